@@ -1,0 +1,59 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace engine
+{
+
+namespace
+{
+Log::Sink& CurrentSink()
+{
+    static Log::Sink sink;
+    return sink;
+}
+Log::Level& MinimumLevel()
+{
+    static Log::Level level = Log::Level::Info;
+    return level;
+}
+} // namespace
+
+void Log::Write(Level level, std::string_view message)
+{
+    if (level < MinimumLevel())
+        return;
+    if (auto& sink = CurrentSink())
+    {
+        sink(level, message);
+        return;
+    }
+    fmt::print(stderr, "[{}] {}\n", LevelName(level), message);
+}
+
+Log::Sink Log::SetSink(Sink sink)
+{
+    return std::exchange(CurrentSink(), std::move(sink));
+}
+
+void Log::SetMinimumLevel(Level level)
+{
+    MinimumLevel() = level;
+}
+
+std::string_view Log::LevelName(Level level)
+{
+    switch (level)
+    {
+    case Level::Info:
+        return "info";
+    case Level::Warning:
+        return "warning";
+    case Level::Error:
+        return "error";
+    }
+    return "?";
+}
+
+} // namespace engine
