@@ -1,7 +1,6 @@
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -13,7 +12,8 @@ namespace
 TEST(Log, SinkReceivesLevelAndFormattedText)
 {
     std::vector<std::pair<Log::Level, std::string>> seen;
-    auto previous = Log::SetSink([&](Log::Level l, std::string_view m) { seen.emplace_back(l, std::string(m)); });
+    auto previous =
+        Log::SetSink([&](Log::Level l, std::string_view m) { seen.emplace_back(l, std::string(m)); });
     Log::Warning("table {} row {}", "Stage", 3);
     Log::SetSink(std::move(previous));
     ASSERT_EQ(seen.size(), 1u);
