@@ -1,0 +1,55 @@
+#include "engine/Behaviour.h"
+
+#include "engine/Engine.h"
+
+#include <fmt/format.h>
+
+namespace engine
+{
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::SetEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    if (destroying_ || !awoken_ || !gameObject().activeInHierarchy())
+        return;
+    if (enabled && !enableCalled_)
+    {
+        enableCalled_ = true;
+        OnEnable();
+        Engine::Current().QueueStart(*this);
+    }
+    else if (!enabled && enableCalled_)
+    {
+        enableCalled_ = false;
+        OnDisable();
+    }
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine, std::string name, std::source_location where)
+{
+    if (name.empty())
+        name = fmt::format("{}:{}", where.file_name(), where.line());
+    return Engine::Current().StartRoutine(*this, std::move(routine), std::move(name));
+}
+
+void Behaviour::StopCoroutine(Coroutine routine)
+{
+    if (routine)
+        Engine::Current().StopRoutine(routine.id);
+}
+
+void Behaviour::StopAllCoroutines()
+{
+    Engine::Current().StopRoutinesOf(*this);
+}
+
+bool Behaviour::IsRunning(Coroutine routine) const
+{
+    return routine && Engine::Current().IsRoutineRunning(routine.id);
+}
+
+} // namespace engine

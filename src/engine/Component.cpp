@@ -1,0 +1,30 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+
+namespace engine
+{
+
+Component::~Component()
+{
+    if (sequence_ != 0 && Engine::HasCurrent())
+        Engine::Current().Unregister(*this);
+}
+
+Transform& Component::transform() const
+{
+    return gameObject_->transform();
+}
+
+const std::string& Component::name() const
+{
+    return gameObject_->name();
+}
+
+bool Component::isActiveAndEnabled() const
+{
+    return gameObject_->activeInHierarchy() && enabled();
+}
+
+} // namespace engine

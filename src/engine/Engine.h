@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Clock.h"
+#include "engine/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+class Component;
+class GameObject;
+class Scene;
+class SceneManager;
+
+struct EngineOptions
+{
+    float fixedDeltaTime = 0.02f;
+    int maxFixedStepsPerFrame = 8;
+};
+
+// The runtime: owns the scenes, every component's place in the frame, the routines and the
+// deferred destroys, and runs one frame at a time. One engine is current at a time; the static
+// APIs (GameObject::Find, Time, StartCoroutine) act on it.
+//
+// One frame:
+//   1. time (unscaled delta from the clock, scaled by the time scale)
+//   2. main-thread jobs (completions of asynchronous calls)
+//   3. fixed steps at fixedDeltaTime from the accumulated scaled time, at most
+//      maxFixedStepsPerFrame (the rest of the backlog is dropped and counted):
+//      FixedUpdate of every active component, then the physics step
+//   4. Update, 5. routines, 6. LateUpdate
+//   7. end of frame: deferred destroys, pending scene load, then drawing
+// Within a phase components run by ExecutionOrder(), then in creation order.
+class Engine
+{
+public:
+    explicit Engine(std::unique_ptr<Clock> clock, EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Tick();
+    void RunFrames(std::int64_t frames);
+    bool inFrame() const { return inFrame_; }
+
+    Clock& clock() const { return *clock_; }
+    SceneManager& sceneManager() const { return *sceneManager_; }
+    Scene& activeScene() const;
+    Scene& dontDestroyOnLoadScene() const { return *persistentScene_; }
+
+    // Hooks filled by later layers: the main-thread job drain, the physics step, drawing.
+    std::function<void()> drainMainThread;
+    std::function<void(float)> physicsStep;
+    std::function<void()> draw;
+
+    // Application focus and quit reach every active component.
+    void SendApplicationFocus(bool focus);
+    void SendApplicationQuit();
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Behaviour;
+    friend class SceneManager;
+
+    struct RoutineEntry
+    {
+        std::uint64_t id = 0;
+        Ref<Behaviour> owner;
+        Routine routine;
+        std::string name;
+        bool running = false; // inside its own step: stopping only marks it
+        bool stopped = false;
+    };
+
+    static bool ComesBefore(const Component* a, const Component* b);
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void MergeAdded();
+    void RunStarts();
+    template <typename Fn>
+    void ForEachActive(Fn&& fn);
+    void QueueStart(Component& component);
+    void QueueDestroy(Object& object);
+    void FlushDestroys();
+
+    Coroutine StartRoutine(Behaviour& owner, Routine routine, std::string name);
+    void StopRoutine(std::uint64_t id);
+    void StopRoutinesOf(const Behaviour& owner);
+    bool IsRoutineRunning(std::uint64_t id) const;
+    void StepRoutine(RoutineEntry& entry);
+    void StepRoutines();
+
+    std::unique_ptr<Clock> clock_;
+    EngineOptions options_;
+    double accumulator_ = 0.0;
+    bool inFrame_ = false;
+    int walking_ = 0; // nested walks over components_: no compaction meanwhile
+    std::uint64_t nextSequence_ = 1;
+    std::uint64_t nextRoutineId_ = 1;
+
+    std::vector<Component*> components_; // sorted by (ExecutionOrder, sequence); nullptr = removed
+    std::vector<Component*> added_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<ObjectHandle> destroyQueue_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<SceneManager> sceneManager_;
+
+    static Engine* current_;
+};
+
+} // namespace engine

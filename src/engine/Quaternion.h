@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Vector3.h"
+
+namespace engine
+{
+
+// A rotation; Euler angles in degrees, applied z, then x, then y as the engine convention.
+struct Quaternion
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
+    static Quaternion Euler(Vector3 degrees);
+    static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
+
+    // Euler angles in degrees, each in [0, 360).
+    Vector3 eulerAngles() const;
+
+    Quaternion operator*(const Quaternion& o) const;
+    Vector3 operator*(Vector3 v) const;
+    bool operator==(const Quaternion&) const = default;
+};
+
+} // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/Transform.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+namespace
+{
+float SafeInverse(float v)
+{
+    return v == 0.0f ? 0.0f : 1.0f / v;
+}
+} // namespace
+
+Transform* Transform::parent() const
+{
+    GameObject* p = gameObject().parent_;
+    return p ? &p->transform() : nullptr;
+}
+
+Transform& Transform::root()
+{
+    Transform* t = this;
+    while (Transform* p = t->parent())
+        t = p;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const
+{
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == &ancestor)
+            return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays)
+{
+    GameObject& self = gameObject();
+    if (newParent == parent())
+        return;
+    if (newParent && newParent->IsChildOf(*this))
+    {
+        Log::Error("cannot parent '{}' under its own descendant '{}'", self.name(), newParent->name());
+        return;
+    }
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* old = self.parent_)
+    {
+        auto& siblings = old->children_;
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &self; });
+        owned = std::move(*it);
+        siblings.erase(it);
+    }
+    else
+    {
+        owned = self.scene_->Detach(self);
+    }
+
+    if (newParent)
+    {
+        GameObject& p = newParent->gameObject();
+        self.parent_ = &p;
+        if (self.scene_ != p.scene_)
+            self.SetSceneRecursive(p.scene_);
+        p.children_.push_back(std::move(owned));
+    }
+    else
+    {
+        self.parent_ = nullptr;
+        Scene* scene = self.scene_ ? self.scene_ : &Engine::Current().activeScene();
+        scene->Attach(std::move(owned), scene->roots_.size());
+    }
+
+    if (worldPositionStays)
+    {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
+        localScale_ = {worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
+                       worldScale.z * SafeInverse(parentScale.z)};
+    }
+    self.RefreshActive();
+}
+
+int Transform::childCount() const
+{
+    return static_cast<int>(gameObject().children_.size());
+}
+
+Transform& Transform::GetChild(int index) const
+{
+    return gameObject().children_.at(static_cast<std::size_t>(index))->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+    const Transform* current = this;
+    while (!path.empty())
+    {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty())
+            continue;
+        const Transform* next = nullptr;
+        for (const auto& child : current->gameObject().children_)
+        {
+            if (child->name() == part)
+            {
+                next = &child->transform();
+                break;
+            }
+        }
+        if (!next)
+            return nullptr;
+        current = next;
+    }
+    return const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const
+{
+    const GameObject& self = gameObject();
+    const auto& list = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &self)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    GameObject& self = gameObject();
+    auto& list = self.parent_ ? self.parent_->children_ : self.scene_->roots_;
+    const int from = GetSiblingIndex();
+    if (from < 0)
+        return;
+    const int last = static_cast<int>(list.size()) - 1;
+    const int to = std::clamp(index, 0, last);
+    if (from == to)
+        return;
+    auto owned = std::move(list[static_cast<std::size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(owned));
+}
+
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(1 << 30);
+}
+
+Vector3 Transform::position() const
+{
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world)
+{
+    const Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const
+{
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world)
+{
+    const Transform* p = parent();
+    localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const
+{
+    const Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const
+{
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const
+{
+    const Vector3 s = lossyScale();
+    const Vector3 unrotated = Quaternion::Inverse(rotation()) * (world - position());
+    return {unrotated.x * SafeInverse(s.x), unrotated.y * SafeInverse(s.y), unrotated.z * SafeInverse(s.z)};
+}
+
+} // namespace engine

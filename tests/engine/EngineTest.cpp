@@ -1,0 +1,256 @@
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "support/EngineFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+
+std::vector<std::string> gLog;
+
+// Records every hook with its tag.
+class Recorder : public Behaviour
+{
+public:
+    explicit Recorder(std::string tag, int order = 0) : tag_(std::move(tag)), order_(order) {}
+    int ExecutionOrder() const override { return order_; }
+
+protected:
+    void Awake() override { gLog.push_back(tag_ + ".Awake"); }
+    void OnEnable() override { gLog.push_back(tag_ + ".OnEnable"); }
+    void Start() override { gLog.push_back(tag_ + ".Start"); }
+    void FixedUpdate() override { gLog.push_back(tag_ + ".Fixed"); }
+    void Update() override { gLog.push_back(tag_ + ".Update"); }
+    void LateUpdate() override { gLog.push_back(tag_ + ".Late"); }
+    void OnDisable() override { gLog.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { gLog.push_back(tag_ + ".OnDestroy"); }
+
+private:
+    std::string tag_;
+    int order_;
+};
+
+class FrameOrder : public testing_support::EngineFixture
+{
+protected:
+    FrameOrder() { gLog.clear(); }
+};
+
+TEST_F(FrameOrder, PhasesRunInOrderWithExecutionOrderThenCreationOrder)
+{
+    clock().SetFrameDelta(0.02);
+    auto& go = GameObject::Create("a");
+    go.AddComponent<Recorder>("late", 10);
+    go.AddComponent<Recorder>("b");
+    go.AddComponent<Recorder>("first", -5);
+    go.AddComponent<Recorder>("c");
+    gLog.clear();
+    Frames(1);
+    const std::vector<std::string> expected = {
+        "first.Start",  "b.Start",  "c.Start",  "late.Start",  // before the first fixed step
+        "first.Fixed",  "b.Fixed",  "c.Fixed",  "late.Fixed",  //
+        "first.Update", "b.Update", "c.Update", "late.Update", //
+        "first.Late",   "b.Late",   "c.Late",   "late.Late"};
+    EXPECT_EQ(gLog, expected);
+}
+
+TEST(FixedStep, FollowsTheAccumulatedScaledTime)
+{
+    struct Frame
+    {
+        double delta;
+        float scale;
+        int fixedSteps;
+    };
+    // 0.02 s steps: at 60 fps five frames out of six carry one; a 0.05 s frame carries two
+    // and leaves 0.01 s for the next; time scale 0 stops them; a 0.3 s frame is capped at 8
+    // steps and the backlog is dropped, so the next frame starts clean.
+    const std::vector<std::vector<Frame>> runs = {
+        {{1.0 / 60, 1, 0},
+         {1.0 / 60, 1, 1},
+         {1.0 / 60, 1, 1},
+         {1.0 / 60, 1, 1},
+         {1.0 / 60, 1, 1},
+         {1.0 / 60, 1, 1},
+         {1.0 / 60, 1, 0}},
+        {{0.05, 1, 2}, {0.01, 1, 1}},
+        {{0.02, 0, 0}, {0.02, 0.5f, 0}, {0.02, 0.5f, 1}},
+        {{0.3, 1, 8}, {0.01, 1, 0}, {0.01, 1, 1}},
+    };
+    for (const auto& run : runs)
+    {
+        auto clockOwner = std::make_unique<ManualClock>();
+        ManualClock& clock = *clockOwner;
+        Engine engine(std::move(clockOwner));
+        GameObject::Create("a").AddComponent<Recorder>("r");
+        for (const Frame& f : run)
+        {
+            clock.SetFrameDelta(f.delta);
+            Time::SetTimeScale(f.scale);
+            gLog.clear();
+            engine.Tick();
+            EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "r.Fixed"), f.fixedSteps)
+                << "delta " << f.delta << " scale " << f.scale << " at frame " << Time::frameCount();
+        }
+    }
+}
+
+TEST_F(FrameOrder, FixedStepSeesTheFixedDeltaAndUpdateTheFrameDelta)
+{
+    struct Probe : Behaviour
+    {
+        float fixedDelta = -1, updateDelta = -1;
+        void FixedUpdate() override { fixedDelta = Time::deltaTime(); }
+        void Update() override { updateDelta = Time::deltaTime(); }
+    };
+    clock().SetFrameDelta(0.05);
+    auto& p = GameObject::Create("p").AddComponent<Probe>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(p.fixedDelta, 0.02f);
+    EXPECT_FLOAT_EQ(p.updateDelta, 0.05f);
+}
+
+TEST_F(FrameOrder, ActivationHooksFollowTheHierarchy)
+{
+    auto& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    auto& child = GameObject::Create("child", &parent.transform());
+    child.AddComponent<Recorder>("c");
+    EXPECT_TRUE(gLog.empty()) << "no hooks while hidden";
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+
+    parent.SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    gLog.clear();
+    Frames(1);
+    EXPECT_EQ(gLog.front(), "c.Start");
+
+    gLog.clear();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"})) << "Awake and Start only once";
+
+    gLog.clear();
+    auto& r = *child.GetComponent<Recorder>();
+    r.SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"c.OnDisable"})) << "a disabled behaviour gets no updates";
+}
+
+TEST_F(FrameOrder, DestroyTakesEffectAtTheEndOfTheFrame)
+{
+    auto& go = GameObject::Create("doomed");
+    auto& child = GameObject::Create("child", &go.transform());
+    child.AddComponent<Recorder>("c");
+    Ref<GameObject> ref = &go;
+    Ref<Recorder> childRef = child.GetComponent<Recorder>();
+    Frames(1);
+    gLog.clear();
+
+    GameObject::Destroy(&go);
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    const std::vector<std::string> tail(gLog.end() - 2, gLog.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(FrameOrder, DestroyImmediateDuringUpdateSkipsTheVictim)
+{
+    struct Killer : Behaviour
+    {
+        Ref<GameObject> victim;
+        void Update() override { GameObject::DestroyImmediate(victim.Get()); }
+    };
+    auto& killer = GameObject::Create("killer").AddComponent<Killer>();
+    auto& victim = GameObject::Create("victim");
+    victim.AddComponent<Recorder>("v");
+    killer.victim = &victim;
+    Frames(1);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "v.Update"), 0);
+    EXPECT_EQ(gLog.back(), "v.OnDestroy");
+}
+
+TEST_F(FrameOrder, RefDoesNotAnswerForAReusedSlot)
+{
+    Ref<GameObject> old = &GameObject::Create("first");
+    GameObject::DestroyImmediate(old.Get());
+    auto& second = GameObject::Create("second");
+    EXPECT_FALSE(old);
+    EXPECT_NE(old.Get(), &second);
+}
+
+TEST_F(FrameOrder, LookupsByPathIndexAndType)
+{
+    auto& root = GameObject::Create("Root");
+    auto& a = GameObject::Create("A", &root.transform());
+    auto& b = GameObject::Create("B", &a.transform());
+    auto& hidden = GameObject::Create("Hidden", &root.transform());
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>("h");
+    b.AddComponent<Recorder>("b");
+
+    EXPECT_EQ(root.transform().Find("A/B"), &b.transform());
+    EXPECT_EQ(root.transform().Find("A/Missing"), nullptr);
+    EXPECT_EQ(&root.transform().GetChild(1), &hidden.transform());
+    EXPECT_EQ(root.transform().Find("Hidden"), &hidden.transform()) << "paths include inactive children";
+    EXPECT_EQ(GameObject::Find("B"), &b);
+    EXPECT_EQ(GameObject::Find("Root/A/B"), &b);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr) << "scene-wide find sees active objects only";
+
+    EXPECT_EQ(root.GetComponentsInChildren<Recorder>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(b.GetComponentInParent<Transform>(), &b.transform());
+}
+
+TEST_F(FrameOrder, SetParentKeepsTheWorldPosition)
+{
+    auto& parent = GameObject::Create("p");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetLocalScale({2, 2, 1});
+    auto& child = GameObject::Create("c");
+    child.transform().SetPosition({12, 4, 0});
+    child.transform().SetParent(&parent.transform());
+    EXPECT_FLOAT_EQ(child.transform().localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(child.transform().localPosition().y, 2.0f);
+    EXPECT_FLOAT_EQ(child.transform().position().x, 12.0f);
+    child.transform().SetParent(nullptr, false);
+    EXPECT_FLOAT_EQ(child.transform().position().x, 1.0f);
+}
+
+TEST_F(FrameOrder, AnExceptionInAHookIsLoggedAndTheFrameGoesOn)
+{
+    struct Thrower : Behaviour
+    {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("t").AddComponent<Thrower>();
+    GameObject::Create("r").AddComponent<Recorder>("r");
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink(
+        [&](Log::Level l, std::string_view m)
+        {
+            if (l == Log::Level::Error)
+                errors.emplace_back(m);
+        });
+    Frames(1);
+    Log::SetSink(std::move(previous));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    EXPECT_NE(std::find(gLog.begin(), gLog.end(), "r.Late"), gLog.end());
+}
+
+} // namespace
+} // namespace engine
