@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MainThreadDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -79,6 +80,9 @@ Engine::Engine(std::unique_ptr<Clock> clock, EngineOptions options)
     Time::state_.fixedDeltaTime = options_.fixedDeltaTime;
     persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
     sceneManager_ = std::make_unique<SceneManager>(*this);
+    // Jobs left by a previous engine belong to objects that are gone.
+    MainThreadDispatcher::Shared().Clear();
+    drainMainThread = [] { MainThreadDispatcher::Shared().Drain(); };
 }
 
 Engine::~Engine()

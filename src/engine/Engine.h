@@ -58,7 +58,8 @@ public:
     Scene& activeScene() const;
     Scene& dontDestroyOnLoadScene() const { return *persistentScene_; }
 
-    // Hooks filled by later layers: the main-thread job drain, the physics step, drawing.
+    // Frame hooks: the main-thread job drain (the shared dispatcher by default), the physics
+    // step and drawing, filled by the layers that own them.
     std::function<void()> drainMainThread;
     std::function<void(float)> physicsStep;
     std::function<void()> draw;

@@ -1,0 +1,58 @@
+#include "engine/ComponentRegistry.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace engine
+{
+
+namespace
+{
+std::deque<ComponentRegistry::Type>& Types()
+{
+    static std::deque<ComponentRegistry::Type> types; // deque: references stay valid on insert
+    return types;
+}
+} // namespace
+
+const ComponentRegistry::Field* ComponentRegistry::Type::FindField(std::string_view field) const
+{
+    for (const auto& f : fields)
+        if (f.name == field)
+            return &f;
+    return nullptr;
+}
+
+ComponentRegistry::Type& ComponentRegistry::Insert(Type type)
+{
+    auto& types = Types();
+    for (auto& existing : types)
+    {
+        if (existing.name == type.name)
+        {
+            existing = std::move(type);
+            return existing;
+        }
+    }
+    types.push_back(std::move(type));
+    return types.back();
+}
+
+const ComponentRegistry::Type* ComponentRegistry::Find(std::string_view name)
+{
+    for (const auto& t : Types())
+        if (t.name == name)
+            return &t;
+    return nullptr;
+}
+
+const ComponentRegistry::Type* ComponentRegistry::FindFor(const Component& component)
+{
+    const std::type_index wanted(typeid(component));
+    for (const auto& t : Types())
+        if (t.type == wanted)
+            return &t;
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,271 @@
+#include "engine/Template.h"
+
+#include "engine/Behaviour.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/JsonMath.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+
+#include <fmt/format.h>
+
+namespace engine
+{
+
+namespace
+{
+using nlohmann::json;
+
+const json* Member(const json& node, const char* key)
+{
+    auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
+
+template <typename T>
+void CheckValue(const json& node, const char* key, const std::string& pointer,
+                std::vector<std::string>& errors)
+{
+    if (const json* v = Member(node, key))
+    {
+        try
+        {
+            (void)v->get<T>();
+        }
+        catch (const std::exception& e)
+        {
+            errors.push_back(fmt::format("{}/{}: {}", pointer, key, e.what()));
+        }
+    }
+}
+} // namespace
+
+// Builds objects from checked template nodes; a friend of GameObject for the deferred hooks.
+class TemplateInstantiator
+{
+public:
+    static GameObject& Build(const json& node, Transform* parent)
+    {
+        GameObject& root =
+            GameObject::Create(node.value("name", std::string("GameObject")), parent, node.contains("rect"));
+        // Hold the hooks until the whole tree and every field are in place.
+        root.constructing_ = true;
+        root.RefreshActive();
+        Fill(root, node);
+        root.constructing_ = false;
+        root.RefreshActive();
+        return root;
+    }
+
+private:
+    static void Fill(GameObject& go, const json& node)
+    {
+        go.activeSelf_ = node.value("active", true);
+        go.layer_ = node.value("layer", 0);
+        Transform& t = go.transform();
+        if (const json* tr = Member(node, "transform"))
+        {
+            if (const json* p = Member(*tr, "position"))
+                t.SetLocalPosition(p->get<Vector3>());
+            if (const json* r = Member(*tr, "rotation"))
+                t.SetLocalEulerAngles(r->get<Vector3>());
+            if (const json* s = Member(*tr, "scale"))
+                t.SetLocalScale(s->get<Vector3>());
+        }
+        if (const json* rect = Member(node, "rect"))
+        {
+            auto& rt = static_cast<RectTransform&>(t);
+            if (const json* v = Member(*rect, "anchorMin"))
+                rt.SetAnchorMin(v->get<Vector2>());
+            if (const json* v = Member(*rect, "anchorMax"))
+                rt.SetAnchorMax(v->get<Vector2>());
+            if (const json* v = Member(*rect, "pivot"))
+                rt.SetPivot(v->get<Vector2>());
+            if (const json* v = Member(*rect, "anchoredPosition"))
+                rt.SetAnchoredPosition(v->get<Vector2>());
+            if (const json* v = Member(*rect, "sizeDelta"))
+                rt.SetSizeDelta(v->get<Vector2>());
+        }
+        if (const json* components = Member(node, "components"))
+        {
+            for (const json& c : *components)
+            {
+                const auto* type = ComponentRegistry::Find(c.at("type").get<std::string>());
+                Component& component = type->add(go);
+                if (const json* fields = Member(c, "fields"))
+                    for (const auto& [name, value] : fields->items())
+                        type->FindField(name)->set(component, value);
+                if (auto* b = dynamic_cast<Behaviour*>(&component))
+                    b->SetEnabled(c.value("enabled", true));
+            }
+        }
+        if (const json* children = Member(node, "children"))
+        {
+            for (const json& child : *children)
+            {
+                GameObject& c = GameObject::Create(child.value("name", std::string("GameObject")),
+                                                   &go.transform(), child.contains("rect"));
+                Fill(c, child);
+            }
+        }
+    }
+};
+
+Template::Loaded Template::FromJson(json root, std::string source)
+{
+    Loaded loaded;
+    std::vector<std::string> problems;
+    Check(root, "", problems);
+    for (auto& p : problems)
+        loaded.errors.push_back(fmt::format("{}: {}", source, p));
+    if (loaded.errors.empty())
+        loaded.value = Template(std::move(root), std::move(source));
+    return loaded;
+}
+
+Template::Loaded Template::Parse(std::string_view text, std::string source)
+{
+    try
+    {
+        return FromJson(json::parse(text), std::move(source));
+    }
+    catch (const json::parse_error& e)
+    {
+        Loaded loaded;
+        loaded.errors.push_back(fmt::format("{}: {}", source, e.what()));
+        return loaded;
+    }
+}
+
+void Template::Check(const json& node, const std::string& pointer, std::vector<std::string>& errors)
+{
+    if (!node.is_object())
+    {
+        errors.push_back(fmt::format("{}: an object was expected", pointer.empty() ? "/" : pointer));
+        return;
+    }
+    CheckValue<std::string>(node, "name", pointer, errors);
+    CheckValue<bool>(node, "active", pointer, errors);
+    CheckValue<int>(node, "layer", pointer, errors);
+    if (const json* tr = Member(node, "transform"))
+    {
+        const std::string at = pointer + "/transform";
+        for (const char* key : {"position", "rotation", "scale"})
+            CheckValue<Vector3>(*tr, key, at, errors);
+    }
+    if (const json* rect = Member(node, "rect"))
+    {
+        const std::string at = pointer + "/rect";
+        for (const char* key : {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"})
+            CheckValue<Vector2>(*rect, key, at, errors);
+    }
+    if (const json* components = Member(node, "components"))
+    {
+        if (!components->is_array())
+            errors.push_back(fmt::format("{}/components: an array was expected", pointer));
+        else
+        {
+            for (std::size_t i = 0; i < components->size(); ++i)
+            {
+                const json& c = (*components)[i];
+                const std::string at = fmt::format("{}/components/{}", pointer, i);
+                const json* typeName = c.is_object() ? Member(c, "type") : nullptr;
+                if (!typeName || !typeName->is_string())
+                {
+                    errors.push_back(at + ": a component needs a \"type\" name");
+                    continue;
+                }
+                const auto* type = ComponentRegistry::Find(typeName->get<std::string>());
+                if (!type)
+                {
+                    errors.push_back(fmt::format("{}/type: unknown component type '{}'", at,
+                                                 typeName->get<std::string>()));
+                    continue;
+                }
+                CheckValue<bool>(c, "enabled", at, errors);
+                if (const json* fields = Member(c, "fields"))
+                {
+                    for (const auto& [name, value] : fields->items())
+                    {
+                        const auto* field = type->FindField(name);
+                        if (!field)
+                        {
+                            errors.push_back(fmt::format("{}/fields/{}: '{}' has no field '{}'", at, name,
+                                                         type->name, name));
+                            continue;
+                        }
+                        try
+                        {
+                            field->check(value);
+                        }
+                        catch (const std::exception& e)
+                        {
+                            errors.push_back(fmt::format("{}/fields/{}: {}", at, name, e.what()));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    if (const json* children = Member(node, "children"))
+    {
+        if (!children->is_array())
+            errors.push_back(fmt::format("{}/children: an array was expected", pointer));
+        else
+            for (std::size_t i = 0; i < children->size(); ++i)
+                Check((*children)[i], fmt::format("{}/children/{}", pointer, i), errors);
+    }
+}
+
+GameObject& Template::Instantiate(Transform* parent) const
+{
+    return TemplateInstantiator::Build(root_, parent);
+}
+
+json Template::Serialize(const GameObject& object)
+{
+    json node;
+    node["name"] = object.name();
+    node["active"] = object.activeSelf();
+    node["layer"] = object.layer();
+    const Transform& t = object.transform();
+    node["transform"] = {
+        {"position", t.localPosition()}, {"rotation", t.localEulerAngles()}, {"scale", t.localScale()}};
+    if (const auto* rt = dynamic_cast<const RectTransform*>(&t))
+        node["rect"] = {{"anchorMin", rt->anchorMin()},
+                        {"anchorMax", rt->anchorMax()},
+                        {"pivot", rt->pivot()},
+                        {"anchoredPosition", rt->anchoredPosition()},
+                        {"sizeDelta", rt->sizeDelta()}};
+    json components = json::array();
+    for (const auto& c : object.components())
+    {
+        if (dynamic_cast<const Transform*>(c.get()))
+            continue;
+        const auto* type = ComponentRegistry::FindFor(*c);
+        if (!type)
+        {
+            Log::Error("'{}' has a component of an unregistered type; the copy leaves it out", object.name());
+            continue;
+        }
+        json fields = json::object();
+        for (const auto& f : type->fields)
+            fields[f.name] = f.get(*c);
+        json entry = {{"type", type->name}, {"fields", std::move(fields)}};
+        entry["enabled"] = c->enabled();
+        components.push_back(std::move(entry));
+    }
+    node["components"] = std::move(components);
+    json children = json::array();
+    for (int i = 0; i < t.childCount(); ++i)
+        children.push_back(Serialize(t.GetChild(i).gameObject()));
+    node["children"] = std::move(children);
+    return node;
+}
+
+GameObject& Template::Instantiate(const GameObject& original, Transform* parent)
+{
+    return TemplateInstantiator::Build(Serialize(original), parent);
+}
+
+} // namespace engine
