@@ -1,0 +1,311 @@
+#include "engine/PlayerPrefs.h"
+
+#include "engine/Log.h"
+#include "engine/Utf8.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine
+{
+
+namespace
+{
+struct Store
+{
+    std::filesystem::path folder;
+    nlohmann::json values = nlohmann::json::object();
+    // Set when a bad file could not be moved aside: saving would destroy it.
+    bool saveBlocked = false;
+};
+
+Store& TheStore()
+{
+    static Store store;
+    return store;
+}
+
+std::string ErrnoText(int error)
+{
+    return std::error_code(error, std::generic_category()).message();
+}
+
+const nlohmann::json* Find(std::string_view key)
+{
+    const auto& values = TheStore().values;
+    auto it = values.find(std::string(key));
+    return it == values.end() ? nullptr : &*it;
+}
+
+bool CheckText(std::string_view key, std::string_view value = {})
+{
+    if (!Utf8::IsValid(key))
+    {
+        Log::Error("PlayerPrefs: a key is not valid UTF-8; value not stored");
+        return false;
+    }
+    if (!Utf8::IsValid(value))
+    {
+        Log::Error("PlayerPrefs: the text for key '{}' is not valid UTF-8; value not stored", key);
+        return false;
+    }
+    return true;
+}
+
+// Reads the whole file; an empty optional with the reason when it cannot be read.
+std::optional<std::string> ReadAll(const std::filesystem::path& file, std::string& reason)
+{
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (in == nullptr)
+    {
+        reason = ErrnoText(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        bytes.append(buffer, got);
+    const bool failed = std::ferror(in) != 0;
+    const int error = errno;
+    std::fclose(in);
+    if (failed)
+    {
+        reason = ErrnoText(error);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    auto aside = file;
+    aside += ".corrupt";
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+    {
+        aside = file;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    return aside;
+}
+
+// Writes bytes to a file and flushes them to the disk; the reason when it fails.
+bool WriteDurably(const std::filesystem::path& file, const std::string& bytes, std::string& reason)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        reason = ErrnoText(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            reason = ErrnoText(errno);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+    {
+        reason = ErrnoText(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0)
+    {
+        reason = ErrnoText(errno);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool PlayerPrefs::Open(const std::filesystem::path& folder)
+{
+    Store& store = TheStore();
+    store = Store{};
+    store.folder = folder;
+    const auto file = FilePath();
+
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (!std::filesystem::exists(status))
+        return true;
+
+    std::string reason;
+    if (auto bytes = ReadAll(file, reason))
+    {
+        try
+        {
+            auto parsed = nlohmann::json::parse(*bytes);
+            if (parsed.is_object())
+            {
+                store.values = std::move(parsed);
+                return true;
+            }
+            reason = "the top level is not a JSON object";
+        }
+        catch (const nlohmann::json::exception& e)
+        {
+            reason = e.what();
+        }
+    }
+
+    const auto aside = AsideName(file);
+    std::filesystem::rename(file, aside, ec);
+    if (ec)
+    {
+        store.saveBlocked = true;
+        Log::Error("PlayerPrefs: {} is unreadable ({}) and could not be moved aside ({}); preferences start "
+                   "empty and will not be saved over it",
+                   file.string(), reason, ec.message());
+        return false;
+    }
+    Log::Warning("PlayerPrefs: {} is unreadable ({}); moved it to {} and started with empty preferences",
+                 file.string(), reason, aside.string());
+    return false;
+}
+
+void PlayerPrefs::Reset()
+{
+    TheStore() = Store{};
+}
+
+std::filesystem::path PlayerPrefs::FilePath()
+{
+    const Store& store = TheStore();
+    return store.folder.empty() ? std::filesystem::path{} : store.folder / kFileName;
+}
+
+bool PlayerPrefs::HasKey(std::string_view key)
+{
+    return Find(key) != nullptr;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue)
+{
+    const auto* value = Find(key);
+    if (value == nullptr || !value->is_number_integer())
+        return defaultValue;
+    if (value->is_number_unsigned())
+    {
+        const auto u = value->get<std::uint64_t>();
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
+                                                                                : defaultValue;
+    }
+    const auto i = value->get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i)
+                                                                                        : defaultValue;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value)
+{
+    if (CheckText(key))
+        TheStore().values[std::string(key)] = value;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue)
+{
+    const auto* value = Find(key);
+    if (value == nullptr || !value->is_number_float())
+        return defaultValue;
+    return static_cast<float>(value->get<double>());
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value)
+{
+    if (!CheckText(key))
+        return;
+    // JSON has no NaN or infinity; storing one would come back as null after a save.
+    if (!std::isfinite(value))
+    {
+        Log::Error("PlayerPrefs: key '{}': {} cannot be stored; value not stored", key, value);
+        return;
+    }
+    TheStore().values[std::string(key)] = static_cast<double>(value);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue)
+{
+    const auto* value = Find(key);
+    if (value == nullptr || !value->is_string())
+        return std::string(defaultValue);
+    return value->get<std::string>();
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value)
+{
+    if (CheckText(key, value))
+        TheStore().values[std::string(key)] = std::string(value);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key)
+{
+    TheStore().values.erase(std::string(key));
+}
+
+void PlayerPrefs::DeleteAll()
+{
+    TheStore().values = nlohmann::json::object();
+}
+
+bool PlayerPrefs::Save()
+{
+    const Store& store = TheStore();
+    const auto file = FilePath();
+    if (file.empty())
+    {
+        Log::Error("PlayerPrefs: no data folder is open; preferences not saved");
+        return false;
+    }
+    if (store.saveBlocked)
+    {
+        Log::Error("PlayerPrefs: {} could not be moved aside earlier; not saving over it", file.string());
+        return false;
+    }
+    auto temporary = file;
+    temporary += ".tmp";
+    std::string reason;
+    if (!WriteDurably(temporary, store.values.dump(2) + "\n", reason))
+    {
+        Log::Error("PlayerPrefs: cannot write {}: {}; preferences not saved", temporary.string(), reason);
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(temporary, ignored))
+            std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec)
+    {
+        Log::Error("PlayerPrefs: cannot replace {}: {}; preferences not saved", file.string(), ec.message());
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    // Make the rename itself durable.
+    if (const int dir = ::open(store.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0)
+    {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+} // namespace engine
