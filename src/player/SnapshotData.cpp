@@ -1,0 +1,61 @@
+#include "player/SnapshotData.h"
+
+namespace
+{
+
+// The daily key allowance of each content mode, which a new record starts its key counts at.
+enum class Contents
+{
+    BossRush,
+    GoldDungeon,
+    TownOffense,
+    SBD,
+    AbsoluteRing
+};
+
+constexpr std::int64_t RefillCount(Contents type)
+{
+    return type == Contents::AbsoluteRing ? 1 : 2;
+}
+
+} // namespace
+
+SnapshotData::SnapshotData(DateTime now)
+{
+    // In declaration order, so the masked values take their slots in that order.
+#define IDLERPG_INIT_VALUE(type, name, value) fields_.name = type(value);
+#define IDLERPG_INIT_MASKED(masked, plain, name, field, value) Set##name(static_cast<plain>(value));
+#define IDLERPG_INIT_UNSET(masked, plain, name, field)
+    IDLERPG_SNAPSHOT_FIELDS(IDLERPG_INIT_VALUE, IDLERPG_INIT_VALUE, IDLERPG_INIT_MASKED, IDLERPG_INIT_UNSET)
+#undef IDLERPG_INIT_VALUE
+#undef IDLERPG_INIT_MASKED
+#undef IDLERPG_INIT_UNSET
+}
+
+std::unique_ptr<SnapshotData> SnapshotData::Clone() const
+{
+    auto copy = std::make_unique<SnapshotData>(CloneTag{});
+    copy->fields_ = fields_;
+    return copy;
+}
+
+void SnapshotData::CopyField(SnapshotField field, const SnapshotData& from)
+{
+    switch (field)
+    {
+#define IDLERPG_COPY_VALUE(type, name, ...)                                                                  \
+    case SnapshotField::name:                                                                                \
+        fields_.name = from.fields_.name;                                                                    \
+        break;
+#define IDLERPG_COPY_MASKED(masked, plain, name, field, ...)                                                 \
+    case SnapshotField::name:                                                                                \
+        fields_.field = from.fields_.field;                                                                  \
+        break;
+        IDLERPG_SNAPSHOT_FIELDS(IDLERPG_COPY_VALUE, IDLERPG_COPY_VALUE, IDLERPG_COPY_MASKED,
+                                IDLERPG_COPY_MASKED)
+#undef IDLERPG_COPY_VALUE
+#undef IDLERPG_COPY_MASKED
+    case SnapshotField::Count:
+        break;
+    }
+}

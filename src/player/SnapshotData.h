@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "engine/Event.h"
+#include "engine/OrderedMap.h"
+#include "player/HashDouble.h"
+#include "player/HashLong.h"
+#include "player/SnapshotDataFields.h"
+#include "player/SnapshotField.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// The player's whole save: every currency, level, slot, timer date and daily counter kept between runs.
+// One cloud document per player holds it, one document field per property under the property's name
+// (see SnapshotDocument). Modules read and write the live record through the accessors below; the
+// counters marked masked in the field list never sit in memory as plain numbers. No setter validates:
+// the rules that own a value decide what it may be.
+class SnapshotData
+{
+    struct CloneTag
+    {
+    };
+
+public:
+    // Text that may also have no value (a null in the document).
+    using Text = std::optional<std::string>;
+    // Maps keep their insertion order; a daily quest's key order, for one, is its draw order.
+    using LongMap = engine::OrderedMap<std::string, std::int64_t>;
+    using DoubleMap = engine::OrderedMap<std::string, double>;
+    using TextMap = engine::OrderedMap<std::string, std::string>;
+    using LongList = std::vector<std::int64_t>;
+    using TextList = std::vector<std::string>;
+    template <std::size_t N>
+    using LongArray = std::array<std::int64_t, N>;
+    template <std::size_t N>
+    using BoolArray = std::array<bool, N>;
+
+    // A new player's record; `now` (UTC) stamps the account creation and the timers that start with it.
+    explicit SnapshotData(DateTime now);
+    // The bare record Clone fills; the tag keeps it out of other hands.
+    explicit SnapshotData(CloneTag) {}
+    SnapshotData(SnapshotData&&) = delete;
+    SnapshotData& operator=(SnapshotData&&) = delete;
+
+    // A separate record reading the same values: masked numbers keep their masked form and slot, every
+    // collection is copied. Handlers of OnChangedGem stay with this record.
+    std::unique_ptr<SnapshotData> Clone() const;
+
+    // Raised by every store of Gem, with the count just stored, also when it did not change.
+    engine::Event<std::int64_t> OnChangedGem;
+
+    // Accessors: `Name()` reads, `SetName(value)` stores; collections are also reachable for editing.
+    template <typename T>
+    using Get = std::conditional_t<std::is_arithmetic_v<T>, T, const T&>;
+
+#define IDLERPG_ACCESS_VALUE(type, name, ...)                                                                \
+    Get<type> name() const                                                                                   \
+    {                                                                                                        \
+        return fields_.name;                                                                                 \
+    }                                                                                                        \
+    void Set##name(type value)                                                                               \
+    {                                                                                                        \
+        fields_.name = std::move(value);                                                                     \
+    }
+#define IDLERPG_ACCESS_COLLECTION(type, name, ...)                                                           \
+    type& name()                                                                                             \
+    {                                                                                                        \
+        return fields_.name;                                                                                 \
+    }                                                                                                        \
+    const type& name() const                                                                                 \
+    {                                                                                                        \
+        return fields_.name;                                                                                 \
+    }                                                                                                        \
+    void Set##name(type value)                                                                               \
+    {                                                                                                        \
+        fields_.name = std::move(value);                                                                     \
+    }
+#define IDLERPG_ACCESS_MASKED(masked, plain, name, field, ...)                                               \
+    plain name() const                                                                                       \
+    {                                                                                                        \
+        return fields_.field;                                                                                \
+    }                                                                                                        \
+    void Set##name(plain value)                                                                              \
+    {                                                                                                        \
+        fields_.field = masked(value);                                                                       \
+        if constexpr (SnapshotField::name == SnapshotField::Gem)                                             \
+            OnChangedGem.Raise(static_cast<std::int64_t>(value));                                            \
+    }
+    IDLERPG_SNAPSHOT_FIELDS(IDLERPG_ACCESS_VALUE, IDLERPG_ACCESS_COLLECTION, IDLERPG_ACCESS_MASKED,
+                            IDLERPG_ACCESS_MASKED)
+#undef IDLERPG_ACCESS_VALUE
+#undef IDLERPG_ACCESS_COLLECTION
+#undef IDLERPG_ACCESS_MASKED
+
+    // Copies one property from another record as it is held (masked numbers keep their form and slot).
+    void CopyField(SnapshotField field, const SnapshotData& from);
+
+private:
+    struct Fields
+    {
+#define IDLERPG_MEMBER_VALUE(type, name, ...) type name{};
+#define IDLERPG_MEMBER_MASKED(masked, plain, name, field, ...) masked field{};
+        IDLERPG_SNAPSHOT_FIELDS(IDLERPG_MEMBER_VALUE, IDLERPG_MEMBER_VALUE, IDLERPG_MEMBER_MASKED,
+                                IDLERPG_MEMBER_MASKED)
+#undef IDLERPG_MEMBER_VALUE
+#undef IDLERPG_MEMBER_MASKED
+    };
+
+    Fields fields_;
+};

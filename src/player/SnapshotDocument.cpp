@@ -1,0 +1,477 @@
+#include "player/SnapshotDocument.h"
+
+#include "engine/Log.h"
+#include "player/SnapshotData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
+#include <type_traits>
+#include <unordered_map>
+
+namespace
+{
+
+using Json = SnapshotDocument::Json;
+
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+constexpr std::int64_t TicksPerDay = TicksPerSecond * 86'400;
+// Days from 1 January of year 1 to 1 January 1970.
+constexpr std::int64_t DaysToUnixEpoch = 719'162;
+
+template <typename T>
+struct IsStdArray : std::false_type
+{
+};
+template <typename T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type
+{
+};
+template <typename T>
+struct IsVector : std::false_type
+{
+};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type
+{
+};
+template <typename T>
+struct IsOrderedMap : std::false_type
+{
+};
+template <typename V>
+struct IsOrderedMap<engine::OrderedMap<std::string, V>> : std::true_type
+{
+};
+
+// Where a value sits in the document, spelled out only when something is wrong with it.
+struct Where
+{
+    std::string_view field;
+    const std::string* key = nullptr;
+    std::size_t index = static_cast<std::size_t>(-1);
+
+    Where At(std::size_t i) const { return Where{field, nullptr, i}; }
+    Where At(const std::string& k) const { return Where{field, &k, static_cast<std::size_t>(-1)}; }
+    std::string Describe() const
+    {
+        if (key != nullptr)
+            return fmt::format("field \"{}\" key \"{}\"", field, *key);
+        if (index != static_cast<std::size_t>(-1))
+            return fmt::format("field \"{}\" entry {}", field, index);
+        return fmt::format("field \"{}\"", field);
+    }
+};
+
+struct Reader
+{
+    std::vector<std::string>& errors;
+    std::vector<std::string>& warnings;
+
+    bool Fail(const Where& where, std::string_view expected, const Json& found)
+    {
+        errors.push_back(fmt::format("{}: expected {}, found {}", where.Describe(), expected, Found(found)));
+        return false;
+    }
+    static std::string Found(const Json& j)
+    {
+        if (j.is_string())
+            return fmt::format("the text \"{}\"", j.get_ref<const std::string&>());
+        if (j.is_number() || j.is_boolean())
+            return fmt::format("{} {}", j.type_name(), j.dump());
+        return j.type_name();
+    }
+};
+
+// ---- writing ------------------------------------------------------------------------------------
+
+Json WriteReal(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    return value;
+}
+
+Json WriteReal(float value)
+{
+    if (!std::isfinite(value))
+        return WriteReal(static_cast<double>(value));
+    // The shortest text that reads back as this float, so 0.1f is stored as 0.1 and not 0.10000000149.
+    char buffer[32];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double wide = 0.0;
+    std::from_chars(buffer, written.ptr, wide);
+    return wide;
+}
+
+template <typename T>
+Json Encode(const T& value)
+{
+    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T>)
+        return value;
+    else if constexpr (std::is_floating_point_v<T>)
+        return WriteReal(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return value;
+    else if constexpr (std::is_same_v<T, SnapshotData::Text>)
+        return value ? Json(*value) : Json(nullptr);
+    else if constexpr (std::is_same_v<T, DateTime>)
+        return SnapshotDocument::WriteDate(value);
+    else if constexpr (IsStdArray<T>::value || IsVector<T>::value)
+    {
+        Json array = Json::array();
+        auto& elements = array.template get_ref<Json::array_t&>();
+        elements.reserve(value.size());
+        for (const auto& element : value)
+            elements.push_back(Encode(element));
+        return array;
+    }
+    else
+    {
+        static_assert(IsOrderedMap<T>::value);
+        Json object = Json::object();
+        auto& entries = object.template get_ref<Json::object_t&>();
+        entries.reserve(value.size());
+        // The map's keys are unique already; skip the object's own duplicate search.
+        for (const auto& [key, element] : value)
+            entries.emplace_back(key, Encode(element));
+        return object;
+    }
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+template <typename T>
+bool ReadInteger(const Json& j, T& out, const Where& where, Reader& reader)
+{
+    constexpr auto expected = std::is_signed_v<T> ? "an integer" : "an integer of 0 or more";
+    if (j.is_number_unsigned())
+    {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            return reader.Fail(where,
+                               fmt::format("{} of at most {}", expected, std::numeric_limits<T>::max()), j);
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_integer())
+    {
+        const auto v = j.get<std::int64_t>();
+        if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()))
+            return reader.Fail(where,
+                               fmt::format("{} of at least {}", expected, std::numeric_limits<T>::min()), j);
+        out = static_cast<T>(v);
+        return true;
+    }
+    return reader.Fail(where, expected, j);
+}
+
+bool ReadReal(const Json& j, double& out, const Where& where, Reader& reader)
+{
+    if (j.is_number())
+    {
+        out = j.get<double>();
+        return true;
+    }
+    if (j.is_string())
+    {
+        const auto& text = j.get_ref<const std::string&>();
+        if (text == "NaN")
+            out = std::numeric_limits<double>::quiet_NaN();
+        else if (text == "Infinity")
+            out = std::numeric_limits<double>::infinity();
+        else if (text == "-Infinity")
+            out = -std::numeric_limits<double>::infinity();
+        else
+            return reader.Fail(where, "a number", j);
+        return true;
+    }
+    return reader.Fail(where, "a number", j);
+}
+
+template <typename T>
+bool Decode(const Json& j, T& out, const Where& where, Reader& reader)
+{
+    if constexpr (std::is_same_v<T, bool>)
+    {
+        if (!j.is_boolean())
+            return reader.Fail(where, "true or false", j);
+        out = j.get<bool>();
+        return true;
+    }
+    else if constexpr (std::is_integral_v<T>)
+        return ReadInteger(j, out, where, reader);
+    else if constexpr (std::is_floating_point_v<T>)
+    {
+        double wide = 0.0;
+        if (!ReadReal(j, wide, where, reader))
+            return false;
+        out = static_cast<T>(wide);
+        return true;
+    }
+    else if constexpr (std::is_same_v<T, std::string>)
+    {
+        if (!j.is_string())
+            return reader.Fail(where, "a text", j);
+        out = j.get_ref<const std::string&>();
+        return true;
+    }
+    else if constexpr (std::is_same_v<T, SnapshotData::Text>)
+    {
+        if (j.is_null())
+        {
+            out.reset();
+            return true;
+        }
+        if (!j.is_string())
+            return reader.Fail(where, "a text or null", j);
+        out = j.get_ref<const std::string&>();
+        return true;
+    }
+    else if constexpr (std::is_same_v<T, DateTime>)
+    {
+        auto date = SnapshotDocument::ReadDate(j);
+        if (!date)
+            return reader.Fail(where, "a UTC date text such as \"2024-03-07T16:05:09.0000000Z\"", j);
+        out = *date;
+        return true;
+    }
+    else if constexpr (IsStdArray<T>::value)
+    {
+        if (!j.is_array())
+            return reader.Fail(where, fmt::format("an array of {}", out.size()), j);
+        bool ok = true;
+        const std::size_t n = std::min(j.size(), out.size());
+        for (std::size_t i = 0; i < n; ++i)
+            ok = Decode(j[i], out[i], where.At(i), reader) && ok;
+        if (j.size() != out.size())
+            reader.warnings.push_back(
+                fmt::format("{}: holds {} entries instead of {}; {}", where.Describe(), j.size(), out.size(),
+                            j.size() < out.size() ? "the missing ones keep their defaults"
+                                                  : "the extra ones are dropped"));
+        return ok;
+    }
+    else if constexpr (IsVector<T>::value)
+    {
+        if (!j.is_array())
+            return reader.Fail(where, "an array", j);
+        out.clear();
+        out.resize(j.size());
+        bool ok = true;
+        for (std::size_t i = 0; i < j.size(); ++i)
+            ok = Decode(j[i], out[i], where.At(i), reader) && ok;
+        return ok;
+    }
+    else
+    {
+        static_assert(IsOrderedMap<T>::value);
+        if (!j.is_object())
+            return reader.Fail(where, "an object", j);
+        out.clear();
+        bool ok = true;
+        for (const auto& [key, element] : j.items())
+        {
+            typename T::mapped_type value{};
+            if (Decode(element, value, where.At(key), reader))
+                out.insert_or_assign(key, std::move(value));
+            else
+                ok = false;
+        }
+        return ok;
+    }
+}
+
+void ReadField(SnapshotData& data, SnapshotField field, const Json& value, Reader& reader)
+{
+    const Where where{SnapshotFieldName(field)};
+    switch (field)
+    {
+#define IDLERPG_READ_VALUE(type, name, ...)                                                                  \
+    case SnapshotField::name:                                                                                \
+    {                                                                                                        \
+        auto v = data.name();                                                                                \
+        if (Decode(value, v, where, reader))                                                                 \
+            data.Set##name(std::move(v));                                                                    \
+        break;                                                                                               \
+    }
+#define IDLERPG_READ_MASKED(masked, plain, name, ...) IDLERPG_READ_VALUE(plain, name)
+        IDLERPG_SNAPSHOT_FIELDS(IDLERPG_READ_VALUE, IDLERPG_READ_VALUE, IDLERPG_READ_MASKED,
+                                IDLERPG_READ_MASKED)
+#undef IDLERPG_READ_VALUE
+#undef IDLERPG_READ_MASKED
+    case SnapshotField::Count:
+        break;
+    }
+}
+
+const std::unordered_map<std::string_view, SnapshotField>& FieldsByName()
+{
+    static const auto byName = []
+    {
+        std::unordered_map<std::string_view, SnapshotField> m;
+        for (std::size_t i = 0; i < SnapshotFieldCount; ++i)
+            m.emplace(SnapshotFieldName(static_cast<SnapshotField>(i)), static_cast<SnapshotField>(i));
+        return m;
+    }();
+    return byName;
+}
+
+bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& out)
+{
+    if (at + count > text.size())
+        return false;
+    out = 0;
+    for (std::size_t i = at; i < at + count; ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+std::string SnapshotDocument::ReadResult::ErrorText() const
+{
+    std::string text;
+    for (const auto& e : Errors)
+    {
+        if (!text.empty())
+            text += '\n';
+        text += e;
+    }
+    return text;
+}
+
+SnapshotDocument::Json SnapshotDocument::Write(const SnapshotData& data)
+{
+    Json document = Json::object();
+    auto& entries = document.get_ref<Json::object_t&>();
+    entries.reserve(SnapshotFieldCount);
+#define IDLERPG_WRITE_VALUE(type, name, ...) entries.emplace_back(#name, Encode(data.name()));
+#define IDLERPG_WRITE_MASKED(masked, plain, name, ...) IDLERPG_WRITE_VALUE(plain, name)
+    IDLERPG_SNAPSHOT_FIELDS(IDLERPG_WRITE_VALUE, IDLERPG_WRITE_VALUE, IDLERPG_WRITE_MASKED,
+                            IDLERPG_WRITE_MASKED)
+#undef IDLERPG_WRITE_VALUE
+#undef IDLERPG_WRITE_MASKED
+    return document;
+}
+
+SnapshotDocument::ReadResult SnapshotDocument::Read(const Json& document, DateTime now)
+{
+    ReadResult result;
+    if (!document.is_object())
+    {
+        result.Errors.push_back(
+            fmt::format("the save document is not an object but {}", Reader::Found(document)));
+        return result;
+    }
+    auto data = std::make_unique<SnapshotData>(now);
+    Reader reader{result.Errors, result.Warnings};
+    const auto& byName = FieldsByName();
+    for (const auto& [key, value] : document.items())
+    {
+        auto found = byName.find(key);
+        if (found != byName.end())
+            ReadField(*data, found->second, value, reader);
+    }
+    for (const auto& w : result.Warnings)
+        engine::Log::Warning("save document: {}", w);
+    if (result.Errors.empty())
+        result.Data = std::move(data);
+    return result;
+}
+
+SnapshotDocument::Json SnapshotDocument::WriteField(const SnapshotData& data, SnapshotField field)
+{
+    switch (field)
+    {
+#define IDLERPG_FIELD_VALUE(type, name, ...)                                                                 \
+    case SnapshotField::name:                                                                                \
+        return Encode(data.name());
+#define IDLERPG_FIELD_MASKED(masked, plain, name, ...) IDLERPG_FIELD_VALUE(plain, name)
+        IDLERPG_SNAPSHOT_FIELDS(IDLERPG_FIELD_VALUE, IDLERPG_FIELD_VALUE, IDLERPG_FIELD_MASKED,
+                                IDLERPG_FIELD_MASKED)
+#undef IDLERPG_FIELD_VALUE
+#undef IDLERPG_FIELD_MASKED
+    case SnapshotField::Count:
+        break;
+    }
+    return nullptr;
+}
+
+SnapshotDocument::Json SnapshotDocument::WriteDate(DateTime value)
+{
+    return DateText(value);
+}
+
+std::optional<DateTime> SnapshotDocument::ReadDate(const Json& value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    return ParseDateText(value.get_ref<const std::string&>());
+}
+
+std::string SnapshotDocument::DateText(DateTime value)
+{
+    using namespace std::chrono;
+    // A date the form cannot carry would make the document unreadable; keep it at the nearest end.
+    value = std::clamp(value, DateTimeMinValue, DateTimeMaxValue);
+    const std::int64_t ticks = TicksOf(value);
+    const std::int64_t dayNumber = ticks / TicksPerDay;
+    std::int64_t rest = ticks % TicksPerDay;
+    const year_month_day date{sys_days{days{dayNumber - DaysToUnixEpoch}}};
+    const auto hour = rest / (3600 * TicksPerSecond);
+    rest %= 3600 * TicksPerSecond;
+    const auto minute = rest / (60 * TicksPerSecond);
+    rest %= 60 * TicksPerSecond;
+    const auto second = rest / TicksPerSecond;
+    const auto fraction = rest % TicksPerSecond;
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}Z", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), hour, minute,
+                       second, fraction);
+}
+
+std::optional<DateTime> SnapshotDocument::ParseDateText(std::string_view text)
+{
+    // yyyy-MM-ddTHH:mm:ss, an optional fraction of 1 to 7 digits, then Z.
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!ReadDigits(text, 0, 4, y) || text.size() < 20 || text[4] != '-' || !ReadDigits(text, 5, 2, mo) ||
+        text[7] != '-' || !ReadDigits(text, 8, 2, d) || text[10] != 'T' || !ReadDigits(text, 11, 2, h) ||
+        text[13] != ':' || !ReadDigits(text, 14, 2, mi) || text[16] != ':' || !ReadDigits(text, 17, 2, s))
+        return std::nullopt;
+    std::size_t at = 19;
+    std::int64_t fraction = 0;
+    if (text[at] == '.')
+    {
+        ++at;
+        std::size_t digits = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        {
+            if (++digits > 7)
+                return std::nullopt;
+            fraction = fraction * 10 + (text[at] - '0');
+            ++at;
+        }
+        if (digits == 0)
+            return std::nullopt;
+        for (; digits < 7; ++digits)
+            fraction *= 10;
+    }
+    if (at + 1 != text.size() || text[at] != 'Z')
+        return std::nullopt;
+
+    using namespace std::chrono;
+    const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+    if (y < 1 || !date.ok() || h > 23 || mi > 59 || s > 59)
+        return std::nullopt;
+    const std::int64_t dayNumber = sys_days{date}.time_since_epoch().count() + DaysToUnixEpoch;
+    return DateTimeFromTicks(dayNumber * TicksPerDay + (h * 3600LL + mi * 60LL + s) * TicksPerSecond +
+                             fraction);
+}

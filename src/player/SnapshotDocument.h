@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "player/SnapshotField.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SnapshotData;
+
+// The save record as its cloud document: one field per property, named exactly as the property, in
+// declaration order. Booleans, integers and texts map to their JSON kinds (a text without value is
+// null); floating numbers are numbers, except that NaN and the infinities, which JSON cannot hold,
+// are written as the texts "NaN", "Infinity" and "-Infinity"; dates are UTC texts of the form
+// "2024-03-07T16:05:09.1234567Z" (all seven fraction digits, so the ticks survive); fixed arrays and
+// lists are arrays; maps are objects whose keys keep their order.
+//
+// A stored document is outside input. Reading starts from a new record and sets only the fields
+// present; unknown fields are ignored. A field of the wrong kind is an error naming the field, and
+// the record is not built, so nothing is half-loaded and later saved over good data. A fixed array
+// of the wrong length is padded with the new record's elements or cut, with a warning.
+class SnapshotDocument
+{
+public:
+    using Json = nlohmann::ordered_json;
+
+    struct ReadResult
+    {
+        // The record; empty when the document has errors.
+        std::unique_ptr<SnapshotData> Data;
+        std::vector<std::string> Errors;
+        std::vector<std::string> Warnings;
+
+        bool Ok() const { return Data != nullptr; }
+        // The errors on one line each, for the log.
+        std::string ErrorText() const;
+    };
+
+    // The whole record (what a whole-record write stores).
+    static Json Write(const SnapshotData& data);
+    // Builds a record from a document; `now` is the creation time of the new record it starts from.
+    static ReadResult Read(const Json& document, DateTime now);
+
+    // The document value of one property.
+    static Json WriteField(const SnapshotData& data, SnapshotField field);
+    // The date form of the document, also for the fields the uploader adds itself ("CommitDate").
+    static Json WriteDate(DateTime value);
+    static std::optional<DateTime> ReadDate(const Json& value);
+    static std::string DateText(DateTime value);
+    static std::optional<DateTime> ParseDateText(std::string_view text);
+};

@@ -1,0 +1,172 @@
+#include "player/SnapshotDocument.h"
+
+#include "SnapshotSamples.h"
+#include "player/SnapshotData.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace
+{
+
+using Json = SnapshotDocument::Json;
+using snapshot_samples::Utc;
+
+const DateTime Now = Utc(2024, 3, 7, 16, 5, 9);
+
+SnapshotDocument::ReadResult ReadText(const std::string& text)
+{
+    return SnapshotDocument::Read(Json::parse(text), Now);
+}
+
+TEST(SnapshotDocument, FullRecordRoundTripsThroughItsText)
+{
+    SnapshotData data(Now);
+    snapshot_samples::FillEveryField(data);
+    data.SetTranscationID(std::nullopt);
+    data.SetTraitPoint(std::numeric_limits<double>::infinity());
+    data.SetGold(std::numeric_limits<double>::quiet_NaN());
+    const Json written = SnapshotDocument::Write(data);
+
+    auto result = ReadText(written.dump());
+    ASSERT_TRUE(result.Ok()) << result.ErrorText();
+    EXPECT_TRUE(result.Warnings.empty());
+    EXPECT_EQ(SnapshotDocument::Write(*result.Data), written);
+    // Spot checks of what a lossy form would get wrong.
+    EXPECT_TRUE(std::isnan(result.Data->Gold()));
+    EXPECT_EQ(result.Data->TraitPoint(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(TicksOf(result.Data->IdleRewardDate()), TicksOf(data.IdleRewardDate()));
+    EXPECT_EQ(result.Data->PlayerTotalTime(), data.PlayerTotalTime());
+    EXPECT_FALSE(result.Data->TranscationID().has_value());
+    std::vector<std::string> keys;
+    for (const auto& [key, level] : result.Data->SkillLevelDictionary())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"12", "3", "101", "7"}));
+}
+
+TEST(SnapshotDocument, HasOneFieldPerPropertyNamedAsTheProperty)
+{
+    const Json written = SnapshotDocument::Write(SnapshotData(Now));
+    ASSERT_EQ(written.size(), SnapshotFieldCount);
+    std::size_t i = 0;
+    for (const auto& [key, value] : written.items())
+        EXPECT_EQ(key, SnapshotFieldName(static_cast<SnapshotField>(i++)));
+    EXPECT_EQ(written.size(), 172u);
+    for (const char* misspelt :
+         {"PublicMesssageIndex", "TranscationID", "IsGiveFiestPurchaseGift", "IsGivedGem"})
+        EXPECT_TRUE(written.contains(misspelt)) << misspelt;
+}
+
+TEST(SnapshotDocument, WritesEachKindInItsDocumentForm)
+{
+    SnapshotData data(Now);
+    data.SetPlayerTotalTime(0.1f);
+    data.SetCommitDate(DateTimeFromTicks(TicksOf(Utc(2024, 3, 7, 16, 5, 9)) + 1234567));
+    const Json written = SnapshotDocument::Write(data);
+    EXPECT_EQ(written["IsValid"], true);
+    EXPECT_TRUE(written["Gem"].is_number_integer());
+    EXPECT_TRUE(written["ConnectAmount"].is_number_unsigned());
+    EXPECT_EQ(written["Gold"].dump(), "100.0");
+    EXPECT_EQ(written["PlayerTotalTime"].dump(), "0.1");
+    EXPECT_EQ(written["LastVersion"], "");
+    EXPECT_TRUE(written["TranscationID"].is_null());
+    EXPECT_EQ(written["CommitDate"], "2024-03-07T16:05:09.1234567Z");
+    EXPECT_EQ(written["ConsentDateTime"], "0001-01-01T00:00:00.0000000Z");
+    EXPECT_EQ(written["TraitLock"].dump(), "[false,false,false,false,false]");
+    EXPECT_EQ(written["EquipmentLevelDictionary"].dump(), R"({"1":1,"101":1})");
+    EXPECT_EQ(written["UsedCoupon"].dump(), "[]");
+}
+
+TEST(SnapshotDocument, MissingFieldsKeepTheNewRecordValues)
+{
+    auto empty = ReadText("{}");
+    ASSERT_TRUE(empty.Ok());
+    EXPECT_EQ(SnapshotDocument::Write(*empty.Data), SnapshotDocument::Write(SnapshotData(Now)));
+
+    auto partial =
+        ReadText(R"({"Gem": 42, "CreateAccountDate": "2020-01-02T03:04:05.0000000Z", "Extra": [1]})");
+    ASSERT_TRUE(partial.Ok()) << partial.ErrorText();
+    EXPECT_EQ(partial.Data->Gem(), 42);
+    EXPECT_EQ(partial.Data->VoidnessCount(), 84);
+    EXPECT_EQ(partial.Data->CreateAccountDate(), Utc(2020, 1, 2, 3, 4, 5));
+}
+
+TEST(SnapshotDocument, FieldOfTheWrongKindIsAnErrorNamingIt)
+{
+    struct Case
+    {
+        const char* document;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"Gold": "lots"})", R"(field "Gold")"},
+        {R"({"Gem": 1.5})", R"(field "Gem")"},
+        {R"({"IsValid": 1})", R"(field "IsValid")"},
+        {R"({"ConnectAmount": -1})", R"(field "ConnectAmount")"},
+        {R"({"DailyADGemCount": 3000000000})", R"(field "DailyADGemCount")"},
+        {R"({"KillCount": 18446744073709551615})", R"(field "KillCount")"},
+        {R"({"LastVersion": 5})", R"(field "LastVersion")"},
+        {R"({"CommitDate": "3/7/2024 4:05:09 PM"})", R"(field "CommitDate")"},
+        {R"({"UsedCoupon": {}})", R"(field "UsedCoupon")"},
+        {R"({"TraitArray": [1, "two", 3, 4, 5]})", R"(field "TraitArray" entry 1)"},
+        {R"({"SkillLevelDictionary": {"1": 1, "2": null}})", R"(field "SkillLevelDictionary" key "2")"},
+        {R"({"PrivateMessageDic": {"1": 7}})", R"(field "PrivateMessageDic" key "1")"},
+        {R"({"DailyQuestsReceivedList": [null]})", R"(field "DailyQuestsReceivedList" entry 0)"},
+        {R"([1, 2])", "not an object"},
+    };
+    for (const auto& c : cases)
+    {
+        auto result = ReadText(c.document);
+        EXPECT_FALSE(result.Ok()) << c.document;
+        EXPECT_NE(result.ErrorText().find(c.mentions), std::string::npos) << result.ErrorText();
+    }
+}
+
+TEST(SnapshotDocument, AllErrorsAreReportedAtOnce)
+{
+    auto result = ReadText(R"({"Gold": "x", "Gem": "y", "HP": 3})");
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Errors.size(), 2u);
+}
+
+TEST(SnapshotDocument, FixedArrayOfTheWrongLengthIsPaddedOrCutWithAWarning)
+{
+    auto result = ReadText(
+        R"({"TraitArray": [4, 5], "SeasonQuestDic": [9], "TraitLock": [true, true, true, true, true, true]})");
+    ASSERT_TRUE(result.Ok()) << result.ErrorText();
+    EXPECT_EQ(result.Data->TraitArray(), (SnapshotData::LongArray<5>{4, 5, 0, 0, 0}));
+    // Padding keeps the new record's own entries.
+    EXPECT_EQ(result.Data->SeasonQuestDic(), (SnapshotData::LongArray<5>{9, 8, 11, 1, 2}));
+    EXPECT_EQ(result.Data->TraitLock(), (SnapshotData::BoolArray<5>{true, true, true, true, true}));
+    ASSERT_EQ(result.Warnings.size(), 3u);
+    EXPECT_NE(result.Warnings[0].find("TraitArray"), std::string::npos);
+}
+
+TEST(SnapshotDocument, NullTextAndEmptyTextStayApart)
+{
+    auto result = ReadText(R"({"LastVersion": null, "TranscationID": "", "Gold": 7})");
+    ASSERT_TRUE(result.Ok());
+    EXPECT_FALSE(result.Data->LastVersion().has_value());
+    EXPECT_EQ(result.Data->TranscationID(), std::string());
+    EXPECT_EQ(result.Data->Gold(), 7.0); // an integer is a number too
+}
+
+TEST(SnapshotDocument, DateTextsOutsideTheDocumentFormAreRejected)
+{
+    EXPECT_EQ(SnapshotDocument::ParseDateText("2024-03-07T16:05:09Z"), Utc(2024, 3, 7, 16, 5, 9));
+    EXPECT_EQ(TicksOf(*SnapshotDocument::ParseDateText("2024-03-07T16:05:09.5Z")),
+              TicksOf(Utc(2024, 3, 7, 16, 5, 9)) + 5'000'000);
+    for (const char* bad : {"", "2024-03-07", "2024-03-07T16:05:09", "2024-02-30T00:00:00Z",
+                            "2024-03-07T24:00:00Z", "2024-03-07T16:05:09.12345678Z", "2024-03-07T16:05:09.Z",
+                            "2024-03-07T16:05:09+01:00", "0000-01-01T00:00:00Z"})
+        EXPECT_FALSE(SnapshotDocument::ParseDateText(bad).has_value()) << bad;
+    EXPECT_EQ(SnapshotDocument::DateText(DateTimeMinValue), "0001-01-01T00:00:00.0000000Z");
+    EXPECT_EQ(SnapshotDocument::DateText(DateTimeMinValue - std::chrono::hours(1)),
+              "0001-01-01T00:00:00.0000000Z");
+    EXPECT_EQ(SnapshotDocument::DateText(DateTimeMaxValue), "9999-12-31T23:59:59.9999999Z");
+    const auto latest = Utc(9999, 12, 31, 23, 59, 59);
+    EXPECT_EQ(SnapshotDocument::ParseDateText(SnapshotDocument::DateText(latest)), latest);
+}
+
+} // namespace
