@@ -1,20 +1,58 @@
 #include "app/App.h"
 
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
+#include "app/AssetsLocator.h"
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/sdl/SdlWindow.h"
 
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
 
 namespace app
 {
 
+namespace
+{
+constexpr const char* kExeName = IDLERPG_EXE_NAME;
+// Headless runs step a fixed frame so that a seed and a frame count give the same game.
+constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+} // namespace
+
+int App::Fail(const std::string& reason)
+{
+    fmt::print(stderr, "{}: {}\n", kExeName, reason);
+    return 1;
+}
+
 int App::Main(int argc, char** argv)
 {
-    CLI::App cli{"Idle battle RPG", IDLERPG_EXE_NAME};
-    bool headless = false;
-    long frames = 0;
-    cli.add_flag("--headless", headless, "Play without a window at full speed");
-    cli.add_option("--frames", frames, "Number of frames to run")->check(CLI::PositiveNumber);
+    CLI::App cli{"Idle battle RPG", kExeName};
+    AppOptions options;
+    cli.add_flag("--headless", options.headless, "Play without a window at full speed");
+    auto* frames =
+        cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--minutes", options.minutes, "Stop after M minutes of game time")
+        ->check(CLI::PositiveNumber)
+        ->excludes(frames);
+    cli.add_option("--data-dir", options.dataDir, "Folder for saves, caches and preferences");
+    cli.add_option("--config", options.configFile, "Configuration file")->check(CLI::ExistingFile);
+    cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
+    cli.add_option("--seed", options.seed, "Seed of the random sources");
+    cli.add_option("--screenshot", options.screenshot, "Draw offscreen after the last frame into FILE");
     try
     {
         cli.parse(argc, argv);
@@ -25,10 +63,80 @@ int App::Main(int argc, char** argv)
     }
     catch (const CLI::ParseError& e)
     {
-        fmt::print(stderr, "{}: {}\n", IDLERPG_EXE_NAME, e.what());
+        fmt::print(stderr, "{}: {} (see --help)\n", kExeName, e.what());
         return 2;
     }
-    fmt::print("ran {} frames\n", frames);
+
+    std::string error;
+    if (!Prepare(options, error))
+        return Fail(error);
+    if (options.headless || options.frames || options.minutes)
+        return RunHeadless(options);
+    return RunDesktop(options);
+}
+
+bool App::Prepare(const AppOptions& options, std::string& error)
+{
+    const auto data = engine::DataFolder::Resolve(options.dataDir);
+    if (!data.Ok())
+    {
+        error = data.Error();
+        return false;
+    }
+    engine::PlayerPrefs::Open(data.Path());
+    const auto assets = AssetsLocator::Find(options.assetsDir, error);
+    if (!assets)
+        return false;
+    engine::Resources::SetRoot(*assets);
+    if (options.seed)
+        engine::Random::Shared().Seed(*options.seed);
+    return true;
+}
+
+void App::RegisterScenes()
+{
+    auto& scenes = engine::Engine::Current().sceneManager();
+    scenes.RegisterBuilder("GameScene", [](engine::Scene&) {});
+}
+
+int App::RunHeadless(const AppOptions& options)
+{
+    engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
+    engine::Engine engine(std::make_unique<engine::ManualClock>(kHeadlessFrameDelta));
+    RegisterScenes();
+    engine.sceneManager().LoadScene("GameScene");
+
+    std::int64_t frames = options.frames.value_or(0);
+    if (options.minutes)
+        frames = static_cast<std::int64_t>(std::ceil(*options.minutes * 60.0 / kHeadlessFrameDelta));
+    if (frames <= 0)
+        frames = static_cast<std::int64_t>(std::ceil(60.0 / kHeadlessFrameDelta));
+
+    const auto start = std::chrono::steady_clock::now();
+    engine.RunFrames(frames);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double game = engine::Time::realtimeSinceStartup();
+    fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time)\n",
+               engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0);
+    return 0;
+}
+
+int App::RunDesktop(const AppOptions& options)
+{
+    (void)options;
+    std::string error;
+    auto window = engine::SdlWindow::Open(kExeName, kWindowWidth, kWindowHeight, error);
+    if (!window)
+        return Fail("cannot open the window: " + error);
+    engine::Engine engine(std::make_unique<engine::SystemClock>());
+    RegisterScenes();
+    engine.sceneManager().LoadScene("GameScene");
+    while (window->PumpEvents())
+    {
+        engine.Tick();
+        window->Present();
+    }
+    engine.SendApplicationQuit();
     return 0;
 }
 

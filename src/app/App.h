@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "app/AppOptions.h"
 
 namespace app
 {
@@ -10,6 +10,14 @@ class App
 {
 public:
     static int Main(int argc, char** argv);
+
+private:
+    // Sets up what every run needs (data folder, assets, random seed); false with a reason.
+    static bool Prepare(const AppOptions& options, std::string& error);
+    static void RegisterScenes();
+    static int RunHeadless(const AppOptions& options);
+    static int RunDesktop(const AppOptions& options);
+    static int Fail(const std::string& reason);
 };
 
 } // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app
+{
+
+// What the command line asked for.
+struct AppOptions
+{
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> minutes;
+    std::string dataDir;
+    std::string configFile;
+    std::string assetsDir;
+    std::string screenshot;
+    std::optional<std::uint64_t> seed;
+};
+
+} // namespace app

@@ -1,0 +1,49 @@
+#include "support/RunProcess.h"
+#include "support/TempDir.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using testing_support::RunProcess;
+
+std::size_t Lines(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(App, HeadlessRunsTheFramesAndPrintsOneLine)
+{
+    testing_support::TempDir data;
+    const auto folder = data.Path() / "nested" / "data";
+    const auto r =
+        RunProcess(IDLERPG_EXE_PATH, {"--headless", "--frames", "30", "--data-dir", folder.string(),
+                                      "--assets", IDLERPG_SOURCE_ASSETS, "--seed", "7"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Lines(r.out), 1u) << r.out;
+    EXPECT_NE(r.out.find("30 frames"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the data folder is created";
+}
+
+TEST(App, BadOptionsFailWithOneLineOnStderr)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--frames", "-3"},
+        {"--frames", "ten"},
+        {"--frames", "5", "--minutes", "1"},
+        {"--headless", "--assets", "/nonexistent-assets-folder"},
+    };
+    for (const auto& args : cases)
+    {
+        const auto r = RunProcess(IDLERPG_EXE_PATH, args);
+        EXPECT_NE(r.exitCode, 0) << args.front();
+        EXPECT_EQ(Lines(r.err), 1u) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+} // namespace
