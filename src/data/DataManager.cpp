@@ -1,0 +1,88 @@
+#include "data/DataManager.h"
+
+#include "data/TableBase.h"
+#include "engine/Log.h"
+
+#include <exception>
+
+std::string_view DataManager::NameOf(eTableName name)
+{
+    const size_t position = PositionOf(name);
+    return position < TableCount ? LoadOrder[position].tableName : std::string_view{};
+}
+
+void DataManager::OnInitialize()
+{
+    const DataLoadReport report = LoadTables();
+    if (report.WithoutClassCount() > 0)
+    {
+        std::string names;
+        for (const auto& table : report.tables)
+        {
+            if (!table.hasClass)
+                names += (names.empty() ? "" : ", ") + std::string(table.tableName);
+        }
+        engine::Log::Warning("tables without a table class, not loaded: {}", names);
+    }
+    if (report.Ok())
+    {
+        _loadState = eLoadState::Loaded;
+        _loadError.clear();
+        IsLoad = true;
+        return;
+    }
+    _loadState = eLoadState::Failed;
+    _loadError = report.DefectText();
+    IsLoad = false;
+    for (const auto& table : report.tables)
+    {
+        for (const auto& defect : table.defects)
+            engine::Log::Error("{}", defect.ToString());
+    }
+    engine::Log::Error("data tables failed to load: {} defects in {} tables", report.DefectCount(),
+                       report.tables.size() - report.LoadedCount() - report.WithoutClassCount());
+}
+
+DataLoadReport DataManager::LoadTables(const TableRegistry& registry)
+{
+    UnloadTables();
+    DataLoadReport report;
+    report.tables.reserve(TableCount);
+    for (size_t i = 0; i < TableCount; ++i)
+    {
+        const TableEntry& entry = LoadOrder[i];
+        DataLoadReport::Table& result = report.tables.emplace_back();
+        result.name = entry.name;
+        result.tableName = entry.tableName;
+        const TableRegistry::Factory factory = registry.Find(entry.name);
+        if (!factory)
+            continue;
+        result.hasClass = true;
+        std::unique_ptr<TableBase> table = factory();
+        table->SetTableName(std::string(entry.tableName));
+        const bool loaded = table->Load();
+        result.rowCount = table->RowCount();
+        result.defects = table->GetDefects();
+        if (loaded)
+            Tables()[i] = std::move(table);
+    }
+    return report;
+}
+
+void DataManager::UnloadTables()
+{
+    for (auto& table : Tables())
+        table.reset();
+}
+
+TableBase* DataManager::Find(eTableName name)
+{
+    const size_t position = PositionOf(name);
+    return position < TableCount ? Tables()[position].get() : nullptr;
+}
+
+std::array<std::unique_ptr<TableBase>, DataManager::TableCount>& DataManager::Tables()
+{
+    static std::array<std::unique_ptr<TableBase>, TableCount> tables;
+    return tables;
+}

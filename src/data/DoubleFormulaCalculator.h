@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/TFormulaCalculator.h"
+
+// A formula cell whose value is a 64-bit real.
+class DoubleFormulaCalculator final : public TFormulaCalculator<double>
+{
+public:
+    using TFormulaCalculator::TFormulaCalculator;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/TFormulaCalculator.h"
+
+// A formula cell whose value is a 32-bit real.
+class FloatFormulaCalculator final : public TFormulaCalculator<float>
+{
+public:
+    using TFormulaCalculator::TFormulaCalculator;
+};

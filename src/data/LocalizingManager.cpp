@@ -1,0 +1,65 @@
+#include "data/LocalizingManager.h"
+
+#include "data/DataManager.h"
+#include "data/LocalizingTable.h"
+#include "engine/Log.h"
+
+#include <stdexcept>
+
+namespace
+{
+
+LocalizingManager::LanguageSource& Source()
+{
+    static LocalizingManager::LanguageSource source;
+    return source;
+}
+
+const std::string& Unfound()
+{
+    static const std::string text(LocalizingManager::UnfoundText);
+    return text;
+}
+
+} // namespace
+
+const std::string& LocalizingManager::GetLocalizing(int32_t key)
+{
+    if (const LocalizingTable* table = DataManager::Find<LocalizingTable>())
+    {
+        if (const std::string* text = table->Item(key, GetCurrentLanguage()))
+            return *text;
+    }
+    return Unfound();
+}
+
+const std::string& LocalizingManager::GetLocalizing(int64_t key)
+{
+    return GetLocalizing(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(key))));
+}
+
+void LocalizingManager::SetLanguageSource(LanguageSource source)
+{
+    Source() = std::move(source);
+}
+
+eLanguage LocalizingManager::GetCurrentLanguage()
+{
+    const auto& source = Source();
+    return LocalizingTable::Readable(source ? source() : eLanguage::English);
+}
+
+std::string LocalizingManager::FillParameters(int32_t key, const std::string& text,
+                                              std::span<const NetFormat::Arg> args)
+{
+    try
+    {
+        return NetFormat::Composite(text, args);
+    }
+    catch (const std::invalid_argument& e)
+    {
+        // A text with a bad placeholder is a data mistake; show it unfilled rather than stop the screen.
+        engine::Log::Error("localisation key {}: {}", key, e.what());
+        return text;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "core/NetFormat.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Texts shown to the player, by localisation key, in the current language. A lookup never fails:
+// a key that is not in the table reads as "Unfound table".
+class LocalizingManager
+{
+public:
+    static constexpr std::string_view UnfoundText = "Unfound table";
+
+    static const std::string& GetLocalizing(int32_t key);
+    // The key is narrowed to its low 32 bits.
+    static const std::string& GetLocalizing(int64_t key);
+    // The text of `key` as a composite format ("{0}", "{1:D2}", "{{"), filled with the parameters.
+    // A text whose items do not fit the parameters is logged and returned unfilled.
+    template <typename... Parameters>
+        requires(sizeof...(Parameters) > 0)
+    static std::string GetLocalizing(int32_t key, const Parameters&... parsingParameters)
+    {
+        const std::array<NetFormat::Arg, sizeof...(Parameters)> args{NetFormat::Arg(parsingParameters)...};
+        return FillParameters(key, GetLocalizing(key), args);
+    }
+
+    // Where the current language comes from; the local preferences set it when they load. Without a
+    // source the language is English. A value outside the five languages reads as English.
+    using LanguageSource = std::function<eLanguage()>;
+    static void SetLanguageSource(LanguageSource source);
+    static eLanguage GetCurrentLanguage();
+
+    void OnInitialize() {}
+    // Never set: nothing waits for this manager.
+    bool IsLoad = false;
+
+private:
+    static std::string FillParameters(int32_t key, const std::string& text, std::span<const NetFormat::Arg> args);
+};

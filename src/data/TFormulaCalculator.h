@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/FormulaCalculator.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+// The typed part of a formula cell: the value type of the result, of the cache and of the zero values
+// of references. Instantiated for double, float and int32_t only.
+template <typename T>
+class TFormulaCalculator : public FormulaCalculator
+{
+public:
+    explicit TFormulaCalculator(std::string formula) : FormulaCalculator(std::move(formula)) {}
+
+    // The value at `level`; computed only when `level` is not the cached one. Throws FormulaError.
+    T GetValue(int64_t level)
+    {
+        if (level != _lastLevel)
+            Recompute(level);
+        return _lastComputeVariable;
+    }
+    // Computes and caches the value at `level`. On failure the cache is left as it was.
+    void Recompute(int64_t level);
+
+    int64_t GetLastLevel() const { return _lastLevel; }
+    // How many times the expression of a level was evaluated; for tests and benchmarks.
+    int64_t GetEvaluationCount() const { return _evaluationCount; }
+
+private:
+    // One level being computed: its text, and the reference waiting for another level's value.
+    struct Frame
+    {
+        int64_t level;
+        std::string text;
+        std::string pendingRef;
+    };
+
+    void ComputeAt(int64_t level);
+    // Resolves the first reference f(level|zero) of the frame's text in place, or returns the level
+    // that must be computed first (the reference then waits in pendingRef). A reference must go
+    // below the frame's level.
+    std::optional<int64_t> ComputeFunctionRef(Frame& frame);
+
+    T _lastComputeVariable{};
+    T _prevRefFuncZeroPoint{};
+    int64_t _evaluationCount = 0;
+};
+
+extern template class TFormulaCalculator<double>;
+extern template class TFormulaCalculator<float>;
+extern template class TFormulaCalculator<int32_t>;

@@ -1,0 +1,5 @@
+#include "data/TableError.h"
+
+#include <utility>
+
+TableError::TableError(TableDefect defect) : std::runtime_error(defect.ToString()), _defect(std::move(defect)) {}
