@@ -55,8 +55,8 @@ std::string DataLoadReport::ToText() const
         for (const auto& defect : table.defects)
             out += fmt::format("  {}\n", defect.ToString());
     }
-    out += fmt::format("{} tables: {} loaded, {} failed, {} without a table class; {} defects\n", tables.size(),
-                       LoadedCount(), tables.size() - LoadedCount() - WithoutClassCount(), WithoutClassCount(),
-                       DefectCount());
+    out += fmt::format("{} tables: {} loaded, {} failed, {} without a table class; {} defects\n",
+                       tables.size(), LoadedCount(), tables.size() - LoadedCount() - WithoutClassCount(),
+                       WithoutClassCount(), DefectCount());
     return out;
 }

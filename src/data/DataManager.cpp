@@ -34,13 +34,15 @@ void DataManager::OnInitialize()
     _loadState = eLoadState::Failed;
     _loadError = report.DefectText();
     IsLoad = false;
+    std::string failed;
     for (const auto& table : report.tables)
     {
         for (const auto& defect : table.defects)
             engine::Log::Error("{}", defect.ToString());
+        if (!table.defects.empty())
+            failed += (failed.empty() ? "" : ", ") + std::string(table.tableName);
     }
-    engine::Log::Error("data tables failed to load: {} defects in {} tables", report.DefectCount(),
-                       report.tables.size() - report.LoadedCount() - report.WithoutClassCount());
+    engine::Log::Error("data tables failed to load ({} defects): {}", report.DefectCount(), failed);
 }
 
 DataLoadReport DataManager::LoadTables(const TableRegistry& registry)

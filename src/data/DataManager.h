@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "core/TSingletonMono.h"
 #include "data/DataLoadReport.h"
 #include "data/TableRegistry.h"
 
@@ -16,7 +17,7 @@ class TableBase;
 // Loads every static data table once, in a fixed order, and holds them for the whole process.
 // A table with a defect is not kept; the load goes on so that one run reports every defect, and the
 // manager then stays unready (IsLoad false) with its state Failed and a message naming them all.
-class DataManager
+class DataManager final : public TSingletonMono<DataManager>
 {
 public:
     enum class eLoadState
@@ -79,13 +80,11 @@ public:
     // The member name of a table, "" for a value that names no table.
     static std::string_view NameOf(eTableName name);
 
-    // Start-up: loads the game's tables, logs every defect as an error, sets IsLoad when all loaded.
-    void OnInitialize();
+    // The outcome of the start-up load: Failed lets start-up stop with GetLoadError instead of
+    // waiting for IsLoad forever.
     eLoadState GetLoadState() const { return _loadState; }
-    // Every defect of the last load, one per line; empty when it succeeded.
+    // Every defect of the start-up load, one per line; empty when it succeeded.
     const std::string& GetLoadError() const { return _loadError; }
-
-    bool IsLoad = false;
 
     // Loads the tables that have a class in `registry`, in load order, from the resources under
     // "Database/", replacing what was loaded before. Tables with defects are not kept.
@@ -110,6 +109,10 @@ public:
         throw std::logic_error("table " + std::string(NameOf(T::TableName)) + " is not loaded");
     }
     static TableBase* Find(eTableName name);
+
+protected:
+    // Start-up: loads the game's tables, logs every defect as an error, sets IsLoad when all loaded.
+    void OnInitialize() override;
 
 private:
     static constexpr size_t PositionOf(eTableName name)

@@ -3,10 +3,9 @@
 #include "core/NetFormat.h"
 #include "data/FormulaError.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <muParser.h>
-
-#include <cmath>
 
 namespace
 {

@@ -2,16 +2,18 @@
 
 #include "core/Enums.h"
 #include "core/NetFormat.h"
+#include "core/TSingletonMono.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 // Texts shown to the player, by localisation key, in the current language. A lookup never fails:
 // a key that is not in the table reads as "Unfound table".
-class LocalizingManager
+class LocalizingManager final : public TSingletonMono<LocalizingManager>
 {
 public:
     static constexpr std::string_view UnfoundText = "Unfound table";
@@ -22,8 +24,8 @@ public:
     // The text of `key` as a composite format ("{0}", "{1:D2}", "{{"), filled with the parameters.
     // A text whose items do not fit the parameters is logged and returned unfilled.
     template <typename... Parameters>
-        requires(sizeof...(Parameters) > 0)
-    static std::string GetLocalizing(int32_t key, const Parameters&... parsingParameters)
+    requires(sizeof...(Parameters) > 0) static std::string
+        GetLocalizing(int32_t key, const Parameters&... parsingParameters)
     {
         const std::array<NetFormat::Arg, sizeof...(Parameters)> args{NetFormat::Arg(parsingParameters)...};
         return FillParameters(key, GetLocalizing(key), args);
@@ -35,10 +37,11 @@ public:
     static void SetLanguageSource(LanguageSource source);
     static eLanguage GetCurrentLanguage();
 
-    void OnInitialize() {}
-    // Never set: nothing waits for this manager.
-    bool IsLoad = false;
+protected:
+    // Nothing to set up; IsLoad is never set, nothing waits for this manager.
+    void OnInitialize() override {}
 
 private:
-    static std::string FillParameters(int32_t key, const std::string& text, std::span<const NetFormat::Arg> args);
+    static std::string FillParameters(int32_t key, const std::string& text,
+                                      std::span<const NetFormat::Arg> args);
 };

@@ -75,9 +75,11 @@ void LocalizingTable::OnLoad()
     for (size_t i = 0; i < std::size(LanguageColumns); ++i)
         columns[i] = *_dataDic.FindColumn(LanguageColumns[i].column);
     _localizingDic.reserve(_dataDic.RowCount());
-    ForEachRow([&](const RawRow& row) {
-        auto& texts = _localizingDic[row.Key()];
-        for (size_t i = 0; i < std::size(LanguageColumns); ++i)
-            texts[static_cast<size_t>(LanguageColumns[i].language) - 1] = ShownText(row.Cell(columns[i]));
-    });
+    ForEachRow(
+        [&](const RawRow& row)
+        {
+            auto& texts = _localizingDic[row.Key()];
+            for (size_t i = 0; i < std::size(LanguageColumns); ++i)
+                texts[static_cast<size_t>(LanguageColumns[i].language) - 1] = ShownText(row.Cell(columns[i]));
+        });
 }

@@ -132,7 +132,8 @@ std::vector<float> RawRow::GetFloatList(std::string_view column) const
 
 void RawRow::Fail(std::string_view column, std::string message) const
 {
-    throw TableError(TableDefect{_table->GetTableName(), Line(), Key(), std::string(column), std::move(message)});
+    throw TableError(
+        TableDefect{_table->GetTableName(), Line(), Key(), std::string(column), std::move(message)});
 }
 
 std::vector<std::string_view> RawRow::SplitList(std::string_view cell)

@@ -77,7 +77,8 @@ std::vector<typename Map::mapped_type> RawRow::GetEnumList(const Map& names, std
 }
 
 template <typename Map>
-typename Map::mapped_type RawRow::LookUp(const Map& names, std::string_view column, std::string_view name) const
+typename Map::mapped_type RawRow::LookUp(const Map& names, std::string_view column,
+                                         std::string_view name) const
 {
     auto found = names.end();
     if constexpr (requires { names.find(name); })

@@ -3,9 +3,8 @@
 #include "core/Culture.h"
 #include "data/TableDefect.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace
 {
@@ -106,7 +105,8 @@ void RawTable::Parse(std::string text, std::string_view tableName, std::vector<T
     if (all.starts_with(Utf8ByteOrderMark))
         all.remove_prefix(Utf8ByteOrderMark.size());
 
-    const auto defect = [&](uint32_t line, std::optional<int32_t> key, std::string column, std::string message) {
+    const auto defect = [&](uint32_t line, std::optional<int32_t> key, std::string column,
+                            std::string message) {
         defects.push_back(TableDefect{_tableName, line, key, std::move(column), std::move(message)});
     };
 
@@ -115,7 +115,8 @@ void RawTable::Parse(std::string text, std::string_view tableName, std::vector<T
     _keyIndex.reserve(lineCount - 1);
 
     size_t lineStart = 0;
-    const auto nextLine = [&]() {
+    const auto nextLine = [&]()
+    {
         const size_t cr = all.find('\r', lineStart);
         const std::string_view line =
             all.substr(lineStart, cr == std::string_view::npos ? std::string_view::npos : cr - lineStart);
@@ -127,7 +128,8 @@ void RawTable::Parse(std::string text, std::string_view tableName, std::vector<T
     SplitCells(header, _columns);
     _columnIndex.reserve(_columns.size());
     if (header.find('\n') != std::string_view::npos)
-        defect(1, std::nullopt, {}, "the header holds a line feed; table lines must end with a carriage return");
+        defect(1, std::nullopt, {},
+               "the header holds a line feed; table lines must end with a carriage return");
     for (uint32_t i = 0; i < _columns.size(); ++i)
     {
         if (!_columnIndex.emplace(_columns[i], i).second)
@@ -152,9 +154,11 @@ void RawTable::Parse(std::string text, std::string_view tableName, std::vector<T
         const auto key = Culture::ParseInt(cells[0]);
         if (!key)
         {
-            const bool blank = std::all_of(line.begin(), line.end(), [](char c) { return c == '\n' || c == ' '; });
+            const bool blank =
+                std::all_of(line.begin(), line.end(), [](char c) { return c == '\n' || c == ' '; });
             if (blank && lineStart > all.size())
-                defect(lineNumber, std::nullopt, {}, "empty line after the last row (the file must not end with a line break)");
+                defect(lineNumber, std::nullopt, {},
+                       "empty line after the last row (the file must not end with a line break)");
             else if (blank)
                 defect(lineNumber, std::nullopt, {}, "empty line");
             else

@@ -4,14 +4,12 @@
 #include "core/NetFormat.h"
 #include "data/FormulaError.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
-
 
 namespace
 {
@@ -124,7 +122,8 @@ void TFormulaCalculator<T>::ComputeAt(int64_t level)
             if (const auto needed = ComputeFunctionRef(frame))
             {
                 if (chain.size() >= static_cast<size_t>(MaxReferenceDepth))
-                    throw FormulaError(fmt::format("references nest deeper than {} levels", MaxReferenceDepth));
+                    throw FormulaError(
+                        fmt::format("references nest deeper than {} levels", MaxReferenceDepth));
                 chain.push_back({*needed, SubstituteLevel(*needed), {}});
             }
             continue;

@@ -45,7 +45,8 @@ bool TableBase::RequireColumns(std::initializer_list<std::string_view> columns)
     {
         if (!_dataDic.FindColumn(column))
         {
-            _defects.push_back(TableDefect{_tableName, 1, std::nullopt, std::string(column), "missing column"});
+            _defects.push_back(
+                TableDefect{_tableName, 1, std::nullopt, std::string(column), "missing column"});
             all = false;
         }
     }

@@ -2,4 +2,6 @@
 
 #include <utility>
 
-TableError::TableError(TableDefect defect) : std::runtime_error(defect.ToString()), _defect(std::move(defect)) {}
+TableError::TableError(TableDefect defect) : std::runtime_error(defect.ToString()), _defect(std::move(defect))
+{
+}

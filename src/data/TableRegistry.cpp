@@ -27,7 +27,8 @@ TableRegistry::Factory TableRegistry::Find(eTableName name) const
 
 const TableRegistry& TableRegistry::Game()
 {
-    static const TableRegistry registry = [] {
+    static const TableRegistry registry = []
+    {
         TableRegistry built;
         AddGameTables(built);
         return built;

@@ -3,7 +3,6 @@
 #include "data/FormulaError.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace
@@ -20,11 +19,11 @@ struct EvalCase
 TEST(FormulaCalculator, EvaluatesTheFormsTheRewritingProduces)
 {
     const EvalCase cases[] = {
-        {"5.0 * 2 + 10", 20},  {"10 - -3.0", 13},  {"--3.0", 3},          {"- -3.0", 3},
-        {"2 * --3.0", 6},      {"-(-3.0)", 3},     {"---3.0", -3},        {"5.0--3.0", 8},
-        {"+-3.0", -3},         {"10.2e2", 1020},   {"10.0e-1", 1},        {"00.0e0", 0},
-        {"50.0e-2", 0.5},      {"-10.2e2", -1020}, {"25.9e-1 * 100", 259}, {"1E+15 * 2", 2e15},
-        {"1.5E-05 + 0", 1.5e-5}, {"(1 + 2) * 3", 9}, {"7 / 2", 3.5},      {" 4 ", 4},
+        {"5.0 * 2 + 10", 20},    {"10 - -3.0", 13},  {"--3.0", 3},           {"- -3.0", 3},
+        {"2 * --3.0", 6},        {"-(-3.0)", 3},     {"---3.0", -3},         {"5.0--3.0", 8},
+        {"+-3.0", -3},           {"10.2e2", 1020},   {"10.0e-1", 1},         {"00.0e0", 0},
+        {"50.0e-2", 0.5},        {"-10.2e2", -1020}, {"25.9e-1 * 100", 259}, {"1E+15 * 2", 2e15},
+        {"1.5E-05 + 0", 1.5e-5}, {"(1 + 2) * 3", 9}, {"7 / 2", 3.5},         {" 4 ", 4},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(FormulaCalculator::Evaluate(c.text), c.expected) << c.text;
@@ -39,8 +38,9 @@ TEST(FormulaCalculator, RejectsWhatIsNotPlainArithmetic)
 TEST(FormulaCalculator, WritesPowersWithThreeSignificantDigits)
 {
     const std::pair<double, const char*> cases[] = {
-        {1024, "10.2e2"}, {1, "10.0e-1"},  {0.5, "50.0e-2"},     {0, "00.0e0"},      {2.5937424601, "25.9e-1"},
-        {99.96, "10.0e1"}, {1.125, "11.3e-1"}, {-1024, "-10.2e2"}, {123456789, "12.3e7"}, {0.001234, "12.3e-4"},
+        {1024, "10.2e2"},          {1, "10.0e-1"},        {0.5, "50.0e-2"},   {0, "00.0e0"},
+        {2.5937424601, "25.9e-1"}, {99.96, "10.0e1"},     {1.125, "11.3e-1"}, {-1024, "-10.2e2"},
+        {123456789, "12.3e7"},     {0.001234, "12.3e-4"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormulaCalculator::FormatPowerResult(value), text) << value;

@@ -3,7 +3,6 @@
 #include "data/TableDefect.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -129,12 +128,15 @@ TEST(RawTable, EachDefectIsReportedWithItsPlaceAndTheGoodRowsStay)
         const char* defect;
     };
     const Case cases[] = {
-        {"Index,Name\r\n1,a\r\n", "SampleTable, line 3: empty line after the last row (the file must not end with a line "
-                                  "break)\n"},
+        {"Index,Name\r\n1,a\r\n",
+         "SampleTable, line 3: empty line after the last row (the file must not end with a line "
+         "break)\n"},
         {"Index,Name\r\n1,a\r\n\r\n2,b", "SampleTable, line 3: empty line\n"},
         {"Index,Name\r\n1,a\r\n1,b", "SampleTable, row 1 (line 3): repeated row key (first on line 2)\n"},
-        {"Index,Name,Value\r\n1,a,1\r\n2,b", "SampleTable, row 2 (line 3): 2 cells, but the header has 3 columns\n"},
-        {"Index,Name\r\n1,a\r\nabc,b", "SampleTable, line 3, column \"Index\": row key \"abc\" is not a 32-bit integer\n"},
+        {"Index,Name,Value\r\n1,a,1\r\n2,b",
+         "SampleTable, row 2 (line 3): 2 cells, but the header has 3 columns\n"},
+        {"Index,Name\r\n1,a\r\nabc,b",
+         "SampleTable, line 3, column \"Index\": row key \"abc\" is not a 32-bit integer\n"},
         {"Index,Name\r\n1,a\r\n2147483648,b",
          "SampleTable, line 3, column \"Index\": row key \"2147483648\" is not a 32-bit integer\n"},
         {"Index,Name,Name\r\n1,a,b", "SampleTable, line 1, column \"Name\": repeated column name\n"},

@@ -17,14 +17,9 @@ TEST(TFormulaCalculator, WorkedExamples)
         double expected;
     };
     const Case cases[] = {
-        {"x * 2 + 10", 5, 20},
-        {"f(x - 1|100) * 1.1", 3, 133.1},
-        {"f(x - 1|1) + f(x - 2|1)", 3, 5},
-        {"power(2^x)", 10, 1020},
-        {"power(1.1^x) * 100", 10, 259},
-        {"10 - x", -3, 13},
-        {"-x * 2", -3, 6},
-        {"2 * -f(x - 1|-4)", 1, 8},
+        {"x * 2 + 10", 5, 20},    {"f(x - 1|100) * 1.1", 3, 133.1}, {"f(x - 1|1) + f(x - 2|1)", 3, 5},
+        {"power(2^x)", 10, 1020}, {"power(1.1^x) * 100", 10, 259},  {"10 - x", -3, 13},
+        {"-x * 2", -3, 6},        {"2 * -f(x - 1|-4)", 1, 8},
     };
     for (const auto& c : cases)
     {
@@ -120,11 +115,11 @@ TEST(TFormulaCalculator, FailureLeavesTheCacheAsItWas)
 TEST(TFormulaCalculator, MalformedFormulasFailWithAMessage)
 {
     const char* formulas[] = {
-        "x * 2f",          // f outside a reference
-        "f(x - 1|1 * 2",   // no closing parenthesis
+        "x * 2f",           // f outside a reference
+        "f(x - 1|1 * 2",    // no closing parenthesis
         "f(x - 1|abc) + 1", // zero value is no number
-        "x +* 2",          // not arithmetic
-        "power(x^2",       // power without ')'
+        "x +* 2",           // not arithmetic
+        "power(x^2",        // power without ')'
     };
     for (const char* formula : formulas)
     {
@@ -145,7 +140,8 @@ TEST(TFormulaCalculator, ErrorNamesTheFormulaAndLevel)
     }
     catch (const FormulaError& e)
     {
-        EXPECT_STREQ(e.what(), "formula \"f(x|1)\" at level 4: reference to level 4 does not go below level 4");
+        EXPECT_STREQ(e.what(),
+                     "formula \"f(x|1)\" at level 4: reference to level 4 does not go below level 4");
     }
 }
 

@@ -1,0 +1,384 @@
+#pragma once
+
+#include <cstdint>
+
+// Game-wide enumerations, with the values the data tables and save documents depend on.
+
+// ---- Table loading, name maps and localisation ----
+
+// The static data tables; each name is its table class's name.
+enum class eTableName : int32_t
+{
+    CharacterTable = 1,
+    MonsterTable = 2,
+    PartnerTable = 3,
+    StageTable = 4,
+    ResearchTable = 5,
+    TraitTable = 7,
+    StatusTable = 8,
+    RouletteTable = 9,
+    AttendanceTable = 11,
+    CharacterSkillTable = 13,
+    StoryTable = 15,
+    SoundTable = 16,
+    DungeonTable = 17,
+    OpeningTable = 19,
+    LocalizingTable = 32,
+    EffectTable = 64,
+    SkillTable = 128,
+    DrawSummonTable = 256,
+    SeasonTable = 512,
+    PlunderQuestTable = 1024,
+    EquipmentTable = 2048,
+    TraitSynergyTable = 4096,
+    ContentsTable = 8192,
+    QuestTable = 16384,
+    DialogueTable = 32768,
+    GuideTable = 65536,
+    UIMaskTable = 131072,
+    IdleRewardTable = 262144,
+    RelicTable = 524288,
+    RelicEnhanceTable = 1048576,
+    BlessTable = 2097152,
+    MasteryTable = 4194304,
+    CollectionTable = 8388608,
+    TreasureTable = 16777216,
+    DailyQuestTable = 33554432,
+    CouponTable = 67108864,
+    PlunderTable = 134217728,
+    PlunderLevelTable = 268435456,
+    PurchasingTable = 536870912,
+    SeasonRewardTable = 1073741824,
+    SeasonQuestTable = -2147483647 - 1,
+    All = -1,
+};
+
+// The languages of the localised texts.
+enum class eLanguage : int32_t
+{
+    None = 0,
+    Korean = 1,
+    English = 2,
+    Japan = 3,
+    China1 = 4,
+    China2 = 5,
+    End = 6,
+};
+
+// The upgradable and derived stats.
+enum class eStatusType : int32_t
+{
+    AttackDamage = 0,
+    AttackSpeed = 1,
+    HP = 2,
+    HPRecovery = 3,
+    CriticalProbability = 4,
+    CriticalDamage = 5,
+    DoubleShot = 6,
+    TripleShot = 7,
+    AttackDamageRate = 8,
+    PartnerDamageRate = 9,
+    SkillDamage = 10,
+    GoldObtain = 11,
+    Multishot = 12,
+    HPRate = 13,
+    Cooltime = 14,
+    MeleeAttackDamage = 15,
+    PartnerAttackSpeed = 16,
+    CharacterExp = 17,
+    Dodge = 18,
+    IdleReward = 19,
+    BattleTime = 20,
+    MoveSpeed = 21,
+    AttackRange = 22,
+    SpeciaAttackRange = 23,
+    BossDamage = 24,
+    ResearchSpeed = 25,
+    ResearchPoint = 26,
+    ResearchToolRefilTime = 27,
+    MaxResearchTool = 28,
+    End = 29,
+};
+
+// Partner kinds as flag bits; the group members combine the bits of their kinds.
+enum class ePartnerType : int32_t
+{
+    Raven = 1,
+    Duck = 2,
+    Cat = 4,
+    Bat = 8,
+    Owl = 16,
+    Skeleton = 32,
+    Snake = 64,
+    Butterfly = 128,
+    Goldfish = 256,
+    Seahorse = 512,
+    Scorpion = 1024,
+    Ghost = 2048,
+    Mammalia = 12,
+    Bird = 19,
+    Insect = 1152,
+    Fish = 768,
+    End = 769,
+};
+
+// The stage backgrounds.
+enum class eBackground : int32_t
+{
+    Boss_Dungeon = 0,
+    CombatPower_Dungeon = 1,
+    Experiment_Dungeon = 2,
+    Gold_Dungeon = 3,
+    Casino_Afternoon = 4,
+    Casino_Night = 5,
+    Company_Afternoon = 6,
+    Company_Night = 7,
+    Construction_Afternoon = 8,
+    Construction_Night = 9,
+    Fighting_Afternoon = 10,
+    Fighting_Night = 11,
+    Harlem_Afternoon = 12,
+    Harlem_Night = 13,
+    Japan_Afternoon = 14,
+    Japan_Night = 15,
+    Jungle_Afternoon = 16,
+    Jungle_Night = 17,
+    Prison_Afternoon = 18,
+    Prison_Night = 19,
+    Stadium_Afternoon = 20,
+    Stadium_Night = 21,
+    Temple_Afternoon = 22,
+    Temple_Night = 23,
+    Desert_Afternoon = 24,
+    Desert_Night = 25,
+    Forest_Afternoon = 26,
+    Forest_Night = 27,
+    Garden_Afternoon = 28,
+    Garden_Night = 29,
+    Under_Dungeon = 30,
+    Palace_Afternoon = 31,
+    Palace_Night = 32,
+    End = 33,
+};
+
+// When an effect starts its chained effect.
+enum class eEffectChainCondition : int32_t
+{
+    None = 0,
+    Enable = 1,
+    Disable = 2,
+    Overlap = 3,
+};
+
+// What a main quest counts.
+enum class eQuestType : int32_t
+{
+    AttackDamage = 0,
+    HP = 1,
+    HPRecovery = 2,
+    AttackSpeed = 3,
+    CriticalProbability = 4,
+    CriticalDamage = 5,
+    DoubleShotProbability = 6,
+    TripleshotProbability = 7,
+    StageClear = 8,
+    StageReach = 9,
+    SummonEquip = 10,
+    SummonPartner = 11,
+    SummonSkill = 12,
+    BossRush = 13,
+    GoldDungeon = 14,
+    TownOffense = 15,
+    AbsoluteRing = 16,
+    Kill = 17,
+    ChargingKill = 18,
+};
+
+// What a daily quest counts.
+enum class eDailyQuestType : int32_t
+{
+    Kill = 0,
+    AnyStageClear = 1,
+    BossRushClearCount = 2,
+    GoldDungeonClearCount = 3,
+    AnySummon = 4,
+    AdCount = 5,
+    DailyQuestClear = 6,
+};
+
+// The currencies and goods.
+enum class eAssetType : int32_t
+{
+    Coin = 0,
+    Gem = 1,
+    TraitPoint = 2,
+    SchoolCredit = 3,
+    TreasureBronze = 4,
+    TreasureSilver = 5,
+    TreasureGold = 6,
+    ResearchingPoint = 7,
+    Voidness = 8,
+    ManaStone = 9,
+    HorizonBomb = 10,
+    VerticalBomb = 11,
+    BossRushKey = 12,
+    GoldDungeonKey = 13,
+    SBDKey = 14,
+    TownOffenseKey = 15,
+    MasteryPoint = 16,
+    RewardBox1 = 17,
+    RewardBox2 = 18,
+    RewardBox3 = 19,
+    Character = 20,
+    Equipment = 21,
+    Partner = 22,
+    Skill = 23,
+    PlunderMaxStorage = 24,
+    PlunderRewardCycle = 25,
+    ManyGem = 26,
+    Length = 27,
+};
+
+// The conditions that start a tutorial guide.
+enum class eGuideConditionType : int32_t
+{
+    RaceStage = 0,
+    LoopStage = 1,
+    BossStage = 2,
+    ContentsType = 3,
+    QuestOrder = 4,
+    QuestState = 5,
+    StageEqual = 6,
+    ManaStone = 7,
+    ResearchingPoint = 8,
+    TreasureBronze = 9,
+    SchoolCredit = 10,
+    TraitPoint = 11,
+    MasteryPoint = 12,
+};
+
+// The content modes.
+enum class eContentsType : int32_t
+{
+    Normal = 1,
+    BossRush = 3,
+    GoldDungeon = 4,
+    TownOffense = 5,
+    SBD = 6,
+    AbsoluteRing = 7,
+    End = 8,
+};
+
+// The blessings.
+enum class eBlessType : int32_t
+{
+    GoldObtain = 0,
+    AttackDamage = 1,
+    Cooltime = 2,
+};
+
+// Character and trait grades.
+enum class eTraitGrade : int32_t
+{
+    F = 0,
+    E = 1,
+    D = 2,
+    C = 3,
+    B = 4,
+    A = 5,
+    S = 6,
+    SS = 7,
+};
+
+// The kinds of collection entries.
+enum class eEncyclopedia_CollectionType : int32_t
+{
+    Equipment = 1,
+    Skill = 2,
+    Partner = 3,
+    End = 4,
+};
+
+// Rewards of plunder levels and plunder quests.
+enum class ePlunderRewardType : int32_t
+{
+    Plunder = 0,
+    Bronze = 1,
+    Silver = 2,
+    Gold = 3,
+    Gem = 4,
+    ResearchTool = 5,
+    RewardBox1 = 6,
+    RewardBox2 = 7,
+    RewardBox3 = 8,
+};
+
+// What a plunder quest asks: a building's level (1 to 8) or the plunder level.
+enum class ePlunderQuestType : int32_t
+{
+    Plunder1 = 0,
+    Plunder2 = 1,
+    Plunder3 = 2,
+    Plunder4 = 3,
+    Plunder5 = 4,
+    Plunder6 = 5,
+    Plunder7 = 6,
+    Plunder8 = 7,
+    PlunderLevel = 8,
+};
+
+// Kinds of store products.
+enum class ePurchasingType : int32_t
+{
+    Summon = 0,
+    Package = 1,
+    Periodic = 2,
+    Daily = 3,
+    Weekly = 4,
+    Currency = 5,
+};
+
+// Season quests by period.
+enum class eSeasonQuestType : int32_t
+{
+    Weekly = 0,
+    Daily = 1,
+};
+
+// What a season quest counts.
+enum class eSeasonQuestMissionType : int32_t
+{
+    IdleReward = 0,
+    WeeklyAttendance = 1,
+    SBDClear = 2,
+    LibraryTileCrash = 3,
+    SummonEquip = 4,
+    SummonPartner = 5,
+    SummonSkill = 6,
+    GoldRushClear = 7,
+    BossRushClear = 8,
+    TownOffenseClear = 9,
+    AbsoluteRingClear = 10,
+    Kill = 11,
+};
+
+// The two tracks of the season pass.
+enum class eSeasonPassType : int32_t
+{
+    Normal = 0,
+    Premium = 1,
+};
+
+// What a missile does on hit besides damage.
+enum class eMissilePostEffectType : int32_t
+{
+    None = 0,
+    KnockBack = 1,
+    Poison = 2,
+    DecreaseAttackSpeed = 3,
+    DecreaseAttackDamage = 4,
+    Ricochet = 5,
+    Stun = 6,
+};
+
+// ---- end of table loading, name maps and localisation ----
