@@ -19,7 +19,7 @@ constexpr LanguageColumn LanguageColumns[] = {
     {"CN2", eLanguage::China2}, {"JP", eLanguage::Japan},
 };
 
-// A backslash and n become a line break, then "P!0" becomes a comma again.
+// A backslash and n become a line break, and "P!0" becomes a comma again, in one pass.
 std::string ShownText(std::string_view cell)
 {
     std::string text;
@@ -31,16 +31,15 @@ std::string ShownText(std::string_view cell)
             text += '\n';
             ++i;
         }
+        else if (cell.substr(i, RawTable::QuotedComma.size()) == RawTable::QuotedComma)
+        {
+            text += ',';
+            i += RawTable::QuotedComma.size() - 1;
+        }
         else
         {
             text += cell[i];
         }
-    }
-    size_t pos = 0;
-    while ((pos = text.find(RawTable::QuotedComma, pos)) != std::string::npos)
-    {
-        text.replace(pos, RawTable::QuotedComma.size(), ",");
-        ++pos;
     }
     return text;
 }

@@ -3,8 +3,12 @@
 #include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/TemplateLibrary.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -86,6 +90,34 @@ TEST_F(TemplateTest, ProblemsAreReportedWithTheSourceAndAPointer)
     ASSERT_EQ(loaded.errors.size(), wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i)
         EXPECT_EQ(loaded.errors[i].rfind(wanted[i], 0), 0u) << loaded.errors[i];
+}
+
+TEST_F(TemplateTest, LibraryLoadsByPathOnceAndReportsBrokenOnesOnce)
+{
+    testing_support::TempDir assets;
+    assets.Write("Templates/Actor/Hero.json", kHero);
+    assets.Write("Templates/Broken.json", R"({"components": [{"type": "Nope"}]})");
+    const auto previousRoot = Resources::Root();
+    Resources::SetRoot(assets.Path());
+    TemplateLibrary::Clear();
+    int errors = 0;
+    auto previous = Log::SetSink([&](Log::Level l, std::string_view) { errors += l == Log::Level::Error; });
+
+    GameObject* hero = TemplateLibrary::Instantiate("Actor/Hero");
+    EXPECT_EQ(TemplateLibrary::Get("Actor/Hero"), TemplateLibrary::Get("Actor/Hero"));
+    EXPECT_EQ(TemplateLibrary::Get("Broken"), nullptr);
+    EXPECT_EQ(TemplateLibrary::Get("Broken"), nullptr);
+    EXPECT_EQ(TemplateLibrary::Get("Missing"), nullptr);
+    const auto problems = TemplateLibrary::CheckAll();
+
+    Log::SetSink(std::move(previous));
+    TemplateLibrary::Clear();
+    Resources::SetRoot(previousRoot);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->name(), "Hero");
+    EXPECT_EQ(errors, 2) << "the broken and the missing template, once each";
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Templates/Broken"), std::string::npos) << problems[0];
 }
 
 } // namespace
