@@ -382,3 +382,80 @@ enum class eMissilePostEffectType : int32_t
 };
 
 // ---- end of table loading, name maps and localisation ----
+
+// ---- Client constants, summon items and result records ----
+
+// Grades of equipment, skills and partners; Unnoticeable rows are never drawn.
+enum class eGradeType : std::int32_t
+{
+    Unnoticeable = -1,
+    Common = 0,
+    Uncommon = 1,
+    Rare = 2,
+    Epic = 3,
+    Legendary = 4,
+    Mystic = 5,
+    Exotic = 6,
+};
+
+// Kinds of blocks of the library mode.
+enum class eLibraryBlockType : std::uint8_t
+{
+    Empty = 0,
+    NormalOne = 1,
+    NormalTwo = 2,
+    NormalThree = 3,
+    BeginnerClassBook = 4,
+    MiddleClassBook = 5,
+    AdvancedClassBook = 6,
+    Magazine = 7,
+    Diary = 8,
+    GrandMagicBook = 9,
+    VerticalBomb = 10,
+    HorizontalBomb = 11,
+    END = 255,
+};
+
+// Relic kinds; the kind is also its equip slot.
+enum class eRelicType : std::int32_t
+{
+    broomstick = 1,
+    crystalball = 2,
+    shoes = 3,
+    elixir = 4,
+    necklace = 5,
+    mask = 6,
+    magicbook = 7,
+    End = 8,
+};
+
+// Trait synergy gems.
+enum class eSynergyType : std::int32_t
+{
+    Opal = 1,
+    Garnet = 2,
+    Sapphire = 3,
+    Ruby = 4,
+    Emerald = 5,
+    End = 6,
+};
+
+// Plunder buildings a character boosts.
+enum class ePlunderBonusType : std::int32_t
+{
+    Dark = 1,
+    Light = 2,
+    Forest = 3,
+    Battle = 4,
+};
+
+// Categories of summoned items.
+enum class eSummonType : std::int32_t
+{
+    Skill = 0,
+    Partner = 1,
+    Equip = 2,
+    End = 3,
+};
+
+// ---- end of client constants, summon items and result records ----
