@@ -49,10 +49,8 @@ int App::Main(int argc, char** argv)
         ->check(CLI::PositiveNumber)
         ->excludes(frames);
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, caches and preferences");
-    cli.add_option("--config", options.configFile, "Configuration file")->check(CLI::ExistingFile);
     cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     cli.add_option("--seed", options.seed, "Seed of the random sources");
-    cli.add_option("--screenshot", options.screenshot, "Draw offscreen after the last frame into FILE");
     try
     {
         cli.parse(argc, argv);

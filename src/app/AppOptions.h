@@ -15,9 +15,7 @@ struct AppOptions
     std::optional<std::int64_t> frames;
     std::optional<double> minutes;
     std::string dataDir;
-    std::string configFile;
     std::string assetsDir;
-    std::string screenshot;
     std::optional<std::uint64_t> seed;
 };
 
