@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AssetsLocator.h"
+#include "data/DataChecker.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
@@ -51,6 +52,7 @@ int App::Main(int argc, char** argv)
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, caches and preferences");
     cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     cli.add_option("--seed", options.seed, "Seed of the random sources");
+    cli.add_flag("--check-data", options.checkData, "Load every data table, report each defect and exit");
     try
     {
         cli.parse(argc, argv);
@@ -65,6 +67,8 @@ int App::Main(int argc, char** argv)
         return 2;
     }
 
+    if (options.checkData)
+        return CheckData(options);
     std::string error;
     if (!Prepare(options, error))
         return Fail(error);
@@ -135,6 +139,20 @@ int App::RunDesktop(const AppOptions& options)
         window->Present();
     }
     engine.SendApplicationQuit();
+    return 0;
+}
+
+int App::CheckData(const AppOptions& options)
+{
+    std::string error;
+    const auto assets = AssetsLocator::Find(options.assetsDir, error);
+    if (!assets)
+        return Fail(error);
+    const DataLoadReport report = DataChecker::Run(*assets);
+    fmt::print("{}", report.ToText());
+    if (!report.Ok())
+        return Fail(
+            fmt::format("{} defects in the data tables of {}", report.DefectCount(), assets->string()));
     return 0;
 }
 

@@ -12,6 +12,7 @@ namespace app
 struct AppOptions
 {
     bool headless = false;
+    bool checkData = false;
     std::optional<std::int64_t> frames;
     std::optional<double> minutes;
     std::string dataDir;

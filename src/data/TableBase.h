@@ -35,6 +35,10 @@ public:
     size_t RowCount() const { return _dataDic.RowCount(); }
     const std::vector<TableDefect>& GetDefects() const { return _defects; }
 
+    // The data check's second pass, once every table has loaded: adds a defect for each reference
+    // of this table's rows that names nothing (a key of another table, a localisation key, a path).
+    virtual void CheckReferences(std::vector<TableDefect>& defects) const { (void)defects; }
+
     // The folder of the packaged tables under the resource root.
     static constexpr std::string_view DatabaseFolder = "Database/";
 

@@ -47,3 +47,29 @@ TEST(App, BadOptionsFailWithOneLineOnStderr)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(App, CheckDataPrintsEveryTableOfTheShippedData)
+{
+    const auto r = RunProcess(IDLERPG_EXE_PATH, {"--check-data", "--assets", IDLERPG_SOURCE_ASSETS});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("LocalizingTable: "), std::string::npos) << r.out;
+    EXPECT_EQ(Lines(r.out), 42u) << "one line per table and a summary:\n" << r.out;
+}
+
+TEST(App, CheckDataNamesEachDefectAndFails)
+{
+    const auto fixture = std::filesystem::path(IDLERPG_TEST_FIXTURES) / "data" / "Broken";
+    const auto r = RunProcess(IDLERPG_EXE_PATH, {"--check-data", "--assets", fixture.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("LocalizingTable: FAILED, 2 rows read, 4 defects"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("LocalizingTable, row 2 (line 4): 4 cells, but the header has 6 columns"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find("4 defects"), std::string::npos) << r.err;
+}
+
+} // namespace

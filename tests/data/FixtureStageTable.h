@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/DoubleFormulaCalculator.h"
+#include "data/FormulaError.h"
 #include "data/TableBase.h"
 
 #include <map>
@@ -30,6 +31,21 @@ public:
     {
         const auto found = _rows.find(key);
         return found == _rows.end() ? nullptr : &found->second;
+    }
+    // Every formula must compute at level 1.
+    void CheckReferences(std::vector<TableDefect>& defects) const override
+    {
+        for (const auto& [key, row] : _rows)
+        {
+            try
+            {
+                row.power->GetValue(1);
+            }
+            catch (const FormulaError& e)
+            {
+                defects.push_back(TableDefect{_tableName, 0, key, "Power", e.what()});
+            }
+        }
     }
     // Builds the table from text instead of the resource of its name.
     void LoadFromText(std::string text)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/DataLoadReport.h"
+#include "data/TableRegistry.h"
+
+#include <filesystem>
+
+// The data check of the developers and CI: loads every table of an assets folder through
+// DataManager, then lets each loaded table check its references to the others, and reports every
+// defect met. The tables are unloaded and the resource root restored afterwards.
+class DataChecker
+{
+public:
+    static DataLoadReport Run(const std::filesystem::path& assetsRoot,
+                              const TableRegistry& registry = TableRegistry::Game());
+};
