@@ -459,3 +459,20 @@ enum class eSummonType : std::int32_t
 };
 
 // ---- end of client constants, summon items and result records ----
+
+// ---- save owner and mail ----
+
+// Whether a content mode can be entered: with an entry key, after turning a bonus key, or not at all.
+enum class eContentsKeyState : std::int32_t
+{
+    None = 0,
+    Accept = 1,
+    RequestBonus = 2,
+};
+
+// Kinds of mail.
+enum class eCloudMessageType : std::int64_t
+{
+    Default = 0,
+    Notice = 1,
+};

@@ -1,9 +1,9 @@
 #include "player/HashDouble.h"
 
+#include "core/NetFormat.h"
 #include "player/HashKey.h"
 
 #include <bit>
-#include <fmt/format.h>
 
 std::uint32_t HashDouble::calKey_ = 0;
 
@@ -45,7 +45,12 @@ std::int32_t HashDouble::GetHashCode() const
 
 std::string HashDouble::ToString() const
 {
-    return fmt::format("{}", Decode());
+    return NetFormat::ToString(Decode());
+}
+
+std::string HashDouble::ToString(std::string_view format) const
+{
+    return NetFormat::Format(Decode(), format);
 }
 
 void HashDouble::DoubleDataHash(std::array<std::uint8_t, 8>& bytes, int slot)

@@ -1,9 +1,9 @@
 #include "player/HashFloat.h"
 
+#include "core/NetFormat.h"
 #include "player/HashKey.h"
 
 #include <bit>
-#include <fmt/format.h>
 
 std::uint32_t HashFloat::calKey_ = 0;
 
@@ -43,7 +43,12 @@ std::int32_t HashFloat::GetHashCode() const
 
 std::string HashFloat::ToString() const
 {
-    return fmt::format("{}", Decode());
+    return NetFormat::ToString(Decode());
+}
+
+std::string HashFloat::ToString(std::string_view format) const
+{
+    return NetFormat::Format(Decode(), format);
 }
 
 void HashFloat::FloatDataHash(std::array<std::uint8_t, 4>& bytes, int slot)

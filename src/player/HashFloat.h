@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A 32-bit floating number kept masked in memory as its little-endian byte image, each byte mixed
 // with a pad of the key slot. Every construction takes the next slot of this type.
@@ -21,6 +22,8 @@ public:
     // Hash of the plain value, as for a plain float.
     std::int32_t GetHashCode() const;
     std::string ToString() const;
+    // The decoded value under a numeric format ("N0", "F2", "#,##0"); throws for a malformed format.
+    std::string ToString(std::string_view format) const;
 
     int KeyNum() const { return keyNum_; }
     // Field-by-field equality: same bytes in the same slot.

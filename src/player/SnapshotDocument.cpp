@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 #include <limits>
 #include <type_traits>
-#include <unordered_map>
 
 namespace
 {
@@ -309,18 +308,6 @@ void ReadField(SnapshotData& data, SnapshotField field, const Json& value, Reade
     }
 }
 
-const std::unordered_map<std::string_view, SnapshotField>& FieldsByName()
-{
-    static const auto byName = []
-    {
-        std::unordered_map<std::string_view, SnapshotField> m;
-        for (std::size_t i = 0; i < SnapshotFieldCount; ++i)
-            m.emplace(SnapshotFieldName(static_cast<SnapshotField>(i)), static_cast<SnapshotField>(i));
-        return m;
-    }();
-    return byName;
-}
-
 bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& out)
 {
     if (at + count > text.size())
@@ -374,13 +361,9 @@ SnapshotDocument::ReadResult SnapshotDocument::Read(const Json& document, DateTi
     }
     auto data = std::make_unique<SnapshotData>(now);
     Reader reader{result.Errors, result.Warnings};
-    const auto& byName = FieldsByName();
     for (const auto& [key, value] : document.items())
-    {
-        auto found = byName.find(key);
-        if (found != byName.end())
-            ReadField(*data, found->second, value, reader);
-    }
+        if (auto field = SnapshotFieldFromName(key))
+            ReadField(*data, *field, value, reader);
     for (const auto& w : result.Warnings)
         engine::Log::Warning("save document: {}", w);
     if (result.Errors.empty())

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // One value per property of the save record, in declaration order.
@@ -22,3 +23,5 @@ inline constexpr std::size_t SnapshotFieldCount = static_cast<std::size_t>(Snaps
 
 // The document name of a property, which is the property's own name.
 std::string_view SnapshotFieldName(SnapshotField field);
+// The property of a document name; nothing for a name that is no property.
+std::optional<SnapshotField> SnapshotFieldFromName(std::string_view name);

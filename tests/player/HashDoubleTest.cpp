@@ -59,4 +59,11 @@ TEST(HashDouble, DecodingLeavesTheHeldValueAlone)
     EXPECT_TRUE(h == before);
 }
 
+TEST(HashDouble, PrintsTheDecodedValue)
+{
+    HashDouble h = 1234.5;
+    EXPECT_EQ(h.ToString(), "1234.5");
+    EXPECT_EQ(h.ToString("N0"), "1,235");
+}
+
 } // namespace

@@ -1,0 +1,3 @@
+#include "player/PlayerAdvertisement.h"
+
+PlayerAdvertisement::PlayerAdvertisement(SnapshotDataProperty& owner) : PlayerData(owner) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "player/PlayerData.h"
+
+// Rewarded ads watched and the VIP level they give.
+class PlayerAdvertisement : public PlayerData
+{
+public:
+    explicit PlayerAdvertisement(SnapshotDataProperty& owner);
+};

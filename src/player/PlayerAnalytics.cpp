@@ -1,0 +1,3 @@
+#include "player/PlayerAnalytics.h"
+
+PlayerAnalytics::PlayerAnalytics(SnapshotDataProperty& owner) : PlayerData(owner) {}

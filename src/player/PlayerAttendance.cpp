@@ -1,0 +1,3 @@
+#include "player/PlayerAttendance.h"
+
+PlayerAttendance::PlayerAttendance(SnapshotDataProperty& owner) : PlayerData(owner) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "player/PlayerData.h"
+
+// Attendance rewards.
+class PlayerAttendance : public PlayerData
+{
+public:
+    explicit PlayerAttendance(SnapshotDataProperty& owner);
+};

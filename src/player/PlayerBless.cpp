@@ -1,0 +1,3 @@
+#include "player/PlayerBless.h"
+
+PlayerBless::PlayerBless(SnapshotDataProperty& owner) : PlayerData(owner) {}

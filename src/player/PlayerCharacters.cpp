@@ -1,0 +1,3 @@
+#include "player/PlayerCharacters.h"
+
+PlayerCharacters::PlayerCharacters(SnapshotDataProperty& owner) : PlayerData(owner) {}

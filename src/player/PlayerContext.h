@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Clock.h"
+
+#include <string>
+
+class NetworkLink;
+class PreferenceLink;
+
+// What the save owner and its modules reach outside the player model. The links are not owned; one
+// that is missing is simply not called, so the model also runs without the online layer.
+struct PlayerContext
+{
+    NetworkLink* Network = nullptr;
+    PreferenceLink* Preference = nullptr;
+    // The game clock; without one, the system clock.
+    const engine::Clock* Clock = nullptr;
+    // The application's dotted version ("1.0.10").
+    std::string ClientVersion;
+};

@@ -1,0 +1,3 @@
+#include "player/PlayerCoupon.h"
+
+PlayerCoupon::PlayerCoupon(SnapshotDataProperty& owner) : PlayerData(owner) {}

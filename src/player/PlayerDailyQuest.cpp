@@ -1,0 +1,3 @@
+#include "player/PlayerDailyQuest.h"
+
+PlayerDailyQuest::PlayerDailyQuest(SnapshotDataProperty& owner) : PlayerData(owner) {}

@@ -1,0 +1,3 @@
+#include "player/PlayerDailyReward.h"
+
+PlayerDailyReward::PlayerDailyReward(SnapshotDataProperty& owner) : PlayerData(owner) {}

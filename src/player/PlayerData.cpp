@@ -1,0 +1,10 @@
+#include "player/PlayerData.h"
+
+#include "player/SnapshotDataProperty.h"
+
+PlayerData::PlayerData(SnapshotDataProperty& owner) : owner_(owner) {}
+
+SnapshotData& PlayerData::Data() const
+{
+    return owner_.Data();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+class SnapshotData;
+class SnapshotDataProperty;
+
+// Base of the player modules. Each module owns the rules of one game area on top of the live save
+// record and is built once by the save owner, which it keeps.
+class PlayerData
+{
+public:
+    explicit PlayerData(SnapshotDataProperty& owner);
+    virtual ~PlayerData() = default;
+    PlayerData(const PlayerData&) = delete;
+    PlayerData& operator=(const PlayerData&) = delete;
+
+protected:
+    SnapshotDataProperty& Owner() const { return owner_; }
+    // The live record of the owner.
+    SnapshotData& Data() const;
+
+private:
+    SnapshotDataProperty& owner_;
+};

@@ -1,0 +1,3 @@
+#include "player/PlayerEncyclopedia.h"
+
+PlayerEncyclopedia::PlayerEncyclopedia(SnapshotDataProperty& owner) : PlayerData(owner) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "player/PlayerData.h"
+
+// The collection and its stat bonuses.
+class PlayerEncyclopedia : public PlayerData
+{
+public:
+    explicit PlayerEncyclopedia(SnapshotDataProperty& owner);
+};

@@ -1,0 +1,3 @@
+#include "player/PlayerEquipment.h"
+
+PlayerEquipment::PlayerEquipment(SnapshotDataProperty& owner) : PlayerData(owner) {}

@@ -1,0 +1,3 @@
+#include "player/PlayerMastery.h"
+
+PlayerMastery::PlayerMastery(SnapshotDataProperty& owner) : PlayerData(owner) {}

@@ -1,0 +1,3 @@
+#include "player/PlayerParnter.h"
+
+PlayerParnter::PlayerParnter(SnapshotDataProperty& owner) : PlayerData(owner) {}

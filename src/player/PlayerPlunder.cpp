@@ -1,0 +1,3 @@
+#include "player/PlayerPlunder.h"
+
+PlayerPlunder::PlayerPlunder(SnapshotDataProperty& owner) : PlayerData(owner) {}

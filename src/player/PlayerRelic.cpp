@@ -1,0 +1,3 @@
+#include "player/PlayerRelic.h"
+
+PlayerRelic::PlayerRelic(SnapshotDataProperty& owner) : PlayerData(owner) {}

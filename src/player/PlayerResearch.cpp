@@ -1,0 +1,3 @@
+#include "player/PlayerResearch.h"
+
+PlayerResearch::PlayerResearch(SnapshotDataProperty& owner) : PlayerData(owner) {}

@@ -1,0 +1,7 @@
+#include "player/PlayerSeasonPass.h"
+
+PlayerSeasonPass::PlayerSeasonPass(SnapshotDataProperty& owner) : PlayerData(owner) {}
+
+void PlayerSeasonPass::DailyChanged() {}
+
+void PlayerSeasonPass::WeeklyChanged() {}

@@ -1,0 +1,3 @@
+#include "player/PlayerSkill.h"
+
+PlayerSkill::PlayerSkill(SnapshotDataProperty& owner) : PlayerData(owner) {}

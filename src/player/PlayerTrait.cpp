@@ -1,0 +1,3 @@
+#include "player/PlayerTrait.h"
+
+PlayerTrait::PlayerTrait(SnapshotDataProperty& owner) : PlayerData(owner) {}

@@ -1,0 +1,3 @@
+#include "player/PlayerTreasure.h"
+
+PlayerTreasure::PlayerTreasure(SnapshotDataProperty& owner) : PlayerData(owner) {}

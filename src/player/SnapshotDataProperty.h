@@ -1,0 +1,183 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "core/Enums.h"
+#include "engine/Connection.h"
+#include "player/PlayerContext.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDocument.h"
+#include "player/SnapshotField.h"
+
+#include <bitset>
+#include <memory>
+
+class PlayerAdvertisement;
+class PlayerAnalytics;
+class PlayerAttendance;
+class PlayerBless;
+class PlayerCharacters;
+class PlayerCloudMessage;
+class PlayerCoupon;
+class PlayerDailyQuest;
+class PlayerDailyReward;
+class PlayerEncyclopedia;
+class PlayerEquipment;
+class PlayerMastery;
+class PlayerParnter;
+class PlayerPlunder;
+class PlayerPurchasing;
+class PlayerRelic;
+class PlayerResearch;
+class PlayerSeasonPass;
+class PlayerSkill;
+class PlayerTrait;
+class PlayerTreasure;
+
+// The one owner of the player's save: the live record, the shadow copy of it as of the last upload set,
+// and the 21 player modules. It works out which fields changed since the last upload, rolls days and
+// weeks over, and gives the content screens their keys and levels.
+class SnapshotDataProperty
+{
+public:
+    // The fields of an upload: property name to its document value, in a fixed group order.
+    using ChangeSet = SnapshotDocument::Json;
+
+    // An owner without records and modules.
+    explicit SnapshotDataProperty(PlayerContext context = {});
+    ~SnapshotDataProperty();
+    SnapshotDataProperty(const SnapshotDataProperty&) = delete;
+    SnapshotDataProperty& operator=(const SnapshotDataProperty&) = delete;
+
+    // ---- records ----
+    // The live record; every module and screen reaches the save through it.
+    SnapshotData& Data() const { return *_data; }
+    bool HasData() const { return _data != nullptr; }
+    // Adopts a record read from the cloud; the shadow copy is taken from it first, so the first upload
+    // set holds exactly what changed after the load.
+    void SetData(std::unique_ptr<SnapshotData> data);
+    // Starts a brand-new account: a new shadow copy, then a new live record.
+    void New();
+
+    // ---- set-up ----
+    // Builds the modules, rolls day and week over, seeds the first plunder building's date, gives the
+    // update gift and hooks the per-frame day check. Runs after New or SetData.
+    void Initialize();
+    void ConsentedPrivacyPolicy();
+    void DeclinedPrivacyPolicy();
+
+    // ---- uploads ----
+    // Every field that differs from the shadow copy (and every field handed back by
+    // RestoreChangeParameters), under its property name; the shadow copy then matches the live record.
+    // Empty when nothing changed.
+    ChangeSet GetChangeParameters();
+    // Hands back a set that could not be delivered: its fields go out again with the next set, with the
+    // values they have then. Names that are no property (the uploader's "CommitDate") are ignored.
+    void RestoreChangeParameters(const ChangeSet& failed);
+
+    // ---- day and week rollover ----
+    void OnDayChanged();
+    void OnWeekChanged();
+
+    // ---- content keys and levels (0, nothing or None for modes without keys) ----
+    std::int64_t GetContentsKeyCount(eContentsType type) const;
+    void SetContentsKeyCount(eContentsType type, std::int64_t count);
+    std::int64_t GetContentsBonusKeyCount(eContentsType type) const;
+    void SetContentsBonusKeyCount(eContentsType type, std::int64_t count);
+    std::int64_t GetContentsSelectLevel(eContentsType type) const;
+    void SetContentsSelectLevel(eContentsType type, std::int64_t level);
+    std::int64_t GetContentsChallengeLevel(eContentsType type) const;
+    eContentsKeyState IsContainsContentsKey(eContentsType type) const;
+    // Turns one bonus key into an entry key when no entry key is left.
+    void RequestTransitionKey(eContentsType type);
+
+    // ---- modules (built by Initialize) ----
+    PlayerParnter& Partner() const { return *partner_; }
+    PlayerEquipment& Equipment() const { return *equipment_; }
+    PlayerSkill& Skill() const { return *skill_; }
+    PlayerMastery& Mastery() const { return *mastery_; }
+    PlayerBless& Bless() const { return *bless_; }
+    PlayerCloudMessage& CloudMessage() const { return *cloudMessage_; }
+    PlayerCharacters& Characters() const { return *characters_; }
+    PlayerTrait& Trait() const { return *trait_; }
+    PlayerRelic& Relic() const { return *relic_; }
+    PlayerEncyclopedia& Encyclopedia() const { return *encyclopedia_; }
+    PlayerTreasure& Treasure() const { return *treasure_; }
+    PlayerDailyQuest& DailyQuest() const { return *dailyQuest_; }
+    PlayerAdvertisement& Advertisement() const { return *advertisement_; }
+    PlayerResearch& Research() const { return *research_; }
+    ::PlayerCoupon& PlayerCoupon() const { return *playerCoupon_; }
+    PlayerDailyReward& DailyReward() const { return *dailyReward_; }
+    PlayerPlunder& Plunder() const { return *plunder_; }
+    PlayerSeasonPass& SeasonPass() const { return *seasonPass_; }
+    PlayerPurchasing& Purchasing() const { return *purchasing_; }
+    PlayerAttendance& Attendance() const { return *attendance_; }
+    PlayerAnalytics& Analytics() const { return *analytics_; }
+
+    const PlayerContext& Context() const { return context_; }
+    // The current UTC time of the game clock.
+    DateTime UtcNow() const;
+
+private:
+    // The per-frame check of the day change.
+    void OnUpdateDayCheck();
+    bool IsNewDay(DateTime today) const;
+    bool IsNewWeek(DateTime today) const;
+    DateTime Today() const;
+    void GiveVersionGift();
+
+    void Track(ChangeSet& changes, SnapshotField field, bool same);
+    void AddChangePlayerData(ChangeSet& changes);
+    void AddChangeDateTime(ChangeSet& changes);
+    void AddChangeBlessData(ChangeSet& changes);
+    void AddChangeConetnsData(ChangeSet& changes);
+    void AddChangePreferenceData(ChangeSet& changes);
+    void AddChangeContentsData(ChangeSet& changes);
+    void AddChangeCharacterData(ChangeSet& changes);
+    void AddChangeBonusData(ChangeSet& changes);
+    void AddChangeMasteryData(ChangeSet& changes);
+    void AddChangeResearchData(ChangeSet& changes);
+    void AddChangeTraitData(ChangeSet& changes);
+    void AddChangeStatusData(ChangeSet& changes);
+    void AddChangeEquipment(ChangeSet& changes);
+    void AddChangeSkillData(ChangeSet& changes);
+    void AddChangePartnerData(ChangeSet& changes);
+    void AddChangeRelicData(ChangeSet& changes);
+    void AddChangeTreasureData(ChangeSet& changes);
+    void AddChangeEncyclopediaData(ChangeSet& changes);
+    void AddChangeDailyQuestsData(ChangeSet& changes);
+    void AddChangeLibraryData(ChangeSet& changes);
+    void AddChangePlunderData(ChangeSet& changes);
+    void AddChangeSeasonPass(ChangeSet& changes);
+    void AddChangeRouletteData(ChangeSet& changes);
+    void AddChangeAttendanceData(ChangeSet& changes);
+    void AddChangeConsentPreferences(ChangeSet& changes);
+
+    PlayerContext context_;
+    std::unique_ptr<SnapshotData> _prevData;
+    std::unique_ptr<SnapshotData> _data;
+    // Fields of failed uploads, sent again with the next set.
+    std::bitset<SnapshotFieldCount> pending_;
+    engine::Connection dayCheck_;
+
+    std::unique_ptr<PlayerParnter> partner_;
+    std::unique_ptr<PlayerEquipment> equipment_;
+    std::unique_ptr<PlayerSkill> skill_;
+    std::unique_ptr<PlayerMastery> mastery_;
+    std::unique_ptr<PlayerBless> bless_;
+    std::unique_ptr<PlayerCloudMessage> cloudMessage_;
+    std::unique_ptr<PlayerCharacters> characters_;
+    std::unique_ptr<PlayerTrait> trait_;
+    std::unique_ptr<PlayerRelic> relic_;
+    std::unique_ptr<PlayerEncyclopedia> encyclopedia_;
+    std::unique_ptr<PlayerTreasure> treasure_;
+    std::unique_ptr<PlayerDailyQuest> dailyQuest_;
+    std::unique_ptr<PlayerAdvertisement> advertisement_;
+    std::unique_ptr<PlayerResearch> research_;
+    std::unique_ptr<::PlayerCoupon> playerCoupon_;
+    std::unique_ptr<PlayerDailyReward> dailyReward_;
+    std::unique_ptr<PlayerPlunder> plunder_;
+    std::unique_ptr<PlayerSeasonPass> seasonPass_;
+    std::unique_ptr<PlayerPurchasing> purchasing_;
+    std::unique_ptr<PlayerAttendance> attendance_;
+    std::unique_ptr<PlayerAnalytics> analytics_;
+};

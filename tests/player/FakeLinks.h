@@ -1,0 +1,34 @@
+#pragma once
+
+#include "player/NetworkLink.h"
+#include "player/PreferenceLink.h"
+
+#include <functional>
+
+// Recording stand-ins for the online layer and the local settings.
+class FakeNetworkLink final : public NetworkLink
+{
+public:
+    void ForceCommitData(std::function<void()> onCompleted) override
+    {
+        ++forceCommits;
+        if (onCompleted)
+            onCompleted();
+    }
+    void RequestPublicMessage() override { ++publicMessageRequests; }
+    engine::Event<>& OnUpdatePlayerEvent() override { return onUpdatePlayer; }
+
+    engine::Event<> onUpdatePlayer;
+    int forceCommits = 0;
+    int publicMessageRequests = 0;
+};
+
+class FakePreferenceLink final : public PreferenceLink
+{
+public:
+    void SetConsentedGDPR(bool consented) override { consentedGDPR = consented; }
+    void SavePreference() override { ++saves; }
+
+    bool consentedGDPR = false;
+    int saves = 0;
+};
