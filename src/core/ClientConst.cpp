@@ -432,5 +432,408 @@ std::string ClientConst::GetCurrentStageToFullNameString()
 }
 
 // ==== Enumeration name maps (table loading) ====
-void ClientConst::InitializeEnumConverter() {}
+namespace
+{
+
+template <typename E>
+struct EnumMember
+{
+    std::string_view name;
+    E value;
+};
+
+// One map from the member list of an enumeration, sized for its member count.
+template <typename E, std::size_t N>
+ClientConst::EnumNameMap<E> OnGenerateEnumContainer(const EnumMember<E> (&members)[N])
+{
+    ClientConst::EnumNameMap<E> map;
+    map.reserve(N);
+    for (const auto& member : members)
+        map.emplace(std::string(member.name), member.value);
+    return map;
+}
+
+// The member lists, in the enumerations' value order.
+constexpr EnumMember<eStatusType> eStatusTypeMembers[] = {
+    {"AttackDamage", eStatusType::AttackDamage},
+    {"AttackSpeed", eStatusType::AttackSpeed},
+    {"HP", eStatusType::HP},
+    {"HPRecovery", eStatusType::HPRecovery},
+    {"CriticalProbability", eStatusType::CriticalProbability},
+    {"CriticalDamage", eStatusType::CriticalDamage},
+    {"DoubleShot", eStatusType::DoubleShot},
+    {"TripleShot", eStatusType::TripleShot},
+    {"AttackDamageRate", eStatusType::AttackDamageRate},
+    {"PartnerDamageRate", eStatusType::PartnerDamageRate},
+    {"SkillDamage", eStatusType::SkillDamage},
+    {"GoldObtain", eStatusType::GoldObtain},
+    {"Multishot", eStatusType::Multishot},
+    {"HPRate", eStatusType::HPRate},
+    {"Cooltime", eStatusType::Cooltime},
+    {"MeleeAttackDamage", eStatusType::MeleeAttackDamage},
+    {"PartnerAttackSpeed", eStatusType::PartnerAttackSpeed},
+    {"CharacterExp", eStatusType::CharacterExp},
+    {"Dodge", eStatusType::Dodge},
+    {"IdleReward", eStatusType::IdleReward},
+    {"BattleTime", eStatusType::BattleTime},
+    {"MoveSpeed", eStatusType::MoveSpeed},
+    {"AttackRange", eStatusType::AttackRange},
+    {"SpeciaAttackRange", eStatusType::SpeciaAttackRange},
+    {"BossDamage", eStatusType::BossDamage},
+    {"ResearchSpeed", eStatusType::ResearchSpeed},
+    {"ResearchPoint", eStatusType::ResearchPoint},
+    {"ResearchToolRefilTime", eStatusType::ResearchToolRefilTime},
+    {"MaxResearchTool", eStatusType::MaxResearchTool},
+    {"End", eStatusType::End},
+};
+constexpr EnumMember<ePartnerType> ePartnerTypeMembers[] = {
+    {"Raven", ePartnerType::Raven},       {"Duck", ePartnerType::Duck},
+    {"Cat", ePartnerType::Cat},           {"Bat", ePartnerType::Bat},
+    {"Mammalia", ePartnerType::Mammalia}, {"Owl", ePartnerType::Owl},
+    {"Bird", ePartnerType::Bird},         {"Skeleton", ePartnerType::Skeleton},
+    {"Snake", ePartnerType::Snake},       {"Butterfly", ePartnerType::Butterfly},
+    {"Goldfish", ePartnerType::Goldfish}, {"Seahorse", ePartnerType::Seahorse},
+    {"Fish", ePartnerType::Fish},         {"End", ePartnerType::End},
+    {"Scorpion", ePartnerType::Scorpion}, {"Insect", ePartnerType::Insect},
+    {"Ghost", ePartnerType::Ghost},
+};
+constexpr EnumMember<eBackground> eBackgroundMembers[] = {
+    {"Boss_Dungeon", eBackground::Boss_Dungeon},
+    {"CombatPower_Dungeon", eBackground::CombatPower_Dungeon},
+    {"Experiment_Dungeon", eBackground::Experiment_Dungeon},
+    {"Gold_Dungeon", eBackground::Gold_Dungeon},
+    {"Casino_Afternoon", eBackground::Casino_Afternoon},
+    {"Casino_Night", eBackground::Casino_Night},
+    {"Company_Afternoon", eBackground::Company_Afternoon},
+    {"Company_Night", eBackground::Company_Night},
+    {"Construction_Afternoon", eBackground::Construction_Afternoon},
+    {"Construction_Night", eBackground::Construction_Night},
+    {"Fighting_Afternoon", eBackground::Fighting_Afternoon},
+    {"Fighting_Night", eBackground::Fighting_Night},
+    {"Harlem_Afternoon", eBackground::Harlem_Afternoon},
+    {"Harlem_Night", eBackground::Harlem_Night},
+    {"Japan_Afternoon", eBackground::Japan_Afternoon},
+    {"Japan_Night", eBackground::Japan_Night},
+    {"Jungle_Afternoon", eBackground::Jungle_Afternoon},
+    {"Jungle_Night", eBackground::Jungle_Night},
+    {"Prison_Afternoon", eBackground::Prison_Afternoon},
+    {"Prison_Night", eBackground::Prison_Night},
+    {"Stadium_Afternoon", eBackground::Stadium_Afternoon},
+    {"Stadium_Night", eBackground::Stadium_Night},
+    {"Temple_Afternoon", eBackground::Temple_Afternoon},
+    {"Temple_Night", eBackground::Temple_Night},
+    {"Desert_Afternoon", eBackground::Desert_Afternoon},
+    {"Desert_Night", eBackground::Desert_Night},
+    {"Forest_Afternoon", eBackground::Forest_Afternoon},
+    {"Forest_Night", eBackground::Forest_Night},
+    {"Garden_Afternoon", eBackground::Garden_Afternoon},
+    {"Garden_Night", eBackground::Garden_Night},
+    {"Under_Dungeon", eBackground::Under_Dungeon},
+    {"Palace_Afternoon", eBackground::Palace_Afternoon},
+    {"Palace_Night", eBackground::Palace_Night},
+    {"End", eBackground::End},
+};
+constexpr EnumMember<eEffectChainCondition> eEffectChainConditionMembers[] = {
+    {"None", eEffectChainCondition::None},
+    {"Enable", eEffectChainCondition::Enable},
+    {"Disable", eEffectChainCondition::Disable},
+    {"Overlap", eEffectChainCondition::Overlap},
+};
+constexpr EnumMember<eQuestType> eQuestTypeMembers[] = {
+    {"AttackDamage", eQuestType::AttackDamage},
+    {"HP", eQuestType::HP},
+    {"HPRecovery", eQuestType::HPRecovery},
+    {"AttackSpeed", eQuestType::AttackSpeed},
+    {"CriticalProbability", eQuestType::CriticalProbability},
+    {"CriticalDamage", eQuestType::CriticalDamage},
+    {"DoubleShotProbability", eQuestType::DoubleShotProbability},
+    {"TripleshotProbability", eQuestType::TripleshotProbability},
+    {"StageClear", eQuestType::StageClear},
+    {"StageReach", eQuestType::StageReach},
+    {"SummonEquip", eQuestType::SummonEquip},
+    {"SummonPartner", eQuestType::SummonPartner},
+    {"SummonSkill", eQuestType::SummonSkill},
+    {"BossRush", eQuestType::BossRush},
+    {"GoldDungeon", eQuestType::GoldDungeon},
+    {"TownOffense", eQuestType::TownOffense},
+    {"AbsoluteRing", eQuestType::AbsoluteRing},
+    {"Kill", eQuestType::Kill},
+    {"ChargingKill", eQuestType::ChargingKill},
+};
+constexpr EnumMember<eDailyQuestType> eDailyQuestTypeMembers[] = {
+    {"Kill", eDailyQuestType::Kill},
+    {"AnyStageClear", eDailyQuestType::AnyStageClear},
+    {"BossRushClearCount", eDailyQuestType::BossRushClearCount},
+    {"GoldDungeonClearCount", eDailyQuestType::GoldDungeonClearCount},
+    {"AnySummon", eDailyQuestType::AnySummon},
+    {"AdCount", eDailyQuestType::AdCount},
+    {"DailyQuestClear", eDailyQuestType::DailyQuestClear},
+};
+constexpr EnumMember<eAssetType> eAssetTypeMembers[] = {
+    {"Coin", eAssetType::Coin},
+    {"Gem", eAssetType::Gem},
+    {"TraitPoint", eAssetType::TraitPoint},
+    {"SchoolCredit", eAssetType::SchoolCredit},
+    {"TreasureBronze", eAssetType::TreasureBronze},
+    {"TreasureSilver", eAssetType::TreasureSilver},
+    {"TreasureGold", eAssetType::TreasureGold},
+    {"ResearchingPoint", eAssetType::ResearchingPoint},
+    {"Voidness", eAssetType::Voidness},
+    {"ManaStone", eAssetType::ManaStone},
+    {"HorizonBomb", eAssetType::HorizonBomb},
+    {"VerticalBomb", eAssetType::VerticalBomb},
+    {"BossRushKey", eAssetType::BossRushKey},
+    {"GoldDungeonKey", eAssetType::GoldDungeonKey},
+    {"SBDKey", eAssetType::SBDKey},
+    {"TownOffenseKey", eAssetType::TownOffenseKey},
+    {"MasteryPoint", eAssetType::MasteryPoint},
+    {"RewardBox1", eAssetType::RewardBox1},
+    {"RewardBox2", eAssetType::RewardBox2},
+    {"RewardBox3", eAssetType::RewardBox3},
+    {"Character", eAssetType::Character},
+    {"Equipment", eAssetType::Equipment},
+    {"Partner", eAssetType::Partner},
+    {"Skill", eAssetType::Skill},
+    {"PlunderMaxStorage", eAssetType::PlunderMaxStorage},
+    {"PlunderRewardCycle", eAssetType::PlunderRewardCycle},
+    {"ManyGem", eAssetType::ManyGem},
+    {"Length", eAssetType::Length},
+};
+constexpr EnumMember<eGuideConditionType> eGuideConditionTypeMembers[] = {
+    {"RaceStage", eGuideConditionType::RaceStage},
+    {"LoopStage", eGuideConditionType::LoopStage},
+    {"BossStage", eGuideConditionType::BossStage},
+    {"ContentsType", eGuideConditionType::ContentsType},
+    {"QuestOrder", eGuideConditionType::QuestOrder},
+    {"QuestState", eGuideConditionType::QuestState},
+    {"StageEqual", eGuideConditionType::StageEqual},
+    {"ManaStone", eGuideConditionType::ManaStone},
+    {"ResearchingPoint", eGuideConditionType::ResearchingPoint},
+    {"TreasureBronze", eGuideConditionType::TreasureBronze},
+    {"SchoolCredit", eGuideConditionType::SchoolCredit},
+    {"TraitPoint", eGuideConditionType::TraitPoint},
+    {"MasteryPoint", eGuideConditionType::MasteryPoint},
+};
+constexpr EnumMember<eContentsType> eContentsTypeMembers[] = {
+    {"Normal", eContentsType::Normal},
+    {"BossRush", eContentsType::BossRush},
+    {"GoldDungeon", eContentsType::GoldDungeon},
+    {"TownOffense", eContentsType::TownOffense},
+    {"SBD", eContentsType::SBD},
+    {"AbsoluteRing", eContentsType::AbsoluteRing},
+    {"End", eContentsType::End},
+};
+constexpr EnumMember<eBlessType> eBlessTypeMembers[] = {
+    {"GoldObtain", eBlessType::GoldObtain},
+    {"AttackDamage", eBlessType::AttackDamage},
+    {"Cooltime", eBlessType::Cooltime},
+};
+constexpr EnumMember<eTraitGrade> eTraitGradeMembers[] = {
+    {"F", eTraitGrade::F}, {"E", eTraitGrade::E}, {"D", eTraitGrade::D}, {"C", eTraitGrade::C},
+    {"B", eTraitGrade::B}, {"A", eTraitGrade::A}, {"S", eTraitGrade::S}, {"SS", eTraitGrade::SS},
+};
+constexpr EnumMember<eEncyclopedia_CollectionType> eEncyclopedia_CollectionTypeMembers[] = {
+    {"Equipment", eEncyclopedia_CollectionType::Equipment},
+    {"Skill", eEncyclopedia_CollectionType::Skill},
+    {"Partner", eEncyclopedia_CollectionType::Partner},
+    {"End", eEncyclopedia_CollectionType::End},
+};
+constexpr EnumMember<ePlunderRewardType> ePlunderRewardTypeMembers[] = {
+    {"Plunder", ePlunderRewardType::Plunder},
+    {"Bronze", ePlunderRewardType::Bronze},
+    {"Silver", ePlunderRewardType::Silver},
+    {"Gold", ePlunderRewardType::Gold},
+    {"Gem", ePlunderRewardType::Gem},
+    {"ResearchTool", ePlunderRewardType::ResearchTool},
+    {"RewardBox1", ePlunderRewardType::RewardBox1},
+    {"RewardBox2", ePlunderRewardType::RewardBox2},
+    {"RewardBox3", ePlunderRewardType::RewardBox3},
+};
+constexpr EnumMember<ePlunderQuestType> ePlunderQuestTypeMembers[] = {
+    {"Plunder1", ePlunderQuestType::Plunder1},         {"Plunder2", ePlunderQuestType::Plunder2},
+    {"Plunder3", ePlunderQuestType::Plunder3},         {"Plunder4", ePlunderQuestType::Plunder4},
+    {"Plunder5", ePlunderQuestType::Plunder5},         {"Plunder6", ePlunderQuestType::Plunder6},
+    {"Plunder7", ePlunderQuestType::Plunder7},         {"Plunder8", ePlunderQuestType::Plunder8},
+    {"PlunderLevel", ePlunderQuestType::PlunderLevel},
+};
+constexpr EnumMember<ePurchasingType> ePurchasingTypeMembers[] = {
+    {"Summon", ePurchasingType::Summon},     {"Package", ePurchasingType::Package},
+    {"Periodic", ePurchasingType::Periodic}, {"Daily", ePurchasingType::Daily},
+    {"Weekly", ePurchasingType::Weekly},     {"Currency", ePurchasingType::Currency},
+};
+constexpr EnumMember<eSeasonQuestType> eSeasonQuestTypeMembers[] = {
+    {"Weekly", eSeasonQuestType::Weekly},
+    {"Daily", eSeasonQuestType::Daily},
+};
+constexpr EnumMember<eSeasonQuestMissionType> eSeasonQuestMissionTypeMembers[] = {
+    {"IdleReward", eSeasonQuestMissionType::IdleReward},
+    {"WeeklyAttendance", eSeasonQuestMissionType::WeeklyAttendance},
+    {"SBDClear", eSeasonQuestMissionType::SBDClear},
+    {"LibraryTileCrash", eSeasonQuestMissionType::LibraryTileCrash},
+    {"SummonEquip", eSeasonQuestMissionType::SummonEquip},
+    {"SummonPartner", eSeasonQuestMissionType::SummonPartner},
+    {"SummonSkill", eSeasonQuestMissionType::SummonSkill},
+    {"GoldRushClear", eSeasonQuestMissionType::GoldRushClear},
+    {"BossRushClear", eSeasonQuestMissionType::BossRushClear},
+    {"TownOffenseClear", eSeasonQuestMissionType::TownOffenseClear},
+    {"AbsoluteRingClear", eSeasonQuestMissionType::AbsoluteRingClear},
+    {"Kill", eSeasonQuestMissionType::Kill},
+};
+constexpr EnumMember<eSeasonPassType> eSeasonPassTypeMembers[] = {
+    {"Normal", eSeasonPassType::Normal},
+    {"Premium", eSeasonPassType::Premium},
+};
+constexpr EnumMember<eMissilePostEffectType> eMissilePostEffectTypeMembers[] = {
+    {"None", eMissilePostEffectType::None},
+    {"KnockBack", eMissilePostEffectType::KnockBack},
+    {"Poison", eMissilePostEffectType::Poison},
+    {"DecreaseAttackSpeed", eMissilePostEffectType::DecreaseAttackSpeed},
+    {"DecreaseAttackDamage", eMissilePostEffectType::DecreaseAttackDamage},
+    {"Ricochet", eMissilePostEffectType::Ricochet},
+    {"Stun", eMissilePostEffectType::Stun},
+};
+
+struct EnumNameMaps
+{
+    ClientConst::EnumNameMap<eStatusType> StringToStatusType = OnGenerateEnumContainer(eStatusTypeMembers);
+    ClientConst::EnumNameMap<ePartnerType> StringToPartnerType = OnGenerateEnumContainer(ePartnerTypeMembers);
+    ClientConst::EnumNameMap<eBackground> StringToBackgroundType =
+        OnGenerateEnumContainer(eBackgroundMembers);
+    ClientConst::EnumNameMap<eEffectChainCondition> EffectChainType =
+        OnGenerateEnumContainer(eEffectChainConditionMembers);
+    ClientConst::EnumNameMap<eQuestType> QuestType = OnGenerateEnumContainer(eQuestTypeMembers);
+    ClientConst::EnumNameMap<eDailyQuestType> DailyQuestType =
+        OnGenerateEnumContainer(eDailyQuestTypeMembers);
+    ClientConst::EnumNameMap<eAssetType> AssetType = OnGenerateEnumContainer(eAssetTypeMembers);
+    ClientConst::EnumNameMap<eGuideConditionType> GuideConditionType =
+        OnGenerateEnumContainer(eGuideConditionTypeMembers);
+    ClientConst::EnumNameMap<eContentsType> ContentsType = OnGenerateEnumContainer(eContentsTypeMembers);
+    ClientConst::EnumNameMap<eBlessType> BlessType = OnGenerateEnumContainer(eBlessTypeMembers);
+    ClientConst::EnumNameMap<eTraitGrade> TraitGradeType = OnGenerateEnumContainer(eTraitGradeMembers);
+    ClientConst::EnumNameMap<eEncyclopedia_CollectionType> StringToEncyclopediaType =
+        OnGenerateEnumContainer(eEncyclopedia_CollectionTypeMembers);
+    ClientConst::EnumNameMap<ePlunderRewardType> StringToPlunderRewardType =
+        OnGenerateEnumContainer(ePlunderRewardTypeMembers);
+    ClientConst::EnumNameMap<ePlunderQuestType> StringToPlunderQuestType =
+        OnGenerateEnumContainer(ePlunderQuestTypeMembers);
+    ClientConst::EnumNameMap<ePurchasingType> PurchasingType =
+        OnGenerateEnumContainer(ePurchasingTypeMembers);
+    ClientConst::EnumNameMap<eSeasonQuestType> SeasonQuestType =
+        OnGenerateEnumContainer(eSeasonQuestTypeMembers);
+    ClientConst::EnumNameMap<eSeasonQuestMissionType> SeasonQuestMissionType =
+        OnGenerateEnumContainer(eSeasonQuestMissionTypeMembers);
+    ClientConst::EnumNameMap<eSeasonPassType> SeasonPassType =
+        OnGenerateEnumContainer(eSeasonPassTypeMembers);
+    ClientConst::EnumNameMap<eMissilePostEffectType> MissilePostEffectType =
+        OnGenerateEnumContainer(eMissilePostEffectTypeMembers);
+};
+
+const EnumNameMaps& EnumMaps()
+{
+    static const EnumNameMaps maps;
+    return maps;
+}
+
+} // namespace
+
+void ClientConst::InitializeEnumConverter()
+{
+    EnumMaps();
+}
+
+const ClientConst::EnumNameMap<eStatusType>& ClientConst::StringToStatusType()
+{
+    return EnumMaps().StringToStatusType;
+}
+
+const ClientConst::EnumNameMap<ePartnerType>& ClientConst::StringToPartnerType()
+{
+    return EnumMaps().StringToPartnerType;
+}
+
+const ClientConst::EnumNameMap<eBackground>& ClientConst::StringToBackgroundType()
+{
+    return EnumMaps().StringToBackgroundType;
+}
+
+const ClientConst::EnumNameMap<eEffectChainCondition>& ClientConst::EffectChainType()
+{
+    return EnumMaps().EffectChainType;
+}
+
+const ClientConst::EnumNameMap<eQuestType>& ClientConst::QuestType()
+{
+    return EnumMaps().QuestType;
+}
+
+const ClientConst::EnumNameMap<eDailyQuestType>& ClientConst::DailyQuestType()
+{
+    return EnumMaps().DailyQuestType;
+}
+
+const ClientConst::EnumNameMap<eAssetType>& ClientConst::AssetType()
+{
+    return EnumMaps().AssetType;
+}
+
+const ClientConst::EnumNameMap<eGuideConditionType>& ClientConst::GuideConditionType()
+{
+    return EnumMaps().GuideConditionType;
+}
+
+const ClientConst::EnumNameMap<eContentsType>& ClientConst::ContentsType()
+{
+    return EnumMaps().ContentsType;
+}
+
+const ClientConst::EnumNameMap<eBlessType>& ClientConst::BlessType()
+{
+    return EnumMaps().BlessType;
+}
+
+const ClientConst::EnumNameMap<eTraitGrade>& ClientConst::TraitGradeType()
+{
+    return EnumMaps().TraitGradeType;
+}
+
+const ClientConst::EnumNameMap<eEncyclopedia_CollectionType>& ClientConst::StringToEncyclopediaType()
+{
+    return EnumMaps().StringToEncyclopediaType;
+}
+
+const ClientConst::EnumNameMap<ePlunderRewardType>& ClientConst::StringToPlunderRewardType()
+{
+    return EnumMaps().StringToPlunderRewardType;
+}
+
+const ClientConst::EnumNameMap<ePlunderQuestType>& ClientConst::StringToPlunderQuestType()
+{
+    return EnumMaps().StringToPlunderQuestType;
+}
+
+const ClientConst::EnumNameMap<ePurchasingType>& ClientConst::PurchasingType()
+{
+    return EnumMaps().PurchasingType;
+}
+
+const ClientConst::EnumNameMap<eSeasonQuestType>& ClientConst::SeasonQuestType()
+{
+    return EnumMaps().SeasonQuestType;
+}
+
+const ClientConst::EnumNameMap<eSeasonQuestMissionType>& ClientConst::SeasonQuestMissionType()
+{
+    return EnumMaps().SeasonQuestMissionType;
+}
+
+const ClientConst::EnumNameMap<eSeasonPassType>& ClientConst::SeasonPassType()
+{
+    return EnumMaps().SeasonPassType;
+}
+
+const ClientConst::EnumNameMap<eMissilePostEffectType>& ClientConst::MissilePostEffectType()
+{
+    return EnumMaps().MissilePostEffectType;
+}
+
 // ==== end of enumeration name maps ====

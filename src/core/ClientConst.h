@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The game's fixed numbers, resource paths and small lookup tables that live outside the data
@@ -149,6 +150,35 @@ public:
     // ==== Enumeration name maps (table loading) ====
     // The name-to-value maps of the enumerations that table cells name, and their set-up.
     // Owned by the table loader; keep this section to its declarations.
+    // Every member name (closing members such as End and Length included) to its value; lookups
+    // are exact and case-sensitive, and take a string_view.
+    struct EnumNameHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <typename E>
+    using EnumNameMap = std::unordered_map<std::string, E, EnumNameHash, std::equal_to<>>;
+    // Builds all 19 maps (they are also built on first use).
     static void InitializeEnumConverter();
+    static const EnumNameMap<eStatusType>& StringToStatusType();
+    static const EnumNameMap<ePartnerType>& StringToPartnerType();
+    static const EnumNameMap<eBackground>& StringToBackgroundType();
+    static const EnumNameMap<eEffectChainCondition>& EffectChainType();
+    static const EnumNameMap<eQuestType>& QuestType();
+    static const EnumNameMap<eDailyQuestType>& DailyQuestType();
+    static const EnumNameMap<eAssetType>& AssetType();
+    static const EnumNameMap<eGuideConditionType>& GuideConditionType();
+    static const EnumNameMap<eContentsType>& ContentsType();
+    static const EnumNameMap<eBlessType>& BlessType();
+    static const EnumNameMap<eTraitGrade>& TraitGradeType();
+    static const EnumNameMap<eEncyclopedia_CollectionType>& StringToEncyclopediaType();
+    static const EnumNameMap<ePlunderRewardType>& StringToPlunderRewardType();
+    static const EnumNameMap<ePlunderQuestType>& StringToPlunderQuestType();
+    static const EnumNameMap<ePurchasingType>& PurchasingType();
+    static const EnumNameMap<eSeasonQuestType>& SeasonQuestType();
+    static const EnumNameMap<eSeasonQuestMissionType>& SeasonQuestMissionType();
+    static const EnumNameMap<eSeasonPassType>& SeasonPassType();
+    static const EnumNameMap<eMissilePostEffectType>& MissilePostEffectType();
     // ==== end of enumeration name maps ====
 };

@@ -140,3 +140,50 @@ TEST(ClientConst, DeploymentAddresses)
 }
 
 } // namespace
+
+namespace
+{
+
+// Every member of each enumeration that table cells name, closing members included.
+TEST(ClientConstEnumNames, EachMapHoldsEveryMemberOfItsEnumeration)
+{
+    ClientConst::InitializeEnumConverter();
+    EXPECT_EQ(ClientConst::StringToStatusType().size(), 30u);
+    EXPECT_EQ(ClientConst::StringToPartnerType().size(), 17u);
+    EXPECT_EQ(ClientConst::StringToBackgroundType().size(), 34u);
+    EXPECT_EQ(ClientConst::EffectChainType().size(), 4u);
+    EXPECT_EQ(ClientConst::QuestType().size(), 19u);
+    EXPECT_EQ(ClientConst::DailyQuestType().size(), 7u);
+    EXPECT_EQ(ClientConst::AssetType().size(), 28u);
+    EXPECT_EQ(ClientConst::GuideConditionType().size(), 13u);
+    EXPECT_EQ(ClientConst::ContentsType().size(), 7u);
+    EXPECT_EQ(ClientConst::BlessType().size(), 3u);
+    EXPECT_EQ(ClientConst::TraitGradeType().size(), 8u);
+    EXPECT_EQ(ClientConst::StringToEncyclopediaType().size(), 4u);
+    EXPECT_EQ(ClientConst::StringToPlunderRewardType().size(), 9u);
+    EXPECT_EQ(ClientConst::StringToPlunderQuestType().size(), 9u);
+    EXPECT_EQ(ClientConst::PurchasingType().size(), 6u);
+    EXPECT_EQ(ClientConst::SeasonQuestType().size(), 2u);
+    EXPECT_EQ(ClientConst::SeasonQuestMissionType().size(), 12u);
+    EXPECT_EQ(ClientConst::SeasonPassType().size(), 2u);
+    EXPECT_EQ(ClientConst::MissilePostEffectType().size(), 7u);
+}
+
+TEST(ClientConstEnumNames, NamesGiveTheirValuesExactly)
+{
+    EXPECT_EQ(ClientConst::StringToStatusType().at("SpeciaAttackRange"), eStatusType::SpeciaAttackRange);
+    EXPECT_EQ(ClientConst::StringToStatusType().at("End"), eStatusType::End);
+    EXPECT_EQ(static_cast<int>(ClientConst::StringToPartnerType().at("Insect")), 1152);
+    EXPECT_EQ(static_cast<int>(ClientConst::StringToBackgroundType().at("Garden_Night")), 29);
+    EXPECT_EQ(static_cast<int>(ClientConst::StringToBackgroundType().at("Palace_Night")), 32);
+    EXPECT_EQ(static_cast<int>(ClientConst::AssetType().at("Length")), 27);
+    EXPECT_EQ(static_cast<int>(ClientConst::ContentsType().at("AbsoluteRing")), 7);
+    EXPECT_EQ(static_cast<int>(ClientConst::StringToPlunderQuestType().at("Plunder8")), 7);
+    EXPECT_EQ(static_cast<int>(ClientConst::SeasonQuestMissionType().at("Kill")), 11);
+    const std::string_view cell = "Gem";
+    EXPECT_NE(ClientConst::AssetType().find(cell), ClientConst::AssetType().end());
+    EXPECT_EQ(ClientConst::AssetType().find(std::string_view("gem")), ClientConst::AssetType().end());
+    EXPECT_EQ(ClientConst::AssetType().find(std::string_view("Gem ")), ClientConst::AssetType().end());
+}
+
+} // namespace

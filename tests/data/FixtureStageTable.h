@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClientConst.h"
 #include "core/Enums.h"
 #include "data/DoubleFormulaCalculator.h"
 #include "data/FormulaError.h"
@@ -64,17 +65,13 @@ protected:
             LoadData(_tableName);
         if (!RequireColumns({"Name", "Power", "Kind", "Boss", "Drops"}))
             return;
-        static const std::map<std::string, eContentsType, std::less<>> kinds = {
-            {"Normal", eContentsType::Normal},
-            {"BossRush", eContentsType::BossRush},
-            {"GoldDungeon", eContentsType::GoldDungeon},
-        };
         ForEachRow(
             [&](const RawRow& row)
             {
                 Row built{std::string(row.GetText("Name")),
                           std::make_unique<DoubleFormulaCalculator>(std::string(row.GetText("Power"))),
-                          row.GetEnum(kinds, "Kind"), row.GetBool("Boss"), row.GetLongList("Drops")};
+                          row.GetEnum(ClientConst::ContentsType(), "Kind"), row.GetBool("Boss"),
+                          row.GetLongList("Drops")};
                 _rows.emplace(row.Key(), std::move(built));
             });
     }
