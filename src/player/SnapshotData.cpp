@@ -1,21 +1,14 @@
 #include "player/SnapshotData.h"
 
+#include "core/ClientConst.h"
+
 namespace
 {
 
-// The daily key allowance of each content mode, which a new record starts its key counts at.
-enum class Contents
+// The daily key allowance of a content mode, which a new record starts its key counts at.
+std::int64_t RefillCount(eContentsType type)
 {
-    BossRush,
-    GoldDungeon,
-    TownOffense,
-    SBD,
-    AbsoluteRing
-};
-
-constexpr std::int64_t RefillCount(Contents type)
-{
-    return type == Contents::AbsoluteRing ? 1 : 2;
+    return ClientConst::ContentsKeyRefillCount().at(type);
 }
 
 } // namespace

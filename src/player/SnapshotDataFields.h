@@ -82,30 +82,30 @@
     VALUE(std::int64_t, ResearchingIndex, 0) \
     VALUE(std::int64_t, ResearchDailySkipChance, 4) \
     VALUE(std::int64_t, ResearchCount, 0) \
-    MASKED(HashLong, std::int64_t, BossRushBonusKeyCount, _bossRushBonusKeyCount, (RefillCount(Contents::BossRush))) \
-    MASKED(HashLong, std::int64_t, GoldDungeonBonusKeyCount, _goldDungeonBonusKeyCount, (RefillCount(Contents::GoldDungeon))) \
-    MASKED(HashLong, std::int64_t, TownOffenseBonusKeyCount, _townOffenseBonusKeyCount, (RefillCount(Contents::TownOffense))) \
-    MASKED(HashLong, std::int64_t, SBDBonusKeyCount, _sbdBonusKeyCound, (RefillCount(Contents::SBD))) \
-    MASKED(HashLong, std::int64_t, AbsoluteRingBonusKeyCount, _absoluteRingBonusKeyCount, (RefillCount(Contents::AbsoluteRing))) \
+    MASKED(HashLong, std::int64_t, BossRushBonusKeyCount, _bossRushBonusKeyCount, (RefillCount(eContentsType::BossRush))) \
+    MASKED(HashLong, std::int64_t, GoldDungeonBonusKeyCount, _goldDungeonBonusKeyCount, (RefillCount(eContentsType::GoldDungeon))) \
+    MASKED(HashLong, std::int64_t, TownOffenseBonusKeyCount, _townOffenseBonusKeyCount, (RefillCount(eContentsType::TownOffense))) \
+    MASKED(HashLong, std::int64_t, SBDBonusKeyCount, _sbdBonusKeyCound, (RefillCount(eContentsType::SBD))) \
+    MASKED(HashLong, std::int64_t, AbsoluteRingBonusKeyCount, _absoluteRingBonusKeyCount, (RefillCount(eContentsType::AbsoluteRing))) \
     MASKED(HashLong, std::int64_t, DrawSkillBonusCount, _drawSkillBonusCount, 2) \
     VALUE(DateTime, DrawSkillBonusTime, (DateTimeMinValue)) \
     MASKED(HashLong, std::int64_t, DrawEquipBonusCount, _drawEquipBonusCount, 2) \
     VALUE(DateTime, DrawEquipBonusTime, (DateTimeMinValue)) \
     MASKED(HashLong, std::int64_t, DrawPartnerBonusCount, _drawPartnerBonusCount, 2) \
     VALUE(DateTime, DrawPartnerBonusTime, (DateTimeMinValue)) \
-    MASKED(HashLong, std::int64_t, BossRushKeyCount, _bossRushKeyCount, (RefillCount(Contents::BossRush))) \
+    MASKED(HashLong, std::int64_t, BossRushKeyCount, _bossRushKeyCount, (RefillCount(eContentsType::BossRush))) \
     VALUE(std::int64_t, BossRushSelectLevel, 1) \
     VALUE(std::int64_t, BossRushChallengeLevel, 1) \
-    MASKED(HashLong, std::int64_t, GoldDungeonKeyCount, _goldDungeonKeyCount, (RefillCount(Contents::GoldDungeon))) \
+    MASKED(HashLong, std::int64_t, GoldDungeonKeyCount, _goldDungeonKeyCount, (RefillCount(eContentsType::GoldDungeon))) \
     VALUE(std::int64_t, GoldDungeonSelectLevel, 1) \
     VALUE(std::int64_t, GoldDungeonChallengeLevel, 1) \
-    MASKED(HashLong, std::int64_t, TownOffenseKeyCount, _townOffenseKeyCount, (RefillCount(Contents::TownOffense))) \
+    MASKED(HashLong, std::int64_t, TownOffenseKeyCount, _townOffenseKeyCount, (RefillCount(eContentsType::TownOffense))) \
     VALUE(std::int64_t, TownOffenseSelectLevel, 1) \
     VALUE(std::int64_t, TownOffenseChallengeLevel, 1) \
-    MASKED(HashLong, std::int64_t, SBDKeyCount, _sbdKeyCount, (RefillCount(Contents::SBD))) \
+    MASKED(HashLong, std::int64_t, SBDKeyCount, _sbdKeyCount, (RefillCount(eContentsType::SBD))) \
     VALUE(std::int64_t, SBDSelectLevel, 1) \
     VALUE(std::int64_t, SBDChallengeLevel, 1) \
-    MASKED(HashLong, std::int64_t, AbsoluteRingKeyCount, _absoluteRingKeyCount, (RefillCount(Contents::AbsoluteRing))) \
+    MASKED(HashLong, std::int64_t, AbsoluteRingKeyCount, _absoluteRingKeyCount, (RefillCount(eContentsType::AbsoluteRing))) \
     VALUE(std::int64_t, AbsoluteRingSelectLevel, 1) \
     VALUE(std::int64_t, AbsoluteRingChallengeLevel, 1) \
     MASKED(HashDouble, double, TraitPoint, _traitPoint, 0) \

@@ -1,5 +1,6 @@
 #include "player/SnapshotDataProperty.h"
 
+#include "core/ClientConst.h"
 #include "core/Culture.h"
 #include "engine/Log.h"
 #include "player/Extension.h"
@@ -50,18 +51,6 @@ int WeekNumber(DateTime date)
     const unsigned iso = std::chrono::weekday{std::chrono::floor<std::chrono::days>(date)}.iso_encoding();
     return iso == 7 ? 8 : static_cast<int>(iso);
 }
-
-// The daily key allowance of each content mode, in refill order.
-struct Refill
-{
-    eContentsType type;
-    std::int64_t count;
-};
-constexpr Refill ContentsKeyRefill[] = {{eContentsType::BossRush, 2},
-                                        {eContentsType::GoldDungeon, 2},
-                                        {eContentsType::TownOffense, 2},
-                                        {eContentsType::SBD, 2},
-                                        {eContentsType::AbsoluteRing, 1}};
 
 } // namespace
 
@@ -223,7 +212,7 @@ void SnapshotDataProperty::OnUpdateDayCheck()
 void SnapshotDataProperty::OnDayChanged()
 {
     SnapshotData& data = Data();
-    for (const auto& [type, count] : ContentsKeyRefill)
+    for (const auto& [type, count] : ClientConst::ContentsKeyRefillCount())
     {
         if (GetContentsKeyCount(type) < count)
             SetContentsKeyCount(type, count);
