@@ -34,7 +34,7 @@ protected:
     std::string SubstituteLevel(int64_t level) const;
 
     std::string Formula;
-    int64_t _lastLevel = 0;
+    mutable int64_t _lastLevel = 0;
     bool _usePower = false;
     bool _useFuncRef = false;
 };

@@ -83,7 +83,7 @@ void ReplaceAll(std::string& text, const std::string& what, std::string_view wit
 } // namespace
 
 template <typename T>
-void TFormulaCalculator<T>::Recompute(int64_t level)
+void TFormulaCalculator<T>::Recompute(int64_t level) const
 {
     const int64_t savedLevel = _lastLevel;
     const T savedValue = _lastComputeVariable;
@@ -102,7 +102,7 @@ void TFormulaCalculator<T>::Recompute(int64_t level)
 }
 
 template <typename T>
-void TFormulaCalculator<T>::ComputeAt(int64_t level)
+void TFormulaCalculator<T>::ComputeAt(int64_t level) const
 {
     // A reference to a level that is not cached computes that level first. The chain of such levels
     // is kept on a list instead of the call stack, so a long chain cannot overflow it.
@@ -143,7 +143,7 @@ void TFormulaCalculator<T>::ComputeAt(int64_t level)
 }
 
 template <typename T>
-std::optional<int64_t> TFormulaCalculator<T>::ComputeFunctionRef(Frame& frame)
+std::optional<int64_t> TFormulaCalculator<T>::ComputeFunctionRef(Frame& frame) const
 {
     std::string& val = frame.text;
     const size_t f = val.find('f');

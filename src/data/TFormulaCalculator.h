@@ -16,14 +16,15 @@ public:
     explicit TFormulaCalculator(std::string formula) : FormulaCalculator(std::move(formula)) {}
 
     // The value at `level`; computed only when `level` is not the cached one. Throws FormulaError.
-    T GetValue(int64_t level)
+    // Const because only the cache changes: rows hand out their calculators as const.
+    T GetValue(int64_t level) const
     {
         if (level != _lastLevel)
             Recompute(level);
         return _lastComputeVariable;
     }
     // Computes and caches the value at `level`. On failure the cache is left as it was.
-    void Recompute(int64_t level);
+    void Recompute(int64_t level) const;
 
     int64_t GetLastLevel() const { return _lastLevel; }
     // How many times the expression of a level was evaluated; for tests and benchmarks.
@@ -38,15 +39,15 @@ private:
         std::string pendingRef;
     };
 
-    void ComputeAt(int64_t level);
+    void ComputeAt(int64_t level) const;
     // Resolves the first reference f(level|zero) of the frame's text in place, or returns the level
     // that must be computed first (the reference then waits in pendingRef). A reference must go
     // below the frame's level.
-    std::optional<int64_t> ComputeFunctionRef(Frame& frame);
+    std::optional<int64_t> ComputeFunctionRef(Frame& frame) const;
 
-    T _lastComputeVariable{};
-    T _prevRefFuncZeroPoint{};
-    int64_t _evaluationCount = 0;
+    mutable T _lastComputeVariable{};
+    mutable T _prevRefFuncZeroPoint{};
+    mutable int64_t _evaluationCount = 0;
 };
 
 extern template class TFormulaCalculator<double>;
