@@ -19,7 +19,8 @@ constexpr LanguageColumn LanguageColumns[] = {
     {"CN2", eLanguage::China2}, {"JP", eLanguage::Japan},
 };
 
-// A backslash and n become a line break, and "P!0" becomes a comma again, in one pass.
+// A backslash and n become a line break, then "P!0" becomes a comma again. Neither replacement can
+// make a match of the other, so one pass does both.
 std::string ShownText(std::string_view cell)
 {
     std::string text;
