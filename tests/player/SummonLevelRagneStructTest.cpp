@@ -1,4 +1,4 @@
-#include "player/SummonLevelRagneStruct.h"
+#include "core/SummonLevelRagneStruct.h"
 
 #include <gtest/gtest.h>
 
