@@ -43,6 +43,8 @@ public:
     const_iterator end() const noexcept { return items_.end(); }
     size_type size() const noexcept { return items_.size(); }
     bool empty() const noexcept { return items_.empty(); }
+    // Room for n keys without rehashing, for maps filled in one go.
+    void reserve(size_type n) { index_.reserve(n); }
 
     // Lookup.
     iterator find(const K& key);

@@ -272,12 +272,13 @@ bool Decode(const Json& j, T& out, const Where& where, Reader& reader)
         if (!j.is_object())
             return reader.Fail(where, "an object", j);
         out.clear();
+        out.reserve(j.size());
         bool ok = true;
         for (const auto& [key, element] : j.items())
         {
             typename T::mapped_type value{};
             if (Decode(element, value, where.At(key), reader))
-                out.insert_or_assign(key, std::move(value));
+                out.emplace(key, std::move(value)); // the keys of a document object are unique
             else
                 ok = false;
         }
@@ -298,10 +299,17 @@ void ReadField(SnapshotData& data, SnapshotField field, const Json& value, Reade
             data.Set##name(std::move(v));                                                                    \
         break;                                                                                               \
     }
+// Collections are read in place: a record with errors is thrown away, and a fixed array keeps the new
+// record's elements where the document has none.
+#define IDLERPG_READ_COLLECTION(type, name, ...)                                                             \
+    case SnapshotField::name:                                                                                \
+        Decode(value, data.name(), where, reader);                                                           \
+        break;
 #define IDLERPG_READ_MASKED(masked, plain, name, ...) IDLERPG_READ_VALUE(plain, name)
-        IDLERPG_SNAPSHOT_FIELDS(IDLERPG_READ_VALUE, IDLERPG_READ_VALUE, IDLERPG_READ_MASKED,
+        IDLERPG_SNAPSHOT_FIELDS(IDLERPG_READ_VALUE, IDLERPG_READ_COLLECTION, IDLERPG_READ_MASKED,
                                 IDLERPG_READ_MASKED)
 #undef IDLERPG_READ_VALUE
+#undef IDLERPG_READ_COLLECTION
 #undef IDLERPG_READ_MASKED
     case SnapshotField::Count:
         break;
