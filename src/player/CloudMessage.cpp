@@ -1,6 +1,7 @@
 #include "player/CloudMessage.h"
 
 #include "core/Culture.h"
+#include "core/Utility.h"
 #include "engine/Log.h"
 #include "player/SnapshotDocument.h"
 
@@ -65,7 +66,8 @@ public:
     }
     bool Date(std::string_view part, const char* name, DateTime& out)
     {
-        auto value = Culture::ParseDateTime(part);
+        // Older versions wrote mail dates in the device's own culture.
+        auto value = Utility::TryMigrationParseDateTime(part);
         if (!value)
             return Fail(name, part, "a date");
         out = *value;

@@ -13,7 +13,7 @@ struct PlayerContext
 {
     NetworkLink* Network = nullptr;
     PreferenceLink* Preference = nullptr;
-    // The game clock; without one, the system clock.
+    // The clock of the save's dates; without one, the game clock (TimeManager::UtcNow).
     const engine::Clock* Clock = nullptr;
     // The application's dotted version ("1.0.10").
     std::string ClientVersion;

@@ -2,6 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "core/Culture.h"
+#include "core/TimeManager.h"
 #include "engine/Log.h"
 #include "player/Extension.h"
 #include "player/NetworkLink.h"
@@ -78,7 +79,7 @@ DateTime SnapshotDataProperty::UtcNow() const
 {
     if (context_.Clock != nullptr)
         return ToDateTime(context_.Clock->UtcNow());
-    return ToDateTime(std::chrono::system_clock::now());
+    return TimeManager::UtcNow();
 }
 
 DateTime SnapshotDataProperty::Today() const

@@ -89,6 +89,9 @@ TEST(CloudMessage, ReadsWhatOtherWritersProduced)
         // Parts after the amounts are ignored.
         {"5@@1@@3/7/2024 4:05:09 PM@@3/8/2024 4:05:09 PM@@10@@3@@False@@False@@1@@5@@extra", 3,
          std::vector<std::int64_t>{1}, std::vector<std::int64_t>{5}},
+        // Dates an older version wrote in the device's culture.
+        {"5@@1@@2024/3/7 下午 04:05:09@@8/3/2024 4:05:09 CH@@10@@0@@False@@False", 0, std::nullopt,
+         std::nullopt},
         // A single list cannot be told apart: a mail without rewards.
         {"5@@1@@3/7/2024 4:05:09 PM@@3/8/2024 4:05:09 PM@@10@@0@@False@@False@@1", 0, std::nullopt,
          std::nullopt},

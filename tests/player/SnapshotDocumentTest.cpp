@@ -1,6 +1,7 @@
 #include "player/SnapshotDocument.h"
 
 #include "SnapshotSamples.h"
+#include "engine/Log.h"
 #include "player/SnapshotData.h"
 
 #include <cmath>
@@ -132,6 +133,9 @@ TEST(SnapshotDocument, AllErrorsAreReportedAtOnce)
 
 TEST(SnapshotDocument, FixedArrayOfTheWrongLengthIsPaddedOrCutWithAWarning)
 {
+    int logged = 0;
+    auto previous = engine::Log::SetSink([&](engine::Log::Level level, std::string_view)
+                                         { logged += level == engine::Log::Level::Warning; });
     auto result = ReadText(
         R"({"TraitArray": [4, 5], "SeasonQuestDic": [9], "TraitLock": [true, true, true, true, true, true]})");
     ASSERT_TRUE(result.Ok()) << result.ErrorText();
@@ -139,6 +143,8 @@ TEST(SnapshotDocument, FixedArrayOfTheWrongLengthIsPaddedOrCutWithAWarning)
     // Padding keeps the new record's own entries.
     EXPECT_EQ(result.Data->SeasonQuestDic(), (SnapshotData::LongArray<5>{9, 8, 11, 1, 2}));
     EXPECT_EQ(result.Data->TraitLock(), (SnapshotData::BoolArray<5>{true, true, true, true, true}));
+    engine::Log::SetSink(std::move(previous));
+    EXPECT_EQ(logged, 3);
     ASSERT_EQ(result.Warnings.size(), 3u);
     EXPECT_NE(result.Warnings[0].find("TraitArray"), std::string::npos);
 }
