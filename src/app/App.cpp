@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AssetsLocator.h"
+#include "core/ClientConst.h"
 #include "data/DataChecker.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
@@ -86,6 +87,11 @@ bool App::Prepare(const AppOptions& options, std::string& error)
         return false;
     }
     engine::PlayerPrefs::Open(data.Path());
+    if (!ClientConst::Initialize(data.Path()))
+    {
+        error = "cannot create the cache folder in " + data.Path().string();
+        return false;
+    }
     const auto assets = AssetsLocator::Find(options.assetsDir, error);
     if (!assets)
         return false;
