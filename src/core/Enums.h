@@ -476,3 +476,27 @@ enum class eCloudMessageType : std::int64_t
     Default = 0,
     Notice = 1,
 };
+
+// ---- Tutorial and opening scripts ----
+
+// Whether a script step lets the next one start at once or waits until it has finished.
+enum class eSequenceConfigure : int32_t
+{
+    Async = 0,
+    Await = 1,
+};
+
+// The kinds of script steps.
+enum class eMethodConfigure : int32_t
+{
+    SetGuideMask = 0,
+    Dialogue = 1,
+    Wait = 2,
+    CloseUIMask = 3,
+    CloseDialogue = 4,
+    SetPosition = 5,
+    ActiveTimeFlow = 6,
+    ClosePopupUI = 7,
+};
+
+// ---- end of tutorial and opening scripts ----

@@ -1,0 +1,52 @@
+#include "data/BlessTable.h"
+
+#include "core/ClientConst.h"
+#include "data/ReferenceCheck.h"
+
+#include <fmt/format.h>
+
+const BlessTable::Levels* BlessTable::Item(eBlessType type) const
+{
+    const auto found = _blessDic.find(type);
+    return found == _blessDic.end() ? nullptr : &found->second;
+}
+
+void BlessTable::CheckReferences(std::vector<TableDefect>& defects) const
+{
+    ReferenceCheck check(GetDataDic(), defects);
+    for (const auto& [name, type] : ClientConst::BlessType())
+    {
+        const Levels* levels = Item(type);
+        for (size_t place = 0; place < LevelCount; ++place)
+        {
+            if (!levels || !(*levels)[place])
+                defects.push_back(TableDefect{_tableName, 0, std::nullopt, "Level",
+                                              fmt::format("blessing {} has no level {}", name, place + 1)});
+        }
+    }
+    for (const RawRow row : GetDataDic())
+    {
+        const Data::BlessData data(row);
+        if (data.Exp < 1)
+            check.Fail(row.Key(), "Exp",
+                       fmt::format("level {} needs {} starts; at least 1", data.Level, data.Exp));
+    }
+}
+
+void BlessTable::OnLoad()
+{
+    LoadData(_tableName);
+    if (!RequireColumns({"Level", "BlessType", "Value", "Exp"}))
+        return;
+    ForEachRow(
+        [&](const RawRow& row)
+        {
+            Data::BlessData data(row);
+            if (data.Level < 1 || data.Level > static_cast<int64_t>(LevelCount))
+                row.Fail("Level", fmt::format("level {} is outside 1 to {}", data.Level, LevelCount));
+            auto& place = _blessDic[data.BlessType][static_cast<size_t>(data.Level - 1)];
+            if (place)
+                row.Fail("Level", fmt::format("a second row for level {} of this blessing", data.Level));
+            place = data;
+        });
+}

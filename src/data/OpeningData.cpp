@@ -1,0 +1,15 @@
+#include "data/OpeningData.h"
+
+#include "data/GuideData.h"
+#include "data/RawRow.h"
+
+namespace Data
+{
+
+OpeningData::OpeningData(int32_t index, const RawRow& row)
+    : Index(index), GuideFunction(GuideData::ReadScript(row, "ReferenceJsonPath")),
+      NextTimelineKey(row.GetInt("NextTimelineKey"))
+{
+}
+
+} // namespace Data
