@@ -460,6 +460,43 @@ enum class eSummonType : std::int32_t
 
 // ---- end of client constants, summon items and result records ----
 
+// ---- player hub, goods, summons and characters ----
+
+// The red-dot features; the values are fixed. Several travel on one event of the screens.
+enum class eAttentionType : std::int32_t
+{
+    Weapon = 0,
+    WeaponAuto = 1,
+    Armor = 2,
+    ArmorAuto = 3,
+    Skill = 4,
+    Skill_Unlock = 5,
+    Partner = 6,
+    PartnerAuto = 7,
+    Partner_Unlock = 8,
+    Post = 9,
+    Encyclopedia = 10,
+    DailyQuest = 11,
+    Attendance = 12,
+    SeasonPass = 13,
+    SeasonPass_Quest = 14,
+    SeasonPass_Reward = 15,
+    Roulette = 16,
+    Battle = 17,
+    Extension = 18,
+    Store = 19,
+    Store2 = 20,
+    Store3 = 21,
+    Relic = 22,
+    Mastery = 23,
+    Trait = 24,
+    BreakingTraining = 25,
+    Plunder = 26,
+    Consolidate = 27,
+};
+
+// ---- end of player hub, goods, summons and characters ----
+
 // ---- save owner and mail ----
 
 // Whether a content mode can be entered: with an entry key, after turning a bonus key, or not at all.

@@ -4,8 +4,13 @@
 
 #include <string>
 
+class AttentionLink;
+class CoinEffectLink;
 class NetworkLink;
 class PreferenceLink;
+class QuestLink;
+class ResultViewLink;
+class TagPanelLink;
 
 // What the save owner and its modules reach outside the player model. The links are not owned; one
 // that is missing is simply not called, so the model also runs without the online layer.
@@ -17,4 +22,10 @@ struct PlayerContext
     const engine::Clock* Clock = nullptr;
     // The application's dotted version ("1.0.10").
     std::string ClientVersion;
+    // The screens and the quest line the modules report to.
+    AttentionLink* Attention = nullptr;
+    CoinEffectLink* CoinEffect = nullptr;
+    ResultViewLink* ResultView = nullptr;
+    TagPanelLink* TagPanel = nullptr;
+    QuestLink* Quest = nullptr;
 };

@@ -8,3 +8,8 @@ SnapshotData& PlayerData::Data() const
 {
     return owner_.Data();
 }
+
+const PlayerContext& PlayerData::Context() const
+{
+    return owner_.Context();
+}
