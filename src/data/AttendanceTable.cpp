@@ -1,6 +1,6 @@
 #include "data/AttendanceTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +19,7 @@ const Data::AttendanceData* AttendanceTable::Item(int64_t index) const
 
 void AttendanceTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(TableBase::GetDataDic(), defects);
+    EventReferenceCheck check(TableBase::GetDataDic(), defects);
     for (int64_t day = 1; day <= AttendanceDays; ++day)
     {
         const Data::AttendanceData* row = Item(day);

@@ -1,7 +1,7 @@
 #include "data/BlessTable.h"
 
 #include "core/ClientConst.h"
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@ const BlessTable::Levels* BlessTable::Item(eBlessType type) const
 
 void BlessTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     for (const auto& [name, type] : ClientConst::BlessType())
     {
         const Levels* levels = Item(type);

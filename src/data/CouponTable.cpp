@@ -1,7 +1,7 @@
 #include "data/CouponTable.h"
 
 #include "core/Sha256.h"
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +31,7 @@ std::string CouponTable::HashCode(std::string_view salt, std::string_view code)
 
 void CouponTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     for (const auto& [index, coupon] : _couponDic)
     {
         const auto key = static_cast<int32_t>(index);

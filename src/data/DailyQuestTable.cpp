@@ -1,6 +1,6 @@
 #include "data/DailyQuestTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -45,7 +45,7 @@ Data::DailyQuestData* DailyQuestTable::Item(std::string_view index)
 
 void DailyQuestTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     // The draw walks the rows in file order and draws from the rows gathered so far each time an
     // index reaches the next multiple of ten, so an empty gathering would have nothing to draw.
     int64_t boundary = 10;

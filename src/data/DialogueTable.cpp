@@ -1,6 +1,6 @@
 #include "data/DialogueTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -15,7 +15,7 @@ const Data::DialogueData& DialogueTable::Item(int32_t index) const
 
 void DialogueTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     for (const auto& [index, line] : _dialogueDic)
     {
         check.Text(index, "NameKey", line.NameKey);

@@ -1,9 +1,28 @@
 #include "data/IdleRewardTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/DataManager.h"
+#include "data/EventReferenceCheck.h"
+#include "data/RawRow.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
+
+namespace
+{
+
+// Idle time draws uniformly among the equipment rows of the row's grade, so there must be one.
+bool HasGrade(const TableBase& equipment, eGradeType grade)
+{
+    for (const RawRow row : equipment.GetDataDic())
+    {
+        const auto cell = row.FindCell("Grade");
+        if (cell && *cell == std::to_string(static_cast<int32_t>(grade)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 const Data::IdleRewardData& IdleRewardTable::Item(int32_t key) const
 {
@@ -15,7 +34,8 @@ const Data::IdleRewardData& IdleRewardTable::Item(int32_t key) const
 
 void IdleRewardTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
+    const TableBase* equipment = DataManager::Find(eTableName::EquipmentTable);
     for (const auto& [key, row] : _idleDic)
     {
         if (row.GoldReward < 0)
@@ -24,6 +44,10 @@ void IdleRewardTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.Fail(key, "TraitPoint", "negative trait points per minute");
         if (row.EquipReward == eGradeType::Unnoticeable)
             check.Fail(key, "EquipGrade", "idle time cannot draw equipment that is never drawn");
+        else if (equipment && !HasGrade(*equipment, row.EquipReward))
+            check.Fail(key, "EquipGrade",
+                       fmt::format("EquipmentTable has no equipment of grade {} to draw",
+                                   static_cast<int32_t>(row.EquipReward)));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "data/OpeningTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -21,7 +21,7 @@ Data::OpeningData& OpeningTable::Item(int32_t index)
 
 void OpeningTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     for (const auto& [index, row] : _openingDic)
     {
         row.GuideFunction.CheckReferences(check, index, "ReferenceJsonPath");

@@ -1,7 +1,7 @@
 #include "data/PurchasingTable.h"
 
 #include "core/ClientConst.h"
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -62,7 +62,7 @@ const Data::PurchasingData* PurchasingTable::Item(std::string_view productId) co
 
 void PurchasingTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     for (const auto& [index, product] : _productDic)
     {
         const auto key = static_cast<int32_t>(index);
@@ -85,7 +85,7 @@ void PurchasingTable::CheckReferences(std::vector<TableDefect>& defects) const
             if (type == eAssetType::MasteryPoint || type == eAssetType::ManyGem || type == eAssetType::Length)
                 check.Fail(key, column,
                            fmt::format("a {} good grants nothing",
-                                       ReferenceCheck::MemberName(ClientConst::AssetType(), type)));
+                                       EventReferenceCheck::MemberName(ClientConst::AssetType(), type)));
             else
                 check.Reward(key, column, type, values);
         }
@@ -108,9 +108,10 @@ void PurchasingTable::CheckReferences(std::vector<TableDefect>& defects) const
             defects.push_back(TableDefect{_tableName, 0, std::nullopt, "ProductID",
                                           fmt::format("no product \"{}\"", named.productId)});
         else if (product->Type != named.type)
-            check.Fail(static_cast<int32_t>(product->Index), "Type",
-                       fmt::format("the product \"{}\" must be of type {}", named.productId,
-                                   ReferenceCheck::MemberName(ClientConst::PurchasingType(), named.type)));
+            check.Fail(
+                static_cast<int32_t>(product->Index), "Type",
+                fmt::format("the product \"{}\" must be of type {}", named.productId,
+                            EventReferenceCheck::MemberName(ClientConst::PurchasingType(), named.type)));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "data/QuestTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +21,7 @@ const Data::QuestData* QuestTable::Item(int64_t order) const
 
 void QuestTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     int64_t expected = 1;
     for (const auto& [order, quest] : _questDic)
     {

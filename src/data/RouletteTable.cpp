@@ -1,6 +1,6 @@
 #include "data/RouletteTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -22,7 +22,7 @@ const Data::RouletteData* RouletteTable::Item(int64_t index) const
 
 void RouletteTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(TableBase::GetDataDic(), defects);
+    EventReferenceCheck check(TableBase::GetDataDic(), defects);
     double total = 0;
     for (int64_t index = 1; index <= SlotCount; ++index)
     {

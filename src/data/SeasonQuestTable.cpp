@@ -1,6 +1,6 @@
 #include "data/SeasonQuestTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@ const Data::SeasonQuestData* SeasonQuestTable::Item(int64_t index) const
 
 void SeasonQuestTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     int daily = 0;
     int weekly = 0;
     for (const auto& [index, quest] : _questDic)

@@ -1,7 +1,7 @@
 #include "data/SeasonRewardTable.h"
 
 #include "core/ClientConst.h"
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +28,7 @@ const Data::SeasonRewardData* SeasonRewardTable::Item(eSeasonPassType type, int6
 
 void SeasonRewardTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     for (const auto& [name, type] : ClientConst::SeasonPassType())
     {
         for (int64_t order = 1; order <= LevelCount; ++order)

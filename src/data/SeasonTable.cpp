@@ -1,6 +1,6 @@
 #include "data/SeasonTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 const Data::SeasonData* SeasonTable::Item(int64_t index) const
 {
@@ -10,7 +10,7 @@ const Data::SeasonData* SeasonTable::Item(int64_t index) const
 
 void SeasonTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     if (!Item(FirstSeason))
         defects.push_back(
             TableDefect{_tableName, 0, std::nullopt, {}, "no row 1: a new save plays season 1"});

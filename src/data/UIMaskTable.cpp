@@ -1,6 +1,6 @@
 #include "data/UIMaskTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +21,7 @@ const Data::UIMaskData* UIMaskTable::Item(int64_t index) const
 
 void UIMaskTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(GetDataDic(), defects);
+    EventReferenceCheck check(GetDataDic(), defects);
     for (const int64_t index : NamedRows)
     {
         if (!Item(index))

@@ -1,4 +1,4 @@
-#include "data/ReferenceCheck.h"
+#include "data/EventReferenceCheck.h"
 
 #include "core/ClientConst.h"
 #include "data/DataManager.h"
@@ -10,19 +10,19 @@
 #include <fmt/format.h>
 #include <limits>
 
-ReferenceCheck::ReferenceCheck(const RawTable& rows, std::vector<TableDefect>& defects)
+EventReferenceCheck::EventReferenceCheck(const RawTable& rows, std::vector<TableDefect>& defects)
     : _rows(rows), _defects(defects)
 {
 }
 
-void ReferenceCheck::Fail(int32_t key, std::string_view column, std::string message)
+void EventReferenceCheck::Fail(int32_t key, std::string_view column, std::string message)
 {
     const auto row = _rows.Find(key);
     _defects.push_back(TableDefect{_rows.GetTableName(), row ? row->Line() : 0u, key, std::string(column),
                                    std::move(message)});
 }
 
-void ReferenceCheck::Text(int32_t key, std::string_view column, int64_t textKey)
+void EventReferenceCheck::Text(int32_t key, std::string_view column, int64_t textKey)
 {
     const auto* texts = DataManager::Find<LocalizingTable>();
     if (!texts)
@@ -32,14 +32,14 @@ void ReferenceCheck::Text(int32_t key, std::string_view column, int64_t textKey)
         Fail(key, column, fmt::format("localisation key {} is not in the localisation table", textKey));
 }
 
-void ReferenceCheck::OptionalText(int32_t key, std::string_view column, int64_t textKey)
+void EventReferenceCheck::OptionalText(int32_t key, std::string_view column, int64_t textKey)
 {
     if (textKey != 0)
         Text(key, column, textKey);
 }
 
-void ReferenceCheck::Row(int32_t key, std::string_view column, eTableName target, int64_t targetKey,
-                         std::string_view what)
+void EventReferenceCheck::Row(int32_t key, std::string_view column, eTableName target, int64_t targetKey,
+                              std::string_view what)
 {
     const TableBase* table = DataManager::Find(target);
     if (!table)
@@ -50,9 +50,10 @@ void ReferenceCheck::Row(int32_t key, std::string_view column, eTableName target
         Fail(key, column, fmt::format("{} {} is not in {}", what, targetKey, DataManager::NameOf(target)));
 }
 
-void ReferenceCheck::SingleAmountReward(int32_t key, std::string_view column, eAssetType type, int64_t amount)
+void EventReferenceCheck::SingleAmountReward(int32_t key, std::string_view column, eAssetType type,
+                                             int64_t amount)
 {
-    const std::string_view name = ReferenceCheck::MemberName(ClientConst::AssetType(), type);
+    const std::string_view name = EventReferenceCheck::MemberName(ClientConst::AssetType(), type);
     switch (type)
     {
     case eAssetType::Equipment:
@@ -76,10 +77,10 @@ void ReferenceCheck::SingleAmountReward(int32_t key, std::string_view column, eA
     Reward(key, column, type, amounts);
 }
 
-void ReferenceCheck::Reward(int32_t key, std::string_view column, eAssetType type,
-                            std::span<const int64_t> amounts)
+void EventReferenceCheck::Reward(int32_t key, std::string_view column, eAssetType type,
+                                 std::span<const int64_t> amounts)
 {
-    const std::string_view name = ReferenceCheck::MemberName(ClientConst::AssetType(), type);
+    const std::string_view name = EventReferenceCheck::MemberName(ClientConst::AssetType(), type);
     if (amounts.empty())
     {
         Fail(key, column, fmt::format("the {} reward has no amount", name));
@@ -114,16 +115,16 @@ void ReferenceCheck::Reward(int32_t key, std::string_view column, eAssetType typ
     }
 }
 
-void ReferenceCheck::PaidKind(int32_t key, std::string_view column, eAssetType type,
-                              std::span<const eAssetType> paid, std::string_view payer)
+void EventReferenceCheck::PaidKind(int32_t key, std::string_view column, eAssetType type,
+                                   std::span<const eAssetType> paid, std::string_view payer)
 {
     if (std::find(paid.begin(), paid.end(), type) == paid.end())
         Fail(key, column,
              fmt::format("{} pays nothing for a {} reward", payer,
-                         ReferenceCheck::MemberName(ClientConst::AssetType(), type)));
+                         EventReferenceCheck::MemberName(ClientConst::AssetType(), type)));
 }
 
-bool ReferenceCheck::IsLoaded(eTableName table)
+bool EventReferenceCheck::IsLoaded(eTableName table)
 {
     return DataManager::Find(table) != nullptr;
 }

@@ -12,14 +12,14 @@
 
 class RawTable;
 
-// The data check's second pass for one table: each method tests one kind of reference of a row
-// and adds a defect naming the table, row and column when it names nothing. References into a
-// table that is not loaded (no class yet, or failed with its own defects) are not tested, so one
-// broken table does not drown the report.
-class ReferenceCheck
+// The data check's second pass for one of the event, reward, quest and tutorial tables: each method tests one
+// kind of reference of a row and adds a defect naming the table, row and column when it names nothing.
+// References into a table that is not loaded (no class yet, or failed with its own defects) are not tested,
+// so one broken table does not drown the report.
+class EventReferenceCheck
 {
 public:
-    ReferenceCheck(const RawTable& rows, std::vector<TableDefect>& defects);
+    EventReferenceCheck(const RawTable& rows, std::vector<TableDefect>& defects);
 
     // Adds a defect for the row.
     void Fail(int32_t key, std::string_view column, std::string message);
