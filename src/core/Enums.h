@@ -537,3 +537,15 @@ enum class eMethodConfigure : int32_t
 };
 
 // ---- end of tutorial and opening scripts ----
+
+// ---- Battle data tables ----
+
+// The three ways a normal stage is played.
+enum class eStageType : int32_t
+{
+    Race = 0,
+    Loop = 1,
+    Boss = 2,
+};
+
+// ---- end of battle data tables ----

@@ -1,9 +1,37 @@
 #include "data/TableRegistry.h"
 
 // One line per table class of the game; the load order itself is DataManager's.
+#include "data/CharacterSkillTable.h"
+#include "data/CharacterTable.h"
+#include "data/ContentsTable.h"
+#include "data/DrawSummonTable.h"
+#include "data/DungeonTable.h"
+#include "data/EffectTable.h"
+#include "data/EquipmentTable.h"
 #include "data/LocalizingTable.h"
+#include "data/MonsterTable.h"
+#include "data/PartnerTable.h"
+#include "data/SkillTable.h"
+#include "data/SoundTable.h"
+#include "data/StageTable.h"
+#include "data/StatusTable.h"
+#include "data/StoryTable.h"
 
 void TableRegistry::AddGameTables(TableRegistry& registry)
 {
+    registry.Add<CharacterTable>();
+    registry.Add<MonsterTable>();
+    registry.Add<StageTable>();
+    registry.Add<StatusTable>();
+    registry.Add<SoundTable>();
+    registry.Add<EffectTable>();
     registry.Add<LocalizingTable>();
+    registry.Add<SkillTable>();
+    registry.Add<DrawSummonTable>();
+    registry.Add<PartnerTable>();
+    registry.Add<EquipmentTable>();
+    registry.Add<ContentsTable>();
+    registry.Add<CharacterSkillTable>();
+    registry.Add<StoryTable>();
+    registry.Add<DungeonTable>();
 }

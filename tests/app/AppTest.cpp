@@ -69,7 +69,7 @@ TEST(App, CheckDataNamesEachDefectAndFails)
               std::string::npos)
         << r.out;
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
-    EXPECT_NE(r.err.find("4 defects"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" defects in the data tables of "), std::string::npos) << r.err;
 }
 
 } // namespace

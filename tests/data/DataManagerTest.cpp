@@ -5,11 +5,16 @@
 #include "data/LocalizingTable.h"
 #include "support/EngineFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace
 {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 TableRegistry FixtureRegistry()
 {
@@ -71,7 +76,8 @@ TEST_F(DataManagerTest, EveryDefectOfEveryTableIsReportedAndFailedTablesAreNotKe
 
 TEST_F(DataManagerTest, StartUpSucceedsOnGoodData)
 {
-    data_test::ResourceRoot root(data_test::Fixture("Healthy"));
+    // The shipped data is the healthy set that every table class of the game can read.
+    data_test::ResourceRoot root(IDLERPG_SOURCE_ASSETS);
     DataManager& manager = DataManager::Instance();
     EXPECT_TRUE(manager.IsLoad);
     EXPECT_EQ(manager.GetLoadState(), DataManager::eLoadState::Loaded);
@@ -86,15 +92,18 @@ TEST_F(DataManagerTest, StartUpFailureIsVisibleWithEveryDefectLogged)
     DataManager& manager = DataManager::Instance();
     EXPECT_FALSE(manager.IsLoad);
     EXPECT_EQ(manager.GetLoadState(), DataManager::eLoadState::Failed);
-    EXPECT_EQ(
-        manager.GetLoadError(),
-        "LocalizingTable, row 1 (line 3): repeated row key (first on line 2)\n"
-        "LocalizingTable, row 2 (line 4): 4 cells, but the header has 6 columns\n"
-        "LocalizingTable, line 5, column \"Index\": row key \"three\" is not a 32-bit integer\n"
-        "LocalizingTable, line 7: empty line after the last row (the file must not end with a line break)\n");
-    ASSERT_EQ(root.errors.size(), 5u);
-    EXPECT_EQ(root.errors[0], "LocalizingTable, row 1 (line 3): repeated row key (first on line 2)");
-    EXPECT_EQ(root.errors[4], "data tables failed to load (4 defects): LocalizingTable");
+    // The fixture holds only a broken localisation table; the other game tables are missing and
+    // reported as well.
+    EXPECT_THAT(manager.GetLoadError(),
+                HasSubstr("LocalizingTable, row 1 (line 3): repeated row key (first on line 2)\n"
+                          "LocalizingTable, row 2 (line 4): 4 cells, but the header has 6 columns\n"
+                          "LocalizingTable, line 5, column \"Index\": row key \"three\" is not a 32-bit integer\n"
+                          "LocalizingTable, line 7: empty line after the last row (the file must not end with a line "
+                          "break)\n"));
+    ASSERT_GE(root.errors.size(), 5u);
+    EXPECT_THAT(root.errors, Contains("LocalizingTable, row 1 (line 3): repeated row key (first on line 2)"));
+    EXPECT_THAT(root.errors.back(), StartsWith("data tables failed to load ("));
+    EXPECT_THAT(root.errors.back(), HasSubstr("LocalizingTable"));
 }
 
 } // namespace

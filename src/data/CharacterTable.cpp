@@ -1,0 +1,38 @@
+#include "data/CharacterTable.h"
+
+#include "data/CharacterSkillTable.h"
+#include "data/ReferenceCheck.h"
+#include "data/StoryTable.h"
+
+const Data::CharacterData* CharacterTable::Item(int64_t index) const
+{
+    const auto found = _characterDataDic.find(index);
+    return found == _characterDataDic.end() ? nullptr : &found->second;
+}
+
+void CharacterTable::OnLoad()
+{
+    LoadData(_tableName);
+    ForEachRow([this](const RawRow& row) { _characterDataDic.emplace(row.Key(), row.Key(), row); });
+}
+
+void CharacterTable::CheckReferences(std::vector<TableDefect>& defects) const
+{
+    ReferenceCheck check(_tableName, defects);
+    for (const auto& [index, hero] : _characterDataDic)
+    {
+        check.Text(index, "NameKey", hero.NameKey);
+        check.Text(index, "MissileNameKey", hero.MissileNameKey);
+        check.Text(index, "MissileInfoKey", hero.MissileInfoKey);
+        check.Texts(index, "NarrationKey", hero.NarrationKey, true);
+        check.Texts(index, "DefeatMonologueKey", hero.DefeatMonologueKeyArr, true);
+        check.Effect(index, "AttackEffectKey", hero.AttackEffectKey);
+        check.Row<CharacterSkillTable>(index, "CharacterSkillKey", hero.SkillKey, "character skill");
+        check.Row<StoryTable>(index, "StoryDataIndex", static_cast<int64_t>(hero.StoryDataIndex), "story");
+    }
+    for (const int64_t index : CodeNamedCharacters)
+    {
+        if (!Item(index))
+            check.Fail(index, "", "the game hands out this hero by number, but it has no row");
+    }
+}

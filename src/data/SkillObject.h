@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Data
+{
+class SkillData;
+}
+
+// Root of every object that the skill, relic and treasure tables create by class name: one per
+// skill row (or per relic and treasure that carries a skill). The battle's skill frame derives
+// from it and adds the owner, the state and the timers; the data layer only knows which row and
+// which class an object stands for.
+class SkillObject
+{
+public:
+    // `data` may be null: the fixed relic and treasure skills have no row of their own.
+    SkillObject(int64_t index, const Data::SkillData* data);
+    virtual ~SkillObject() = default;
+    SkillObject(const SkillObject&) = delete;
+    SkillObject& operator=(const SkillObject&) = delete;
+
+    // The name the tables know the class by ("Hail").
+    virtual std::string_view ClassName() const = 0;
+
+    int64_t GetIndex() const { return _index; }
+    // The index as decimal text: the key of the player's skill levels.
+    const std::string& GetIndexKey() const { return _indexkey; }
+    const Data::SkillData* GetData() const { return _skillData; }
+
+protected:
+    const Data::SkillData* _skillData;
+    int64_t _index;
+    std::string _indexkey;
+};
