@@ -549,3 +549,19 @@ enum class eStageType : int32_t
 };
 
 // ---- end of battle data tables ----
+
+// ---- Relic, treasure, plunder, research, trait, mastery and collection tables ----
+
+// Treasure kinds; the kind is also its equip slot.
+enum class eTreasureType : std::int32_t
+{
+    Doll = 1,
+    Hairpin = 2,
+    Bracelet = 3,
+    Earing = 4,
+    Mushroom = 5,
+    Hat = 6,
+    End = 7,
+};
+
+// ---- end of relic, treasure, plunder, research, trait, mastery and collection tables ----

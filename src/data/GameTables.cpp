@@ -3,19 +3,30 @@
 // One line per table class of the game; the load order itself is DataManager's.
 #include "data/CharacterSkillTable.h"
 #include "data/CharacterTable.h"
+#include "data/CollectionTable.h"
 #include "data/ContentsTable.h"
 #include "data/DrawSummonTable.h"
 #include "data/DungeonTable.h"
 #include "data/EffectTable.h"
 #include "data/EquipmentTable.h"
 #include "data/LocalizingTable.h"
+#include "data/MasteryTable.h"
 #include "data/MonsterTable.h"
 #include "data/PartnerTable.h"
+#include "data/PlunderLevelTable.h"
+#include "data/PlunderQuestTable.h"
+#include "data/PlunderTable.h"
+#include "data/RelicEnhanceTable.h"
+#include "data/RelicTable.h"
+#include "data/ResearchTable.h"
 #include "data/SkillTable.h"
 #include "data/SoundTable.h"
 #include "data/StageTable.h"
 #include "data/StatusTable.h"
 #include "data/StoryTable.h"
+#include "data/TraitSynergyTable.h"
+#include "data/TraitTable.h"
+#include "data/TreasureTable.h"
 
 void TableRegistry::AddGameTables(TableRegistry& registry)
 {
@@ -34,4 +45,15 @@ void TableRegistry::AddGameTables(TableRegistry& registry)
     registry.Add<CharacterSkillTable>();
     registry.Add<StoryTable>();
     registry.Add<DungeonTable>();
+    registry.Add<TraitTable>();
+    registry.Add<TraitSynergyTable>();
+    registry.Add<RelicTable>();
+    registry.Add<RelicEnhanceTable>();
+    registry.Add<MasteryTable>();
+    registry.Add<CollectionTable>();
+    registry.Add<TreasureTable>();
+    registry.Add<ResearchTable>();
+    registry.Add<PlunderTable>();
+    registry.Add<PlunderLevelTable>();
+    registry.Add<PlunderQuestTable>();
 }

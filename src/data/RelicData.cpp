@@ -1,0 +1,16 @@
+#include "data/RelicData.h"
+
+#include "data/RawRow.h"
+
+namespace Data
+{
+
+RelicData::RelicData(const RawRow& row)
+    : SkillConnectedData(row.GetLong("Index")), Type(static_cast<eRelicType>(row.GetInt("Type"))),
+      NameKey(row.GetInt("NameKey")), InfoKey(row.GetInt("InfoKey")), SkillKey(row.GetInt("SkillKey")),
+      IconPath(row.GetText("IconPath"))
+{
+    ReadCoefficient(row);
+}
+
+} // namespace Data

@@ -1,0 +1,42 @@
+#include "data/TableCells.h"
+
+#include "data/FormulaError.h"
+#include "data/RawRow.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+std::vector<std::int64_t> TableCells::RequiredIndexes(const RawRow& row, std::string_view column)
+{
+    if (row.GetText(column).empty())
+        row.Fail(column, "the list must hold at least one number (0 for no requirement)");
+    return row.GetLongList(column);
+}
+
+std::string TableCells::ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string result;
+    result.reserve(text.size());
+    size_t start = 0;
+    while (true)
+    {
+        const size_t found = text.find(from, start);
+        if (found == std::string_view::npos || from.empty())
+        {
+            result.append(text.substr(start));
+            return result;
+        }
+        result.append(text.substr(start, found - start));
+        result.append(to);
+        start = found + from.size();
+    }
+}
+
+std::int64_t TableCells::Truncate(double value)
+{
+    const double whole = std::trunc(value);
+    // 2^63 is exactly representable; anything at or above it does not fit.
+    if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0))
+        throw FormulaError(fmt::format("the value {} does not fit a 64-bit integer", value));
+    return static_cast<std::int64_t>(whole);
+}
