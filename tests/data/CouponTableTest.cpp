@@ -103,4 +103,14 @@ TEST(CouponTable, CheckWantsDatesInOrderAndRewardsThatPay)
     EXPECT_EQ(report.DefectCount(), 2u) << text;
 }
 
+TEST(CouponTable, TheShippedWelcomeCouponMatchesItsCode)
+{
+    data_test::ResourceRoot root(IDLERPG_SOURCE_ASSETS);
+    CouponTable table;
+    table.SetTableName("CouponTable");
+    ASSERT_TRUE(table.Load()) << data_test::DefectText(table);
+    EXPECT_EQ(table.GetMatchedCouponIndex("HELLOHERO"), 1);
+    EXPECT_EQ(table.GetMatchedCouponIndex("hellohero"), 0);
+}
+
 } // namespace
