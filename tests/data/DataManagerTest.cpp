@@ -94,12 +94,13 @@ TEST_F(DataManagerTest, StartUpFailureIsVisibleWithEveryDefectLogged)
     EXPECT_EQ(manager.GetLoadState(), DataManager::eLoadState::Failed);
     // The fixture holds only a broken localisation table; the other game tables are missing and
     // reported as well.
-    EXPECT_THAT(manager.GetLoadError(),
-                HasSubstr("LocalizingTable, row 1 (line 3): repeated row key (first on line 2)\n"
-                          "LocalizingTable, row 2 (line 4): 4 cells, but the header has 6 columns\n"
-                          "LocalizingTable, line 5, column \"Index\": row key \"three\" is not a 32-bit integer\n"
-                          "LocalizingTable, line 7: empty line after the last row (the file must not end with a line "
-                          "break)\n"));
+    EXPECT_THAT(
+        manager.GetLoadError(),
+        HasSubstr("LocalizingTable, row 1 (line 3): repeated row key (first on line 2)\n"
+                  "LocalizingTable, row 2 (line 4): 4 cells, but the header has 6 columns\n"
+                  "LocalizingTable, line 5, column \"Index\": row key \"three\" is not a 32-bit integer\n"
+                  "LocalizingTable, line 7: empty line after the last row (the file must not end with a line "
+                  "break)\n"));
     ASSERT_GE(root.errors.size(), 5u);
     EXPECT_THAT(root.errors, Contains("LocalizingTable, row 1 (line 3): repeated row key (first on line 2)"));
     EXPECT_THAT(root.errors.back(), StartsWith("data tables failed to load ("));

@@ -1,0 +1,62 @@
+#include "data/ReferenceCheck.h"
+
+#include "DataTestSupport.h"
+#include "data/CharacterSkillTable.h"
+#include "data/DataChecker.h"
+#include "data/EffectTable.h"
+#include "data/LocalizingTable.h"
+#include "data/MonsterTable.h"
+#include "data/SkillTable.h"
+#include "data/SoundTable.h"
+#include "data/StageTable.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using ::testing::HasSubstr;
+
+// A small world of battle tables whose rows point at things that are not there.
+TEST(ReferenceCheck, EveryBrokenLinkNamesItsTableRowAndColumn)
+{
+    TableRegistry registry;
+    registry.Add<MonsterTable>();
+    registry.Add<StageTable>();
+    registry.Add<SoundTable>();
+    registry.Add<EffectTable>();
+    registry.Add<LocalizingTable>();
+    registry.Add<SkillTable>();
+    registry.Add<CharacterSkillTable>();
+    const std::string report = DataChecker::Run(data_test::Fixture("BrokenBattle"), registry).ToText();
+    const char* expected[] = {
+        "MonsterTable, row 1002, column \"AttackEffectKey\": effect 404 does not exist",
+        "MonsterTable, row 1002, column \"NarrationKey\": localisation key 3 does not exist",
+        "MonsterTable, row 20001: the game spawns or rewards this monster by number, but it has no row",
+        "StageTable, row 2, column \"MonsterIndex\": monster 1009 does not exist",
+        "StageTable, row 2, column \"SuccessIndex\": a race stage leads to boss 1010 only as that chapter's "
+        "last",
+        "StageTable, row 1010, column \"BackGroundLocalKey\": localisation key 5 does not exist",
+        "StageTable, row 1010, column \"SuccessIndex\": stage 3 does not exist",
+        "StageTable, row 1010: race stage 10 does not lead to this boss",
+        "StageTable, row 1010, column \"MonsterIndex\": monster 1001 fights the boss stage but is no boss",
+        "StageTable, row 7, column \"MonsterCount\": 0 monsters per group; at least 1",
+        "StageTable, row 7: no chain of wins and losses leads here from the first stage",
+        "SoundTable, row 1: the game plays this sound by number, but it has no row",
+        "EffectTable, row 201, column \"SoundIndex\": sound 10099 does not exist",
+        "EffectTable, row 201, column \"ChainEffectKey\": effect 202 does not exist",
+        "EffectTable, row 73: the game spawns this effect by number, but it has no row",
+        "SkillTable, row 1, column \"EffectOwnKey\": localisation key 8 does not exist",
+        "SkillTable, row 1, column \"EffectKey\": effect 205 does not exist",
+        "SkillTable, row 1, column \"IntCoeffcient\": 0 strikes at level 3; the skill divides its time by at "
+        "least 1",
+        "SkillTable, row 14, column \"ClassAssembly\": the curse treasure casts skill 14, which must be "
+        "WitchCurse",
+        "CharacterSkillTable, row 1, column \"DataPath\": effect 777 does not exist",
+    };
+    for (const char* line : expected)
+        EXPECT_THAT(report, HasSubstr(line)) << report;
+}
+
+} // namespace
