@@ -19,13 +19,13 @@ struct NamedRow
 constexpr NamedRow NamedRows[] = {
     {15, {}, "the auto-upgrade package"},
     {16, {}, "the auto-upgrade package"},
-    {17, {}, "the character package offer"},
-    {18, {}, "the automatic blessing"},
-    {19, {}, "the ad pass offer"},
+    {PurchasingTable::CharacterPackageRow, {}, "the character package offer"},
+    {PurchasingTable::AutoBlessRow, {}, "the automatic blessing"},
+    {PurchasingTable::AdPassRow, {}, "the ad pass offer"},
     {20, "3mythspackage_01", "the three-kinds package offer"},
     {21, "3mythsskillspackage_01", "the skill package offer"},
-    {22, {}, "the plunder upgrade offer"},
-    {26, {}, "the premium season pass"},
+    {PurchasingTable::PlunderUpgradeRow, {}, "the plunder upgrade offer"},
+    {PurchasingTable::PremiumSeasonPassRow, {}, "the premium season pass"},
     {27, "leveluppackage_01", "the level-up package offer"},
 };
 
