@@ -564,4 +564,12 @@ enum class eTreasureType : std::int32_t
     End = 7,
 };
 
+// Whether a skill object casts for a relic, for a treasure or for neither.
+enum class eContentsBasedSkillType : std::int32_t
+{
+    None = 0,
+    Relic = 1,
+    Treasure = 2,
+};
+
 // ---- end of relic, treasure, plunder, research, trait, mastery and collection tables ----

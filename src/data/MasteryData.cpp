@@ -1,6 +1,7 @@
 #include "data/MasteryData.h"
 
 #include "core/ClientConst.h"
+#include "data/PackagedPath.h"
 #include "data/RawRow.h"
 #include "data/TableCells.h"
 
@@ -11,7 +12,7 @@ MasteryData::MasteryData(std::int64_t index, const RawRow& row)
     : Index(index), RequireIndexes(TableCells::RequiredIndexes(row, "RequiredIndex")),
       StatusType(row.GetEnum(ClientConst::StringToStatusType(), "StatusMasterTarget")),
       MaxLevel(row.GetLong("MaxLevel")), RequiredPoint(row.GetLong("RequiredPoint")),
-      InfoKey(row.GetInt("InfoKey")), IconPath(row.GetText("IconPath")),
+      InfoKey(row.GetInt("InfoKey")), IconPath(PackagedPath::Read(row, "IconPath")),
       _valueFormula(std::string(row.GetText("Coefficient")))
 {
 }

@@ -1,5 +1,6 @@
 #include "data/PlunderData.h"
 
+#include "data/PackagedPath.h"
 #include "data/RawRow.h"
 
 #include <array>
@@ -27,7 +28,7 @@ namespace Data
 {
 
 PlunderData::PlunderData(std::int64_t index, const RawRow& row)
-    : Index(index), IndexToString(std::to_string(index)), IconPath(row.GetText("IconPath")),
+    : Index(index), IndexToString(std::to_string(index)), IconPath(PackagedPath::Read(row, "IconPath")),
       NameKey(row.GetInt("NameKey")), InfoKey(row.GetInt("InfoKey")),
       BonusType(static_cast<ePlunderBonusType>(row.GetInt("BonusType"))),
       TimePerCycle(row.GetFloat("TimePerCycle")), CharacterRequiredLevel(row.GetLong("RequiredLevel")),

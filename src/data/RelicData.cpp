@@ -1,5 +1,6 @@
 #include "data/RelicData.h"
 
+#include "data/PackagedPath.h"
 #include "data/RawRow.h"
 
 namespace Data
@@ -8,7 +9,7 @@ namespace Data
 RelicData::RelicData(const RawRow& row)
     : SkillConnectedData(row.GetLong("Index")), Type(static_cast<eRelicType>(row.GetInt("Type"))),
       NameKey(row.GetInt("NameKey")), InfoKey(row.GetInt("InfoKey")), SkillKey(row.GetInt("SkillKey")),
-      IconPath(row.GetText("IconPath"))
+      IconPath(PackagedPath::Read(row, "IconPath"))
 {
     ReadCoefficient(row);
 }

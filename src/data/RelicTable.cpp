@@ -2,10 +2,14 @@
 
 #include "core/Culture.h"
 #include "data/DataManager.h"
+#include "data/PackagedPath.h"
 #include "data/ProgressSaveView.h"
+#include "data/RelicBasedSkillConfig.h"
 #include "data/RelicDataComparer.h"
 #include "data/RelicEnhanceTable.h"
 #include "data/RelicIndexesContainer.h"
+#include "data/SkillClassRegistry.h"
+#include "data/SkillTable.h"
 #include "data/TableReferenceCheck.h"
 #include "engine/Log.h"
 
@@ -44,6 +48,18 @@ const std::string* RelicTable::GetRelicEnabledTagIconPath(eRelicType type) const
 {
     const auto found = _relicIcons.find(type);
     return found == _relicIcons.end() ? nullptr : &found->second.enabledTag;
+}
+
+SkillObject* RelicTable::GetSkillData(std::int64_t index)
+{
+    const auto found = _relicWithSkills.find(index);
+    return found == _relicWithSkills.end() ? nullptr : found->second.get();
+}
+
+const SkillObject* RelicTable::GetSkillData(std::int64_t index) const
+{
+    const auto found = _relicWithSkills.find(index);
+    return found == _relicWithSkills.end() ? nullptr : found->second.get();
 }
 
 bool RelicTable::IsEquippedRelic(std::int64_t index) const
@@ -179,8 +195,8 @@ void RelicTable::OnLoad()
                 if (!added)
                     row.Fail("Type", fmt::format("the rows of relic kind {} must form one block",
                                                  static_cast<int>(data.Type)));
-                _relicIcons[data.Type] = {std::string(row.GetText("DisableIconPath")),
-                                          std::string(row.GetText("EnabledTagIconPath"))};
+                _relicIcons[data.Type] = {PackagedPath::Read(row, "DisableIconPath"),
+                                          PackagedPath::Read(row, "EnabledTagIconPath")};
             }
             if (!current)
                 return;
@@ -191,14 +207,52 @@ void RelicTable::OnLoad()
                                              static_cast<int>(data.Type), RelicsPerType));
             }
             const std::int64_t index = data.Index;
-            (*current)[slot++] = &_relicDic.emplace(index, std::move(data)).first->second;
+            const Data::RelicData& stored = _relicDic.emplace(index, std::move(data)).first->second;
+            (*current)[slot++] = &stored;
+            if (stored.HasTableSkill())
+                CloneSkillInstanceFromSkillTable(row, stored);
         });
+    // The coefficient of the mystic relic is its cooldown.
+    CreateCustomSkillInstance(RelicIndexesContainer::RandomMysticRelic, RandomMysticSkillClass,
+                              ContentBasedSkillParameter(true));
+    CreateCustomSkillInstance(RelicIndexesContainer::InvincibleRelic, InvincibleSkillClass,
+                              ContentBasedSkillParameter());
+}
+
+void RelicTable::CloneSkillInstanceFromSkillTable(const RawRow& row, const Data::RelicData& relic)
+{
+    const SkillTable* skills = DataManager::Find<SkillTable>();
+    if (!skills || !skills->Item(relic.SkillKey))
+        row.Fail("SkillKey", fmt::format("skill {} is not in the skill table", relic.SkillKey));
+    const std::string className = skills->GetAssemlbyClass(relic.SkillKey);
+    std::unique_ptr<SkillObject> skill = SkillClassRegistry::Game().CreateSkill(
+        className, relic.SkillKey, skills->GetSkillData(relic.SkillKey));
+    if (!skill)
+        row.Fail("SkillKey", fmt::format("skill {} names the class \"{}\", which is no skill class",
+                                         relic.SkillKey, className));
+    skill->ContentsSkillInitialize(
+        std::make_unique<RelicBasedSkillConfig>(&relic, ContentBasedSkillParameter()));
+    _relicWithSkills.emplace(relic.Index, std::move(skill));
+}
+
+void RelicTable::CreateCustomSkillInstance(std::int64_t index, std::string_view className,
+                                           ContentBasedSkillParameter parameter)
+{
+    std::unique_ptr<SkillObject> skill =
+        SkillClassRegistry::Game().CreateSkill(className, NamedSkillIndex, nullptr);
+    if (!skill)
+    {
+        AddDefect(TableDefect{_tableName, 0, std::nullopt, "SkillKey",
+                              fmt::format("\"{}\" is no skill class", className)});
+        return;
+    }
+    skill->ContentsSkillInitialize(std::make_unique<RelicBasedSkillConfig>(Item(index), parameter));
+    _relicWithSkills.emplace(index, std::move(skill));
 }
 
 void RelicTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
     TableReferenceCheck check(*this, defects);
-    const TableBase* skills = DataManager::Find(eTableName::SkillTable);
     for (std::int64_t type = 1; IsRelicType(type); ++type)
     {
         const TypeArray* relics = Item(static_cast<eRelicType>(type));
@@ -211,28 +265,15 @@ void RelicTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.FailTable("Index",
                             fmt::format("relic {}, which the game names, is not in the table", index));
     }
-    for (const auto& [kind, icons] : _relicIcons)
-    {
-        const Data::RelicData* first = (*Item(kind))[0];
-        if (!first)
-            continue;
-        if (icons.disabled.empty())
-            check.Fail(first->Index, "DisableIconPath",
-                       "the first relic of a kind names the kind's greyed icon");
-        if (icons.enabledTag.empty())
-            check.Fail(first->Index, "EnabledTagIconPath",
-                       "the first relic of a kind names the kind's tag icon");
-    }
+    // The mystic relic casts the player's learned Mystic skills.
+    const SkillTable* skills = DataManager::Find<SkillTable>();
+    if (skills && !skills->Item(eGradeType::Mystic))
+        check.Fail(RelicIndexesContainer::RandomMysticRelic, "Index",
+                   "the mystic relic casts Mystic skills, and the skill table has none");
     for (const auto& [index, relic] : _relicDic)
     {
         if (!IsRelicType(static_cast<std::int64_t>(relic.Type)))
             check.Fail(index, "Type", "the relic kind must be 1 to 7");
-        if (relic.IconPath.empty())
-            check.Fail(index, "IconPath", "a relic needs an icon");
-        // A skill table that did not load is reported on its own.
-        if (relic.HasTableSkill() && skills &&
-            !skills->GetDataDic().Contains(static_cast<std::int32_t>(relic.SkillKey)))
-            check.Fail(index, "SkillKey", fmt::format("skill {} is not in the skill table", relic.SkillKey));
         check.RequireText(index, "NameKey", relic.NameKey);
         check.RequireText(index, "InfoKey", relic.InfoKey);
         check.RequireFormula(index, "Coefficient", 1, RelicEnhanceTable::Relic_Array_Row_Length,

@@ -3,12 +3,15 @@
 #include "core/Enums.h"
 #include "data/DrawableRelicDatasConfiguration.h"
 #include "data/RelicData.h"
+#include "data/SkillObject.h"
 #include "data/TableBase.h"
 #include "engine/OrderedMap.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 // The relic catalogue: the relics by index and by kind, the kinds' icons, the ownership and equip
@@ -32,6 +35,13 @@ public:
     // the kind has no rows; the screens look the icons up in the preloaded cache.
     const std::string* GetRelicDisabledIconPath(eRelicType type) const;
     const std::string* GetRelicEnabledTagIconPath(eRelicType type) const;
+    // The skill object a relic casts, bound to the relic; null for a relic without a skill.
+    SkillObject* GetSkillData(std::int64_t index);
+    const SkillObject* GetSkillData(std::int64_t index) const;
+    const engine::OrderedMap<std::int64_t, std::unique_ptr<SkillObject>>& GetRelicSkills() const
+    {
+        return _relicWithSkills;
+    }
 
     // Equip and ownership queries against the current save (ProgressSaveView).
     // The index stands in one of the seven equip slots.
@@ -53,14 +63,27 @@ public:
     // owned index without a row (an old or edited save) is skipped with a warning.
     const ::DrawableRelicDatasConfiguration& DrawableRelicDatasConfiguration();
 
+    // The class names of the skills that relics 27 and 7 cast, made without a skill row.
+    static constexpr std::string_view RandomMysticSkillClass = "Relic_RandomMystic";
+    static constexpr std::string_view InvincibleSkillClass = "Relic_Invincible";
+    // The skill index the skills made by class name carry.
+    static constexpr std::int64_t NamedSkillIndex = 999;
+
     // Every relic kind with its four relics, every index the game names, the two relics whose
-    // skills are made by name, icons of each kind, formulas and texts.
+    // skills are made by name, formulas and texts.
     void CheckReferences(std::vector<TableDefect>& defects) const override;
 
 protected:
     void OnLoad() override;
 
 private:
+    // A new object of the skill-table skill `skillKey`, bound to the relic; throws TableError on `row`
+    // when the skill table has no such skill or its class is unknown.
+    void CloneSkillInstanceFromSkillTable(const RawRow& row, const Data::RelicData& relic);
+    // A skill made by class name without a skill row, bound to relic `index` (when there is one).
+    void CreateCustomSkillInstance(std::int64_t index, std::string_view className,
+                                   ContentBasedSkillParameter parameter);
+
     struct TypeIcons
     {
         std::string disabled;
@@ -70,5 +93,6 @@ private:
     engine::OrderedMap<std::int64_t, Data::RelicData> _relicDic;
     std::unordered_map<eRelicType, TypeArray> _relicDatasByType_Dic;
     std::unordered_map<eRelicType, TypeIcons> _relicIcons;
+    engine::OrderedMap<std::int64_t, std::unique_ptr<SkillObject>> _relicWithSkills;
     ::DrawableRelicDatasConfiguration _drawableDatas;
 };

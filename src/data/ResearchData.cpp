@@ -1,6 +1,7 @@
 #include "data/ResearchData.h"
 
 #include "core/ClientConst.h"
+#include "data/PackagedPath.h"
 #include "data/RawRow.h"
 #include "data/TableCells.h"
 
@@ -11,8 +12,9 @@ ResearchData::ResearchData(std::int64_t index, const RawRow& row)
     : Index(index), IndexToString(std::to_string(index)),
       StatusType(row.GetEnum(ClientConst::StringToStatusType(), "StatusMasterTarget")),
       RequireIndexes(TableCells::RequiredIndexes(row, "RequiredIndex")), MaxLevel(row.GetLong("MaxLevel")),
-      NameKey(row.GetInt("NameKey")), InfoKey(row.GetInt("InfoKey")), IconPath(row.GetText("IconPath")),
-      DisabledIconpath(TableCells::ReplaceAll(IconPath, ".png", "_G.png")),
+      NameKey(row.GetInt("NameKey")), InfoKey(row.GetInt("InfoKey")),
+      IconPath(PackagedPath::Read(row, "IconPath")),
+      DisabledIconpath(PackagedPath::ReplacePng(IconPath, "_G.png")),
       _valueFormula(std::string(row.GetText("Coefficient"))),
       _gaugeFormula(std::string(row.GetText("ResearchGauge"))),
       _requiredPointFormula(std::string(row.GetText("RequiredPoint")))

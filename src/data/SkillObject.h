@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/ContentsBasedSkillConfig.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,8 +33,22 @@ public:
     const std::string& GetIndexKey() const { return _indexkey; }
     const Data::SkillData* GetData() const { return _skillData; }
 
+    // Binds the object to the relic or treasure it casts for; the object keeps the config.
+    void ContentsSkillInitialize(std::unique_ptr<ContentsBasedSkillConfig> config)
+    {
+        _contentsSkillConfig = std::move(config);
+    }
+    // The relic or treasure config, or null for a slot skill.
+    const ContentsBasedSkillConfig* GetContentsSkillConfig() const { return _contentsSkillConfig.get(); }
+    bool IsContentsSkill() const { return _contentsSkillConfig != nullptr; }
+    eContentsBasedSkillType ContentsBasedSkillType() const
+    {
+        return _contentsSkillConfig ? _contentsSkillConfig->ContentType() : eContentsBasedSkillType::None;
+    }
+
 protected:
     const Data::SkillData* _skillData;
     int64_t _index;
     std::string _indexkey;
+    std::unique_ptr<ContentsBasedSkillConfig> _contentsSkillConfig;
 };

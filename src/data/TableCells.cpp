@@ -13,25 +13,6 @@ std::vector<std::int64_t> TableCells::RequiredIndexes(const RawRow& row, std::st
     return row.GetLongList(column);
 }
 
-std::string TableCells::ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
-{
-    std::string result;
-    result.reserve(text.size());
-    size_t start = 0;
-    while (true)
-    {
-        const size_t found = text.find(from, start);
-        if (found == std::string_view::npos || from.empty())
-        {
-            result.append(text.substr(start));
-            return result;
-        }
-        result.append(text.substr(start, found - start));
-        result.append(to);
-        start = found + from.size();
-    }
-}
-
 std::int64_t TableCells::Truncate(double value)
 {
     const double whole = std::trunc(value);

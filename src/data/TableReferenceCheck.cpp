@@ -36,7 +36,21 @@ void TableReferenceCheck::RequireText(std::int64_t rowKey, std::string_view colu
         return;
     }
     if (!texts->Item(key, eLanguage::English))
+    {
         Fail(rowKey, column, fmt::format("localisation key {} has no text", key));
+        return;
+    }
+    for (const eLanguage language :
+         {eLanguage::Korean, eLanguage::English, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        if (texts->Item(key, language)->empty())
+        {
+            Fail(rowKey, column,
+                 fmt::format("localisation key {} has no text in language {}", key,
+                             static_cast<int>(language)));
+            return;
+        }
+    }
 }
 
 void TableReferenceCheck::RequireFormula(std::int64_t rowKey, std::string_view column, std::int64_t first,

@@ -1,5 +1,6 @@
 #include "data/TreasureData.h"
 
+#include "data/PackagedPath.h"
 #include "data/RawRow.h"
 #include "data/TableCells.h"
 
@@ -49,7 +50,7 @@ TreasureData::TreasureData(const RawRow& row)
     : SkillConnectedData(row.GetLong("Index")), Type(static_cast<eTreasureType>(row.GetInt("Type"))),
       NameKey(row.GetInt("NameKey")), InfoKey(row.GetInt("InfoKey")),
       EffectOwnKey(row.GetInt("EffectOwnKey")), SkillKey(row.GetInt("SkillKey")),
-      IconPath(row.GetText("IconPath")), _effectOwnFormula(std::string(row.GetText("EffectOwn")))
+      IconPath(PackagedPath::Read(row, "IconPath")), _effectOwnFormula(std::string(row.GetText("EffectOwn")))
 {
     ReadCoefficient(row);
     InitializeFormulas(row);

@@ -1,9 +1,13 @@
 #include "data/TreasureTable.h"
 
 #include "data/DataManager.h"
+#include "data/PackagedPath.h"
 #include "data/ProgressSaveView.h"
 #include "data/RelicEnhanceTable.h"
+#include "data/SkillClassRegistry.h"
+#include "data/SkillTable.h"
 #include "data/TableReferenceCheck.h"
+#include "data/TreasureBasedSkillConfig.h"
 #include "data/TreasureIndexesContainer.h"
 
 #include <algorithm>
@@ -46,6 +50,18 @@ const std::string* TreasureTable::GetTreasureEnabledTagIconPath(eTreasureType ty
 {
     const auto found = _treasureEnabledTagIcons.find(type);
     return found == _treasureEnabledTagIcons.end() ? nullptr : &found->second;
+}
+
+SkillObject* TreasureTable::GetSkillData(std::int64_t index)
+{
+    const auto found = _treasureWithSkills.find(index);
+    return found == _treasureWithSkills.end() ? nullptr : found->second.get();
+}
+
+const SkillObject* TreasureTable::GetSkillData(std::int64_t index) const
+{
+    const auto found = _treasureWithSkills.find(index);
+    return found == _treasureWithSkills.end() ? nullptr : found->second.get();
 }
 
 bool TreasureTable::IsEquippedCertainTreasure(std::int64_t treasureIndex) const
@@ -130,7 +146,7 @@ void TreasureTable::OnLoad()
                 if (!added)
                     row.Fail("Type", fmt::format("the rows of treasure kind {} must form one block",
                                                  static_cast<int>(data.Type)));
-                _treasureEnabledTagIcons[data.Type] = std::string(row.GetText("EnabledTagIconPath"));
+                _treasureEnabledTagIcons[data.Type] = PackagedPath::Read(row, "EnabledTagIconPath");
             }
             if (!current)
                 return;
@@ -143,6 +159,8 @@ void TreasureTable::OnLoad()
             const Data::TreasureData& stored = _treausreDic.emplace(row.Key(), std::move(data)).first->second;
             _treausreDicStringKey.emplace(stored.IndexToString, &stored);
             (*current)[slot++] = &stored;
+            if (stored.HasTableSkill())
+                CloneSkillInstanceFromSkillTable(row, stored);
         });
     for (const std::int64_t index : NamedSkillTreasures)
     {
@@ -151,12 +169,49 @@ void TreasureTable::OnLoad()
                 TableDefect{_tableName, 0, std::nullopt, "Index",
                             fmt::format("treasure {} is missing; its skill is made by class name", index)});
     }
+    // The coefficient of the curse treasure is its cooldown.
+    CreateCustomSkillInstacne(TreasureIndexesContainer::CurseTreasure, CurseSkillClass,
+                              ContentBasedSkillParameter(true));
+    CreateCustomSkillInstacne(TreasureIndexesContainer::SuicideBomber, SuicideBomberSkillClass,
+                              ContentBasedSkillParameter(true, SuicideBomberCooltime));
+    CreateCustomSkillInstacne(TreasureIndexesContainer::ThrowWeaponTreasure, ThrowWeaponSkillClass,
+                              ContentBasedSkillParameter(true, ThrowWeaponCooltime));
+}
+
+void TreasureTable::CloneSkillInstanceFromSkillTable(const RawRow& row, const Data::TreasureData& treasure)
+{
+    const SkillTable* skills = DataManager::Find<SkillTable>();
+    if (!skills || !skills->Item(treasure.SkillKey))
+        row.Fail("SkillKey", fmt::format("skill {} is not in the skill table", treasure.SkillKey));
+    const std::string className = skills->GetAssemlbyClass(treasure.SkillKey);
+    std::unique_ptr<SkillObject> skill = SkillClassRegistry::Game().CreateSkill(
+        className, treasure.SkillKey, skills->GetSkillData(treasure.SkillKey));
+    if (!skill)
+        row.Fail("SkillKey", fmt::format("skill {} names the class \"{}\", which is no skill class",
+                                         treasure.SkillKey, className));
+    skill->ContentsSkillInitialize(
+        std::make_unique<TreasureBasedSkillConfig>(&treasure, ContentBasedSkillParameter()));
+    _treasureWithSkills.emplace(treasure.Index, std::move(skill));
+}
+
+void TreasureTable::CreateCustomSkillInstacne(std::int64_t index, std::string_view className,
+                                              ContentBasedSkillParameter parameter)
+{
+    std::unique_ptr<SkillObject> skill =
+        SkillClassRegistry::Game().CreateSkill(className, NamedSkillIndex, nullptr);
+    if (!skill)
+    {
+        AddDefect(TableDefect{_tableName, 0, std::nullopt, "SkillKey",
+                              fmt::format("\"{}\" is no skill class", className)});
+        return;
+    }
+    skill->ContentsSkillInitialize(std::make_unique<TreasureBasedSkillConfig>(Item(index), parameter));
+    _treasureWithSkills.emplace(index, std::move(skill));
 }
 
 void TreasureTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
     TableReferenceCheck check(*this, defects);
-    const TableBase* skills = DataManager::Find(eTableName::SkillTable);
     for (int type = 1; type <= SlotCount; ++type)
     {
         const TypeArray* treasures = Item(static_cast<eTreasureType>(type));
@@ -170,6 +225,12 @@ void TreasureTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.FailTable("Index",
                             fmt::format("treasure {}, which the game names, is not in the table", index));
     }
+    // The curse treasure casts the skill table's curse.
+    const SkillTable* skills = DataManager::Find<SkillTable>();
+    if (skills && !skills->Item(SkillTable::WitchCurseSkillIndex))
+        check.Fail(TreasureIndexesContainer::CurseTreasure, "Index",
+                   fmt::format("the curse treasure casts skill {}, which is not in the skill table",
+                               SkillTable::WitchCurseSkillIndex));
     const std::int64_t highest = static_cast<std::int64_t>(RelicEnhanceTable::Relic_Array_Row_Length);
     for (const auto& [key, treasure] : _treausreDic)
     {
@@ -178,16 +239,6 @@ void TreasureTable::CheckReferences(std::vector<TableDefect>& defects) const
         const int type = static_cast<int>(treasure.Type);
         if (type < 1 || type > SlotCount)
             check.Fail(key, "Type", "the treasure kind must be 1 to 6");
-        if (treasure.IconPath.empty())
-            check.Fail(key, "IconPath", "a treasure needs an icon");
-        const TypeArray* kind = Item(treasure.Type);
-        const std::string* tag = GetTreasureEnabledTagIconPath(treasure.Type);
-        if (kind && (*kind)[0] == &treasure && tag && tag->empty())
-            check.Fail(key, "EnabledTagIconPath", "the first treasure of a kind names the kind's tag icon");
-        // A skill table that did not load is reported on its own.
-        if (treasure.HasTableSkill() && skills &&
-            !skills->GetDataDic().Contains(static_cast<std::int32_t>(treasure.SkillKey)))
-            check.Fail(key, "SkillKey", fmt::format("skill {} is not in the skill table", treasure.SkillKey));
         check.RequireText(key, "NameKey", treasure.NameKey);
         check.RequireText(key, "InfoKey", treasure.InfoKey);
         check.RequireText(key, "EffectOwnKey", treasure.EffectOwnKey);

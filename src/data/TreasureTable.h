@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "data/SkillObject.h"
 #include "data/TableBase.h"
 #include "data/TreasureData.h"
 #include "engine/OrderedMap.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +37,13 @@ public:
     // The equipped-tag icon address of a kind (from its first row), or null; the screens look the
     // icon up in the preloaded cache.
     const std::string* GetTreasureEnabledTagIconPath(eTreasureType type) const;
+    // The skill object a treasure casts, bound to the treasure; null for a treasure without a skill.
+    SkillObject* GetSkillData(std::int64_t index);
+    const SkillObject* GetSkillData(std::int64_t index) const;
+    const engine::OrderedMap<std::int64_t, std::unique_ptr<SkillObject>>& GetTreasureSkills() const
+    {
+        return _treasureWithSkills;
+    }
 
     // Equip and ownership queries against the current save (ProgressSaveView). A slot outside
     // 0..5 (a kind outside 1..6) holds nothing.
@@ -50,6 +59,16 @@ public:
     bool TreasureExists_In_Inventory_TryGetLevel(std::int64_t index, std::int64_t& level) const;
     bool TreasureExists_In_Inventory_TryGetLevel(std::string_view indexToString, std::int64_t& level) const;
 
+    // The class names of the skills that treasures 17, 20 and 14 cast, made without a skill row.
+    static constexpr std::string_view CurseSkillClass = "Treasure_Curse";
+    static constexpr std::string_view SuicideBomberSkillClass = "Treasure_SuicideBomber";
+    static constexpr std::string_view ThrowWeaponSkillClass = "Treasure_ThrowWeapon";
+    // Their fixed cooldowns in seconds.
+    static constexpr float SuicideBomberCooltime = 4.0f;
+    static constexpr float ThrowWeaponCooltime = 1.0f;
+    // The skill index the skills made by class name carry.
+    static constexpr std::int64_t NamedSkillIndex = 999;
+
     // Nothing fills it; kept for the screens that read it.
     std::string DisabledIconPath;
 
@@ -60,8 +79,16 @@ protected:
     void OnLoad() override;
 
 private:
+    // A new object of the skill-table skill of the row, bound to the treasure; throws TableError on
+    // `row` when the skill table has no such skill or its class is unknown.
+    void CloneSkillInstanceFromSkillTable(const RawRow& row, const Data::TreasureData& treasure);
+    // A skill made by class name without a skill row, bound to treasure `index`.
+    void CreateCustomSkillInstacne(std::int64_t index, std::string_view className,
+                                   ContentBasedSkillParameter parameter);
+
     engine::OrderedMap<std::int64_t, Data::TreasureData> _treausreDic;
     std::unordered_map<std::string, const Data::TreasureData*> _treausreDicStringKey;
     std::unordered_map<eTreasureType, TypeArray> _treasureDatasByTypeDic;
     std::unordered_map<eTreasureType, std::string> _treasureEnabledTagIcons;
+    engine::OrderedMap<std::int64_t, std::unique_ptr<SkillObject>> _treasureWithSkills;
 };

@@ -55,6 +55,19 @@ public:
         WriteLines("LocalizingTable", views);
     }
 
+    // A skill table whose rows `indexes` name the classes `classes`.
+    void WriteSkills(std::initializer_list<std::pair<int, std::string_view>> skills) const
+    {
+        std::vector<std::string> rows{
+            "Index,ClassAssembly,Grade,NameKey,ExplanationKey,EffectOwnKey,DurationTime,"
+            "CoolTime,EffectKey,Coefficient,IntCoeffcient,EffectOwn,IconPath,DisableIconPath"};
+        for (const auto& [index, className] : skills)
+            rows.push_back(std::to_string(index) + "," + std::string(className) +
+                           ",5,1,1,1,3,10,1,x,3,x,Icons/S.png,Icons/S_G.png");
+        std::vector<std::string_view> views(rows.begin(), rows.end());
+        WriteLines("SkillTable", views);
+    }
+
     // Loads the tables of `registry` from this folder; they stay loaded until the folder goes.
     DataLoadReport Load(const TableRegistry& registry)
     {

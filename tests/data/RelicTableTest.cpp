@@ -2,6 +2,7 @@
 
 #include "DatabaseFolder.h"
 #include "data/RelicDataComparer.h"
+#include "data/SkillTable.h"
 
 #include <gtest/gtest.h>
 
@@ -199,5 +200,79 @@ INSTANTIATE_TEST_SUITE_P(
                    "order; 1 follows 2"},
         BrokenCase{{"1,one,1,1,0,i,x,d,t"},
                    "RelicTable, row 1 (line 2), column \"Type\": \"one\" is not a 32-bit integer"}));
+
+} // namespace
+
+namespace
+{
+
+class RelicTableSkills : public testing::Test
+{
+protected:
+    DataLoadReport Load(int skillOfRelic1)
+    {
+        folder.WriteSkills({{2, "Ignite"}, {21, "HeavensRage"}});
+        std::vector<std::string> lines = FullCatalogue();
+        lines[1] =
+            fmt::format("1,1,101,9,{},Icons/Relic/R1.png,x*2,Icons/Relic/Kind1_G.png,Icons/Relic/Tag1.png",
+                        skillOfRelic1);
+        folder.WriteLines("RelicTable", std::vector<std::string_view>(lines.begin(), lines.end()));
+        return folder.Load(data_test::DatabaseFolder::Registry<SkillTable, RelicTable>());
+    }
+
+    data_test::DatabaseFolder folder;
+    data_test::FakeProgressSave save;
+};
+
+TEST_F(RelicTableSkills, ARelicWithASkillKeyCastsANewObjectOfThatSkillsClass)
+{
+    ASSERT_TRUE(Load(2).Ok());
+    const RelicTable& relics = DataManager::Get<RelicTable>();
+    const SkillObject* skill = relics.GetSkillData(1);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->ClassName(), "Ignite");
+    EXPECT_EQ(skill->GetIndex(), 2);
+    EXPECT_EQ(skill->GetData(), DataManager::Get<SkillTable>().GetSkillData(2));
+    EXPECT_NE(skill, DataManager::Get<SkillTable>().Item(2)) << "the relic has an object of its own";
+    ASSERT_TRUE(skill->IsContentsSkill());
+    const ContentsBasedSkillConfig& config = *skill->GetContentsSkillConfig();
+    EXPECT_EQ(config.ContentType(), eContentsBasedSkillType::Relic);
+    EXPECT_EQ(config.Index(), 1);
+    EXPECT_FALSE(config.RequiredCoefficientForCooltime());
+    EXPECT_FALSE(config.RequiredCustomCooltime());
+    // The skill runs at the player's level of the relic, read when asked.
+    EXPECT_EQ(config.Level(), 1);
+    save.relics.insert_or_assign("1", 12);
+    EXPECT_EQ(config.Level(), 12);
+    EXPECT_EQ(relics.GetSkillData(2), nullptr);
+}
+
+TEST_F(RelicTableSkills, TheMysticAndInvincibleRelicsGetTheirSkillsByClassName)
+{
+    ASSERT_TRUE(Load(0).Ok());
+    const RelicTable& relics = DataManager::Get<RelicTable>();
+    const SkillObject* mystic = relics.GetSkillData(27);
+    ASSERT_NE(mystic, nullptr);
+    EXPECT_EQ(mystic->ClassName(), "Relic_RandomMystic");
+    EXPECT_EQ(mystic->GetIndex(), 999);
+    EXPECT_EQ(mystic->GetData(), nullptr);
+    const ContentsBasedSkillConfig& cooldown = *mystic->GetContentsSkillConfig();
+    EXPECT_TRUE(cooldown.RequiredCoefficientForCooltime());
+    save.relics.insert_or_assign("27", 5);
+    // Relic 27's coefficient x*2 at level 5, in seconds.
+    EXPECT_FLOAT_EQ(cooldown.GetCoefficientForCooltime(), 10.0f);
+    const SkillObject* invincible = relics.GetSkillData(7);
+    ASSERT_NE(invincible, nullptr);
+    EXPECT_EQ(invincible->ClassName(), "Relic_Invincible");
+    EXPECT_FALSE(invincible->GetContentsSkillConfig()->RequiredCoefficientForCooltime());
+    EXPECT_EQ(relics.GetRelicSkills().size(), 2u);
+}
+
+TEST_F(RelicTableSkills, ASkillKeyWithoutASkillRowFailsTheLoad)
+{
+    EXPECT_EQ(data_test::Defects(Load(5)),
+              (std::vector<std::string>{
+                  "RelicTable, row 1 (line 2), column \"SkillKey\": skill 5 is not in the skill table"}));
+}
 
 } // namespace

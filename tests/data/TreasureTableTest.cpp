@@ -1,6 +1,7 @@
 #include "data/TreasureTable.h"
 
 #include "DatabaseFolder.h"
+#include "data/SkillTable.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,56 @@ TEST(TreasureTable, TheTreasuresWithNamedSkillsMustBeThereWithoutASkillKey)
             "TreasureTable, row 17 (line 18), column \"SkillKey\": treasure 17 has a skill of its own and "
             "takes no skill key",
             "TreasureTable, column \"Index\": treasure 17 is missing; its skill is made by class name"}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(TreasureTableSkills, TreasuresCastTheirSkillsUnderTheirOwnCooldownRules)
+{
+    data_test::DatabaseFolder folder;
+    folder.WriteSkills({{14, "WitchCurse"}, {15, "StarFall"}});
+    std::vector<std::string> lines = FullCatalogue();
+    lines[15] = "15,4,215,9,9,15,Icons/T/T15.png,3,x*0.5,0,10*x,1000+x,Icons/T/Tag4.png";
+    folder.WriteLines("TreasureTable", std::vector<std::string_view>(lines.begin(), lines.end()));
+    data_test::FakeProgressSave save;
+    ASSERT_TRUE(folder.Load(data_test::DatabaseFolder::Registry<SkillTable, TreasureTable>()).Ok());
+    const TreasureTable& table = DataManager::Get<TreasureTable>();
+    const SkillObject* star = table.GetSkillData(15);
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->ClassName(), "StarFall");
+    EXPECT_EQ(star->GetIndex(), 15);
+    EXPECT_EQ(star->ContentsBasedSkillType(), eContentsBasedSkillType::Treasure);
+    // A constant coefficient keeps the skill at level 1 whatever the treasure's level.
+    save.treasures.insert_or_assign("15", 40);
+    EXPECT_EQ(star->GetContentsSkillConfig()->Level(), 1);
+    struct Case
+    {
+        std::int64_t treasure;
+        std::string_view className;
+        bool coefficient;
+        bool custom;
+        float cooltime;
+    };
+    for (const Case c : {Case{17, "Treasure_Curse", true, false, 0.0f},
+                         Case{20, "Treasure_SuicideBomber", false, true, 4.0f},
+                         Case{14, "Treasure_ThrowWeapon", false, true, 1.0f}})
+    {
+        const SkillObject* skill = table.GetSkillData(c.treasure);
+        ASSERT_NE(skill, nullptr) << c.treasure;
+        EXPECT_EQ(skill->ClassName(), c.className);
+        EXPECT_EQ(skill->GetIndex(), 999);
+        const ContentsBasedSkillConfig& config = *skill->GetContentsSkillConfig();
+        EXPECT_EQ(config.Index(), c.treasure);
+        EXPECT_EQ(config.RequiredCoefficientForCooltime(), c.coefficient) << c.treasure;
+        EXPECT_EQ(config.RequiredCustomCooltime(), c.custom) << c.treasure;
+        EXPECT_FLOAT_EQ(config.CoolTime(), c.cooltime) << c.treasure;
+    }
+    save.treasures.insert_or_assign("17", 4);
+    EXPECT_FLOAT_EQ(table.GetSkillData(17)->GetContentsSkillConfig()->GetCoefficientForCooltime(), 12.0f);
+    EXPECT_EQ(table.GetSkillData(1), nullptr);
 }
 
 } // namespace
