@@ -1,6 +1,66 @@
 #include "player/PlayerData.h"
 
+#include "core/ClientConst.h"
+#include "data/CharacterTable.h"
+#include "data/DataManager.h"
+#include "data/IdleRewardTable.h"
+#include "data/StageTable.h"
+#include "engine/Log.h"
+#include "player/CoinEffectLink.h"
+#include "player/ItemRewardStruct.h"
+#include "player/PlayerEquipment.h"
+#include "player/PlayerParnter.h"
+#include "player/PlayerSkill.h"
+#include "player/ResultViewLink.h"
 #include "player/SnapshotDataProperty.h"
+#include "player/SummonResultStruct.h"
+#include "player/TagPanelLink.h"
+
+#include <utility>
+
+namespace
+{
+
+// How many amounts a kind reads from the list.
+std::size_t AmountsNeeded(eAssetType type)
+{
+    switch (type)
+    {
+    case eAssetType::Equipment:
+    case eAssetType::Partner:
+    case eAssetType::Skill:
+        return 2;
+    case eAssetType::MasteryPoint:
+    case eAssetType::RewardBox1:
+    case eAssetType::RewardBox2:
+    case eAssetType::RewardBox3:
+    case eAssetType::PlunderMaxStorage:
+    case eAssetType::PlunderRewardCycle:
+    case eAssetType::ManyGem:
+    case eAssetType::Length:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+// Adds the copies of one draw to its kind's merged list, in the order the items first came up.
+void Merge(std::vector<ItemRewardStruct>& merged, const std::vector<SummonResultStruct>& drawn)
+{
+    const std::size_t first = merged.size();
+    for (const SummonResultStruct& result : drawn)
+    {
+        auto same = merged.begin() + static_cast<std::ptrdiff_t>(first);
+        while (same != merged.end() && same->Index != result.Index)
+            ++same;
+        if (same == merged.end())
+            merged.emplace_back(result.Type, result.Index, 1);
+        else
+            ++same->Count;
+    }
+}
+
+} // namespace
 
 PlayerData::PlayerData(SnapshotDataProperty& owner) : owner_(owner) {}
 
@@ -12,4 +72,164 @@ SnapshotData& PlayerData::Data() const
 const PlayerContext& PlayerData::Context() const
 {
     return owner_.Context();
+}
+
+// ---- granting goods -------------------------------------------------------------------------------
+
+void PlayerData::AddAssetReward(std::int64_t assetIndex, const std::vector<std::int64_t>& count)
+{
+    if (assetIndex < 0 || assetIndex >= static_cast<std::int64_t>(eAssetType::Length))
+        return;
+    AddAssetReward(static_cast<eAssetType>(assetIndex), count);
+}
+
+void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>& count)
+{
+    if (count.size() < AmountsNeeded(type))
+    {
+        engine::Log::Warning("grant of goods {} refused: it needs {} amounts, the reward names {}",
+                             static_cast<int>(type), AmountsNeeded(type), count.size());
+        return;
+    }
+    const std::int64_t n = count.empty() ? 0 : count[0];
+    SnapshotData& data = Data();
+    switch (type)
+    {
+    case eAssetType::Coin:
+        GrantCoin(n);
+        SpawnIcons(type, 30, 300.0f, 150.0f);
+        break;
+    case eAssetType::Gem:
+        data.SetGem(data.Gem() + n);
+        SpawnIcons(type, 30, 300.0f, 150.0f);
+        break;
+    case eAssetType::TraitPoint:
+        data.SetTraitPoint(data.TraitPoint() + static_cast<double>(n));
+        break;
+    case eAssetType::SchoolCredit:
+        data.SetSchoolCredit(data.SchoolCredit() + static_cast<double>(n));
+        break;
+    case eAssetType::TreasureBronze:
+        data.SetTreasureBronze(data.TreasureBronze() + static_cast<double>(n));
+        break;
+    case eAssetType::TreasureSilver:
+        data.SetTreasureSilver(data.TreasureSilver() + static_cast<double>(n));
+        break;
+    case eAssetType::TreasureGold:
+        data.SetTreasureGold(data.TreasureGold() + static_cast<double>(n));
+        break;
+    case eAssetType::ResearchingPoint:
+        data.SetResearchPoint(data.ResearchPoint() + n);
+        break;
+    case eAssetType::Voidness:
+        data.SetVoidnessCount(data.VoidnessCount() + n);
+        SpawnIcons(type, n, 150.0f, 50.0f);
+        break;
+    case eAssetType::ManaStone:
+        data.SetLibraryManaStoneCount(data.LibraryManaStoneCount() + n);
+        SpawnIcons(type, 30, 300.0f, 150.0f);
+        break;
+    case eAssetType::HorizonBomb:
+        data.SetHorizontalBombCount(data.HorizontalBombCount() + n);
+        break;
+    case eAssetType::VerticalBomb:
+        data.SetVerticalBombCount(data.VerticalBombCount() + n);
+        break;
+    case eAssetType::BossRushKey:
+        data.SetBossRushKeyCount(data.BossRushKeyCount() + n);
+        SpawnIcons(type, n, 150.0f, 50.0f);
+        break;
+    case eAssetType::GoldDungeonKey:
+        data.SetGoldDungeonKeyCount(data.GoldDungeonKeyCount() + n);
+        SpawnIcons(type, n, 150.0f, 50.0f);
+        break;
+    case eAssetType::SBDKey:
+        data.SetSBDKeyCount(data.SBDKeyCount() + n);
+        SpawnIcons(type, n, 150.0f, 50.0f);
+        break;
+    case eAssetType::TownOffenseKey:
+        data.SetTownOffenseKeyCount(data.TownOffenseKeyCount() + n);
+        SpawnIcons(type, n, 150.0f, 50.0f);
+        break;
+    case eAssetType::RewardBox1:
+        OpenRewardBox(type, RewardBox1Draws);
+        break;
+    case eAssetType::RewardBox2:
+        OpenRewardBox(type, RewardBox2Draws);
+        break;
+    case eAssetType::RewardBox3:
+        OpenRewardBox(type, RewardBox3Draws);
+        break;
+    case eAssetType::Character:
+        GrantCharacter(n);
+        break;
+    case eAssetType::Equipment:
+        owner_.Equipment().AddExp(count[0], count[1]);
+        break;
+    case eAssetType::Partner:
+        owner_.Partner().AddExp(count[0], count[1]);
+        break;
+    case eAssetType::Skill:
+        owner_.Skill().AddExp(count[0], count[1]);
+        break;
+    default:
+        // Mastery points and the plunder goods are granted elsewhere, if at all.
+        break;
+    }
+}
+
+void PlayerData::GrantCoin(std::int64_t amount)
+{
+    SnapshotData& data = Data();
+    const Data::StageData* stage = DataManager::Get<StageTable>().Item(data.CurrentStageIndex());
+    const IdleRewardTable& idle = DataManager::Get<IdleRewardTable>();
+    if (stage == nullptr || !idle.Contains(stage->IdleRewardKey))
+    {
+        engine::Log::Warning("coin grant refused: stage {} of the save has no idle reward row",
+                             data.CurrentStageIndex());
+        return;
+    }
+    data.SetGold(data.Gold() + static_cast<double>(amount) * idle.Item(stage->IdleRewardKey).GoldReward);
+}
+
+void PlayerData::GrantCharacter(std::int64_t index)
+{
+    const Data::CharacterData* row = DataManager::Get<CharacterTable>().Item(index);
+    if (row == nullptr || !ClientConst::HasLongToString(index))
+    {
+        engine::Log::Warning("character grant refused: there is no hero {}", index);
+        return;
+    }
+    SnapshotData& data = Data();
+    const std::string& key = ClientConst::LongToString(index);
+    if (data.CharacterLevelDictionary().contains(key))
+        return;
+    data.CharacterLevelDictionary().insert_or_assign(key, 1);
+    data.CharacterExpDictionary().insert_or_assign(key, 0);
+    if (Context().TagPanel != nullptr)
+        Context().TagPanel->RefreshTagPanel();
+}
+
+void PlayerData::OpenRewardBox(eAssetType box, int draws)
+{
+    const int skills = _random.Range(0, draws);
+    const int equipment = _random.Range(0, draws - skills);
+    // At least one draw is always left for the partners.
+    const int partners = draws - skills - equipment;
+
+    std::vector<ItemRewardStruct> rewards;
+    if (skills >= 1)
+        Merge(rewards, owner_.Skill().DrawSummonSkill(skills, false));
+    if (equipment > 0)
+        Merge(rewards, owner_.Equipment().DrawSummonEquipment(equipment, false));
+    if (partners > 0)
+        Merge(rewards, owner_.Partner().DrawSummonPartner(partners, false));
+    if (Context().ResultView != nullptr)
+        Context().ResultView->ViewRewardBoxResult(box, rewards);
+}
+
+void PlayerData::SpawnIcons(eAssetType type, std::int64_t count, float spreadX, float spreadY) const
+{
+    if (Context().CoinEffect != nullptr)
+        Context().CoinEffect->SpawnAsset(type, count, spreadX, spreadY);
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/Enums.h"
 #include "engine/Random.h"
+
+#include <cstdint>
+#include <vector>
 
 class SnapshotData;
 class SnapshotDataProperty;
 struct PlayerContext;
 
 // Base of the player modules. Each module owns the rules of one game area on top of the live save
-// record and is built once by the save owner, which it keeps.
+// record and is built once by the save owner, which it keeps. It also owns the one routine that
+// grants any kind of goods: attendance, mail, coupons, purchases and season rewards all pay out
+// through AddAssetReward.
 class PlayerData
 {
 public:
@@ -15,6 +21,20 @@ public:
     virtual ~PlayerData() = default;
     PlayerData(const PlayerData&) = delete;
     PlayerData& operator=(const PlayerData&) = delete;
+
+    // ---- granting goods ----
+    // Grants `count` of a kind of goods. Element 0 is the amount (a character's index for Character;
+    // unused by reward boxes); Equipment, Partner and Skill read the item index from element 0 and
+    // the copies from element 1. Coins are paid in units of the current stage's idle gold. A list
+    // too short for its kind is refused with a warning; kinds without an effect grant nothing.
+    void AddAssetReward(eAssetType type, const std::vector<std::int64_t>& count);
+    // The same with the kind given as its number.
+    void AddAssetReward(std::int64_t assetIndex, const std::vector<std::int64_t>& count);
+
+    // The draws of the three reward boxes.
+    static constexpr int RewardBox1Draws = 15;
+    static constexpr int RewardBox2Draws = 35;
+    static constexpr int RewardBox3Draws = 105;
 
 protected:
     SnapshotDataProperty& Owner() const { return owner_; }
@@ -27,5 +47,10 @@ protected:
     engine::Random _random;
 
 private:
+    void GrantCoin(std::int64_t amount);
+    void GrantCharacter(std::int64_t index);
+    void OpenRewardBox(eAssetType box, int draws);
+    void SpawnIcons(eAssetType type, std::int64_t count, float spreadX, float spreadY) const;
+
     SnapshotDataProperty& owner_;
 };

@@ -4,6 +4,7 @@
 #include "core/Culture.h"
 #include "core/TimeManager.h"
 #include "engine/Log.h"
+#include "player/AttentionLink.h"
 #include "player/Extension.h"
 #include "player/NetworkLink.h"
 #include "player/PlayerAdvertisement.h"
@@ -30,7 +31,9 @@
 #include "player/PreferenceLink.h"
 #include "player/VersionText.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace
 {
@@ -419,6 +422,73 @@ void SnapshotDataProperty::RequestTransitionKey(eContentsType type)
     {
         SetContentsKeyCount(type, keys + 1);
         SetContentsBonusKeyCount(type, bonus - 1);
+    }
+}
+
+// ---- idle reward ----------------------------------------------------------------------------------
+
+namespace
+{
+
+constexpr std::int32_t kMaxIdleMinutes = 720;
+constexpr std::int32_t kIdleBonusMinutes = 360;
+
+// Guide 3 unlocks equipment in idle rewards; any of guides 1 to 3 unlocks trait points.
+constexpr std::int64_t kIdleEquipGuideBits = 1 << 3;
+constexpr std::int64_t kIdleTraitGuideBits = (1 << 1) | (1 << 2) | (1 << 3);
+
+} // namespace
+
+IdleRewardStruct SnapshotDataProperty::GetIdleReward() const
+{
+    const SnapshotData& data = Data();
+    // The device clock, as for every idle timer: the debug time does not move it.
+    const DateTime now =
+        context_.Clock != nullptr ? ToDateTime(context_.Clock->UtcNow()) : TimeManager::DeviceUtcNow();
+    const double minutes =
+        std::trunc(std::chrono::duration<double>(now - data.IdleRewardDate()).count() / 60.0);
+    const std::int32_t minute =
+        std::isfinite(minutes) ? static_cast<std::int32_t>(std::clamp(minutes, 0.0, double{kMaxIdleMinutes}))
+                               : 0;
+    return IdleRewardStruct(data.CurrentStageIndex(), minute,
+                            (data.GuideBitMask() & kIdleEquipGuideBits) != 0,
+                            (data.GuideBitMask() & kIdleTraitGuideBits) != 0);
+}
+
+IdleRewardStruct SnapshotDataProperty::GetIdleBonusReward()
+{
+    SnapshotData& data = Data();
+    data.SetIdleBonusRewardDate(UtcNow());
+    return IdleRewardStruct(data.CurrentStageIndex(), kIdleBonusMinutes,
+                            (data.GuideBitMask() & kIdleEquipGuideBits) != 0,
+                            (data.GuideBitMask() & kIdleTraitGuideBits) != 0);
+}
+
+void SnapshotDataProperty::SetIdleReward(const IdleRewardStruct& reward)
+{
+    SnapshotData& data = Data();
+    data.SetGold(data.Gold() + reward.Gold);
+    data.SetTraitPoint(data.TraitPoint() + reward.TraitPoint);
+    if (!reward.ItemRewardStructArr)
+        return;
+    for (const ItemRewardStruct& item : *reward.ItemRewardStructArr)
+    {
+        if (!ClientConst::HasLongToString(item.Index))
+            continue;
+        const std::string& key = ClientConst::LongToString(item.Index);
+        if (!data.EquipmentLevelDictionary().contains(key))
+        {
+            // A newly won item starts at level 1 with no copies, however many copies were won.
+            data.EquipmentLevelDictionary().insert_or_assign(key, 1);
+            data.EquipmentExpDictionary().insert_or_assign(key, 0);
+            continue;
+        }
+        data.EquipmentExpDictionary()[key] += item.Count;
+        const bool weapon = PlayerEquipment::IsWeapon(item.Index);
+        const bool levelUp = weapon ? Equipment().IsPossibleWeaponLevelUpper(item.Index)
+                                    : Equipment().IsPossibleArmorLevelUpper(item.Index);
+        if (levelUp && context_.Attention != nullptr)
+            context_.Attention->RaiseAttention(weapon ? eAttentionType::Weapon : eAttentionType::Armor, true);
     }
 }
 

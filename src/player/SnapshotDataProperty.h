@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/Enums.h"
 #include "engine/Connection.h"
+#include "player/IdleRewardStruct.h"
 #include "player/PlayerContext.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDocument.h"
@@ -52,6 +53,8 @@ public:
     // The live record; every module and screen reaches the save through it.
     SnapshotData& Data() const { return *_data; }
     bool HasData() const { return _data != nullptr; }
+    // Initialize has built every module.
+    bool HasModules() const { return analytics_ != nullptr; }
     // Adopts a record read from the cloud; the shadow copy is taken from it first, so the first upload
     // set holds exactly what changed after the load.
     void SetData(std::unique_ptr<SnapshotData> data);
@@ -89,6 +92,15 @@ public:
     eContentsKeyState IsContainsContentsKey(eContentsType type) const;
     // Turns one bonus key into an entry key when no entry key is left.
     void RequestTransitionKey(eContentsType type);
+
+    // ---- idle reward ----
+    // The reward for the whole minutes since IdleRewardDate, at most 12 hours; none when the device
+    // clock is behind that date.
+    IdleRewardStruct GetIdleReward() const;
+    // Starts the bonus timer again and gives the fixed 6 hours' worth.
+    IdleRewardStruct GetIdleBonusReward();
+    // Adds a reward's gold, trait points and equipment to the record.
+    void SetIdleReward(const IdleRewardStruct& reward);
 
     // ---- modules (built by Initialize) ----
     PlayerParnter& Partner() const { return *partner_; }

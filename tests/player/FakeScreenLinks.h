@@ -1,0 +1,75 @@
+#pragma once
+
+#include "player/AttentionLink.h"
+#include "player/CoinEffectLink.h"
+#include "player/QuestLink.h"
+#include "player/ResultViewLink.h"
+#include "player/TagPanelLink.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Recording stand-ins for the screens and the quest line.
+class RecordingAttention final : public AttentionLink
+{
+public:
+    void RaiseAttention(eAttentionType type, bool on) override { raised.emplace_back(type, on); }
+    int Count(eAttentionType type) const
+    {
+        return static_cast<int>(std::ranges::count(raised, std::pair{type, true}));
+    }
+
+    std::vector<std::pair<eAttentionType, bool>> raised;
+};
+
+struct SpawnedIcons
+{
+    eAssetType type;
+    std::int64_t count;
+    float spreadX;
+    float spreadY;
+};
+
+class RecordingCoinEffect final : public CoinEffectLink
+{
+public:
+    void SpawnAsset(eAssetType type, std::int64_t count, float spreadX, float spreadY) override
+    {
+        spawned.push_back({type, count, spreadX, spreadY});
+    }
+
+    std::vector<SpawnedIcons> spawned;
+};
+
+class RecordingResultView final : public ResultViewLink
+{
+public:
+    void ViewRewardBoxResult(eAssetType boxType, const std::vector<ItemRewardStruct>& rewards) override
+    {
+        boxes.emplace_back(boxType, rewards);
+    }
+    void ViewCharacterResult(std::int64_t characterIndex) override { characters.push_back(characterIndex); }
+
+    std::vector<std::pair<eAssetType, std::vector<ItemRewardStruct>>> boxes;
+    std::vector<std::int64_t> characters;
+};
+
+class RecordingTagPanel final : public TagPanelLink
+{
+public:
+    void RefreshTagPanel() override { ++refreshes; }
+
+    int refreshes = 0;
+};
+
+class FakeQuest final : public QuestLink
+{
+public:
+    std::optional<eQuestType> CurrentQuestCondition() const override { return condition; }
+    void RefreshQuestProgress() override { ++refreshes; }
+
+    std::optional<eQuestType> condition;
+    int refreshes = 0;
+};
