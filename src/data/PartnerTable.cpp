@@ -61,6 +61,10 @@ void PartnerTable::CheckReferences(std::vector<TableDefect>& defects) const
         if (partner.AttackSpeed <= 0.0f)
             check.Fail(index, "AttackSpeed", "a partner needs an attack speed above 0");
     }
+    for (const auto& [type, key] : ClientConst::PartnerTypeToLocalizingKey())
+        check.ConstantText("PartnerTypeToLocalizingKey", key);
+    for (const auto& [slot, key] : ClientConst::PartnerSlotToUnlockLocalizingKey())
+        check.ConstantText("PartnerSlotToUnlockLocalizingKey", key);
     const Data::PartnerData* giant = Item(GiantSkeletonPartnerIndex);
     if (!giant || giant->PartnerType != ePartnerType::Skeleton || giant->Grade != eGradeType::Unnoticeable)
         check.Fail(GiantSkeletonPartnerIndex, "",

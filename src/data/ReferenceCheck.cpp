@@ -22,27 +22,34 @@ void ReferenceCheck::Text(int64_t row, std::string_view column, int32_t key, boo
 {
     if (key == 0 && zeroIsSilence)
         return;
+    if (std::string problem = TextProblem(key); !problem.empty())
+        Fail(row, column, std::move(problem));
+}
+
+void ReferenceCheck::ConstantText(std::string_view constant, int32_t key)
+{
+    if (std::string problem = TextProblem(key); !problem.empty())
+        _defects.push_back(TableDefect{_table, 0, std::nullopt, "ClientConst::" + std::string(constant),
+                                       std::move(problem)});
+}
+
+std::string ReferenceCheck::TextProblem(int32_t key)
+{
     const LocalizingTable* texts = DataManager::Find<LocalizingTable>();
     if (!texts)
-        return;
+        return {};
+    if (!texts->Item(key, eLanguage::English))
+        return fmt::format("localisation key {} does not exist", key);
     constexpr eLanguage languages[] = {eLanguage::Korean, eLanguage::English, eLanguage::Japan,
                                        eLanguage::China1, eLanguage::China2};
-    if (!texts->Item(key, eLanguage::English))
-    {
-        Fail(row, column, fmt::format("localisation key {} does not exist", key));
-        return;
-    }
     for (const eLanguage language : languages)
     {
         const std::string* text = texts->Item(key, language);
         if (!text || text->empty())
-        {
-            Fail(row, column,
-                 fmt::format("localisation key {} has no text in language {}", key,
-                             static_cast<int32_t>(language)));
-            return;
-        }
+            return fmt::format("localisation key {} has no text in language {}", key,
+                               static_cast<int32_t>(language));
     }
+    return {};
 }
 
 void ReferenceCheck::Texts(int64_t row, std::string_view column, const std::vector<int32_t>& keys,

@@ -25,6 +25,8 @@ public:
     void Text(int64_t row, std::string_view column, int32_t key, bool zeroIsSilence = false);
     void Texts(int64_t row, std::string_view column, const std::vector<int32_t>& keys,
                bool zeroIsSilence = false);
+    // A localisation key that a client constant names (`constant` names it in the report).
+    void ConstantText(std::string_view constant, int32_t key);
     // A row of the effect table.
     void Effect(int64_t row, std::string_view column, int32_t index);
     // A row of the sound table.
@@ -40,6 +42,9 @@ public:
                  int64_t last);
 
 private:
+    // What is wrong with a localisation key; empty when it has its five texts (or no table is loaded).
+    static std::string TextProblem(int32_t key);
+
     std::string _table;
     std::vector<TableDefect>& _defects;
 };

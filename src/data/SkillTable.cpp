@@ -122,6 +122,10 @@ void SkillTable::CheckReferences(std::vector<TableDefect>& defects) const
             }
         }
     }
+    for (const auto& [grade, key] : ClientConst::GradeToLocalizingKey())
+        check.ConstantText("GradeToLocalizingKey", key);
+    for (const auto& [slot, key] : ClientConst::SkillSlotToUnlockLocalizingKey())
+        check.ConstantText("SkillSlotToUnlockLocalizingKey", key);
     if (GetAssemlbyClass(WitchCurseSkillIndex) != "WitchCurse")
         check.Fail(WitchCurseSkillIndex, "ClassAssembly",
                    "the curse treasure casts skill 14, which must be WitchCurse");

@@ -1,5 +1,6 @@
 #include "data/StatusTable.h"
 
+#include "core/ClientConst.h"
 #include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
@@ -65,6 +66,8 @@ void StatusTable::OnLoad()
 void StatusTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
     ReferenceCheck check(_tableName, defects);
+    for (const auto& [type, key] : ClientConst::StatusToLocalizingKey())
+        check.ConstantText("StatusToLocalizingKey", key);
     for (const auto& [type, bands] : _statusDataDic)
     {
         // Bands follow each other from level 1 without a gap, or a stat would stop short of them.

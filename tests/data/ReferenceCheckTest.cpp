@@ -54,6 +54,7 @@ TEST(ReferenceCheck, EveryBrokenLinkNamesItsTableRowAndColumn)
         "SkillTable, row 14, column \"ClassAssembly\": the curse treasure casts skill 14, which must be "
         "WitchCurse",
         "CharacterSkillTable, row 1, column \"DataPath\": effect 777 does not exist",
+        "SkillTable, column \"ClientConst::GradeToLocalizingKey\": localisation key 25 does not exist",
     };
     for (const char* line : expected)
         EXPECT_THAT(report, HasSubstr(line)) << report;
