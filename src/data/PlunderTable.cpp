@@ -1,5 +1,6 @@
 #include "data/PlunderTable.h"
 
+#include "core/ClientConst.h"
 #include "data/TableReferenceCheck.h"
 
 #include <array>
@@ -81,6 +82,18 @@ void PlunderTable::CheckReferences(std::vector<TableDefect>& defects) const
     {
         if (!Item(building))
             check.FailTable("Index", fmt::format("no row for plunder building {}", building));
+    }
+    // The bonus types' names that the plunder screens show.
+    for (const auto& [type, key] : ClientConst::PlunderBonusTypeLocalizingKey())
+    {
+        for (const auto& [index, building] : _plunderDic)
+        {
+            if (building.BonusType == type)
+            {
+                check.RequireText(index, "BonusType", key);
+                break;
+            }
+        }
     }
     for (const auto& [index, building] : _plunderDic)
     {

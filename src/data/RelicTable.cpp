@@ -1,5 +1,6 @@
 #include "data/RelicTable.h"
 
+#include "core/ClientConst.h"
 #include "core/Culture.h"
 #include "data/DataManager.h"
 #include "data/PackagedPath.h"
@@ -264,6 +265,13 @@ void RelicTable::CheckReferences(std::vector<TableDefect>& defects) const
         if (!Item(index))
             check.FailTable("Index",
                             fmt::format("relic {}, which the game names, is not in the table", index));
+    }
+    // The kinds' names that the relic screens show.
+    for (const auto& [kind, key] : ClientConst::RelicToLocalizingKey())
+    {
+        const TypeArray* relics = Item(kind);
+        if (relics && (*relics)[0])
+            check.RequireText((*relics)[0]->Index, "Type", key);
     }
     // The mystic relic casts the player's learned Mystic skills.
     const SkillTable* skills = DataManager::Find<SkillTable>();

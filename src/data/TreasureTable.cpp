@@ -231,6 +231,12 @@ void TreasureTable::CheckReferences(std::vector<TableDefect>& defects) const
         check.Fail(TreasureIndexesContainer::CurseTreasure, "Index",
                    fmt::format("the curse treasure casts skill {}, which is not in the skill table",
                                SkillTable::WitchCurseSkillIndex));
+    // The giant skeleton that the bone treasure brings is a partner-table row.
+    const TableBase* partners = DataManager::Find(eTableName::PartnerTable);
+    if (partners && !partners->GetDataDic().Contains(TreasureIndexesContainer::GiantSkeletonSpawnIndex))
+        check.Fail(TreasureIndexesContainer::StageGiantSkeletonSpawn, "Index",
+                   fmt::format("the giant skeleton, partner {}, is not in the partner table",
+                               TreasureIndexesContainer::GiantSkeletonSpawnIndex));
     const std::int64_t highest = static_cast<std::int64_t>(RelicEnhanceTable::Relic_Array_Row_Length);
     for (const auto& [key, treasure] : _treausreDic)
     {

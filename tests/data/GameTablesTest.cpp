@@ -2,32 +2,49 @@
 #include "data/DataChecker.h"
 #include "data/DataManager.h"
 #include "data/TableRegistry.h"
+#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-class GameTablesTest : public testing::Test
+class GameTablesTest : public testing_support::EngineFixture
 {
 protected:
     ~GameTablesTest() override { DataManager::UnloadTables(); }
 };
 
-TEST_F(GameTablesTest, TheShippedDatabaseLoadsInTheFixedOrder)
+TEST_F(GameTablesTest, EveryTableOfTheLoadOrderHasItsClass)
+{
+    const TableRegistry& game = TableRegistry::Game();
+    EXPECT_EQ(game.Count(), DataManager::TableCount);
+    for (const auto& entry : DataManager::LoadOrder)
+        EXPECT_NE(game.Find(entry.name), nullptr) << entry.tableName;
+}
+
+TEST_F(GameTablesTest, TheShippedDatabaseLoadsWholeInTheFixedOrder)
 {
     data_test::ResourceRoot root(IDLERPG_SOURCE_ASSETS);
     const DataLoadReport report = DataManager::LoadTables();
     EXPECT_TRUE(report.Ok()) << report.DefectText();
+    EXPECT_EQ(report.LoadedCount(), DataManager::TableCount);
     ASSERT_EQ(report.tables.size(), DataManager::TableCount);
     for (size_t i = 0; i < DataManager::TableCount; ++i)
     {
         EXPECT_EQ(report.tables[i].name, DataManager::LoadOrder[i].name);
-        if (report.tables[i].hasClass)
-        {
-            EXPECT_NE(DataManager::Find(report.tables[i].name), nullptr) << report.tables[i].tableName;
-        }
+        EXPECT_NE(DataManager::Find(report.tables[i].name), nullptr) << report.tables[i].tableName;
+        EXPECT_GT(report.tables[i].rowCount, 0u) << report.tables[i].tableName;
     }
+}
+
+TEST_F(GameTablesTest, StartUpReachesIsLoadOnTheShippedDatabase)
+{
+    data_test::ResourceRoot root(IDLERPG_SOURCE_ASSETS);
+    DataManager& manager = DataManager::Instance();
+    EXPECT_TRUE(manager.IsLoad);
+    EXPECT_EQ(manager.GetLoadState(), DataManager::eLoadState::Loaded) << manager.GetLoadError();
+    EXPECT_TRUE(root.errors.empty());
 }
 
 TEST_F(GameTablesTest, ABrokenProgressionFixtureIsReportedByTableRowAndColumn)

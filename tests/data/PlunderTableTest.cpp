@@ -122,7 +122,7 @@ TEST(PlunderTable, AnUnknownRewardNameFailsTheLoad)
 TEST(PlunderTable, TheCheckTiesBuildingsLevelsAndQuestsTogether)
 {
     data_test::DatabaseFolder folder;
-    folder.WriteTexts({1});
+    folder.WriteTexts({1, 284});
     std::vector<std::string> buildings{std::string(Header)};
     for (int b = 1; b <= 8; ++b)
         buildings.push_back(
