@@ -19,9 +19,11 @@ texts = {}  # key -> (KR, EN, JP, CN1, CN2)
 
 
 def text(key, values):
+    """Adds a text given as (Korean, English, Japanese, simplified, traditional)."""
     assert key not in texts, key
     assert len(values) == 5 and all(values), (key, values)
-    texts[key] = values
+    korean, english, japanese, simplified, traditional = values
+    texts[key] = (korean, english, japanese, traditional, simplified)
     return key
 
 
@@ -367,10 +369,22 @@ def merge_texts():
     with open(path, "rb") as f:
         lines = f.read().decode("utf-8").split("\r\n")
     header, rows = lines[0], lines[1:]
-    kept = [row for row in rows if int(row.split(",", 1)[0]) not in texts]
-    ours = [",".join([str(key)] + [cell(v) for v in texts[key]]) for key in sorted(texts)]
+
+    def row_of(key):
+        return ",".join([str(key)] + [cell(v) for v in texts[key]])
+
+    # Rows of ours that are there already keep their place; new ones go to the end.
+    merged, present = [], set()
+    for row in rows:
+        key = int(row.split(",", 1)[0])
+        if key in texts:
+            present.add(key)
+            merged.append(row_of(key))
+        else:
+            merged.append(row)
+    merged += [row_of(key) for key in sorted(texts) if key not in present]
     with open(path, "wb") as f:
-        f.write("\r\n".join([header] + kept + ours).encode("utf-8"))
+        f.write("\r\n".join([header] + merged).encode("utf-8"))
 
 
 def main():

@@ -1,6 +1,7 @@
 """Texts of the relic, treasure, plunder, research, trait, mastery and collection content.
 
-Every entry is (KR, EN, JP, CN1, CN2). Used by progress_tables.py.
+Every entry is (Korean, English, Japanese, simplified Chinese, traditional Chinese); the table
+columns CN1 and CN2 hold the traditional and the simplified texts. Used by progress_tables.py.
 """
 
 # Stat names as the progression texts show them.
