@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "player/Player.h"
 #include "player/PlayerContext.h"
-#include "player/PlayerData.h"
 #include "player/ResultViewLink.h"
 #include "player/SnapshotData.h"
 

@@ -96,8 +96,8 @@ void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>
     switch (type)
     {
     case eAssetType::Coin:
-        GrantCoin(n);
-        SpawnIcons(type, 30, 300.0f, 150.0f);
+        if (GrantCoin(n))
+            SpawnIcons(type, 30, 300.0f, 150.0f);
         break;
     case eAssetType::Gem:
         data.SetGem(data.Gem() + n);
@@ -178,7 +178,7 @@ void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>
     }
 }
 
-void PlayerData::GrantCoin(std::int64_t amount)
+bool PlayerData::GrantCoin(std::int64_t amount)
 {
     SnapshotData& data = Data();
     const Data::StageData* stage = DataManager::Get<StageTable>().Item(data.CurrentStageIndex());
@@ -187,9 +187,10 @@ void PlayerData::GrantCoin(std::int64_t amount)
     {
         engine::Log::Warning("coin grant refused: stage {} of the save has no idle reward row",
                              data.CurrentStageIndex());
-        return;
+        return false;
     }
     data.SetGold(data.Gold() + static_cast<double>(amount) * idle.Item(stage->IdleRewardKey).GoldReward);
+    return true;
 }
 
 void PlayerData::GrantCharacter(std::int64_t index)

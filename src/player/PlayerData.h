@@ -47,7 +47,7 @@ protected:
     engine::Random _random;
 
 private:
-    void GrantCoin(std::int64_t amount);
+    bool GrantCoin(std::int64_t amount);
     void GrantCharacter(std::int64_t index);
     void OpenRewardBox(eAssetType box, int draws);
     void SpawnIcons(eAssetType type, std::int64_t count, float spreadX, float spreadY) const;
