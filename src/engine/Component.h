@@ -60,6 +60,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    friend class PhysicsWorld2D;
 
     GameObject* gameObject_ = nullptr;
     std::uint64_t sequence_ = 0; // creation order, for ties in execution order; 0: not in the frame

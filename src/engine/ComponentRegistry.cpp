@@ -1,5 +1,8 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
+
 #include <algorithm>
 #include <deque>
 
@@ -53,6 +56,18 @@ const ComponentRegistry::Type* ComponentRegistry::FindFor(const Component& compo
         if (t.type == wanted)
             return &t;
     return nullptr;
+}
+
+void ComponentRegistry::RegisterEngineComponents()
+{
+    Register<BoxCollider2D>("BoxCollider2D")
+        .Field("isTrigger", &BoxCollider2D::isTrigger)
+        .Property("offset", &BoxCollider2D::offset, &BoxCollider2D::SetOffset)
+        .Property("size", &BoxCollider2D::size, &BoxCollider2D::SetSize);
+    Register<CircleCollider2D>("CircleCollider2D")
+        .Field("isTrigger", &CircleCollider2D::isTrigger)
+        .Property("offset", &CircleCollider2D::offset, &CircleCollider2D::SetOffset)
+        .Property("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
 }
 
 } // namespace engine

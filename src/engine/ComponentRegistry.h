@@ -42,8 +42,12 @@ public:
     {
     public:
         explicit Builder(Type& type) : type_(type) {}
-        template <typename M>
-        Builder& Field(std::string name, M T::*member);
+        // A data member of T or of one of its bases.
+        template <typename M, typename Owner>
+        Builder& Field(std::string name, M Owner::*member);
+        // A field behind a getter and a setter (a member that must do more than store).
+        template <typename M, typename GetOwner, typename SetOwner>
+        Builder& Property(std::string name, M (GetOwner::*getter)() const, void (SetOwner::*setter)(M));
 
     private:
         Type& type_;
@@ -53,6 +57,8 @@ public:
     template <typename T>
     static Builder<T> Register(std::string name);
     static const Type* Find(std::string_view name);
+    // The engine's own components (colliders), under their class names.
+    static void RegisterEngineComponents();
     static const Type* FindFor(const Component& component);
 
 private:
@@ -60,13 +66,31 @@ private:
 };
 
 template <typename T>
-template <typename M>
-ComponentRegistry::Builder<T>& ComponentRegistry::Builder<T>::Field(std::string name, M T::*member)
+template <typename M, typename Owner>
+ComponentRegistry::Builder<T>& ComponentRegistry::Builder<T>::Field(std::string name, M Owner::*member)
 {
+    static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the type or a base");
     ComponentRegistry::Field field;
     field.name = std::move(name);
     field.set = [member](Component& c, const nlohmann::json& j) { j.get_to(static_cast<T&>(c).*member); };
     field.get = [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); };
+    field.check = [](const nlohmann::json& j) { (void)j.get<M>(); };
+    type_.fields.push_back(std::move(field));
+    return *this;
+}
+
+template <typename T>
+template <typename M, typename GetOwner, typename SetOwner>
+ComponentRegistry::Builder<T>& ComponentRegistry::Builder<T>::Property(std::string name,
+                                                                       M (GetOwner::*getter)() const,
+                                                                       void (SetOwner::*setter)(M))
+{
+    static_assert(std::is_base_of_v<GetOwner, T> && std::is_base_of_v<SetOwner, T>,
+                  "the property must belong to the type or a base");
+    ComponentRegistry::Field field;
+    field.name = std::move(name);
+    field.set = [setter](Component& c, const nlohmann::json& j) { (static_cast<T&>(c).*setter)(j.get<M>()); };
+    field.get = [getter](const Component& c) { return nlohmann::json((static_cast<const T&>(c).*getter)()); };
     field.check = [](const nlohmann::json& j) { (void)j.get<M>(); };
     type_.fields.push_back(std::move(field));
     return *this;

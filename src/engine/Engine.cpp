@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/PhysicsWorld2D.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -78,6 +79,7 @@ Engine::Engine(std::unique_ptr<Clock> clock, EngineOptions options)
     current_ = this;
     Time::state_ = TimeState{};
     Time::state_.fixedDeltaTime = options_.fixedDeltaTime;
+    physics_ = std::make_unique<PhysicsWorld2D>();
     persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
     sceneManager_ = std::make_unique<SceneManager>(*this);
     // Jobs left by a previous engine belong to objects that are gone.
@@ -92,6 +94,7 @@ Engine::~Engine()
     routines_.clear();
     sceneManager_.reset();
     persistentScene_.reset();
+    physics_.reset();
     current_ = nullptr;
     Time::state_ = TimeState{};
 }
@@ -224,8 +227,7 @@ void Engine::Tick()
         t.deltaTime = options_.fixedDeltaTime;
         t.time = frameStartTime + fixed * (steps + 1);
         ForEachActive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
-        if (physicsStep)
-            physicsStep(options_.fixedDeltaTime);
+        physics_->Step(options_.fixedDeltaTime);
         accumulator_ -= fixed;
         ++steps;
     }

@@ -17,6 +17,7 @@ namespace engine
 class Component;
 class GameObject;
 class Scene;
+class PhysicsWorld2D;
 class SceneManager;
 
 struct EngineOptions
@@ -34,7 +35,7 @@ struct EngineOptions
 //   2. main-thread jobs (completions of asynchronous calls)
 //   3. fixed steps at fixedDeltaTime from the accumulated scaled time, at most
 //      maxFixedStepsPerFrame (the rest of the backlog is dropped and counted):
-//      FixedUpdate of every active component, then the physics step
+//      FixedUpdate of every active component, then the physics step and its trigger hooks
 //   4. Update, 5. routines, 6. LateUpdate
 //   7. end of frame: deferred destroys, pending scene load, then drawing
 // Within a phase components run by ExecutionOrder(), then in creation order.
@@ -58,10 +59,11 @@ public:
     Scene& activeScene() const;
     Scene& dontDestroyOnLoadScene() const { return *persistentScene_; }
 
-    // Frame hooks: the main-thread job drain (the shared dispatcher by default), the physics
-    // step and drawing, filled by the layers that own them.
+    PhysicsWorld2D& physics() const { return *physics_; }
+
+    // Frame hooks: the main-thread job drain (the shared dispatcher by default) and drawing,
+    // filled by the layers that own them.
     std::function<void()> drainMainThread;
-    std::function<void(float)> physicsStep;
     std::function<void()> draw;
 
     // Application focus and quit reach every active component.
@@ -116,6 +118,7 @@ private:
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
 
+    std::unique_ptr<PhysicsWorld2D> physics_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<SceneManager> sceneManager_;
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Bounds.h"
+#include "engine/Vector2.h"
+
+#include <memory>
+
+class b2Body;
+class b2Shape;
+
+namespace engine
+{
+
+class PhysicsWorld2D;
+
+// A 2D collider: an area of its object that overlap queries find and that reports trigger
+// contacts (OnTriggerEnter2D/Exit2D) to the components of both objects when either is a trigger.
+// It follows its object's transform; there is no collision response.
+class Collider2D : public Behaviour
+{
+public:
+    ~Collider2D() override;
+
+    bool isTrigger = false;
+
+    Vector2 offset() const { return offset_; }
+    void SetOffset(Vector2 offset);
+    // World-space box around the collider as it stands now.
+    Bounds bounds() const;
+
+protected:
+    Collider2D() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+    void MarkShapeDirty() { shapeDirty_ = true; }
+
+    // The shape in the body's frame (world scale applied, no offset).
+    virtual std::unique_ptr<b2Shape> MakeShape() const = 0;
+    // Half extents of the shape before rotation, in world scale.
+    virtual Vector2 LocalExtents() const = 0;
+
+private:
+    friend class PhysicsWorld2D;
+
+    Vector2 offset_;
+    b2Body* body_ = nullptr;
+    bool shapeDirty_ = true;
+    Vector2 builtScale_; // the scale the fixture was built for
+};
+
+} // namespace engine

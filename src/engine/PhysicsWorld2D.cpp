@@ -1,0 +1,241 @@
+#include "engine/PhysicsWorld2D.h"
+
+#include "engine/Collider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+Collider2D* ColliderOf(b2Fixture* fixture)
+{
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+} // namespace
+
+// Box2D callbacks: contacts are only recorded here and sent once the step is over.
+class PhysicsWorld2D::Listener final : public b2ContactListener, public b2ContactFilter
+{
+public:
+    explicit Listener(PhysicsWorld2D& world) : world_(world) {}
+
+    void BeginContact(b2Contact* contact) override { Record(contact, true); }
+    void EndContact(b2Contact* contact) override { Record(contact, false); }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override
+    {
+        const Collider2D* ca = ColliderOf(a);
+        const Collider2D* cb = ColliderOf(b);
+        if (&ca->gameObject() == &cb->gameObject())
+            return false;
+        return !world_.IsIgnored(ca->gameObject().layer(), cb->gameObject().layer());
+    }
+
+private:
+    void Record(b2Contact* contact, bool enter)
+    {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        // Two solid colliders touching is not a trigger contact.
+        if (!a->isTrigger && !b->isTrigger)
+            return;
+        world_.pending_.push_back({enter, a, b});
+    }
+
+    PhysicsWorld2D& world_;
+};
+
+PhysicsWorld2D::PhysicsWorld2D()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), listener_(std::make_unique<Listener>(*this))
+{
+    world_->SetContactListener(listener_.get());
+    world_->SetContactFilter(listener_.get());
+    world_->SetAllowSleeping(false);
+}
+
+PhysicsWorld2D::~PhysicsWorld2D()
+{
+    // Bodies go with the world; colliders must not point at them afterwards.
+    for (Collider2D* c : colliders_)
+        c->body_ = nullptr;
+    world_->SetContactListener(nullptr);
+}
+
+void PhysicsWorld2D::Add(Collider2D& collider)
+{
+    if (collider.body_)
+        return;
+    b2BodyDef def;
+    def.type = b2_dynamicBody; // sensors on dynamic bodies see every other body
+    def.gravityScale = 0.0f;
+    def.fixedRotation = true;
+    collider.body_ = world_->CreateBody(&def);
+    collider.shapeDirty_ = true;
+    // Keep creation order: a re-enabled collider goes back to its place.
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &collider,
+                               [](const Collider2D* x, const Collider2D* y)
+                               { return x->GetInstanceID() < y->GetInstanceID(); });
+    colliders_.insert(at, &collider);
+    SyncOne(collider);
+}
+
+void PhysicsWorld2D::Remove(Collider2D& collider)
+{
+    if (!collider.body_)
+        return;
+    world_->DestroyBody(collider.body_); // ends its contacts: the others get their exit
+    collider.body_ = nullptr;
+    std::erase(colliders_, &collider);
+}
+
+void PhysicsWorld2D::SyncOne(Collider2D& c)
+{
+    const Transform& t = c.transform();
+    const Vector3 scale = t.lossyScale();
+    const Vector2 builtFor{scale.x, scale.y};
+    if (c.shapeDirty_ || !(c.builtScale_ == builtFor))
+    {
+        while (b2Fixture* f = c.body_->GetFixtureList())
+            c.body_->DestroyFixture(f);
+        auto shape = c.MakeShape();
+        b2FixtureDef fd;
+        fd.shape = shape.get();
+        fd.isSensor = true;
+        fd.density = 1.0f;
+        fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+        c.body_->CreateFixture(&fd);
+        c.shapeDirty_ = false;
+        c.builtScale_ = builtFor;
+    }
+    const Vector3 centre = t.TransformPoint(Vector3(c.offset()));
+    const float angle = t.rotation().eulerAngles().z * kDegToRad;
+    c.body_->SetTransform({centre.x, centre.y}, angle);
+}
+
+void PhysicsWorld2D::Sync()
+{
+    for (Collider2D* c : colliders_)
+        SyncOne(*c);
+}
+
+void PhysicsWorld2D::Step(float dt)
+{
+    Sync();
+    world_->Step(dt, 1, 1);
+    Dispatch();
+}
+
+void PhysicsWorld2D::Send(Collider2D& self, Collider2D& other, bool enter)
+{
+    GameObject& go = self.gameObject();
+    if (!go.activeInHierarchy())
+        return;
+    // As the engine the game was designed for, every component of the object hears it.
+    const auto count = go.components().size();
+    for (std::size_t i = 0; i < count && i < go.components().size(); ++i)
+    {
+        Component* c = go.components()[i].get();
+        try
+        {
+            if (enter)
+                c->OnTriggerEnter2D(other);
+            else
+                c->OnTriggerExit2D(other);
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error("{} on '{}' threw: {}", enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", go.name(),
+                       e.what());
+        }
+    }
+}
+
+void PhysicsWorld2D::Dispatch()
+{
+    auto events = std::move(pending_);
+    pending_.clear();
+    for (auto& e : events)
+    {
+        Collider2D* a = e.a.Get();
+        Collider2D* b = e.b.Get();
+        if (!a || !b)
+            continue;
+        Send(*a, *b, e.enter);
+        if ((b = e.b.Get()) && (a = e.a.Get()))
+            Send(*b, *a, e.enter);
+    }
+}
+
+int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleRadians,
+                            std::span<Collider2D*> results, int layerMask)
+{
+    Sync();
+    b2Transform xf;
+    xf.Set({position.x, position.y}, angleRadians);
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+
+    struct Query final : b2QueryCallback
+    {
+        const b2Shape* shape;
+        b2Transform xf;
+        int mask;
+        std::vector<Collider2D*> found;
+        bool ReportFixture(b2Fixture* fixture) override
+        {
+            Collider2D* c = ColliderOf(fixture);
+            const int layer = c->gameObject().layer();
+            if (!(static_cast<std::uint32_t>(mask) & (1u << layer)))
+                return true;
+            if (b2TestOverlap(shape, 0, fixture->GetShape(), 0, xf, fixture->GetBody()->GetTransform()))
+                found.push_back(c);
+            return true;
+        }
+    } query;
+    query.shape = &shape;
+    query.xf = xf;
+    query.mask = layerMask;
+    world_->QueryAABB(&query, box);
+    std::sort(query.found.begin(), query.found.end(),
+              [](const Collider2D* x, const Collider2D* y)
+              { return x->GetInstanceID() < y->GetInstanceID(); });
+    const std::size_t n = std::min(results.size(), query.found.size());
+    std::copy_n(query.found.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+
+void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore)
+{
+    if (a < 0 || b < 0 || a >= 32 || b >= 32)
+        return;
+    const auto ua = static_cast<std::size_t>(a);
+    const auto ub = static_cast<std::size_t>(b);
+    if (ignore)
+    {
+        ignore_[ua] |= 1u << b;
+        ignore_[ub] |= 1u << a;
+    }
+    else
+    {
+        ignore_[ua] &= ~(1u << b);
+        ignore_[ub] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld2D::IsIgnored(int a, int b) const
+{
+    if (a < 0 || b < 0 || a >= 32 || b >= 32)
+        return false;
+    return (ignore_[static_cast<std::size_t>(a)] >> b) & 1u;
+}
+
+} // namespace engine

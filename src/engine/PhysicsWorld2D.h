@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/Vector2.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class b2Shape;
+class b2World;
+
+namespace engine
+{
+
+class Collider2D;
+
+// The engine's 2D physics world on Box2D: one body per enabled collider, all sensors, moved to
+// their transforms before every step and query. Trigger contacts found in a step are sent after it.
+class PhysicsWorld2D
+{
+public:
+    PhysicsWorld2D();
+    ~PhysicsWorld2D();
+
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+
+    // One fixed step: sync, step, then the trigger hooks.
+    void Step(float dt);
+    int Overlap(const b2Shape& shape, Vector2 position, float angleRadians, std::span<Collider2D*> results,
+                int layerMask);
+
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool IsIgnored(int a, int b) const;
+
+private:
+    struct ContactEvent
+    {
+        bool enter;
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+    };
+    class Listener;
+
+    void Sync();
+    void SyncOne(Collider2D& collider);
+    void Dispatch();
+    static void Send(Collider2D& self, Collider2D& other, bool enter);
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+    std::vector<Collider2D*> colliders_; // in creation order
+    std::vector<ContactEvent> pending_;
+    std::array<std::uint32_t, 32> ignore_{}; // bit b of ignore_[a]: layers a and b do not touch
+};
+
+} // namespace engine

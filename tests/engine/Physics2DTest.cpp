@@ -1,0 +1,133 @@
+#include "engine/Physics2D.h"
+
+#include "engine/BoxCollider2D.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "support/EngineFixture.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+
+struct TriggerLog : Behaviour
+{
+    std::vector<std::string> seen;
+    void OnTriggerEnter2D(Collider2D& other) override
+    {
+        seen.push_back("enter " + other.gameObject().name());
+    }
+    void OnTriggerExit2D(Collider2D& other) override { seen.push_back("exit " + other.gameObject().name()); }
+};
+
+class Physics2DTest : public testing_support::EngineFixture
+{
+protected:
+    template <typename C>
+    C& Make(const std::string& name, Vector3 at, int layer = 0)
+    {
+        auto& go = GameObject::Create(name);
+        go.SetLayer(layer);
+        go.transform().SetPosition(at);
+        return go.AddComponent<C>();
+    }
+};
+
+TEST_F(Physics2DTest, OverlapQueriesFindShapesOnTheMaskInCreationOrder)
+{
+    Make<CircleCollider2D>("near", {1, 0, 0}, 3);
+    Make<BoxCollider2D>("far", {5, 0, 0}, 3);
+    Make<BoxCollider2D>("other layer", {0.5f, 0, 0}, 4);
+    auto& rotated = Make<BoxCollider2D>("rotated", {0, 3, 0}, 3);
+    rotated.SetSize({4, 0.2f});
+    rotated.transform().SetEulerAngles({0, 0, 90});
+
+    std::array<Collider2D*, 8> hits{};
+    const int mask = 1 << 3;
+    ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1.0f, hits, mask), 2)
+        << "the circle and the upright bar";
+    EXPECT_EQ(hits[0]->gameObject().name(), "near");
+    EXPECT_EQ(hits[1]->gameObject().name(), "rotated");
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 1.0f, hits), 3);
+    EXPECT_EQ(Physics2D::OverlapBoxNonAlloc({5, 0}, {0.5f, 0.5f}, 45, hits, mask), 1);
+
+    std::array<Collider2D*, 1> one{};
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 10.0f, one), 1)
+        << "results beyond the buffer are dropped";
+}
+
+TEST_F(Physics2DTest, QueriesSeeTransformsMovedThisFrame)
+{
+    auto& c = Make<CircleCollider2D>("mover", {0, 0, 0});
+    std::array<Collider2D*, 2> hits{};
+    c.transform().SetPosition({10, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({10, 0}, 0.1f, hits), 1);
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.1f, hits), 0);
+}
+
+TEST_F(Physics2DTest, TriggersReportEnterAndExitToBothObjects)
+{
+    auto& trigger = Make<CircleCollider2D>("missile", {-3, 0, 0});
+    trigger.isTrigger = true;
+    auto& missileLog = trigger.gameObject().AddComponent<TriggerLog>();
+    auto& target = Make<BoxCollider2D>("monster", {0, 0, 0});
+    auto& targetLog = target.gameObject().AddComponent<TriggerLog>();
+    Make<BoxCollider2D>("wall", {0, 10, 0}).gameObject().AddComponent<TriggerLog>();
+
+    Frames(3);
+    EXPECT_TRUE(missileLog.seen.empty());
+    trigger.transform().SetPosition({0, 0, 0});
+    Frames(3);
+    trigger.transform().SetPosition({-3, 0, 0});
+    Frames(3);
+    EXPECT_EQ(missileLog.seen, (std::vector<std::string>{"enter monster", "exit monster"}));
+    EXPECT_EQ(targetLog.seen, (std::vector<std::string>{"enter missile", "exit missile"}));
+
+    trigger.transform().SetPosition({0, 0, 0});
+    Frames(3);
+    trigger.gameObject().SetActive(false); // hidden: the monster hears the exit, the missile nothing
+    Frames(2);                             // contacts are sent after the next fixed step
+    EXPECT_EQ(targetLog.seen.back(), "exit missile");
+    EXPECT_EQ(missileLog.seen.size(), 3u);
+}
+
+TEST_F(Physics2DTest, BoundsFollowScaleAndRotation)
+{
+    auto& box = Make<BoxCollider2D>("box", {2, 1, 0});
+    box.SetSize({2, 1});
+    box.transform().SetLocalScale({2, 2, 1});
+    Bounds b = box.bounds();
+    EXPECT_FLOAT_EQ(b.extents.x, 2.0f);
+    EXPECT_FLOAT_EQ(b.extents.y, 1.0f);
+    box.transform().SetEulerAngles({0, 0, 90});
+    b = box.bounds();
+    EXPECT_NEAR(b.extents.x, 1.0f, 1e-4);
+    EXPECT_NEAR(b.extents.y, 2.0f, 1e-4);
+    EXPECT_FLOAT_EQ(b.center.x, 2.0f);
+}
+
+TEST_F(Physics2DTest, CollidersComeFromTemplates)
+{
+    ComponentRegistry::RegisterEngineComponents();
+    auto loaded = Template::Parse(R"({"name": "Slime", "components": [
+        {"type": "CircleCollider2D", "fields": {"radius": 2, "isTrigger": true, "offset": [1, 0]}}]})",
+                                  "Templates/Slime");
+    ASSERT_TRUE(loaded.value) << loaded.errors.front();
+    GameObject& slime = loaded.value->Instantiate();
+    auto* circle = slime.GetComponent<CircleCollider2D>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->isTrigger);
+    std::array<Collider2D*, 2> hits{};
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({2.9f, 0}, 0.05f, hits), 1) << "radius 2 around the offset";
+}
+
+} // namespace
+} // namespace engine
