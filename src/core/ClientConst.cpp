@@ -1,5 +1,6 @@
 #include "core/ClientConst.h"
 
+#include "engine/Animator.h"
 #include "engine/Log.h"
 
 #include <charconv>
@@ -61,19 +62,6 @@ std::string& CacheDirectory()
 {
     static std::string path;
     return path;
-}
-
-// CRC-32 (IEEE) of the name, the id scheme of our animator parameters.
-std::uint32_t Crc32(std::string_view text)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : text)
-    {
-        crc ^= c;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
 }
 
 } // namespace
@@ -189,7 +177,7 @@ const std::array<engine::Vector3, 8>& ClientConst::PartnerOffset()
 
 int ClientConst::AnimatorParameterId(std::string_view name)
 {
-    return static_cast<int>(Crc32(name));
+    return engine::Animator::StringToHash(name);
 }
 
 int ClientConst::TriggerPressHash()

@@ -1,7 +1,11 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
 
 #include <algorithm>
 #include <deque>
@@ -68,6 +72,26 @@ void ComponentRegistry::RegisterEngineComponents()
         .Field("isTrigger", &CircleCollider2D::isTrigger)
         .Property("offset", &CircleCollider2D::offset, &CircleCollider2D::SetOffset)
         .Property("radius", &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
+    Register<SpriteRenderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("size", &SpriteRenderer::size)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Field("sortingLayerName", &SpriteRenderer::sortingLayerName);
+    Register<Renderer>("MeshRenderer")
+        .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("sortingLayerName", &Renderer::sortingLayerName);
+    Register<Animator>("Animator").Field("speed", &Animator::speed);
+    Register<SkeletonAnimation>("SkeletonAnimation")
+        .Field("animations", &SkeletonAnimation::animations)
+        .Field("skins", &SkeletonAnimation::skins)
+        .Field("timeScale", &SkeletonAnimation::timeScale);
+    Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Property("volume", &AudioSource::volume, &AudioSource::SetVolume);
 }
 
 } // namespace engine

@@ -57,7 +57,7 @@ public:
     template <typename T>
     static Builder<T> Register(std::string name);
     static const Type* Find(std::string_view name);
-    // The engine's own components (colliders), under their class names.
+    // The engine's own components (colliders, renderers, animators, audio), under their class names.
     static void RegisterEngineComponents();
     static const Type* FindFor(const Component& component);
 

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/AudioBackend.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
@@ -80,6 +81,7 @@ Engine::Engine(std::unique_ptr<Clock> clock, EngineOptions options)
     Time::state_ = TimeState{};
     Time::state_.fixedDeltaTime = options_.fixedDeltaTime;
     physics_ = std::make_unique<PhysicsWorld2D>();
+    audio_ = std::make_unique<NullAudioBackend>();
     persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
     sceneManager_ = std::make_unique<SceneManager>(*this);
     // Jobs left by a previous engine belong to objects that are gone.
@@ -95,6 +97,7 @@ Engine::~Engine()
     sceneManager_.reset();
     persistentScene_.reset();
     physics_.reset();
+    audio_.reset();
     current_ = nullptr;
     Time::state_ = TimeState{};
 }
@@ -211,6 +214,8 @@ void Engine::Tick()
     t.realtimeSinceStartup += delta;
     const float frameDelta = t.deltaTime;
 
+    audio_->Advance(delta);
+
     // 2. completions handed over from other threads
     if (drainMainThread)
         drainMainThread();
@@ -260,6 +265,11 @@ void Engine::Tick()
     inFrame_ = false;
     if (draw)
         draw();
+}
+
+void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend)
+{
+    audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
 void Engine::RunFrames(std::int64_t frames)

@@ -17,6 +17,7 @@ namespace engine
 class Component;
 class GameObject;
 class Scene;
+class AudioBackend;
 class PhysicsWorld2D;
 class SceneManager;
 
@@ -60,6 +61,9 @@ public:
     Scene& dontDestroyOnLoadScene() const { return *persistentScene_; }
 
     PhysicsWorld2D& physics() const { return *physics_; }
+    // Sound output: the null back end unless the desktop run sets a real one.
+    AudioBackend& audio() const { return *audio_; }
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
 
     // Frame hooks: the main-thread job drain (the shared dispatcher by default) and drawing,
     // filled by the layers that own them.
@@ -119,6 +123,7 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
 
     std::unique_ptr<PhysicsWorld2D> physics_;
+    std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<SceneManager> sceneManager_;
 

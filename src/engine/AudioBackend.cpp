@@ -1,0 +1,30 @@
+#include "engine/AudioBackend.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& request)
+{
+    played_.push_back(request);
+    const Voice voice = next_++;
+    playing_.push_back({voice, request.loop ? -1.0 : now_ + clipSeconds_ / std::max(request.pitch, 0.01f)});
+    return voice;
+}
+
+void NullAudioBackend::Stop(Voice voice)
+{
+    std::erase_if(playing_, [voice](const Playing& p) { return p.voice == voice; });
+}
+
+void NullAudioBackend::SetVolume(Voice, float) {}
+
+bool NullAudioBackend::IsPlaying(Voice voice) const
+{
+    return std::any_of(playing_.begin(), playing_.end(),
+                       [&](const Playing& p)
+                       { return p.voice == voice && (p.endsAt < 0.0 || now_ < p.endsAt); });
+}
+
+} // namespace engine

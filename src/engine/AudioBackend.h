@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+// Plays sound clips by resource path. The null back end (headless runs and tests) plays nothing:
+// it keeps a log of what was asked and treats every clip as lasting a fixed time.
+class AudioBackend
+{
+public:
+    using Voice = std::uint64_t; // 0: nothing playing
+
+    struct PlayRequest
+    {
+        std::string clip;
+        float volume = 1.0f;
+        float pitch = 1.0f;
+        bool loop = false;
+    };
+
+    virtual ~AudioBackend() = default;
+
+    virtual Voice Play(const PlayRequest& request) = 0;
+    virtual void Stop(Voice voice) = 0;
+    virtual void SetVolume(Voice voice, float volume) = 0;
+    virtual bool IsPlaying(Voice voice) const = 0;
+    // Engine time in seconds (unscaled), for voices that end on their own.
+    virtual void Advance(double unscaledSeconds) = 0;
+};
+
+class NullAudioBackend final : public AudioBackend
+{
+public:
+    explicit NullAudioBackend(double clipSeconds = 1.0) : clipSeconds_(clipSeconds) {}
+
+    Voice Play(const PlayRequest& request) override;
+    void Stop(Voice voice) override;
+    void SetVolume(Voice voice, float volume) override;
+    bool IsPlaying(Voice voice) const override;
+    void Advance(double unscaledSeconds) override { now_ += unscaledSeconds; }
+
+    const std::vector<PlayRequest>& played() const { return played_; }
+
+private:
+    struct Playing
+    {
+        Voice voice;
+        double endsAt; // < 0: looping
+    };
+
+    double clipSeconds_;
+    double now_ = 0.0;
+    Voice next_ = 1;
+    std::vector<Playing> playing_;
+    std::vector<PlayRequest> played_;
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/AudioBackend.h"
+#include "engine/Behaviour.h"
+
+#include <string>
+
+namespace engine
+{
+
+// A sound player on an object: a clip (resource path), volume, pitch, loop and mute. Play starts
+// the clip (replacing what this source played); PlayOneShot adds a sound that plays to its end.
+class AudioSource : public Behaviour
+{
+public:
+    std::string clip;
+    float pitch = 1.0f;
+    bool loop = false;
+
+    float volume() const { return volume_; }
+    void SetVolume(float volume);
+    bool mute() const { return mute_; }
+    void SetMute(bool mute);
+
+    void Play();
+    void PlayOneShot(const std::string& oneShotClip, float volumeScale = 1.0f);
+    void Stop();
+    bool isPlaying() const;
+
+protected:
+    void OnDisable() override { Stop(); }
+
+private:
+    float EffectiveVolume() const { return mute_ ? 0.0f : volume_; }
+
+    float volume_ = 1.0f;
+    bool mute_ = false;
+    AudioBackend::Voice voice_ = 0;
+};
+
+} // namespace engine
