@@ -573,3 +573,24 @@ enum class eContentsBasedSkillType : std::int32_t
 };
 
 // ---- end of relic, treasure, plunder, research, trait, mastery and collection tables ----
+
+// ---- blessings, daily quests and the floating reward ----
+
+// What a floating reward box holds; End means no box is on screen.
+enum class eDailyBuff : std::int32_t
+{
+    Coin = 0,
+    Gem = 1,
+    CooltimeBuff = 2,
+    End = 3,
+};
+
+// Which part of the app runs.
+enum class eSceneState : std::int32_t
+{
+    Title = 0,
+    Opening = 1,
+    Game = 2,
+};
+
+// ---- end of blessings, daily quests and the floating reward ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Enums.h"
 #include "engine/Event.h"
 
 #include <functional>
@@ -18,4 +19,9 @@ public:
     virtual void RequestPublicMessage() = 0;
     // Raised once per frame while the player hub holds a live record.
     virtual engine::Event<>& OnUpdatePlayerEvent() = 0;
+    // Schedules an upload of the changed fields `waitTime` seconds from now; an earlier pending
+    // deadline stays in force.
+    virtual void CommitPlayerData(float waitTime) = 0;
+    // Which part of the app runs; reward boxes float only over the game scene.
+    virtual eSceneState SceneState() const = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "player/CoinEffectLink.h"
 #include "player/ItemRewardStruct.h"
+#include "player/NetworkLink.h"
 #include "player/PlayerEquipment.h"
 #include "player/PlayerParnter.h"
 #include "player/PlayerSkill.h"
@@ -72,6 +73,12 @@ SnapshotData& PlayerData::Data() const
 const PlayerContext& PlayerData::Context() const
 {
     return owner_.Context();
+}
+
+void PlayerData::CommitPlayerData(float waitTime) const
+{
+    if (Context().Network != nullptr)
+        Context().Network->CommitPlayerData(waitTime);
 }
 
 // ---- granting goods -------------------------------------------------------------------------------

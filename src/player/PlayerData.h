@@ -42,6 +42,8 @@ protected:
     SnapshotData& Data() const;
     // The links to the screens and services.
     const PlayerContext& Context() const;
+    // Schedules an upload of the changed fields; without the online layer nothing is sent.
+    void CommitPlayerData(float waitTime) const;
 
     // The module's own draws; seeded from the shared source, so a run's seed repeats them.
     engine::Random _random;

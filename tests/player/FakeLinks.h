@@ -4,6 +4,7 @@
 #include "player/PreferenceLink.h"
 
 #include <functional>
+#include <vector>
 
 // Recording stand-ins for the online layer and the local settings.
 class FakeNetworkLink final : public NetworkLink
@@ -17,10 +18,15 @@ public:
     }
     void RequestPublicMessage() override { ++publicMessageRequests; }
     engine::Event<>& OnUpdatePlayerEvent() override { return onUpdatePlayer; }
+    void CommitPlayerData(float waitTime) override { commits.push_back(waitTime); }
+    eSceneState SceneState() const override { return sceneState; }
 
     engine::Event<> onUpdatePlayer;
     int forceCommits = 0;
     int publicMessageRequests = 0;
+    // The wait of every scheduled upload, in call order.
+    std::vector<float> commits;
+    eSceneState sceneState = eSceneState::Game;
 };
 
 class FakePreferenceLink final : public PreferenceLink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeLinks.h"
 #include "FakeScreenLinks.h"
 #include "data/DataManager.h"
 #include "data/TableRegistry.h"
@@ -29,7 +30,9 @@ inline std::filesystem::path Fixture(const std::string& name)
 class PlayerWorld
 {
 public:
-    PlayerWorld(const std::filesystem::path& root, const TableRegistry& registry, std::uint64_t seed = 7)
+    // `online` wires the recording network link in, for modules that schedule uploads.
+    PlayerWorld(const std::filesystem::path& root, const TableRegistry& registry, std::uint64_t seed = 7,
+                bool online = false)
         : _previousRoot(engine::Resources::Root())
     {
         _previousSink = engine::Log::SetSink(
@@ -50,6 +53,8 @@ public:
         context.ResultView = &results;
         context.TagPanel = &tagPanel;
         context.Quest = &quest;
+        if (online)
+            context.Network = &network;
         context.ClientVersion = "1.0.0";
         Player::Reset(std::move(context));
     }
@@ -85,6 +90,7 @@ public:
     RecordingResultView results;
     RecordingTagPanel tagPanel;
     FakeQuest quest;
+    FakeNetworkLink network;
     std::vector<std::string> warnings;
 
 private:
