@@ -7,9 +7,11 @@
 class AttentionLink;
 class CoinEffectLink;
 class NetworkLink;
+class PartnerSpawnLink;
 class PreferenceLink;
 class QuestLink;
 class ResultViewLink;
+class SoundLink;
 class TagPanelLink;
 
 // What the save owner and its modules reach outside the player model. The links are not owned; one
@@ -28,4 +30,7 @@ struct PlayerContext
     ResultViewLink* ResultView = nullptr;
     TagPanelLink* TagPanel = nullptr;
     QuestLink* Quest = nullptr;
+    SoundLink* Sound = nullptr;
+    // The battle's partner actors.
+    PartnerSpawnLink* PartnerSpawn = nullptr;
 };

@@ -2,8 +2,10 @@
 
 #include "player/AttentionLink.h"
 #include "player/CoinEffectLink.h"
+#include "player/PartnerSpawnLink.h"
 #include "player/QuestLink.h"
 #include "player/ResultViewLink.h"
+#include "player/SoundLink.h"
 #include "player/TagPanelLink.h"
 
 #include <algorithm>
@@ -72,4 +74,39 @@ public:
 
     std::optional<eQuestType> condition;
     int refreshes = 0;
+};
+
+class RecordingSound final : public SoundLink
+{
+public:
+    void PlaySFXMusic(std::int32_t soundIndex) override { played.push_back(soundIndex); }
+
+    std::vector<std::int32_t> played;
+};
+
+// The battle's partner spawner: loads wait until the test completes them.
+class FakePartnerSpawn final : public PartnerSpawnLink
+{
+public:
+    struct Request
+    {
+        std::int64_t partnerIndex;
+        std::int32_t partnerNumber;
+        Loaded onLoaded;
+    };
+
+    void SpawnPartner(std::int64_t partnerIndex, std::int32_t partnerNumber, Loaded onLoaded) override
+    {
+        requests.push_back({partnerIndex, partnerNumber, std::move(onLoaded)});
+    }
+    void CleanPartner(engine::Ref<engine::Object> actor) override { cleaned.push_back(actor.Get()); }
+
+    // Completes the load of request `i` with `actor`.
+    void Complete(std::size_t i, engine::Object& actor)
+    {
+        requests.at(i).onLoaded(engine::Ref<engine::Object>(actor));
+    }
+
+    std::vector<Request> requests;
+    std::vector<const engine::Object*> cleaned;
 };

@@ -55,6 +55,8 @@ public:
         context.Quest = &quest;
         if (online)
             context.Network = &network;
+        context.Sound = &sound;
+        context.PartnerSpawn = &partnerSpawn;
         context.ClientVersion = "1.0.0";
         Player::Reset(std::move(context));
     }
@@ -91,6 +93,8 @@ public:
     RecordingTagPanel tagPanel;
     FakeQuest quest;
     FakeNetworkLink network;
+    RecordingSound sound;
+    FakePartnerSpawn partnerSpawn;
     std::vector<std::string> warnings;
 
 private:
