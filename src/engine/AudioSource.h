@@ -16,6 +16,11 @@ public:
     std::string clip;
     float pitch = 1.0f;
     bool loop = false;
+    // Mixing hints a real back end may honour: voice priority (0 highest, 256 lowest), skipping the
+    // source's effects, and the left/right balance (-1 to 1).
+    int priority = 128;
+    bool bypassEffects = false;
+    float panStereo = 0.0f;
 
     float volume() const { return volume_; }
     void SetVolume(float volume);

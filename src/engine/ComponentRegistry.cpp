@@ -91,6 +91,9 @@ void ComponentRegistry::RegisterEngineComponents()
         .Field("clip", &AudioSource::clip)
         .Field("pitch", &AudioSource::pitch)
         .Field("loop", &AudioSource::loop)
+        .Field("priority", &AudioSource::priority)
+        .Field("bypassEffects", &AudioSource::bypassEffects)
+        .Field("panStereo", &AudioSource::panStereo)
         .Property("volume", &AudioSource::volume, &AudioSource::SetVolume);
 }
 

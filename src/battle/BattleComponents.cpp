@@ -1,0 +1,8 @@
+#include "battle/BattleComponents.h"
+
+#include "battle/presentation/PresentationComponents.h"
+
+void RegisterBattleComponents()
+{
+    RegisterPresentationComponents();
+}
