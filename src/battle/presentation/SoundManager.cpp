@@ -23,7 +23,7 @@ constexpr float kFadeStepsPerSecond = 51.0f;
 
 // ---- effect sounds ---------------------------------------------------------------------------
 
-void SoundManager::PlaySFXMusic(int SoundTableindex)
+void SoundManager::PlaySFXMusic(std::int32_t SoundTableindex)
 {
     if (RuntimePreference::Preference().MuteSFX)
         return;

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "player/SoundLink.h"
 
 #include <cstdint>
 #include <deque>
@@ -23,7 +24,8 @@ class SoundData;
 // The one sound service: the background music as a looping playlist with fades, and short sounds
 // by sound-table index on two channels (battle and effect sounds below 20000, interface sounds
 // from 20000), each started from a queue at one per channel per frame on pooled audio sources.
-class SoundManager : public TSingletonMono<SoundManager>
+// It is also the player model's sound link.
+class SoundManager : public TSingletonMono<SoundManager>, public SoundLink
 {
 public:
     enum class eSFXType : std::int32_t
@@ -34,7 +36,7 @@ public:
 
     // ---- effect sounds ----
     // Queues a sound on its channel; dropped while effect sounds are muted.
-    void PlaySFXMusic(int SoundTableindex);
+    void PlaySFXMusic(std::int32_t SoundTableindex) override;
     // Plays one sound at once with some source settings overridden, bypassing the queues.
     void SetSFXMusicAttributesAndPlay(int SoundTableindex,
                                       const AudioSourceInstance::Attributes& AttributesAndValues);
