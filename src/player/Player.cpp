@@ -234,8 +234,8 @@ double Player::GetAttackDamageRate()
         if (weapon != nullptr && level)
             own *= 1.0 + weapon->GetEffectEquip(*level) * 0.01;
     }
-    // The synergy is asked before the trait: the trait module builds its synergy cache on the first
-    // trait question.
+    // The synergy is asked before the trait; the trait module counts its gems on whichever question
+    // comes first, so the order changes nothing.
     const float synergy = Synergy(eStatusType::AttackDamageRate);
     const float trait = Trait(eStatusType::AttackDamageRate);
     double rate = own * (1.0 + synergy * 0.01) * (1.0 + trait * 0.01) *
