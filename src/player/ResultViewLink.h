@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "player/ItemRewardStruct.h"
+#include "player/PlunderLevelUpResultStruct.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,4 +17,20 @@ public:
     virtual void ViewRewardBoxResult(eAssetType boxType, const std::vector<ItemRewardStruct>& rewards) = 0;
     // The panel of a character just obtained.
     virtual void ViewCharacterResult(std::int64_t characterIndex) = 0;
+
+    // ---- plunder panel (busy from its opening until the player closes it) ----
+    // One collected income of a treasure currency and the plunder experience that came with it.
+    virtual void ViewPlunderRewardResult(eAssetType asset, double amount, std::int64_t exp) = 0;
+    // Several incomes at once, one line per entry in list order.
+    virtual void ViewPlunderRewardResult(const std::vector<eAssetType>& incomeTypes,
+                                         const std::vector<double>& incomes, std::int64_t exp) = 0;
+    // A plunder level reached. The panel grants the reward through
+    // PlayerPlunder::OnReceivedLevelUpReward: currencies at once, reward boxes and buildings when
+    // it closes.
+    virtual void ViewPlunderLevelUpResult(const PlunderLevelUpResultStruct& result) = 0;
+    // A plunder quest's reward; shown only, the module grants it.
+    virtual void ViewPlunderQuestResult(eAssetType asset, std::int64_t amount) = 0;
+    virtual bool IsPlunderLayerEnabled() const = 0;
+    // The reward-box panel is shown.
+    virtual bool IsRewardBoxLayerEnabled() const = 0;
 };

@@ -53,9 +53,45 @@ public:
         boxes.emplace_back(boxType, rewards);
     }
     void ViewCharacterResult(std::int64_t characterIndex) override { characters.push_back(characterIndex); }
+    // The plunder panel stays busy from each opening until the test closes it.
+    void ViewPlunderRewardResult(eAssetType asset, double amount, std::int64_t exp) override
+    {
+        plunderRewards.push_back({{asset}, {amount}, exp});
+        plunderLayerEnabled = true;
+    }
+    void ViewPlunderRewardResult(const std::vector<eAssetType>& incomeTypes,
+                                 const std::vector<double>& incomes, std::int64_t exp) override
+    {
+        plunderRewards.push_back({incomeTypes, incomes, exp});
+        plunderLayerEnabled = true;
+    }
+    void ViewPlunderLevelUpResult(const PlunderLevelUpResultStruct& result) override
+    {
+        plunderLevelUps.push_back(result);
+        plunderLayerEnabled = true;
+    }
+    void ViewPlunderQuestResult(eAssetType asset, std::int64_t amount) override
+    {
+        plunderQuests.emplace_back(asset, amount);
+        plunderLayerEnabled = true;
+    }
+    bool IsPlunderLayerEnabled() const override { return plunderLayerEnabled; }
+    bool IsRewardBoxLayerEnabled() const override { return rewardBoxLayerEnabled; }
+
+    struct PlunderReward
+    {
+        std::vector<eAssetType> types;
+        std::vector<double> amounts;
+        std::int64_t exp;
+    };
 
     std::vector<std::pair<eAssetType, std::vector<ItemRewardStruct>>> boxes;
     std::vector<std::int64_t> characters;
+    std::vector<PlunderReward> plunderRewards;
+    std::vector<PlunderLevelUpResultStruct> plunderLevelUps;
+    std::vector<std::pair<eAssetType, std::int64_t>> plunderQuests;
+    bool plunderLayerEnabled = false;
+    bool rewardBoxLayerEnabled = false;
 };
 
 class RecordingTagPanel final : public TagPanelLink
