@@ -255,14 +255,31 @@ void PlayerPlunder::OnIncomeTakenPlaceWithoutResultUI(eAssetType costType, doubl
 {
     PlaySound(SoundCollect);
     AddIncome(costType, cost);
+    ApplyExperienceAtOnce(stackedExp);
+    if (OnCompletedCallback)
+        OnCompletedCallback();
+}
+
+void PlayerPlunder::OnIncomeTakenPlaceWithoutResultUI(const std::vector<eAssetType>& incomeTypes,
+                                                      const std::vector<double>& Incomes,
+                                                      std::int64_t stackedExp, bool /*commitData*/,
+                                                      std::function<void()> OnCompletedCallback)
+{
+    PlaySound(SoundCollect);
+    AddIncomes(incomeTypes, Incomes);
+    ApplyExperienceAtOnce(stackedExp);
+    if (OnCompletedCallback)
+        OnCompletedCallback();
+}
+
+void PlayerPlunder::ApplyExperienceAtOnce(std::int64_t stackedExp)
+{
     std::int64_t remaining = stackedExp;
     while (ApplyLevelStep(remaining) == LevelStepResult::LevelGained)
     {
         OnReceivedLevelUpReward(CurrentLevelReward());
         PlunderPlayerLevelUp();
     }
-    if (OnCompletedCallback)
-        OnCompletedCallback();
 }
 
 engine::Routine PlayerPlunder::OnIncomeTakenPlace(eAssetType costType, double cost, std::int64_t stackedExp,
@@ -282,12 +299,7 @@ engine::Routine PlayerPlunder::OnIncomeTakenPlace(std::vector<eAssetType> income
                                                   std::function<void()> OnCompletedCallback)
 {
     PlaySound(SoundCollect);
-    if (incomeTypes.size() != Incomes.size())
-        engine::Log::Warning(
-            "plunder collection names {} currencies for {} amounts; the unpaired ones are dropped",
-            incomeTypes.size(), Incomes.size());
-    for (std::size_t i = 0; i < incomeTypes.size() && i < Incomes.size(); ++i)
-        AddIncome(incomeTypes[i], Incomes[i]);
+    AddIncomes(incomeTypes, Incomes);
     if (ResultViewLink* view = Context().ResultView)
         view->ViewPlunderRewardResult(incomeTypes, Incomes, stackedExp);
     co_await ShowLevelUps(stackedExp, true, std::move(OnCompletedCallback));
@@ -296,13 +308,24 @@ engine::Routine PlayerPlunder::OnIncomeTakenPlace(std::vector<eAssetType> income
 engine::Routine PlayerPlunder::ShowLevelUps(std::int64_t remaining, bool waitForRewardBoxes,
                                             std::function<void()> onCompleted)
 {
+    // The routine runs on a host that outlives the screen; should this module be replaced meanwhile
+    // (another account signed in), it stops without touching the old one. The predicates capture
+    // plain pointers only: GCC 12 destroys non-trivial captures of a co_await operand twice.
+    const std::weak_ptr<const bool> alive = _alive;
+    const std::weak_ptr<const bool>* token = &alive;
+    engine::WaitWhile incomePanel{[this, token] { return !token->expired() && IsPanelBusy(false); }};
+    engine::WaitWhile levelPanel{[this, token, waitForRewardBoxes]
+                                 { return !token->expired() && IsPanelBusy(waitForRewardBoxes); }};
+
     // Every wait lasts at least one frame, so a panel opened in this frame is seen as busy.
     co_await engine::WaitForNextFrame{};
-    co_await engine::WaitWhile{[this] { return IsPanelBusy(false); }};
+    co_await incomePanel;
+    if (alive.expired())
+        co_return;
     if (Data().PlunderPlayerLevel() <= PlunderLevelTable::MaxPlunderLevel)
     {
         co_await engine::WaitForNextFrame{};
-        while (ApplyLevelStep(remaining) == LevelStepResult::LevelGained)
+        while (!alive.expired() && ApplyLevelStep(remaining) == LevelStepResult::LevelGained)
         {
             const PlunderLevelUpResultStruct reward = CurrentLevelReward();
             // The panel grants what it shows; without one, the reward is granted here so none is lost.
@@ -312,10 +335,11 @@ engine::Routine PlayerPlunder::ShowLevelUps(std::int64_t remaining, bool waitFor
                 OnReceivedLevelUpReward(reward);
             PlunderPlayerLevelUp();
             co_await engine::WaitForNextFrame{};
-            co_await engine::WaitWhile{[this, waitForRewardBoxes]
-                                       { return IsPanelBusy(waitForRewardBoxes); }};
+            co_await levelPanel;
             co_await engine::WaitForNextFrame{};
         }
+        if (alive.expired())
+            co_return;
     }
     if (onCompleted)
         onCompleted();
@@ -431,6 +455,16 @@ void PlayerPlunder::AddIncome(eAssetType type, double amount)
                              static_cast<int>(type), amount);
         break;
     }
+}
+
+void PlayerPlunder::AddIncomes(const std::vector<eAssetType>& types, const std::vector<double>& amounts)
+{
+    if (types.size() != amounts.size())
+        engine::Log::Warning(
+            "plunder collection names {} currencies for {} amounts; the unpaired ones are dropped",
+            types.size(), amounts.size());
+    for (std::size_t i = 0; i < types.size() && i < amounts.size(); ++i)
+        AddIncome(types[i], amounts[i]);
 }
 
 // ---- quests ---------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -87,9 +88,13 @@ public:
     // Collects at once without result panels; every level's reward is granted on the spot.
     void OnIncomeTakenPlaceWithoutResultUI(eAssetType costType, double cost, std::int64_t stackedExp,
                                            bool commitData, std::function<void()> OnCompletedCallback);
+    // The same for several incomes at once, so a collection of all buildings loses none of them.
+    void OnIncomeTakenPlaceWithoutResultUI(const std::vector<eAssetType>& incomeTypes,
+                                           const std::vector<double>& Incomes, std::int64_t stackedExp,
+                                           bool commitData, std::function<void()> OnCompletedCallback);
     // Frame-stepped: shows the income, then each level gained on its own panel (which grants its
     // reward), waiting while the plunder panel is busy. Run by the caller on a host that outlives
-    // the screen; this module must outlive the routine.
+    // the screen; it stops by itself should this module be replaced meanwhile.
     engine::Routine OnIncomeTakenPlace(eAssetType costType, double cost, std::int64_t stackedExp,
                                        bool commitData, std::function<void()> OnCompletedCallback);
     // The same for several incomes at once (entry i of `Incomes` in the currency of entry i of
@@ -148,6 +153,9 @@ private:
     // The reward of reaching the current level.
     PlunderLevelUpResultStruct CurrentLevelReward() const;
     void AddIncome(eAssetType type, double amount);
+    void AddIncomes(const std::vector<eAssetType>& types, const std::vector<double>& amounts);
+    // The level steps of a collection without panels, each reward granted at once.
+    void ApplyExperienceAtOnce(std::int64_t stackedExp);
     engine::Routine ShowLevelUps(std::int64_t remaining, bool waitForRewardBoxes,
                                  std::function<void()> onCompleted);
     bool IsPanelBusy(bool withRewardBoxes) const;
@@ -161,6 +169,8 @@ private:
     DateTime UtcNow() const;
     void PlaySound(int index) const;
 
+    // Expires with the module; the collection routines hold it weakly.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
     std::map<std::int64_t, double> _maxStorageDataDictionary;
     std::map<std::int64_t, double> _rewardDataDictionary;
     std::map<std::int64_t, std::int64_t> _maxEXPDataDictionary;

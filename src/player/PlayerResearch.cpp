@@ -4,7 +4,6 @@
 #include "data/DataManager.h"
 #include "data/ResearchTable.h"
 #include "engine/Log.h"
-#include "player/NetworkLink.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"
 
@@ -105,7 +104,7 @@ void PlayerResearch::ResearchLevelup(std::int64_t researchIndex)
     else
         levels.insert_or_assign(key, level);
     OnChangedResearch.Raise(researchIndex, level);
-    CommitPlayerData();
+    CommitPlayerData(CommitDelay);
 }
 
 // ---- the running research -------------------------------------------------------------------------
@@ -128,7 +127,7 @@ bool PlayerResearch::StartResearch(std::int64_t researchIndex)
     data.SetResearchPoint(data.ResearchPoint() - row->GetRequiredPoint(GetNextLevel(researchIndex)));
     data.SetResearchExpectedEndDate(Owner().UtcNow() + Seconds(GetResearchDuration(researchIndex)));
     data.SetResearchingIndex(researchIndex);
-    CommitPlayerData();
+    CommitPlayerData(CommitDelay);
     return true;
 }
 
@@ -192,7 +191,7 @@ bool PlayerResearch::SkipResearchTime()
         return true;
     }
     data.SetResearchExpectedEndDate(data.ResearchExpectedEndDate() - Seconds(SkipSeconds));
-    CommitPlayerData();
+    CommitPlayerData(CommitDelay);
     return true;
 }
 
@@ -226,10 +225,4 @@ const Data::ResearchData* PlayerResearch::Row(std::int64_t researchIndex) const
 {
     const ResearchTable* table = DataManager::Find<ResearchTable>();
     return table == nullptr ? nullptr : table->Item(researchIndex);
-}
-
-void PlayerResearch::CommitPlayerData() const
-{
-    if (NetworkLink* network = Context().Network)
-        network->CommitPlayerData(CommitDelay);
 }

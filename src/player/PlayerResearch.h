@@ -84,7 +84,6 @@ private:
     // The tool cap and refill time from the cache, when `type` is one of their stats.
     void ApplyToolRule(eStatusType type);
     const Data::ResearchData* Row(std::int64_t researchIndex) const;
-    void CommitPlayerData() const;
 
     std::int64_t _maxVoidnessCount = DefaultMaxVoidnessCount;
     double _voidnessRefillTime = DefaultVoidnessRefillTime;

@@ -354,6 +354,24 @@ TEST_F(PlayerPlunderTest, DirectCollectionGainsEveryLevelWithItsReward)
     EXPECT_TRUE(world.results.plunderLevelUps.empty());
 }
 
+TEST_F(PlayerPlunderTest, DirectCollectionOfAllBuildingsPaysEveryCurrency)
+{
+    PlayerPlunder& plunder = Load(
+        [](SnapshotData& d)
+        {
+            d.SetTreasureBronze(0);
+            d.SetTreasureSilver(0);
+            d.SetTreasureGold(0);
+        });
+    plunder.OnIncomeTakenPlaceWithoutResultUI(
+        {eAssetType::TreasureBronze, eAssetType::TreasureSilver, eAssetType::Gem}, {150.0, 20.0, 5.0}, 40,
+        true, nullptr);
+    EXPECT_EQ(Data().TreasureBronze(), 150);
+    EXPECT_EQ(Data().TreasureSilver(), 20);
+    EXPECT_EQ(Data().PlunderExpPoint(), 40);
+    EXPECT_EQ(world.warnings.size(), 1u) << "gems are no plunder income";
+}
+
 TEST_F(PlayerPlunderTest, TheTopLevelKeepsAFullBarAndGrantsNothing)
 {
     PlayerPlunder& plunder = Load(
@@ -562,6 +580,17 @@ TEST_F(PlunderRoutineTest, CollectingAllListsTheIncomesAndWaitsForRewardBoxes)
     Frames(3);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Data().PlunderExpPoint(), 5);
+}
+
+TEST_F(PlunderRoutineTest, ARoutineOutlivingItsPlayerStopsQuietly)
+{
+    host.StartCoroutine(
+        Plunder().OnIncomeTakenPlace(eAssetType::TreasureBronze, 40, 250, true, [this] { ++completed; }));
+    Player::Reset();
+    ClosePanel();
+    Frames(10);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(Results().plunderLevelUps.empty());
 }
 
 TEST_F(PlunderRoutineTest, WithoutResultPanelsTheRoutineGrantsTheRewardsItself)
