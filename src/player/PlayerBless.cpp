@@ -1,3 +1,237 @@
 #include "player/PlayerBless.h"
 
+#include "data/BlessTable.h"
+#include "data/DataManager.h"
+#include "engine/Log.h"
+#include "player/Player.h"
+#include "player/PlayerAdvertisement.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+
+namespace
+{
+
+std::size_t Slot(eBlessType type)
+{
+    return static_cast<std::size_t>(type);
+}
+
+// The saved level and experience of one blessing.
+struct Progress
+{
+    std::int64_t level;
+    std::int64_t exp;
+};
+
+Progress ProgressOf(const SnapshotData& data, eBlessType type)
+{
+    switch (type)
+    {
+    case eBlessType::GoldObtain:
+        return {data.GoldObtainBlessLevel(), data.GoldObtainBlessExp()};
+    case eBlessType::AttackDamage:
+        return {data.AttackDamageBlessLevel(), data.AttackDamageBlessExp()};
+    case eBlessType::Cooltime:
+        return {data.CooltimeReduceBlessLevel(), data.CooltimeReduceBlessExp()};
+    }
+    return {0, 0};
+}
+
+void SetProgress(SnapshotData& data, eBlessType type, Progress progress)
+{
+    switch (type)
+    {
+    case eBlessType::GoldObtain:
+        data.SetGoldObtainBlessLevel(progress.level);
+        data.SetGoldObtainBlessExp(progress.exp);
+        break;
+    case eBlessType::AttackDamage:
+        data.SetAttackDamageBlessLevel(progress.level);
+        data.SetAttackDamageBlessExp(progress.exp);
+        break;
+    case eBlessType::Cooltime:
+        data.SetCooltimeReduceBlessLevel(progress.level);
+        data.SetCooltimeReduceBlessExp(progress.exp);
+        break;
+    }
+}
+
+} // namespace
+
 PlayerBless::PlayerBless(SnapshotDataProperty& owner) : PlayerData(owner) {}
+
+// ---- set-up ---------------------------------------------------------------------------------------
+
+void PlayerBless::Initialize()
+{
+    for (const eBlessType type : Order)
+    {
+        if (TimeLeft(type) > 0.0)
+            _ticking[Slot(type)] = true;
+        else if (Data().AutoBless())
+            Start(type);
+    }
+}
+
+// ---- starts ---------------------------------------------------------------------------------------
+
+void PlayerBless::StartGoldObtainBless()
+{
+    Start(eBlessType::GoldObtain);
+}
+
+void PlayerBless::StartAttackDamageBless()
+{
+    Start(eBlessType::AttackDamage);
+}
+
+void PlayerBless::StartCooltimeReduceBless()
+{
+    Start(eBlessType::Cooltime);
+}
+
+void PlayerBless::OnPurChaseAutoBless()
+{
+    for (const eBlessType type : Order)
+    {
+        if (TimeLeft(type) <= 0.0)
+            Start(type);
+    }
+}
+
+void PlayerBless::Start(eBlessType type)
+{
+    LevelUp(type);
+    Owner().Advertisement().WatchedAdvertisement();
+    SetTimeLeft(type, BlessDuration);
+    // One clock per blessing, however often it is started.
+    _ticking[Slot(type)] = true;
+    StateEvent(type).Raise(true);
+    if (type == eBlessType::AttackDamage)
+        Player::UpdateCombatPower();
+}
+
+void PlayerBless::LevelUp(eBlessType type)
+{
+    SnapshotData& data = Data();
+    Progress progress = ProgressOf(data, type);
+    const BlessTable::Levels* levels = DataManager::Get<BlessTable>().Item(type);
+    const auto top = static_cast<std::int64_t>(BlessTable::LevelCount) - 1;
+    if (progress.level >= top)
+        return;
+    if (levels == nullptr || progress.level < 0 || !(*levels)[static_cast<std::size_t>(progress.level)])
+    {
+        engine::Log::Warning("blessing {} stays at level {}: the bless table has no row for it",
+                             static_cast<int>(type), progress.level);
+        return;
+    }
+    progress.exp += 1;
+    if (progress.exp >= (*levels)[static_cast<std::size_t>(progress.level)]->Exp)
+    {
+        progress.level += 1;
+        progress.exp = 0;
+    }
+    SetProgress(data, type, progress);
+}
+
+// ---- clock ----------------------------------------------------------------------------------------
+
+void PlayerBless::OnConnectedUpdate(float engineDeltaTime)
+{
+    // A clock started during this frame first runs in the next one.
+    const std::array<bool, 3> running = _ticking;
+    for (const eBlessType type : Order)
+    {
+        if (running[Slot(type)])
+            Tick(type, engineDeltaTime);
+    }
+}
+
+void PlayerBless::OnUpdateGoldObatinBless(float engineDeltaTime)
+{
+    Tick(eBlessType::GoldObtain, engineDeltaTime);
+}
+
+void PlayerBless::OnUpdateAttackDamageBless(float engineDeltaTime)
+{
+    Tick(eBlessType::AttackDamage, engineDeltaTime);
+}
+
+void PlayerBless::OnUpdateCooltimeReduceBless(float engineDeltaTime)
+{
+    Tick(eBlessType::Cooltime, engineDeltaTime);
+}
+
+bool PlayerBless::IsTicking(eBlessType type) const
+{
+    return Slot(type) < _ticking.size() && _ticking[Slot(type)];
+}
+
+void PlayerBless::Tick(eBlessType type, float engineDeltaTime)
+{
+    if (!IsTicking(type))
+        return;
+    const double left = TimeLeft(type) - static_cast<double>(engineDeltaTime);
+    // At 0 the blessing already counts as ended everywhere else, and the screen offers a new start.
+    if (left > 0.0)
+    {
+        SetTimeLeft(type, left);
+        return;
+    }
+    SetTimeLeft(type, 0.0);
+    _ticking[Slot(type)] = false;
+    if (Data().AutoBless())
+    {
+        Start(type);
+        return;
+    }
+    if (type == eBlessType::AttackDamage)
+        Player::UpdateCombatPower();
+    StateEvent(type).Raise(false);
+}
+
+double PlayerBless::TimeLeft(eBlessType type) const
+{
+    const SnapshotData& data = Data();
+    switch (type)
+    {
+    case eBlessType::GoldObtain:
+        return data.GoldObtainBlessTime();
+    case eBlessType::AttackDamage:
+        return data.AttackDamageBlessTime();
+    case eBlessType::Cooltime:
+        return data.CooltimeReduceBlessTime();
+    }
+    return 0.0;
+}
+
+void PlayerBless::SetTimeLeft(eBlessType type, double seconds)
+{
+    SnapshotData& data = Data();
+    switch (type)
+    {
+    case eBlessType::GoldObtain:
+        data.SetGoldObtainBlessTime(seconds);
+        break;
+    case eBlessType::AttackDamage:
+        data.SetAttackDamageBlessTime(seconds);
+        break;
+    case eBlessType::Cooltime:
+        data.SetCooltimeReduceBlessTime(seconds);
+        break;
+    }
+}
+
+engine::Event<bool>& PlayerBless::StateEvent(eBlessType type)
+{
+    switch (type)
+    {
+    case eBlessType::GoldObtain:
+        return OnChangedGoldBlessState;
+    case eBlessType::AttackDamage:
+        return OnChangedAttackDamageBlessState;
+    case eBlessType::Cooltime:
+        break;
+    }
+    return OnChangedCooltimeBlessState;
+}

@@ -131,6 +131,10 @@ void SnapshotDataProperty::Initialize()
 
     GiveVersionGift();
 
+    // Their clocks start once every module exists (a blessing's start counts an ad) and once the
+    // day's reward boxes are counted.
+    Bless().Initialize();
+
     // Replacing the connection keeps a second set-up from checking twice per frame.
     if (context_.Network != nullptr)
         dayCheck_ = context_.Network->OnUpdatePlayerEvent().Connect(
@@ -180,6 +184,13 @@ void SnapshotDataProperty::DeclinedPrivacyPolicy()
         context_.Preference->SetConsentedGDPR(false);
         context_.Preference->SavePreference();
     }
+}
+
+void SnapshotDataProperty::OnConnectedUpdate(float engineDeltaTime)
+{
+    if (!HasModules())
+        return;
+    Bless().OnConnectedUpdate(engineDeltaTime);
 }
 
 // ---- day and week rollover ------------------------------------------------------------------------

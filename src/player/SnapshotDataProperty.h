@@ -68,6 +68,11 @@ public:
     void ConsentedPrivacyPolicy();
     void DeclinedPrivacyPolicy();
 
+    // ---- clocks ----
+    // One frame while the cloud connection is up: the blessings, the reward box countdown and the
+    // cooldown buff advance by the engine's frame time. The online layer calls it every such frame.
+    void OnConnectedUpdate(float engineDeltaTime);
+
     // ---- uploads ----
     // Every field that differs from the shadow copy (and every field handed back by
     // RestoreChangeParameters), under its property name; the shadow copy then matches the live record.
