@@ -134,6 +134,7 @@ void SnapshotDataProperty::Initialize()
     // Their clocks start once every module exists (a blessing's start counts an ad) and once the
     // day's reward boxes are counted.
     Bless().Initialize();
+    DailyReward().Initialize();
 
     // Replacing the connection keeps a second set-up from checking twice per frame.
     if (context_.Network != nullptr)
@@ -191,6 +192,7 @@ void SnapshotDataProperty::OnConnectedUpdate(float engineDeltaTime)
     if (!HasModules())
         return;
     Bless().OnConnectedUpdate(engineDeltaTime);
+    DailyReward().OnConnectedUpdate(engineDeltaTime);
 }
 
 // ---- day and week rollover ------------------------------------------------------------------------
