@@ -1,8 +1,10 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/effects/EffectComponents.h"
 #include "battle/presentation/PresentationComponents.h"
 
 void RegisterBattleComponents()
 {
     RegisterPresentationComponents();
+    RegisterEffectComponents();
 }

@@ -4,8 +4,10 @@
 #include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
 
 #include <algorithm>
 #include <deque>
@@ -95,6 +97,14 @@ void ComponentRegistry::RegisterEngineComponents()
         .Field("bypassEffects", &AudioSource::bypassEffects)
         .Field("panStereo", &AudioSource::panStereo)
         .Property("volume", &AudioSource::volume, &AudioSource::SetVolume);
+    Register<ParticleSystem>("ParticleSystem")
+        .Field("duration", &ParticleSystem::duration)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("simulationSpeed", &ParticleSystem::simulationSpeed);
+    Register<TrailRenderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::time)
+        .Field("sortingOrder", &TrailRenderer::sortingOrder)
+        .Field("sortingLayerName", &TrailRenderer::sortingLayerName);
 }
 
 } // namespace engine
