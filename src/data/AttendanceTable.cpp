@@ -1,6 +1,6 @@
 #include "data/AttendanceTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -19,22 +19,18 @@ const Data::AttendanceData* AttendanceTable::Item(int64_t index) const
 
 void AttendanceTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(TableBase::GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     for (int64_t day = 1; day <= AttendanceDays; ++day)
     {
         const Data::AttendanceData* row = Item(day);
         if (!row)
-            defects.push_back(TableDefect{_tableName,
-                                          0,
-                                          std::nullopt,
-                                          {},
-                                          fmt::format("the calendar has no row {} for day {}", day, day)});
+            check.FailTable({}, fmt::format("the calendar has no row {} for day {}", day, day));
         else if (row->Day != day)
-            check.Fail(static_cast<int32_t>(day), "Day",
+            check.Fail(day, "Day",
                        fmt::format("row {} is shown as day {} but says day {}", day, day, row->Day));
     }
     for (const auto& [index, row] : _attendanceDic)
-        check.SingleAmountReward(static_cast<int32_t>(index), "RewardType", row.RewardType, row.RewardValue);
+        check.SingleAmountReward(index, "RewardType", row.RewardType, row.RewardValue);
 }
 
 void AttendanceTable::OnLoad()

@@ -1,7 +1,7 @@
 #include "data/BlessTable.h"
 
 #include "core/ClientConst.h"
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -13,15 +13,14 @@ const BlessTable::Levels* BlessTable::Item(eBlessType type) const
 
 void BlessTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     for (const auto& [name, type] : ClientConst::BlessType())
     {
         const Levels* levels = Item(type);
         for (size_t place = 0; place < LevelCount; ++place)
         {
             if (!levels || !(*levels)[place])
-                defects.push_back(TableDefect{_tableName, 0, std::nullopt, "Level",
-                                              fmt::format("blessing {} has no level {}", name, place + 1)});
+                check.FailTable("Level", fmt::format("blessing {} has no level {}", name, place + 1));
         }
     }
     for (const RawRow row : GetDataDic())

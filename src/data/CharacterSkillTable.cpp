@@ -62,12 +62,12 @@ void CharacterSkillTable::OnLoad()
 
 void CharacterSkillTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [index, row] : _characterDataDic)
     {
         check.Text(index, "NameKey", row.NameKey);
         check.Text(index, "InfoKey", row.InfoKey);
         for (const int32_t effect : row.Skill->EffectKeys())
-            check.Effect(index, "DataPath", effect);
+            check.Row(index, "DataPath", eTableName::EffectTable, effect, "effect");
     }
 }

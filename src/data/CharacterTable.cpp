@@ -1,8 +1,6 @@
 #include "data/CharacterTable.h"
 
-#include "data/CharacterSkillTable.h"
 #include "data/ReferenceCheck.h"
-#include "data/StoryTable.h"
 
 const Data::CharacterData* CharacterTable::Item(int64_t index) const
 {
@@ -18,17 +16,19 @@ void CharacterTable::OnLoad()
 
 void CharacterTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [index, hero] : _characterDataDic)
     {
         check.Text(index, "NameKey", hero.NameKey);
         check.Text(index, "MissileNameKey", hero.MissileNameKey);
         check.Text(index, "MissileInfoKey", hero.MissileInfoKey);
-        check.Texts(index, "NarrationKey", hero.NarrationKey, true);
-        check.Texts(index, "DefeatMonologueKey", hero.DefeatMonologueKeyArr, true);
-        check.Effect(index, "AttackEffectKey", hero.AttackEffectKey);
-        check.Row<CharacterSkillTable>(index, "CharacterSkillKey", hero.SkillKey, "character skill");
-        check.Row<StoryTable>(index, "StoryDataIndex", static_cast<int64_t>(hero.StoryDataIndex), "story");
+        check.Texts(index, "NarrationKey", hero.NarrationKey, ReferenceCheck::eZeroKey::MeansNone);
+        check.Texts(index, "DefeatMonologueKey", hero.DefeatMonologueKeyArr,
+                    ReferenceCheck::eZeroKey::MeansNone);
+        check.Row(index, "AttackEffectKey", eTableName::EffectTable, hero.AttackEffectKey, "effect");
+        check.Row(index, "CharacterSkillKey", eTableName::CharacterSkillTable, hero.SkillKey,
+                  "character skill");
+        check.Row(index, "StoryDataIndex", eTableName::StoryTable, hero.StoryDataIndex, "story");
     }
     for (const int64_t index : CodeNamedCharacters)
     {

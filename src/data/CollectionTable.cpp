@@ -1,12 +1,10 @@
 #include "data/CollectionTable.h"
 
-#include "data/DataManager.h"
 #include "data/ProgressSaveView.h"
-#include "data/TableReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <climits>
 #include <fmt/format.h>
 #include <optional>
 
@@ -100,7 +98,7 @@ void CollectionTable::OnLoad()
 
 void CollectionTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     struct Kind
     {
         eEncyclopedia_CollectionType type;
@@ -119,10 +117,10 @@ void CollectionTable::CheckReferences(std::vector<TableDefect>& defects) const
         if (kind < previousKind)
             check.Fail(index, "Type", "collections come in the order Equipment, Skill, Partner");
         previousKind = std::max(previousKind, kind);
-        check.RequireText(index, "NameKey", collection.NameKey);
-        check.RequireText(index, "InfoKey", collection.InfoKey);
-        check.RequireFormula(index, "Value", 1, CheckedLevels,
-                             [&](std::int64_t level) { collection.GetCoefficient(level); });
+        check.Text(index, "NameKey", collection.NameKey);
+        check.Text(index, "InfoKey", collection.InfoKey);
+        check.Formula(index, "Value", 1, CheckedLevels,
+                      [&](std::int64_t level) { collection.GetCoefficient(level); });
         if (collection.TypeIndexes.empty())
             check.Fail(index, "TypeIndex", "a collection needs at least one member");
         const Kind* members = nullptr;
@@ -136,15 +134,7 @@ void CollectionTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.Fail(index, "Type", "the kind must be Equipment, Skill or Partner");
             continue;
         }
-        // A member table that did not load is reported on its own.
-        const TableBase* table = DataManager::Find(members->table);
-        if (!table)
-            continue;
         for (const std::int64_t member : collection.TypeIndexes)
-        {
-            if (member < INT32_MIN || member > INT32_MAX ||
-                !table->GetDataDic().Contains(static_cast<std::int32_t>(member)))
-                check.Fail(index, "TypeIndex", fmt::format("{} {} does not exist", members->member, member));
-        }
+            check.Row(index, "TypeIndex", members->table, member, members->member);
     }
 }

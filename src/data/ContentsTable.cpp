@@ -1,6 +1,5 @@
 #include "data/ContentsTable.h"
 
-#include "data/MonsterTable.h"
 #include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
@@ -27,16 +26,16 @@ void ContentsTable::OnLoad()
 
 void ContentsTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [type, contents] : _contentsDataDic)
     {
         const int64_t row = contents.Index;
         for (const int32_t monster : contents.MonsterIndexArr)
-            check.Row<MonsterTable>(row, "MonsterIndex", static_cast<int64_t>(monster), "monster");
+            check.Row(row, "MonsterIndex", eTableName::MonsterTable, monster, "monster");
         check.Text(row, "NameKey", contents.NameKey);
-        check.Formula(row, "Reward", contents._rewardFormula, 1, CheckedLevels + 1);
-        check.Formula(row, "HPScale", contents._hpScaleFormula, 1, CheckedLevels);
-        check.Formula(row, "AttackDamageScale", contents._attackDamageScaleFormula, 1, CheckedLevels);
+        check.Formula(row, "Reward", 1, CheckedLevels + 1, contents._rewardFormula);
+        check.Formula(row, "HPScale", 1, CheckedLevels, contents._hpScaleFormula);
+        check.Formula(row, "AttackDamageScale", 1, CheckedLevels, contents._attackDamageScaleFormula);
         if (contents.TimeLimit <= 0.0f)
             check.Fail(row, "TimeLimit", "a run needs a time limit above 0 s");
     }

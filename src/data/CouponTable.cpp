@@ -1,7 +1,7 @@
 #include "data/CouponTable.h"
 
 #include "core/Sha256.h"
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -31,14 +31,13 @@ std::string CouponTable::HashCode(std::string_view salt, std::string_view code)
 
 void CouponTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     for (const auto& [index, coupon] : _couponDic)
     {
-        const auto key = static_cast<int32_t>(index);
         if (coupon.ValidDate < coupon.RegistDate)
-            check.Fail(key, "ValidDate", "the coupon stops being valid before it starts");
+            check.Fail(index, "ValidDate", "the coupon stops being valid before it starts");
         for (size_t i = 0; i < coupon.RewardIndex.size(); ++i)
-            check.SingleAmountReward(key, "RewardIndex", static_cast<eAssetType>(coupon.RewardIndex[i]),
+            check.SingleAmountReward(index, "RewardIndex", static_cast<eAssetType>(coupon.RewardIndex[i]),
                                      coupon.RewardAmount[i]);
     }
 }

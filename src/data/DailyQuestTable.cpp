@@ -1,6 +1,6 @@
 #include "data/DailyQuestTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -45,31 +45,31 @@ Data::DailyQuestData* DailyQuestTable::Item(std::string_view index)
 
 void DailyQuestTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     // The draw walks the rows in file order and draws from the rows gathered so far each time an
     // index reaches the next multiple of ten, so an empty gathering would have nothing to draw.
     int64_t boundary = 10;
     size_t gathered = 0;
     for (const auto& [index, quest] : _questDic)
     {
-        const auto key = static_cast<int32_t>(index);
         if (index >= boundary)
         {
             if (gathered == 0)
-                check.Fail(key, {},
+                check.Fail(index, {},
                            fmt::format("the daily draw reaches index {} with no quest gathered below {}",
                                        index, boundary));
             gathered = 0;
             boundary += 10;
         }
         ++gathered;
-        check.Text(key, "QuestInfoKey", quest.QuestInfoKey);
-        check.PaidKind(key, "RewardType", quest.RewardType, PaidKinds, "the daily quest claim");
+        check.Text(index, "QuestInfoKey", quest.QuestInfoKey);
+        check.PaidKind(index, "RewardType", quest.RewardType, PaidKinds, "the daily quest claim");
         if (quest.ConditionAmount < 1)
-            check.Fail(key, "Value", fmt::format("the quest asks for {}; at least 1", quest.ConditionAmount));
+            check.Fail(index, "Value",
+                       fmt::format("the quest asks for {}; at least 1", quest.ConditionAmount));
     }
     if (_questDic.empty())
-        defects.push_back(TableDefect{_tableName, 0, std::nullopt, {}, "no daily quest to draw"});
+        check.FailTable({}, "no daily quest to draw");
 }
 
 void DailyQuestTable::OnLoad()

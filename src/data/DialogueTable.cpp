@@ -1,6 +1,6 @@
 #include "data/DialogueTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -15,7 +15,7 @@ const Data::DialogueData& DialogueTable::Item(int32_t index) const
 
 void DialogueTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     for (const auto& [index, line] : _dialogueDic)
     {
         check.Text(index, "NameKey", line.NameKey);

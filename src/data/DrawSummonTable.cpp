@@ -42,7 +42,7 @@ void DrawSummonTable::OnLoad()
 
 void DrawSummonTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     int64_t expectedLevel = 1;
     int64_t previousExp = -1;
     for (const auto& [key, row] : _drawSummonDataDic)

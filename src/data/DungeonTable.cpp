@@ -1,5 +1,6 @@
 #include "data/DungeonTable.h"
 
+#include "data/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/ReferenceCheck.h"
 
@@ -75,13 +76,12 @@ void DungeonTable::OnLoad()
 
 void DungeonTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     const MonsterTable* monsters = DataManager::Find<MonsterTable>();
     for (const auto& [type, levels] : _dungeonDataDic)
     {
         if (!Item(type, 1))
-            defects.push_back(TableDefect{_tableName, 0, std::nullopt, "Level",
-                                          fmt::format("mode {} has no level 1", static_cast<int32_t>(type))});
+            check.FailTable("Level", fmt::format("mode {} has no level 1", static_cast<int32_t>(type)));
         int64_t expected = 1;
         for (const auto& [index, level] : levels)
         {
@@ -96,7 +96,7 @@ void DungeonTable::CheckReferences(std::vector<TableDefect>& defects) const
                                        index, expected));
             expected = index + 1;
             for (const int32_t monster : level.MonsterIndexArr)
-                check.Row<MonsterTable>(row, "MonsterIndex", static_cast<int64_t>(monster), "monster");
+                check.Row(row, "MonsterIndex", eTableName::MonsterTable, monster, "monster");
             check.Text(row, "NameKey", level.NameKey);
             const size_t needed = type == eContentsType::TownOffense    ? TownOffenseWaves
                                   : type == eContentsType::AbsoluteRing ? 0
@@ -109,10 +109,10 @@ void DungeonTable::CheckReferences(std::vector<TableDefect>& defects) const
                 check.Fail(row, "TimeLimit", "a run needs a time limit above 0 s");
             if (type == eContentsType::SBD)
             {
-                check.Formula(row, "Reward", level._rewardFormula, 1, CheckedDummyLevels + 1);
-                check.Formula(row, "HPScale", level._hpScaleFormula, 1, CheckedDummyLevels);
-                check.Formula(row, "AttackDamageScale", level._attackDamageScaleFormula, 1,
-                              CheckedDummyLevels);
+                check.Formula(row, "Reward", 1, CheckedDummyLevels + 1, level._rewardFormula);
+                check.Formula(row, "HPScale", 1, CheckedDummyLevels, level._hpScaleFormula);
+                check.Formula(row, "AttackDamageScale", 1, CheckedDummyLevels,
+                              level._attackDamageScaleFormula);
             }
             if (type == eContentsType::TownOffense && monsters)
             {

@@ -21,15 +21,15 @@ void EffectTable::OnLoad()
 
 void EffectTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [index, effect] : _effectDataDic)
     {
         if (effect.SoundIndex != -1)
-            check.Sound(index, "SoundIndex", effect.SoundIndex);
+            check.Row(index, "SoundIndex", eTableName::SoundTable, effect.SoundIndex, "sound");
         if (!effect.EffectChainDictionary)
             continue;
         for (const auto& [condition, chained] : *effect.EffectChainDictionary)
-            check.Effect(index, "ChainEffectKey", chained);
+            check.Row(index, "ChainEffectKey", eTableName::EffectTable, chained, "effect");
         for (const auto& [condition, duration] : *effect.EffectChainDurationDictionary)
         {
             if (duration < 0.0f)

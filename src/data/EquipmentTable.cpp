@@ -47,7 +47,7 @@ void EquipmentTable::OnLoad()
 
 void EquipmentTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [index, item] : _equipmentDataDic)
     {
         // The save tells weapons from armour by the index alone.
@@ -59,8 +59,8 @@ void EquipmentTable::CheckReferences(std::vector<TableDefect>& defects) const
         check.Text(index, "NameKey", item.NameKey);
         check.Text(index, "EffectOwnKey", item.EffectOwnKey);
         check.Text(index, "EffectEquipKey", item.EffectEquipKey);
-        check.Formula(index, "EffectEquip", item._effectEquipFormula, 1, Data::EquipmentData::TopLevel);
-        check.Formula(index, "EffectOwn", item._effectOwnFormula, 1, Data::EquipmentData::TopLevel);
+        check.Formula(index, "EffectEquip", 1, Data::EquipmentData::TopLevel, item._effectEquipFormula);
+        check.Formula(index, "EffectOwn", 1, Data::EquipmentData::TopLevel, item._effectOwnFormula);
     }
     for (const int64_t index : StarterItems)
     {
@@ -75,10 +75,8 @@ void EquipmentTable::CheckReferences(std::vector<TableDefect>& defects) const
             for (const auto& [index, item] : _equipmentDataDic)
                 found = found || (item.Type == type && item.Grade == static_cast<eGradeType>(grade));
             if (!found)
-                defects.push_back(
-                    TableDefect{_tableName, 0, std::nullopt, "Grade",
-                                fmt::format("no {} of grade {} for summons and idle rewards to draw",
-                                            type == 1 ? "weapon" : "armour", grade)});
+                check.FailTable("Grade", fmt::format("no {} of grade {} for summons and idle rewards to draw",
+                                                     type == 1 ? "weapon" : "armour", grade));
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "data/GuideTable.h"
 
 #include "data/DataManager.h"
-#include "data/EventReferenceCheck.h"
 #include "data/QuestTable.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -23,7 +23,7 @@ Data::GuideData& GuideTable::Item(int32_t key)
 
 void GuideTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     const auto* quests = DataManager::Find<QuestTable>();
     for (const auto& [key, guide] : _guideDic)
     {

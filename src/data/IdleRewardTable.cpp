@@ -1,8 +1,8 @@
 #include "data/IdleRewardTable.h"
 
 #include "data/DataManager.h"
-#include "data/EventReferenceCheck.h"
 #include "data/RawRow.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -34,7 +34,7 @@ const Data::IdleRewardData& IdleRewardTable::Item(int32_t key) const
 
 void IdleRewardTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     const TableBase* equipment = DataManager::Find(eTableName::EquipmentTable);
     for (const auto& [key, row] : _idleDic)
     {

@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/DialogueTable.h"
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 #include "data/UIMaskTable.h"
 #include "engine/Resources.h"
 
@@ -49,7 +49,7 @@ JsonFunction JsonFunction::Load(std::string_view path)
     }
 }
 
-void JsonFunction::CheckReferences(EventReferenceCheck& check, int32_t key, std::string_view column) const
+void JsonFunction::CheckReferences(ReferenceCheck& check, int64_t key, std::string_view column) const
 {
     const auto* masks = DataManager::Find<UIMaskTable>();
     const auto* dialogues = DataManager::Find<DialogueTable>();

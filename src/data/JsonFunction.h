@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class EventReferenceCheck;
+class ReferenceCheck;
 
 // A tutorial or opening script: its steps in the order they run. The guide and opening tables
 // read one per row from packaged JSON; the tutorial and opening managers run it.
@@ -25,5 +25,5 @@ public:
 
     // Every mask row and dialogue row that the steps name exists; defects go to the row and column
     // of the table that named the script.
-    void CheckReferences(EventReferenceCheck& check, int32_t key, std::string_view column) const;
+    void CheckReferences(ReferenceCheck& check, int64_t key, std::string_view column) const;
 };

@@ -1,6 +1,6 @@
 #include "data/MasteryTable.h"
 
-#include "data/TableReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -22,17 +22,14 @@ void MasteryTable::OnLoad()
 
 void MasteryTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     // The line of each node as the tree screen lays it out: one below its first requirement.
     std::map<std::int64_t, std::int64_t> lineOfNode;
     std::map<std::int64_t, int> nodesOnLine;
     std::int64_t expected = 1;
     for (const auto& [index, node] : _masteryDic)
     {
-        if (index != expected)
-            check.Fail(index, "Index",
-                       fmt::format("mastery nodes are numbered 1 upward; expected {}", expected));
-        ++expected;
+        check.Numbered(index, "Index", expected, "mastery nodes are numbered 1 upward");
         const bool root = node.RequireIndexes.front() == 0;
         if (root && index != 1)
             check.Fail(index, "RequiredIndex",
@@ -61,9 +58,8 @@ void MasteryTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.Fail(index, "MaxLevel", "the highest level cannot be negative (0 means none)");
         if (node.RequiredPoint < 1)
             check.Fail(index, "RequiredPoint", "a level must cost at least one point");
-        check.RequireText(index, "InfoKey", node.InfoKey);
+        check.Text(index, "InfoKey", node.InfoKey);
         const std::int64_t last = node.MaxLevel > 0 ? node.MaxLevel : CheckedLevelsWithoutMaximum;
-        check.RequireFormula(index, "Coefficient", 0, last,
-                             [&](std::int64_t level) { node.GetStatusValue(level); });
+        check.Formula(index, "Coefficient", 0, last, [&](std::int64_t level) { node.GetStatusValue(level); });
     }
 }

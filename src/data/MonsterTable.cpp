@@ -16,12 +16,12 @@ void MonsterTable::OnLoad()
 
 void MonsterTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [index, monster] : _monsterDataDic)
     {
         if (monster.AttackEffectKey != 0)
-            check.Effect(index, "AttackEffectKey", monster.AttackEffectKey);
-        check.Texts(index, "NarrationKey", monster.NarrationKey, true);
+            check.Row(index, "AttackEffectKey", eTableName::EffectTable, monster.AttackEffectKey, "effect");
+        check.Texts(index, "NarrationKey", monster.NarrationKey, ReferenceCheck::eZeroKey::MeansNone);
     }
     for (const int64_t index : CodeNamedMonsters)
     {

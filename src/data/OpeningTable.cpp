@@ -1,6 +1,6 @@
 #include "data/OpeningTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -21,7 +21,7 @@ Data::OpeningData& OpeningTable::Item(int32_t index)
 
 void OpeningTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     for (const auto& [index, row] : _openingDic)
     {
         row.GuideFunction.CheckReferences(check, index, "ReferenceJsonPath");
@@ -34,9 +34,9 @@ void OpeningTable::CheckReferences(std::vector<TableDefect>& defects) const
     while (Contains(index) && Item(index).NextTimelineKey != 0)
         ++index;
     if (!Contains(index))
-        defects.push_back(TableDefect{
-            _tableName, 0, std::nullopt, "NextTimelineKey",
-            fmt::format("the opening runs out at row {} before a row with timeline key 0", index)});
+        check.FailTable(
+            "NextTimelineKey",
+            fmt::format("the opening runs out at row {} before a row with timeline key 0", index));
 }
 
 void OpeningTable::OnLoad()

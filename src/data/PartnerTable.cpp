@@ -48,16 +48,16 @@ void PartnerTable::OnLoad()
 
 void PartnerTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [index, partner] : _partnerDataDic)
     {
         check.Text(index, "NameKey", partner.NameKey);
         check.Text(index, "DialogueKey", partner.DialogueKey);
         check.Text(index, "EffectOwnKey", partner.EffectOwnKey);
-        check.Texts(index, "NarrationKey", partner.NarrationKey, true);
-        check.Effect(index, "AttackEffectKey", partner.AttackEffectKey);
-        check.Formula(index, "PartnerDamage", partner._attackDamageFormula, 1, 100);
-        check.Formula(index, "EffectOwn", partner._effectOwnFormula, 1, 100);
+        check.Texts(index, "NarrationKey", partner.NarrationKey, ReferenceCheck::eZeroKey::MeansNone);
+        check.Row(index, "AttackEffectKey", eTableName::EffectTable, partner.AttackEffectKey, "effect");
+        check.Formula(index, "PartnerDamage", 1, 100, partner._attackDamageFormula);
+        check.Formula(index, "EffectOwn", 1, 100, partner._effectOwnFormula);
         if (partner.AttackSpeed <= 0.0f)
             check.Fail(index, "AttackSpeed", "a partner needs an attack speed above 0");
     }
@@ -72,7 +72,6 @@ void PartnerTable::CheckReferences(std::vector<TableDefect>& defects) const
     for (int32_t grade = 0; grade <= static_cast<int32_t>(eGradeType::Exotic); ++grade)
     {
         if (GradeIndexes(static_cast<eGradeType>(grade)).empty())
-            defects.push_back(TableDefect{_tableName, 0, std::nullopt, "Grade",
-                                          fmt::format("no partner of grade {} for summons to draw", grade)});
+            check.FailTable("Grade", fmt::format("no partner of grade {} for summons to draw", grade));
     }
 }

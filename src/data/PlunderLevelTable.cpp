@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/PlunderTable.h"
-#include "data/TableReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -23,16 +23,13 @@ void PlunderLevelTable::OnLoad()
 
 void PlunderLevelTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     const PlunderTable* buildings = DataManager::Find<PlunderTable>();
     std::map<std::int64_t, std::int64_t> unlockingLevel;
     std::int64_t expected = 1;
     for (const auto& [level, row] : _levelDic)
     {
-        if (level != expected)
-            check.Fail(level, "Index",
-                       fmt::format("plunder levels run from 1 upward; expected {}", expected));
-        ++expected;
+        check.Numbered(level, "Index", expected, "plunder levels run from 1 upward");
         if (row.RequiredEXP < 1)
             check.Fail(level, "RequiredExp", "a level needs at least 1 experience");
         const auto rewardType = static_cast<std::int32_t>(row.RewardType);

@@ -3,7 +3,7 @@
 #include "data/DataManager.h"
 #include "data/PlunderLevelTable.h"
 #include "data/PlunderTable.h"
-#include "data/TableReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -23,16 +23,13 @@ void PlunderQuestTable::OnLoad()
 
 void PlunderQuestTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     const PlunderTable* buildings = DataManager::Find<PlunderTable>();
     std::int64_t expected = 1;
     for (const auto& [index, quest] : _questDic)
     {
-        if (index != expected)
-            check.Fail(index, "Index",
-                       fmt::format("plunder quests are numbered 1 upward; expected {}", expected));
-        ++expected;
-        check.RequireText(index, "NameKey", quest.NameKey);
+        check.Numbered(index, "Index", expected, "plunder quests are numbered 1 upward");
+        check.Text(index, "NameKey", quest.NameKey);
         const std::int64_t highest = quest.QuestType == ePlunderQuestType::PlunderLevel
                                          ? PlunderLevelTable::MaxPlunderLevel
                                          : PlunderTable::MaxBuildingLevel;

@@ -1,7 +1,7 @@
 #include "data/PlunderTable.h"
 
 #include "core/ClientConst.h"
-#include "data/TableReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -77,7 +77,7 @@ void PlunderTable::OnLoad()
 
 void PlunderTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     for (std::int64_t building = 1; building <= BuildingCount; ++building)
     {
         if (!Item(building))
@@ -90,7 +90,7 @@ void PlunderTable::CheckReferences(std::vector<TableDefect>& defects) const
         {
             if (building.BonusType == type)
             {
-                check.RequireText(index, "BonusType", key);
+                check.Text(index, "BonusType", key);
                 break;
             }
         }
@@ -109,15 +109,15 @@ void PlunderTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.Fail(index, "UnlockLevel", "the unlock level must be a plunder level, 1 to 100");
         if (building.ExpPerCycle < 0)
             check.Fail(index, "ExpPerCycle", "the experience per cycle cannot be negative");
-        check.RequireText(index, "NameKey", building.NameKey);
-        check.RequireText(index, "InfoKey", building.InfoKey);
-        check.RequireFormula(index, "IncomePerCycle", 1, MaxBuildingLevel,
-                             [&](std::int64_t level) { building.GetIncomePerCycle(level); });
+        check.Text(index, "NameKey", building.NameKey);
+        check.Text(index, "InfoKey", building.InfoKey);
+        check.Formula(index, "IncomePerCycle", 1, MaxBuildingLevel,
+                      [&](std::int64_t level) { building.GetIncomePerCycle(level); });
         if (!building.HasEnhanceCost())
             check.Fail(index, "EnhancedCostBronze",
                        "every cost cell is \"0\": the building could never be upgraded");
         else
-            check.RequireFormula(index, building.GetEnhanceCostColumn(), 0, MaxBuildingLevel - 1,
-                                 [&](std::int64_t level) { building.GetEnhanceCost(level); });
+            check.Formula(index, building.GetEnhanceCostColumn(), 0, MaxBuildingLevel - 1,
+                          [&](std::int64_t level) { building.GetEnhanceCost(level); });
     }
 }

@@ -1,7 +1,7 @@
 #include "data/PurchasingTable.h"
 
 #include "core/ClientConst.h"
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -62,42 +62,41 @@ const Data::PurchasingData* PurchasingTable::Item(std::string_view productId) co
 
 void PurchasingTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     for (const auto& [index, product] : _productDic)
     {
-        const auto key = static_cast<int32_t>(index);
-        check.Text(key, "NameKey", product.NameKey);
-        check.Text(key, "DescriptionKey", product.DescriptionKey);
-        check.OptionalText(key, "InfoKey", product.InfoKey);
+        check.Text(index, "NameKey", product.NameKey);
+        check.Text(index, "DescriptionKey", product.DescriptionKey);
+        check.Text(index, "InfoKey", product.InfoKey, ReferenceCheck::eZeroKey::MeansNone);
         if (product.PurchasingCount > 0)
-            check.Text(key, "PurchasedCountKey", product.PurchasedCountKey);
+            check.Text(index, "PurchasedCountKey", product.PurchasedCountKey);
         if (product.PurchasingCount < 0)
-            check.Fail(key, "PurchasingCount", "a negative purchase limit");
+            check.Fail(index, "PurchasingCount", "a negative purchase limit");
         // Gem packs show the sales value as a number; every other card shows it as a text.
         if (product.Type != ePurchasingType::Currency)
-            check.OptionalText(key, "ValueKey", static_cast<int64_t>(product.ValueKey));
+            check.Text(index, "ValueKey", static_cast<int64_t>(product.ValueKey),
+                       ReferenceCheck::eZeroKey::MeansNone);
         if (product.AssetTypeList.empty())
-            check.Fail(key, "Asset1", "the product grants no goods");
+            check.Fail(index, "Asset1", "the product grants no goods");
         for (size_t i = 0; i < product.AssetTypeList.size(); ++i)
         {
             const auto& [type, values] = product.AssetTypeList[i];
             const std::string column = fmt::format("Asset{}", i + 1);
             if (type == eAssetType::MasteryPoint || type == eAssetType::ManyGem || type == eAssetType::Length)
-                check.Fail(key, column,
+                check.Fail(index, column,
                            fmt::format("a {} good grants nothing",
-                                       EventReferenceCheck::MemberName(ClientConst::AssetType(), type)));
+                                       ReferenceCheck::MemberName(ClientConst::AssetType(), type)));
             else
-                check.Reward(key, column, type, values);
+                check.Reward(index, column, type, values);
         }
     }
     for (const NamedRow& named : NamedRows)
     {
         const Data::PurchasingData* product = Item(named.index);
         if (!product)
-            defects.push_back(TableDefect{
-                _tableName, 0, std::nullopt, {}, fmt::format("no row {} for {}", named.index, named.usedBy)});
+            check.FailTable({}, fmt::format("no row {} for {}", named.index, named.usedBy));
         else if (!named.productId.empty() && product->ProductID != named.productId)
-            check.Fail(static_cast<int32_t>(named.index), "ProductID",
+            check.Fail(named.index, "ProductID",
                        fmt::format("{} shows row {} but looks for the product \"{}\"", named.usedBy,
                                    named.index, named.productId));
     }
@@ -105,13 +104,11 @@ void PurchasingTable::CheckReferences(std::vector<TableDefect>& defects) const
     {
         const Data::PurchasingData* product = Item(named.productId);
         if (!product)
-            defects.push_back(TableDefect{_tableName, 0, std::nullopt, "ProductID",
-                                          fmt::format("no product \"{}\"", named.productId)});
+            check.FailTable("ProductID", fmt::format("no product \"{}\"", named.productId));
         else if (product->Type != named.type)
-            check.Fail(
-                static_cast<int32_t>(product->Index), "Type",
-                fmt::format("the product \"{}\" must be of type {}", named.productId,
-                            EventReferenceCheck::MemberName(ClientConst::PurchasingType(), named.type)));
+            check.Fail(product->Index, "Type",
+                       fmt::format("the product \"{}\" must be of type {}", named.productId,
+                                   ReferenceCheck::MemberName(ClientConst::PurchasingType(), named.type)));
     }
 }
 

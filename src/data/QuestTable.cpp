@@ -1,6 +1,6 @@
 #include "data/QuestTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +21,7 @@ const Data::QuestData* QuestTable::Item(int64_t order) const
 
 void QuestTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     int64_t expected = 1;
     for (const auto& [order, quest] : _questDic)
     {

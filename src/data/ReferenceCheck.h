@@ -1,79 +1,110 @@
 #pragma once
 
-#include "data/DataManager.h"
+#include "core/ClientConst.h"
+#include "core/Enums.h"
+#include "data/FormulaCalculator.h"
 #include "data/TableDefect.h"
 
+#include <concepts>
 #include <cstdint>
-#include <exception>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class FormulaCalculator;
+class TableBase;
 
-// The data check's look-ups from one table's rows into the others: each failed look-up becomes a
-// defect naming this table, the row and the column. A look-up into a table that is not loaded (no
-// class yet, or failed and reported already) is skipped.
+// The data check's second pass for one table: each check tests one reference or rule of a row and
+// records a defect naming the table, the row and the column when it fails. A look-up into a table
+// that is not loaded (no class yet, or failed with defects of its own) is skipped, so that one
+// broken table does not drown the report.
 class ReferenceCheck
 {
 public:
-    ReferenceCheck(std::string_view table, std::vector<TableDefect>& defects);
+    // How the defects read. The battle tables name a row by its key alone and a missing text
+    // "does not exist"; the other tables add the row's line in the file and say the key "has no
+    // text". Reports and their tests rely on both.
+    enum class eWording
+    {
+        KeyOnly,
+        WithLine,
+    };
+    // Whether a localisation key of 0 is checked like any other or stands for "no text".
+    enum class eZeroKey
+    {
+        Checked,
+        MeansNone,
+    };
 
+    ReferenceCheck(const TableBase& table, std::vector<TableDefect>& defects,
+                   eWording wording = eWording::WithLine);
+
+    // A defect of one row.
     void Fail(int64_t row, std::string_view column, std::string message);
+    // A defect of the table as a whole, not of one row.
+    void FailTable(std::string_view column, std::string message);
 
-    // A localisation key with a text in each of the five languages; 0 passes when `zeroIsSilence`.
-    void Text(int64_t row, std::string_view column, int32_t key, bool zeroIsSilence = false);
-    void Texts(int64_t row, std::string_view column, const std::vector<int32_t>& keys,
-               bool zeroIsSilence = false);
+    // A localisation key, or each key of a list, with a text in each of the five languages.
+    void Text(int64_t row, std::string_view column, int64_t key, eZeroKey zero = eZeroKey::Checked);
+    void Texts(int64_t row, std::string_view column, std::span<const int32_t> keys,
+               eZeroKey zero = eZeroKey::Checked);
     // A localisation key that a client constant names (`constant` names it in the report).
-    void ConstantText(std::string_view constant, int32_t key);
-    // A row of the effect table.
-    void Effect(int64_t row, std::string_view column, int32_t index);
-    // A row of the sound table.
-    void Sound(int64_t row, std::string_view column, int32_t index);
-    // A row of another table, looked up with its indexer (`what` names it in the message).
-    template <typename Table, typename Key>
-    void Row(int64_t row, std::string_view column, Key key, std::string_view what);
-    // A row key of a table known by name only (its class may come from elsewhere).
-    void TableRow(eTableName table, int64_t row, std::string_view column, int32_t key, std::string_view what);
-    // A formula that computes a finite value at every level of [first, last].
-    template <typename Calculator>
-    void Formula(int64_t row, std::string_view column, const Calculator& formula, int64_t first,
-                 int64_t last);
+    void ConstantText(std::string_view constant, int64_t key);
+    // A row `key` of the table `target`; `what` names it in the message ("monster").
+    void Row(int64_t row, std::string_view column, eTableName target, int64_t key, std::string_view what);
+    // A formula that computes at every level of [first, last]: `compute` evaluates it at one level
+    // and throws when it cannot. The first failure is recorded.
+    void Formula(int64_t row, std::string_view column, int64_t first, int64_t last,
+                 const std::function<void(int64_t)>& compute);
+    // The same for a row's calculator, evaluated on a copy so that the row's cache is left as the
+    // game last used it.
+    template <std::derived_from<FormulaCalculator> Calculator>
+    void Formula(int64_t row, std::string_view column, int64_t first, int64_t last,
+                 const Calculator& formula);
+    // One row of a table numbered 1, 2, 3, ... in key order: `expected` is the number due and moves
+    // on; a row out of step fails with "`rule`; expected N".
+    void Numbered(int64_t row, std::string_view column, int64_t& expected, std::string_view rule);
+
+    // Rewards of the event, reward and quest tables.
+    // A reward paid by the common grant of goods with the one amount `amount`: the kind must pay
+    // something and must not need a second amount; a character reward names a character.
+    void SingleAmountReward(int64_t row, std::string_view column, eAssetType type, int64_t amount);
+    // A reward paid by a grant with the amounts list (element 0 the amount or item index, element 1
+    // the copies of an item).
+    void Reward(int64_t row, std::string_view column, eAssetType type, std::span<const int64_t> amounts);
+    // A reward kind that the paying code knows; `paid` lists them, `payer` names the code.
+    void PaidKind(int64_t row, std::string_view column, eAssetType type, std::span<const eAssetType> paid,
+                  std::string_view payer);
+
+    // The member name of a value for messages, "" for a value that is no member.
+    template <typename E>
+    static std::string_view MemberName(const ClientConst::EnumNameMap<E>& names, E value);
 
 private:
     // What is wrong with a localisation key; empty when it has its five texts (or no table is loaded).
-    static std::string TextProblem(int32_t key);
+    std::string TextProblem(int64_t key) const;
 
-    std::string _table;
+    const TableBase& _table;
     std::vector<TableDefect>& _defects;
+    eWording _wording;
 };
 
-template <typename Table, typename Key>
-void ReferenceCheck::Row(int64_t row, std::string_view column, Key key, std::string_view what)
+template <std::derived_from<FormulaCalculator> Calculator>
+void ReferenceCheck::Formula(int64_t row, std::string_view column, int64_t first, int64_t last,
+                             const Calculator& formula)
 {
-    const Table* table = DataManager::Find<Table>();
-    if (table && !table->Item(key))
-        Fail(row, column,
-             std::string(what) + " " + std::to_string(static_cast<int64_t>(key)) + " does not exist");
+    const Calculator probe(formula.GetFormula());
+    Formula(row, column, first, last, [&](int64_t level) { (void)probe.GetValue(level); });
 }
 
-template <typename Calculator>
-void ReferenceCheck::Formula(int64_t row, std::string_view column, const Calculator& formula, int64_t first,
-                             int64_t last)
+template <typename E>
+std::string_view ReferenceCheck::MemberName(const ClientConst::EnumNameMap<E>& names, E value)
 {
-    // A copy of its own, so that the row's cache is left as the game last used it.
-    const Calculator probe(formula.GetFormula());
-    for (int64_t level = first; level <= last; ++level)
+    for (const auto& [name, member] : names)
     {
-        try
-        {
-            probe.GetValue(level);
-        }
-        catch (const std::exception& e)
-        {
-            Fail(row, column, e.what());
-            return;
-        }
+        if (member == value)
+            return name;
     }
+    return {};
 }

@@ -1,8 +1,8 @@
 #include "data/RelicEnhanceTable.h"
 
 #include "data/DataManager.h"
+#include "data/ReferenceCheck.h"
 #include "data/RelicTable.h"
-#include "data/TableReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -63,7 +63,7 @@ void RelicEnhanceTable::OnLoad()
 
 void RelicEnhanceTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     for (std::int32_t type = 1; type < static_cast<std::int32_t>(eRelicType::End); ++type)
     {
         const LevelArray* levels = GetTypeDatas(static_cast<eRelicType>(type));
@@ -77,6 +77,6 @@ void RelicEnhanceTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.Fail(key, "Type", "the relic kind must be 1 to 7");
         if (!(row.EnhanceCost >= 0.0))
             check.Fail(key, "RelicEnhanceCost", "an enhancement cannot cost less than nothing");
-        check.RequireText(key, "EffectOwnKey", row.EffectOwnKey);
+        check.Text(key, "EffectOwnKey", row.EffectOwnKey);
     }
 }

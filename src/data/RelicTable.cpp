@@ -5,13 +5,13 @@
 #include "data/DataManager.h"
 #include "data/PackagedPath.h"
 #include "data/ProgressSaveView.h"
+#include "data/ReferenceCheck.h"
 #include "data/RelicBasedSkillConfig.h"
 #include "data/RelicDataComparer.h"
 #include "data/RelicEnhanceTable.h"
 #include "data/RelicIndexesContainer.h"
 #include "data/SkillClassRegistry.h"
 #include "data/SkillTable.h"
-#include "data/TableReferenceCheck.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -253,7 +253,7 @@ void RelicTable::CreateCustomSkillInstance(std::int64_t index, std::string_view 
 
 void RelicTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     for (std::int64_t type = 1; IsRelicType(type); ++type)
     {
         const TypeArray* relics = Item(static_cast<eRelicType>(type));
@@ -271,7 +271,7 @@ void RelicTable::CheckReferences(std::vector<TableDefect>& defects) const
     {
         const TypeArray* relics = Item(kind);
         if (relics && (*relics)[0])
-            check.RequireText((*relics)[0]->Index, "Type", key);
+            check.Text((*relics)[0]->Index, "Type", key);
     }
     // The mystic relic casts the player's learned Mystic skills.
     const SkillTable* skills = DataManager::Find<SkillTable>();
@@ -282,9 +282,9 @@ void RelicTable::CheckReferences(std::vector<TableDefect>& defects) const
     {
         if (!IsRelicType(static_cast<std::int64_t>(relic.Type)))
             check.Fail(index, "Type", "the relic kind must be 1 to 7");
-        check.RequireText(index, "NameKey", relic.NameKey);
-        check.RequireText(index, "InfoKey", relic.InfoKey);
-        check.RequireFormula(index, "Coefficient", 1, RelicEnhanceTable::Relic_Array_Row_Length,
-                             [&](std::int64_t level) { relic.GetCoefficient(level); });
+        check.Text(index, "NameKey", relic.NameKey);
+        check.Text(index, "InfoKey", relic.InfoKey);
+        check.Formula(index, "Coefficient", 1, RelicEnhanceTable::Relic_Array_Row_Length,
+                      [&](std::int64_t level) { relic.GetCoefficient(level); });
     }
 }

@@ -1,6 +1,6 @@
 #include "data/ResearchTable.h"
 
-#include "data/TableReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -21,14 +21,11 @@ void ResearchTable::OnLoad()
 
 void ResearchTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     std::int64_t expected = 1;
     for (const auto& [index, node] : _researchDic)
     {
-        if (index != expected)
-            check.Fail(index, "Index",
-                       fmt::format("research nodes are numbered 1 upward; expected {}", expected));
-        ++expected;
+        check.Numbered(index, "Index", expected, "research nodes are numbered 1 upward");
         for (const std::int64_t required : node.RequireIndexes)
         {
             if (required == 0)
@@ -39,13 +36,13 @@ void ResearchTable::CheckReferences(std::vector<TableDefect>& defects) const
         }
         if (node.MaxLevel < 1)
             check.Fail(index, "MaxLevel", "a research needs a highest level of at least 1");
-        check.RequireText(index, "NameKey", node.NameKey);
-        check.RequireText(index, "InfoKey", node.InfoKey);
-        check.RequireFormula(index, "Coefficient", 0, node.MaxLevel,
-                             [&](std::int64_t level) { node.GetStatusValue(level); });
-        check.RequireFormula(index, "ResearchGauge", 1, node.MaxLevel,
-                             [&](std::int64_t level) { node.GetResearchGauge(level); });
-        check.RequireFormula(index, "RequiredPoint", 1, node.MaxLevel,
-                             [&](std::int64_t level) { node.GetRequiredPoint(level); });
+        check.Text(index, "NameKey", node.NameKey);
+        check.Text(index, "InfoKey", node.InfoKey);
+        check.Formula(index, "Coefficient", 0, node.MaxLevel,
+                      [&](std::int64_t level) { node.GetStatusValue(level); });
+        check.Formula(index, "ResearchGauge", 1, node.MaxLevel,
+                      [&](std::int64_t level) { node.GetResearchGauge(level); });
+        check.Formula(index, "RequiredPoint", 1, node.MaxLevel,
+                      [&](std::int64_t level) { node.GetRequiredPoint(level); });
     }
 }

@@ -1,6 +1,6 @@
 #include "data/RouletteTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -22,29 +22,25 @@ const Data::RouletteData* RouletteTable::Item(int64_t index) const
 
 void RouletteTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(TableBase::GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     double total = 0;
     for (int64_t index = 1; index <= SlotCount; ++index)
     {
         const Data::RouletteData* slot = Item(index);
         if (!slot)
         {
-            defects.push_back(
-                TableDefect{_tableName, 0, std::nullopt, {}, fmt::format("the wheel has no row {}", index)});
+            check.FailTable({}, fmt::format("the wheel has no row {}", index));
             continue;
         }
-        const auto key = static_cast<int32_t>(index);
-        check.PaidKind(key, "RewardType", slot->RewardType, PaidKinds, "the roulette");
+        check.PaidKind(index, "RewardType", slot->RewardType, PaidKinds, "the roulette");
         if (slot->Value < 1)
-            check.Fail(key, "Value", fmt::format("a prize of {}", slot->Value));
+            check.Fail(index, "Value", fmt::format("a prize of {}", slot->Value));
         if (slot->Probability < 0)
-            check.Fail(key, "Prob", "a negative chance");
+            check.Fail(index, "Prob", "a negative chance");
         total += slot->Probability;
     }
     if (std::abs(total - 100.0) > 0.01)
-        defects.push_back(
-            TableDefect{_tableName, 0, std::nullopt, "Prob",
-                        fmt::format("the chances of rows 1 to 8 add up to {}, not 100", total)});
+        check.FailTable("Prob", fmt::format("the chances of rows 1 to 8 add up to {}, not 100", total));
 }
 
 void RouletteTable::OnLoad()

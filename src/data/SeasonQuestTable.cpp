@@ -1,6 +1,6 @@
 #include "data/SeasonQuestTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -12,31 +12,27 @@ const Data::SeasonQuestData* SeasonQuestTable::Item(int64_t index) const
 
 void SeasonQuestTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     int daily = 0;
     int weekly = 0;
     for (const auto& [index, quest] : _questDic)
     {
-        const auto key = static_cast<int32_t>(index);
         // Id 0 marks an empty slot in the save.
         if (index == 0)
-            check.Fail(key, {}, "quest id 0 stands for an empty slot");
-        check.Text(key, "QuestNameKey", quest.QuestNameKey);
-        check.Text(key, "QuestInfoKey", quest.QuestInfoKey);
+            check.Fail(index, {}, "quest id 0 stands for an empty slot");
+        check.Text(index, "QuestNameKey", quest.QuestNameKey);
+        check.Text(index, "QuestInfoKey", quest.QuestInfoKey);
         if (quest.ConditionAmount < 1)
-            check.Fail(key, "ClearValue",
+            check.Fail(index, "ClearValue",
                        fmt::format("the quest asks for {}; at least 1", quest.ConditionAmount));
         if (quest.RewardExp < 1)
-            check.Fail(key, "RewardValue", fmt::format("the quest gives {} experience", quest.RewardExp));
+            check.Fail(index, "RewardValue", fmt::format("the quest gives {} experience", quest.RewardExp));
         (quest.Type == eSeasonQuestType::Daily ? daily : weekly) += 1;
     }
     if (daily < DailySlots)
-        defects.push_back(TableDefect{_tableName, 0, std::nullopt, "Type",
-                                      fmt::format("{} daily quests for {} daily slots", daily, DailySlots)});
+        check.FailTable("Type", fmt::format("{} daily quests for {} daily slots", daily, DailySlots));
     if (weekly < WeeklySlots)
-        defects.push_back(
-            TableDefect{_tableName, 0, std::nullopt, "Type",
-                        fmt::format("{} weekly quests for {} weekly slots", weekly, WeeklySlots)});
+        check.FailTable("Type", fmt::format("{} weekly quests for {} weekly slots", weekly, WeeklySlots));
 }
 
 void SeasonQuestTable::OnLoad()

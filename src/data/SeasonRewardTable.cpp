@@ -1,7 +1,7 @@
 #include "data/SeasonRewardTable.h"
 
 #include "core/ClientConst.h"
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +28,7 @@ const Data::SeasonRewardData* SeasonRewardTable::Item(eSeasonPassType type, int6
 
 void SeasonRewardTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     for (const auto& [name, type] : ClientConst::SeasonPassType())
     {
         for (int64_t order = 1; order <= LevelCount; ++order)
@@ -36,18 +36,17 @@ void SeasonRewardTable::CheckReferences(std::vector<TableDefect>& defects) const
             const Data::SeasonRewardData* reward = Item(type, order);
             if (!reward)
             {
-                defects.push_back(
-                    TableDefect{_tableName, 0, std::nullopt, "LevelOrder",
-                                fmt::format("the {} track has no reward at level {}", name, order)});
+                check.FailTable("LevelOrder",
+                                fmt::format("the {} track has no reward at level {}", name, order));
                 continue;
             }
             // Premium level 1 pays the season's own reward; its row only gives the picture.
             if (type == eSeasonPassType::Premium && order == 1)
-                check.Reward(static_cast<int32_t>(reward->Index), "RewardValue", reward->RewardType,
+                check.Reward(reward->Index, "RewardValue", reward->RewardType,
                              std::span<const int64_t>(&reward->RewardValue, 1));
             else
-                check.SingleAmountReward(static_cast<int32_t>(reward->Index), "RewardType",
-                                         reward->RewardType, reward->RewardValue);
+                check.SingleAmountReward(reward->Index, "RewardType", reward->RewardType,
+                                         reward->RewardValue);
         }
     }
 }

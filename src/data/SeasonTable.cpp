@@ -1,6 +1,6 @@
 #include "data/SeasonTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 const Data::SeasonData* SeasonTable::Item(int64_t index) const
 {
@@ -10,15 +10,13 @@ const Data::SeasonData* SeasonTable::Item(int64_t index) const
 
 void SeasonTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     if (!Item(FirstSeason))
-        defects.push_back(
-            TableDefect{_tableName, 0, std::nullopt, {}, "no row 1: a new save plays season 1"});
+        check.FailTable({}, "no row 1: a new save plays season 1");
     for (const auto& [index, season] : _seasonDic)
     {
-        const auto key = static_cast<int32_t>(index);
-        check.Text(key, "NameKey", season.NameKey);
-        check.SingleAmountReward(key, "MainReward", season.RewardType, season.RewardValue);
+        check.Text(index, "NameKey", season.NameKey);
+        check.SingleAmountReward(index, "MainReward", season.RewardType, season.RewardValue);
     }
 }
 

@@ -89,16 +89,16 @@ void SkillTable::OnLoad()
 
 void SkillTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [index, data] : _skillDataDic)
     {
         check.Text(index, "NameKey", data.NameKey);
         check.Text(index, "ExplanationKey", data.ExplanationKey);
         check.Text(index, "EffectOwnKey", data.EffectOwnKey);
-        check.Effect(index, "EffectKey", data.EffectKey);
-        check.Formula(index, "Coefficient", data._coefficientFormula, 1, TopLevel);
-        check.Formula(index, "IntCoeffcient", data._intCoefficientFormula, 1, TopLevel);
-        check.Formula(index, "EffectOwn", data._effectOwnFormula, 1, TopLevel);
+        check.Row(index, "EffectKey", eTableName::EffectTable, data.EffectKey, "effect");
+        check.Formula(index, "Coefficient", 1, TopLevel, data._coefficientFormula);
+        check.Formula(index, "IntCoeffcient", 1, TopLevel, data._intCoefficientFormula);
+        check.Formula(index, "EffectOwn", 1, TopLevel, data._effectOwnFormula);
         if (CountsStrikes(GetAssemlbyClass(index)))
         {
             const IntFormulaCalculator count(data._intCoefficientFormula.GetFormula());
@@ -132,7 +132,6 @@ void SkillTable::CheckReferences(std::vector<TableDefect>& defects) const
     for (int32_t grade = 0; grade <= static_cast<int32_t>(eGradeType::Exotic); ++grade)
     {
         if (!_gradeDic.contains(static_cast<eGradeType>(grade)))
-            defects.push_back(TableDefect{_tableName, 0, std::nullopt, "Grade",
-                                          fmt::format("no skill of grade {} for summons to draw", grade)});
+            check.FailTable("Grade", fmt::format("no skill of grade {} for summons to draw", grade));
     }
 }

@@ -16,7 +16,7 @@ void SoundTable::OnLoad()
 
 void SoundTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     const auto require = [&](int32_t first, int32_t last)
     {
         for (int32_t index = first; index <= last; ++index)

@@ -1,5 +1,6 @@
 #include "data/StageTable.h"
 
+#include "data/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/ReferenceCheck.h"
 
@@ -34,7 +35,7 @@ void StageTable::OnLoad()
 
 void StageTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     if (!Item(FirstStageIndex))
         check.Fail(FirstStageIndex, "", "the first stage, where a new player starts, does not exist");
     for (const auto& [index, stage] : _stageDataDic)
@@ -42,14 +43,13 @@ void StageTable::CheckReferences(std::vector<TableDefect>& defects) const
         if (stage.MonsterIndexArr.empty())
             check.Fail(index, "MonsterIndex", "a stage spawns at least one kind of monster");
         for (const int64_t monster : stage.MonsterIndexArr)
-            check.Row<MonsterTable>(index, "MonsterIndex", monster, "monster");
+            check.Row(index, "MonsterIndex", eTableName::MonsterTable, monster, "monster");
         if (stage.SpawnCount < 1)
             check.Fail(index, "MonsterCount",
                        fmt::format("{} monsters per group; at least 1", stage.SpawnCount));
         check.Text(index, "PrefixNameKey", stage.PrefixNameKey);
         check.Text(index, "BackGroundLocalKey", stage.BackGroundLocalKey);
-        check.TableRow(eTableName::IdleRewardTable, index, "IdleRewardKey", stage.IdleRewardKey,
-                       "idle reward");
+        check.Row(index, "IdleRewardKey", eTableName::IdleRewardTable, stage.IdleRewardKey, "idle reward");
         CheckChain(index, stage, check);
     }
     // Every stage can be reached from the first one.

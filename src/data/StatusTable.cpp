@@ -65,7 +65,7 @@ void StatusTable::OnLoad()
 
 void StatusTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [type, key] : ClientConst::StatusToLocalizingKey())
         check.ConstantText("StatusToLocalizingKey", key);
     for (const auto& [type, bands] : _statusDataDic)
@@ -84,12 +84,12 @@ void StatusTable::CheckReferences(std::vector<TableDefect>& defects) const
             next = band.ConditionRightAmount;
             for (const int64_t level : {band.ConditionLeftAmount, band.ConditionRightAmount - 1})
             {
-                check.Formula(place, "ValueCal", band._valueFormula, level, level);
-                check.Formula(place, "GoldCal", band._goldFormula, level, level);
+                check.Formula(place, "ValueCal", level, level, band._valueFormula);
+                check.Formula(place, "GoldCal", level, level, band._goldFormula);
             }
         }
         if (bands.empty())
-            defects.push_back(TableDefect{_tableName, 0, std::nullopt, "StatusMasterTarget",
-                                          fmt::format("stat {} has no band", static_cast<int32_t>(type))});
+            check.FailTable("StatusMasterTarget",
+                            fmt::format("stat {} has no band", static_cast<int32_t>(type)));
     }
 }

@@ -75,7 +75,7 @@ void StoryTable::OnLoad()
 
 void StoryTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    ReferenceCheck check(_tableName, defects);
+    ReferenceCheck check(*this, defects, ReferenceCheck::eWording::KeyOnly);
     for (const auto& [index, story] : _storyDataDic)
     {
         for (const auto& [column, key] : {std::pair<std::string_view, int32_t>{"NameKey", story.NameKey},
@@ -84,7 +84,7 @@ void StoryTable::CheckReferences(std::vector<TableDefect>& defects) const
                                           {"HabitKey", story.Habit},
                                           {"FavouriteKey", story.Favourite}})
             check.Text(index, column, key);
-        check.Texts(index, "NarrationKey", story.Narrationkeys, true);
+        check.Texts(index, "NarrationKey", story.Narrationkeys, ReferenceCheck::eZeroKey::MeansNone);
         if (story.UnlockLevel.size() != PortraitCount)
             check.Fail(index, "OpenPortaitLevel",
                        fmt::format("{} levels for {} portraits", story.UnlockLevel.size(), PortraitCount));

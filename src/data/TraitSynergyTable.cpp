@@ -1,7 +1,7 @@
 #include "data/TraitSynergyTable.h"
 
 #include "core/ClientConst.h"
-#include "data/TableReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +21,7 @@ void TraitSynergyTable::OnLoad()
 
 void TraitSynergyTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     for (std::int64_t id = 1; id <= SynergyIdCount; ++id)
     {
         if (!Item(id))
@@ -34,7 +34,7 @@ void TraitSynergyTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.Fail(key, "Index", fmt::format("the index {} differs from the row key", synergy.Index));
         if (static_cast<std::int64_t>(synergy.SynergyType) != key)
             check.Fail(key, "SynergyType", "the gem must be the one whose value is the row key");
-        check.RequireText(key, "NameKey", synergy.NameKey);
+        check.Text(key, "NameKey", synergy.NameKey);
         const std::vector<std::int32_t> thresholds = synergy.GetRequireCounts();
         if (thresholds.empty())
             check.Fail(key, "RequireCount", "a synergy needs at least one threshold");
@@ -51,21 +51,21 @@ void TraitSynergyTable::CheckReferences(std::vector<TableDefect>& defects) const
                            fmt::format("{} thresholds, but the gem has texts for {}", thresholds.size(),
                                        texts->second.size()));
             for (const int text : texts->second)
-                check.RequireText(key, "SynergyType", text);
+                check.Text(key, "SynergyType", text);
         }
         int n = 1;
         for (const auto& [stat, formula] : synergy.GetFormulas())
         {
             (void)formula;
             const eStatusType type = stat;
-            check.RequireFormula(key, fmt::format("StatusCal{}", n++), 0,
-                                 static_cast<std::int64_t>(thresholds.size()),
-                                 [&](std::int64_t level)
-                                 {
-                                     // A count equal to the threshold of `level` reaches that level.
-                                     const std::int32_t count = level == 0 ? 0 : thresholds[level - 1];
-                                     synergy.GetCofficient(type, count);
-                                 });
+            check.Formula(key, fmt::format("StatusCal{}", n++), 0,
+                          static_cast<std::int64_t>(thresholds.size()),
+                          [&](std::int64_t level)
+                          {
+                              // A count equal to the threshold of `level` reaches that level.
+                              const std::int32_t count = level == 0 ? 0 : thresholds[level - 1];
+                              synergy.GetCofficient(type, count);
+                          });
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "data/TraitTable.h"
 
-#include "data/TableReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 #include "engine/Random.h"
 
 #include <fmt/format.h>
@@ -76,7 +76,7 @@ void TraitTable::OnLoad()
 
 void TraitTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     for (size_t grade = 0; grade < GradeCount; ++grade)
     {
         if (!GetDatasByGrade(static_cast<eTraitGrade>(grade)))
@@ -87,6 +87,6 @@ void TraitTable::CheckReferences(std::vector<TableDefect>& defects) const
     {
         if (trait.Index != key)
             check.Fail(key, "Index", fmt::format("the index {} differs from the row key", trait.Index));
-        check.RequireText(key, "InfoKey", trait.InfoKey);
+        check.Text(key, "InfoKey", trait.InfoKey);
     }
 }

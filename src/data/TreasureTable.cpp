@@ -3,10 +3,10 @@
 #include "data/DataManager.h"
 #include "data/PackagedPath.h"
 #include "data/ProgressSaveView.h"
+#include "data/ReferenceCheck.h"
 #include "data/RelicEnhanceTable.h"
 #include "data/SkillClassRegistry.h"
 #include "data/SkillTable.h"
-#include "data/TableReferenceCheck.h"
 #include "data/TreasureBasedSkillConfig.h"
 #include "data/TreasureIndexesContainer.h"
 
@@ -211,7 +211,7 @@ void TreasureTable::CreateCustomSkillInstacne(std::int64_t index, std::string_vi
 
 void TreasureTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    TableReferenceCheck check(*this, defects);
+    ReferenceCheck check(*this, defects);
     for (int type = 1; type <= SlotCount; ++type)
     {
         const TypeArray* treasures = Item(static_cast<eTreasureType>(type));
@@ -245,21 +245,20 @@ void TreasureTable::CheckReferences(std::vector<TableDefect>& defects) const
         const int type = static_cast<int>(treasure.Type);
         if (type < 1 || type > SlotCount)
             check.Fail(key, "Type", "the treasure kind must be 1 to 6");
-        check.RequireText(key, "NameKey", treasure.NameKey);
-        check.RequireText(key, "InfoKey", treasure.InfoKey);
-        check.RequireText(key, "EffectOwnKey", treasure.EffectOwnKey);
-        check.RequireFormula(key, "Coefficient", 1, highest,
-                             [&](std::int64_t level) { treasure.GetCoefficient(level); });
-        check.RequireFormula(key, "EffectOwn", 1, highest,
-                             [&](std::int64_t level) { treasure.GetEffectOwn(level); });
+        check.Text(key, "NameKey", treasure.NameKey);
+        check.Text(key, "InfoKey", treasure.InfoKey);
+        check.Text(key, "EffectOwnKey", treasure.EffectOwnKey);
+        check.Formula(key, "Coefficient", 1, highest,
+                      [&](std::int64_t level) { treasure.GetCoefficient(level); });
+        check.Formula(key, "EffectOwn", 1, highest,
+                      [&](std::int64_t level) { treasure.GetEffectOwn(level); });
         for (int i = 0; i < static_cast<int>(treasure.EnhanceCostFormulas().size()); ++i)
         {
             const std::string_view column = Data::TreasureData::EnhanceCostFormulaString(i, treasure.Type);
             if (column.empty())
                 continue;
             const auto& formula = treasure.EnhanceCostFormulas()[static_cast<size_t>(i)];
-            check.RequireFormula(key, column, 1, highest,
-                                 [&](std::int64_t level) { formula.GetValue(level); });
+            check.Formula(key, column, 1, highest, [&](std::int64_t level) { formula.GetValue(level); });
         }
     }
 }

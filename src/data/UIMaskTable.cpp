@@ -1,6 +1,6 @@
 #include "data/UIMaskTable.h"
 
-#include "data/EventReferenceCheck.h"
+#include "data/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -21,20 +21,18 @@ const Data::UIMaskData* UIMaskTable::Item(int64_t index) const
 
 void UIMaskTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
-    EventReferenceCheck check(GetDataDic(), defects);
+    ReferenceCheck check(*this, defects);
     for (const int64_t index : NamedRows)
     {
         if (!Item(index))
-            defects.push_back(TableDefect{
-                _tableName, 0, std::nullopt, {}, fmt::format("no row {}, which a screen highlights", index)});
+            check.FailTable({}, fmt::format("no row {}, which a screen highlights", index));
     }
     for (const auto& [index, mask] : _maskDic)
     {
-        const auto key = static_cast<int32_t>(index);
         if (mask.MaskPath.empty())
-            check.Fail(key, "MaskPath", "no element to highlight");
+            check.Fail(index, "MaskPath", "no element to highlight");
         if (!(mask.ScaleFactor > 0))
-            check.Fail(key, "ScaleFactor",
+            check.Fail(index, "ScaleFactor",
                        fmt::format("the hole's scale {} is not positive", mask.ScaleFactor));
     }
 }

@@ -1,10 +1,13 @@
 #include "data/ReferenceCheck.h"
 
 #include "DataTestSupport.h"
+#include "TableFolder.h"
 #include "data/CharacterSkillTable.h"
 #include "data/DataChecker.h"
+#include "data/DialogueTable.h"
 #include "data/EffectTable.h"
 #include "data/LocalizingTable.h"
+#include "data/MasteryTable.h"
 #include "data/MonsterTable.h"
 #include "data/SkillTable.h"
 #include "data/SoundTable.h"
@@ -58,6 +61,40 @@ TEST(ReferenceCheck, EveryBrokenLinkNamesItsTableRowAndColumn)
     };
     for (const char* line : expected)
         EXPECT_THAT(report, HasSubstr(line)) << report;
+}
+
+constexpr std::string_view DialogueHeader =
+    "Index,ImagePath,ImageCoord,NameKey,TextKey,BackgroundPath,BackgroundColor";
+
+// Outside the battle tables a defect gives the row's line, and a text is due in all five languages.
+TEST(ReferenceCheck, DialogueTextsNeedEveryLanguageAndNameTheLine)
+{
+    data_test::TableFolder folder;
+    folder.Table("LocalizingTable", {"Index,KR,EN,JP,CN1,CN2", "1,a,b,c,d,e", "2,a,b,,d,e"});
+    folder.Table("DialogueTable", {DialogueHeader, "7,Sprite/Portrait/Chara_Ivy_01.png,0|0,1,2,,0|0|0|1",
+                                   "8,Sprite/Portrait/Chara_Ivy_01.png,0|0,3,1,,0|0|0|1"});
+    TableRegistry registry;
+    registry.Add<LocalizingTable>();
+    registry.Add<DialogueTable>();
+    EXPECT_EQ(
+        data_test::DefectText(folder.Check(registry)),
+        "DialogueTable, row 7 (line 2), column \"TextKey\": localisation key 2 has no text in language 3\n"
+        "DialogueTable, row 8 (line 3), column \"NameKey\": localisation key 3 has no text\n");
+}
+
+// A localisation table that failed reports itself; the keys it would hold are not checked again.
+TEST(ReferenceCheck, TextsAreSkippedWithoutALoadedLocalisationTable)
+{
+    data_test::TableFolder folder;
+    folder.Table("DialogueTable", {DialogueHeader, "7,Sprite/Portrait/Chara_Ivy_01.png,0|0,1,2,,0|0|0|1"});
+    folder.Table(
+        "MasteryTable",
+        {"Index,RequiredIndex,StatusMasterTarget,MaxLevel,RequiredPoint,InfoKey,IconPath,Coefficient",
+         "1,0,AttackDamageRate,5,1,4,m.png,x"});
+    TableRegistry registry;
+    registry.Add<DialogueTable>();
+    registry.Add<MasteryTable>();
+    EXPECT_EQ(data_test::DefectText(folder.Check(registry)), "");
 }
 
 } // namespace
