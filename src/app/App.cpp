@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/AssetsLocator.h"
+#include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
 #include "data/DataChecker.h"
 #include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -154,7 +156,9 @@ int App::CheckData(const AppOptions& options)
     const auto assets = AssetsLocator::Find(options.assetsDir, error);
     if (!assets)
         return Fail(error);
-    const DataLoadReport report = DataChecker::Run(*assets);
+    engine::ComponentRegistry::RegisterEngineComponents();
+    RegisterBattleComponents();
+    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true);
     fmt::print("{}", report.ToText());
     if (!report.Ok())
         return Fail(

@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/actors/ActorComponentTypes.h"
 #include "battle/effects/EffectComponents.h"
 #include "battle/presentation/PresentationComponents.h"
 
@@ -7,4 +8,5 @@ void RegisterBattleComponents()
 {
     RegisterPresentationComponents();
     RegisterEffectComponents();
+    RegisterActorComponents();
 }

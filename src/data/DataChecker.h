@@ -7,10 +7,13 @@
 
 // The data check of the developers and CI: loads every table of an assets folder through
 // DataManager, then lets each loaded table check its references to the others, and reports every
-// defect met. The tables are unloaded and the resource root restored afterwards.
+// defect met. With checkTemplates it also checks that the object templates the tables name exist and
+// parse (the component types they name must be registered first). The tables are unloaded and the
+// resource root restored afterwards.
 class DataChecker
 {
 public:
     static DataLoadReport Run(const std::filesystem::path& assetsRoot,
-                              const TableRegistry& registry = TableRegistry::Game());
+                              const TableRegistry& registry = TableRegistry::Game(),
+                              bool checkTemplates = false);
 };

@@ -11,8 +11,15 @@ std::string_view DataManager::NameOf(eTableName name)
     return position < TableCount ? LoadOrder[position].tableName : std::string_view{};
 }
 
+::AddressablesSystem& DataManager::Addressables()
+{
+    static ::AddressablesSystem loader;
+    return loader;
+}
+
 void DataManager::OnInitialize()
 {
+    Addressables();
     const DataLoadReport report = LoadTables();
     if (report.WithoutClassCount() > 0)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AddressablesSystem.h"
 #include "core/Enums.h"
 #include "core/TSingletonMono.h"
 #include "data/DataLoadReport.h"
@@ -109,6 +110,10 @@ public:
         throw std::logic_error("table " + std::string(NameOf(T::TableName)) + " is not loaded");
     }
     static TableBase* Find(eTableName name);
+
+    // The content loader, made by the start-up set-up (or the first request) and kept for the
+    // whole process.
+    static ::AddressablesSystem& Addressables();
 
 protected:
     // Start-up: loads the game's tables, logs every defect as an error, sets IsLoad when all loaded.

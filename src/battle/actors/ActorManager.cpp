@@ -1,0 +1,95 @@
+#include "battle/actors/ActorManager.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/Character.h"
+#include "core/TimeManager.h"
+#include "engine/GameObject.h"
+#include "player/Player.h"
+
+void ActorManager::OnInitialize()
+{
+    _actorFactory = std::make_unique<ActorFactory>(transform());
+    IsLoad = true;
+}
+
+void ActorManager::Update()
+{
+    if (TimeManager::Instance().IsActiveTimeFlow)
+        OnUpdateAttackHandler();
+}
+
+void ActorManager::OnUpdateAttackHandler()
+{
+    while (!_attackHandlerQueue.empty())
+    {
+        const AttackHandler handler = _attackHandlerQueue.front();
+        _attackHandlerQueue.pop_front();
+        Actor* target = GetActor(handler.TargetID);
+        if (!target || target->FSMState() == eFSMState::Death)
+            continue;
+        if (handler.Damage >= 0.0)
+            target->Hit(handler);
+        else
+            target->Recovery(handler);
+    }
+}
+
+Actor* ActorManager::GetActor(std::uint32_t worldID) const
+{
+    const engine::Ref<Actor>* live = _actorFactory->Actors().Find(worldID);
+    return live ? live->Get() : nullptr;
+}
+
+Actor* ActorManager::FindActor(const ActorSearchingTool& tool) const
+{
+    Actor* found = nullptr;
+    _actorFactory->Actors().ForEach(
+        [&](std::uint32_t, const engine::Ref<Actor>& ref)
+        {
+            Actor* actor = ref.Get();
+            if (actor && !actor->IsPartner && tool.CheckCondition(*actor))
+                found = actor;
+            return found == nullptr;
+        });
+    return found;
+}
+
+std::deque<Actor*> ActorManager::FindActorQueue(const ActorSearchingTool& tool) const
+{
+    std::deque<Actor*> found;
+    _actorFactory->Actors().ForEach(
+        [&](std::uint32_t, const engine::Ref<Actor>& ref)
+        {
+            Actor* actor = ref.Get();
+            if (actor && !actor->IsPartner && tool.CheckCondition(*actor))
+                found.push_back(actor);
+            return true;
+        });
+    return found;
+}
+
+Actor* ActorManager::FindCharacter() const
+{
+    Actor* found = nullptr;
+    _actorFactory->Actors().ForEach(
+        [&](std::uint32_t, const engine::Ref<Actor>& ref)
+        {
+            Actor* actor = ref.Get();
+            if (dynamic_cast<Character*>(actor))
+                found = actor;
+            return found == nullptr;
+        });
+    return found;
+}
+
+Actor* ActorManager::PlayerCharacter()
+{
+    return dynamic_cast<Actor*>(Player::PlayerCharacter().Get());
+}
+
+BattleLinks ActorManager::Links()
+{
+    return HasInstance() ? Instance()._links : BattleLinks{};
+}
+
+void ActorManager::ReportKill() {}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/actors/ActorEnums.h"
+#include "battle/actors/AttachmentElement.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+#include <map>
+
+// The anchor points of an actor, by target, gathered from its children once.
+class Attachment : public engine::Behaviour
+{
+public:
+    // Collects every anchor among the children, hidden ones included. A target met twice is a
+    // template error: the first anchor stays and the second is reported.
+    void Initialize();
+    // The anchor of a target, or null when the actor has none.
+    AttachmentElement* GetAttachmentElement(eAttachmentTarget target) const;
+
+private:
+    std::map<eAttachmentTarget, engine::Ref<AttachmentElement>> _attachmentDictionary;
+};

@@ -1,0 +1,16 @@
+#include "battle/actors/BattleSaveView.h"
+
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+
+SnapshotData* BattleSaveView::Data()
+{
+    return Player::SnapshotDataProperty().HasData() ? &Player::Data() : nullptr;
+}
+
+bool BattleSaveView::AccelMode()
+{
+    const SnapshotData* data = Data();
+    return data && data->AccelMode();
+}

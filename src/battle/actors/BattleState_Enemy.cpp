@@ -1,0 +1,71 @@
+#include "battle/actors/BattleState_Enemy.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ControllerComponent.h"
+#include "battle/actors/StatComponent.h"
+#include "data/DataManager.h"
+#include "data/MonsterTable.h"
+#include "engine/Transform.h"
+
+#include <cmath>
+
+void BattleState_Enemy::OnStateEnter() {}
+
+void BattleState_Enemy::OnStateStay(float /*delta*/)
+{
+    if (const Actor* target = _controller->Target.Get())
+    {
+        const eFSMState state = target->FSMState();
+        if (state == eFSMState::Tag || state == eFSMState::Death)
+        {
+            _controller->SpecialTarget.Reset();
+            _controller->Target.Reset();
+            return;
+        }
+        if (std::fabs(_owner->transform().position().x - target->transform().position().x) <=
+            _owner->StatComponent().Range())
+        {
+            if (_owner->DefaultAttackElapsedTime > 1.0f)
+            {
+                OnMeleeAttackEvent.Raise();
+                DefaultAttack();
+            }
+            return;
+        }
+    }
+    if (Actor* found = ActorManager::Instance().FindActor(_controller->SearchingTool()))
+        _controller->Target = found;
+    _controller->State(eFSMState::Move);
+}
+
+void BattleState_Enemy::OnStateExit()
+{
+    _controller->Target.Reset();
+    _controller->SpecialTarget.Reset();
+}
+
+void BattleState_Enemy::Reset()
+{
+    OnMeleeAttackEvent.Clear();
+}
+
+void BattleState_Enemy::DefaultAttack()
+{
+    _owner->DefaultAttackElapsedTime = 0.0f;
+    const MonsterTable* monsters = DataManager::Find<MonsterTable>();
+    const Data::MonsterData* row = monsters ? monsters->Item(_owner->Index()) : nullptr;
+    engine::Animator* animator = _owner->GetAnimator();
+    if (row && row->AttackEffectKey != 0)
+    {
+        // A ranged attack's missile carries the hit; missiles come with the effects.
+        if (animator)
+            animator->SetTrigger("RangeAttackTrigger");
+        return;
+    }
+    if (animator)
+        animator->SetTrigger("AttackTrigger");
+    if (const Actor* target = _controller->Target.Get())
+        ActorManager::Instance().PushAttackHandler(
+            {_owner->WorldID(), target->WorldID(), _owner->StatComponent().AttackDamage(), false});
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/actors/BaseState.h"
+#include "core/Enums.h"
+#include "engine/Event.h"
+
+// An enemy fighting the hero in reach; it walks again when the hero is out of reach or gone.
+class BattleState_Enemy final : public BaseState
+{
+public:
+    using BaseState::BaseState;
+
+    void OnStateEnter() override;
+    void OnStateStay(float delta) override;
+    void OnStateExit() override;
+    void Reset() override;
+
+    // One basic attack (the attack timer passed 1).
+    void DefaultAttack();
+
+    // Raised before each basic attack; skills listen to it.
+    engine::Event<> OnMeleeAttackEvent;
+
+private:
+    // What the enemy's missiles do on hit besides damage (bosses set it).
+    eMissilePostEffectType _missilePostEffectType = eMissilePostEffectType::None;
+    float _missilePostEffectValue = 0.0f;
+};

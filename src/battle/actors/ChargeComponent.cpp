@@ -1,0 +1,48 @@
+#include "battle/actors/ChargeComponent.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/StageLink.h"
+
+ChargeComponent::ChargeComponent(Actor& owner, float maxChargeGauge)
+    : BaseComponent(owner, eComponent::ChargeComponent), _maxChargeGauge(maxChargeGauge)
+{
+}
+
+void ChargeComponent::ChargeGaugeUp(float amount)
+{
+    if (_chargeGauge + amount < _maxChargeGauge)
+    {
+        _chargeGauge += amount;
+        ChargeResult.Raise(_chargeGauge);
+    }
+    else if (_chargeGauge != _maxChargeGauge)
+    {
+        _chargeGauge = _maxChargeGauge;
+        ChargeResult.Raise(_chargeGauge);
+    }
+}
+
+void ChargeComponent::OnReset()
+{
+    ChargeAction.Clear();
+    ChargeAction.Add(engine::Delegate<void(float)>::Bind<&ChargeComponent::ChargeGaugeUp>(*this));
+    // Only normal stages carry the gauge over.
+    const StageLink* stage = ActorManager::Links().Stage;
+    if (stage && stage->CurrentContentsType() != eContentsType::Normal)
+        _chargeGauge = 0.0f;
+}
+
+bool ChargeComponent::IsPossibleChargeAttack() const
+{
+    bool found = false;
+    ActorManager::Instance().GetSpawnedActors().ForEach(
+        [&](std::uint32_t, const engine::Ref<Actor>& ref)
+        {
+            const Actor* actor = ref.Get();
+            found = actor && actor->CharacterType() == eCharacterType::Enemy &&
+                    actor->FSMState() != eFSMState::Death;
+            return !found;
+        });
+    return found;
+}

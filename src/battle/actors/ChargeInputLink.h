@@ -1,0 +1,14 @@
+#pragma once
+
+// The charge input as the actors read it; registered by the input manager. Without it the player
+// never charges.
+class ChargeInputLink
+{
+public:
+    virtual ~ChargeInputLink() = default;
+
+    // The input is in its Charging state.
+    virtual bool IsCharging() const = 0;
+    // Counts one charge attack for the main quest that counts them.
+    virtual void AddChargeCount() = 0;
+};

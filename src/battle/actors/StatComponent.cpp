@@ -1,0 +1,227 @@
+#include "battle/actors/StatComponent.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/BattleSaveView.h"
+#include "core/ClientConst.h"
+#include "data/DataManager.h"
+#include "data/MonsterTable.h"
+#include "data/PartnerTable.h"
+#include "data/RelicData.h"
+#include "data/RelicIndexesContainer.h"
+#include "data/RelicTable.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+
+namespace
+{
+
+const Data::PartnerData* PartnerRow(std::int64_t index)
+{
+    const PartnerTable* partners = DataManager::Find<PartnerTable>();
+    return partners ? partners->Item(index) : nullptr;
+}
+
+// A relic counts when it is the one equipped for its own kind.
+bool IsRelicEquippedForItsType(std::int64_t index, const Data::RelicData** row = nullptr)
+{
+    const RelicTable* relics = DataManager::Find<RelicTable>();
+    const Data::RelicData* relic = relics ? relics->Item(index) : nullptr;
+    if (row)
+        *row = relic;
+    return relic && relics->GetEquippedIndexByType(relic->Type) == index;
+}
+
+bool HasPartnerType(const Data::PartnerData& row, ePartnerType type)
+{
+    return (static_cast<std::int32_t>(row.PartnerType) & static_cast<std::int32_t>(type)) != 0;
+}
+
+} // namespace
+
+StatComponent::StatComponent(Actor& owner)
+    : BaseComponent(owner, eComponent::StatComponent),
+      _attackSpeedHash(engine::Animator::StringToHash("AttackSpeed"))
+{
+}
+
+::Status StatComponent::GetMonsterStatus() const
+{
+    const MonsterTable* monsters = DataManager::Find<MonsterTable>();
+    const Data::MonsterData* row = monsters ? monsters->Item(_owner->Index()) : nullptr;
+    return row ? row->Status : ::Status{};
+}
+
+double StatComponent::HP() const
+{
+    switch (_owner->CharacterType())
+    {
+    case eCharacterType::Main:
+    case eCharacterType::Partner:
+        return Player::GetHP() * Player::GetHPRate();
+    case eCharacterType::Enemy:
+        return MonsterStatusScaler.HP * GetMonsterStatus().HP;
+    case eCharacterType::None:
+        break;
+    }
+    return 0.0;
+}
+
+double StatComponent::HPRecovery() const
+{
+    switch (_owner->CharacterType())
+    {
+    case eCharacterType::Main:
+    case eCharacterType::Partner:
+        return Player::GetHPRecovery();
+    case eCharacterType::Enemy:
+    case eCharacterType::None:
+        break;
+    }
+    return 0.0;
+}
+
+double StatComponent::AttackDamage() const
+{
+    switch (_owner->CharacterType())
+    {
+    case eCharacterType::Main:
+        return Player::GetRelicPlayerAttackDamagePlus() +
+               Player::GetAttackDamage() * Player::GetAttackDamageRate() * (1.0 + _attackDamage);
+    case eCharacterType::Partner:
+    {
+        const Data::PartnerData* row = PartnerRow(_owner->Index());
+        const SnapshotData* save = BattleSaveView::Data();
+        if (!row || !save)
+            return 0.0;
+        const auto& levels = save->PartnerLevelDictionary();
+        const auto level = levels.find(ClientConst::LongToString(_owner->Index()));
+        return row->GetAttackDamage(level == levels.end() ? 0 : level->second) * 0.01 *
+               Player::GetPartnerDamageRate() * Player::GetAttackDamage() * Player::GetAttackDamageRate() *
+               (1.0 + _attackDamage) * PartnerRelicDamageFactor();
+    }
+    case eCharacterType::Enemy:
+    {
+        // The modifier scales only the relic's reduction.
+        const double base = MonsterStatusScaler.AttackDamage * GetMonsterStatus().AttackDamage;
+        return base - base * Player::GetRelicEnemyDamageReduceRate() * 0.01 * (1.0 + _attackDamage);
+    }
+    case eCharacterType::None:
+        break;
+    }
+    return 0.0;
+}
+
+double StatComponent::MeleeAttackDamage() const
+{
+    switch (_owner->CharacterType())
+    {
+    case eCharacterType::Main:
+        return AttackDamage() * (1.0 + _meleeAttackDamageCoefficient) * Player::GetMeleeAttackDamage();
+    case eCharacterType::Partner:
+    case eCharacterType::Enemy:
+        return AttackDamage() * (1.0 + _meleeAttackDamageCoefficient);
+    case eCharacterType::None:
+        break;
+    }
+    return 0.0;
+}
+
+float StatComponent::AttackSpeed() const
+{
+    float speed = 0.0f;
+    switch (_owner->CharacterType())
+    {
+    case eCharacterType::Main:
+        speed = Player::GetAttackSpeed() + _attackSpeed;
+        break;
+    case eCharacterType::Partner:
+    {
+        const Data::PartnerData* row = PartnerRow(_owner->Index());
+        speed = ((row ? row->AttackSpeed : 0.0f) + _attackSpeed) * Player::GetPartnerAttackSpeed() *
+                PartnerRelicAttackSpeedFactor();
+        break;
+    }
+    case eCharacterType::Enemy:
+        speed = GetMonsterStatus().AttackSpeed + _attackSpeed;
+        break;
+    case eCharacterType::None:
+        break;
+    }
+    if (engine::Animator* animator = _owner->GetAnimator())
+        animator->SetFloat(_attackSpeedHash, BattleSaveView::AccelMode() ? speed * 2.0f : speed);
+    return speed;
+}
+
+float StatComponent::MoveSpeed() const
+{
+    switch (_owner->CharacterType())
+    {
+    case eCharacterType::Main:
+    case eCharacterType::Partner:
+        return Player::GetMoveSpeed();
+    case eCharacterType::Enemy:
+    {
+        const float base = GetMonsterStatus().MoveSpeed;
+        return base + _moveSpeedCoefficient - base * Player::GetRelicEnemyMoveSpeedReduceRate() * 0.01f;
+    }
+    case eCharacterType::None:
+        break;
+    }
+    return 0.0f;
+}
+
+float StatComponent::Range() const
+{
+    switch (_owner->CharacterType())
+    {
+    case eCharacterType::Main:
+    case eCharacterType::Partner:
+        return Player::GetAttackRange();
+    case eCharacterType::Enemy:
+        return GetMonsterStatus().Range;
+    case eCharacterType::None:
+        break;
+    }
+    return 0.0f;
+}
+
+double StatComponent::Gold() const
+{
+    if (_owner->CharacterType() != eCharacterType::Enemy)
+        return 0.0;
+    return MonsterStatusScaler.GoldAcquisition * GetMonsterStatus().GoldAcquisition;
+}
+
+void StatComponent::OnReset()
+{
+    _attackSpeed = 0.0f;
+    _moveSpeedCoefficient = 0.0f;
+    _shield = 0.0;
+    _meleeAttackDamageCoefficient = 0.0;
+    ++_resetGeneration;
+}
+
+double StatComponent::PartnerRelicDamageFactor() const
+{
+    double factor = 1.0;
+    const Data::PartnerData* row = PartnerRow(_owner->Index());
+    if (!row)
+        return factor;
+    const Data::RelicData* relic = nullptr;
+    if (HasPartnerType(*row, ePartnerType::Butterfly) &&
+        IsRelicEquippedForItsType(RelicIndexesContainer::ButterflyPartnerAttackDamageRateIndex, &relic))
+        factor = relic->GetCoefficient(1) * 0.01 + 1.0;
+    if (HasPartnerType(*row, ePartnerType::Ghost) &&
+        IsRelicEquippedForItsType(RelicIndexesContainer::GhostPartnerAttackDamageKeyValue.first))
+        factor *= RelicIndexesContainer::GhostPartnerAttackDamageKeyValue.second * 0.01 + 1.0;
+    return factor;
+}
+
+float StatComponent::PartnerRelicAttackSpeedFactor() const
+{
+    const Data::PartnerData* row = PartnerRow(_owner->Index());
+    if (row && HasPartnerType(*row, ePartnerType::Ghost) &&
+        IsRelicEquippedForItsType(RelicIndexesContainer::GhostPartnerAttackSpeedKeyValue.first))
+        return static_cast<float>(RelicIndexesContainer::GhostPartnerAttackSpeedKeyValue.second * 0.01 + 1.0);
+    return 1.0f;
+}

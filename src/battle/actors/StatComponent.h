@@ -1,0 +1,70 @@
+#pragma once
+
+#include "battle/actors/BaseComponent.h"
+#include "data/Status.h"
+#include "data/StatusScaler.h"
+
+#include <cstdint>
+
+class Buff;
+
+// The numbers an actor fights with, worked out on every read from its kind and row, the player's
+// progression and its modifiers. Heroes and partners read the player's stats; enemies their row's
+// base stats times the stage's multipliers. The write forms add to a modifier, never replace it.
+class StatComponent final : public BaseComponent
+{
+public:
+    explicit StatComponent(Actor& owner);
+
+    // ---- computed, by the owner's kind (None gives 0) ----
+    double HP() const;
+    double HPRecovery() const;
+    double AttackDamage() const;
+    double MeleeAttackDamage() const;
+    // Also sets the owner's animator "AttackSpeed" (doubled in double speed).
+    float AttackSpeed() const;
+    float MoveSpeed() const;
+    float Range() const;
+    double Gold() const;
+    double Shield() const { return _shield; }
+    // The base stats of the owner's monster row (zero for a row that is missing).
+    ::Status GetMonsterStatus() const;
+
+    // ---- writes that add ----
+    void AttackDamage(double add) { _attackDamage += add; }
+    void MeleeAttackDamage(double add) { _meleeAttackDamageCoefficient += add; }
+    void AttackSpeed(float add) { _attackSpeed += add; }
+    void MoveSpeed(float add) { _moveSpeedCoefficient += add; }
+    void Shield(double add) { _shield += add; }
+    // What a hit left of the shield.
+    void SetShieldRemaining(double shield) { _shield = shield; }
+
+    // Clears the modifiers but the attack-damage rate; the stage multipliers stay.
+    void OnReset() override;
+    // Counts the resets, so that a buff started before one does not take off what it cleared.
+    std::uint64_t ResetGeneration() const { return _resetGeneration; }
+
+    // The multipliers of the stage or dungeon that spawned an enemy; the stage code sets them.
+    StatusScaler MonsterStatusScaler;
+
+    // Modifier reads, for tests and the HUD.
+    float AttackSpeedModifier() const { return _attackSpeed; }
+    double AttackDamageModifier() const { return _attackDamage; }
+    float MoveSpeedModifier() const { return _moveSpeedCoefficient; }
+    double MeleeAttackDamageModifier() const { return _meleeAttackDamageCoefficient; }
+
+private:
+    // Buffs change the modifier fields directly.
+    friend class Buff;
+
+    double PartnerRelicDamageFactor() const;
+    float PartnerRelicAttackSpeedFactor() const;
+
+    float _attackSpeed = 0.0f;
+    double _attackDamage = 0.0;
+    float _moveSpeedCoefficient = 0.0f;
+    double _shield = 0.0;
+    double _meleeAttackDamageCoefficient = 0.0;
+    std::uint64_t _resetGeneration = 0;
+    int _attackSpeedHash;
+};

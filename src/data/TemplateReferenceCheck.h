@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/DataLoadReport.h"
+
+// The object templates the loaded tables name (the heroes', partners' and monsters' ResourcePath)
+// exist under Templates/ and parse. Parsing needs every component type a template names to be
+// registered first, so only callers that registered them (the game's data check) run it.
+class TemplateReferenceCheck
+{
+public:
+    // Adds one defect per row whose template is missing or broken to that table's entry.
+    static void Run(DataLoadReport& report);
+};

@@ -1,0 +1,47 @@
+#include "battle/BattleComponents.h"
+#include "engine/ComponentRegistry.h"
+#include "data/DataChecker.h"
+#include "engine/Log.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(TemplateReferenceCheck, EveryActorTemplateTheShippedTablesNameExistsAndParses)
+{
+    engine::ComponentRegistry::RegisterEngineComponents();
+    RegisterBattleComponents();
+    const DataLoadReport report = DataChecker::Run(IDLERPG_SOURCE_ASSETS, TableRegistry::Game(), true);
+    EXPECT_TRUE(report.Ok()) << report.DefectText();
+}
+
+TEST(TemplateReferenceCheck, AMissingOrBrokenTemplateIsADefectOfTheRowThatNamesIt)
+{
+    engine::ComponentRegistry::RegisterEngineComponents();
+    RegisterBattleComponents();
+    const testing_support::TempDir assets("idlerpg-template-check");
+    const std::filesystem::path& root = assets.Path();
+    for (const char* folder : {"Database", "Templates"})
+        std::filesystem::copy(std::filesystem::path(IDLERPG_SOURCE_ASSETS) / folder, root / folder,
+                              std::filesystem::copy_options::recursive);
+    std::filesystem::remove(root / "Templates/Actor/Hero/Hero_Pip.json");
+    assets.Write("Templates/Actor/Monster/Normal/MossSlime.json", R"({"components": [{"type": "Slime"}]})");
+
+    auto previous = engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true);
+    engine::Log::SetSink(std::move(previous));
+
+    const std::string text = report.DefectText();
+    EXPECT_EQ(report.DefectCount(), 2u) << text;
+    EXPECT_NE(text.find("CharacterTable, row 5, column \"ResourcePath\": no object template at "
+                        "Templates/Actor/Hero/Hero_Pip.json"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("MonsterTable, row 1001, column \"ResourcePath\""), std::string::npos) << text;
+    EXPECT_NE(text.find("unknown component type 'Slime'"), std::string::npos) << text;
+}
+
+} // namespace
