@@ -1,9 +1,10 @@
 #include "BattleWorld.h"
 
 #include "battle/BattleComponents.h"
-#include "engine/ComponentRegistry.h"
+#include "core/RuntimePreference.h"
 #include "core/TimeManager.h"
 #include "data/DataManager.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Random.h"
@@ -55,6 +56,7 @@ BattleWorld::BattleWorld()
     engine::Random::Shared().Seed(11);
     engine::MainThreadDispatcher::Shared().Clear();
     DataManager::Addressables().Clear();
+    RuntimePreference::Reset();
     PlayerContext context;
     context.Clock = &clock();
     context.ClientVersion = "1.0.0";
@@ -66,7 +68,6 @@ BattleWorld::BattleWorld()
     links.FieldUI = &hud;
     links.ChargeInput = &input;
     links.Stage = &stage;
-    links.Effects = &effects;
     ActorManager::SetLinks(links);
 }
 
@@ -75,6 +76,7 @@ BattleWorld::~BattleWorld()
     DataManager::Addressables().Clear();
     Player::SetPlayerCharacter(nullptr);
     Player::Reset();
+    RuntimePreference::Reset();
     engine::MainThreadDispatcher::Shared().Clear();
     engine::Log::SetSink({});
 }

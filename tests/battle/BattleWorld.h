@@ -51,7 +51,6 @@ protected:
     RecordingFieldUI hud;
     FakeChargeInput input;
     FakeStage stage;
-    FakeEffects effects;
     std::vector<std::string> problems;
 
 private:

@@ -1,6 +1,6 @@
 #include "battle/BattleComponents.h"
-#include "engine/ComponentRegistry.h"
 #include "data/DataChecker.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
 

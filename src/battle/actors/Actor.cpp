@@ -1,6 +1,5 @@
 #include "battle/actors/Actor.h"
 
-#include "battle/actors/ActorEffectLink.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/Attachment.h"
 #include "battle/actors/BattleComponent.h"
@@ -12,6 +11,8 @@
 #include "battle/actors/FieldUILink.h"
 #include "battle/actors/SkinComponent.h"
 #include "battle/actors/StatComponent.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectManager.h"
 #include "core/TimeManager.h"
 #include "core/Timer.h"
 #include "data/DataManager.h"
@@ -189,25 +190,23 @@ void Actor::Faint(float faintTime)
         return actor && actor->_worldID == life && actor->_faintSerial == serial ? actor : nullptr;
     };
 
-    ActorEffectLink* effects = ActorManager::Links().Effects;
     AttachmentElement* overHead = _attachment->GetAttachmentElement(eAttachmentTarget::OverHead);
-    if (engine::GameObject* stars =
-            effects && overHead ? effects->SpawnEffect(FaintEffectIndex, overHead->transform().position(),
-                                                       faintTime + FaintEffectExtraTime)
-                                : nullptr)
+    if (BaseEffect* stars = overHead ? EffectManager::Instance().SpawnEffect(FaintEffectIndex,
+                                                                             overHead->transform().position(),
+                                                                             faintTime + FaintEffectExtraTime)
+                                     : nullptr)
     {
         stars->transform().SetParent(&overHead->transform());
         stars->transform().SetLocalScale(engine::Vector3::one());
-        effects->AddDisableEvent(*stars,
-                                 [star = engine::Ref<engine::GameObject>(stars), sameStun]
-                                 {
-                                     engine::GameObject* object = star.Get();
-                                     ActorEffectLink* link = ActorManager::Links().Effects;
-                                     if (object && link)
-                                         link->ReturnToManager(*object);
-                                     if (Actor* actor = sameStun())
-                                         actor->ReleaseFaintToken();
-                                 });
+        _faintEffect = stars;
+        _faintEffectID = stars->WorldID();
+        stars->DisableEvent += [star = engine::Ref<BaseEffect>(stars), sameStun]
+        {
+            if (BaseEffect* effect = star.Get(); effect && EffectManager::HasInstance())
+                effect->transform().SetParent(&EffectManager::Instance().transform());
+            if (Actor* actor = sameStun())
+                actor->ReleaseFaintToken();
+        };
     }
 
     Timer::SetTimer(
@@ -224,11 +223,13 @@ void Actor::OnFaintFinished()
 {
     if (!_multipleBoolChecker.GetState(eMultipleBoolCheckerType::Stun))
         return;
-    // Disabling the stars gives the token back; without stars (no effects, or no head to show
-    // them over) the stun ends here.
-    ActorEffectLink* effects = ActorManager::Links().Effects;
-    AttachmentElement* overHead = _attachment->GetAttachmentElement(eAttachmentTarget::OverHead);
-    if (!effects || !overHead || !effects->DisableFirstEffectUnder(overHead->transform()))
+    // Disabling the stars gives the token back. These are this stun's own stars, not merely the
+    // first effect over the head, which may be the stars of a stun that a restart cut short.
+    // Without stars (no head to show them over, or they could not be made) the stun ends here.
+    BaseEffect* stars = _faintEffect.Get();
+    if (stars && stars->IsActive() && stars->WorldID() == _faintEffectID)
+        stars->Disable(true);
+    else
         ReleaseFaintToken();
 }
 
@@ -238,6 +239,7 @@ void Actor::ReleaseFaintToken()
         return;
     _multipleBoolChecker.SetFalseState(eMultipleBoolCheckerType::Stun, *_faintToken);
     _faintToken.reset();
+    _faintEffect.Reset();
 }
 
 void Actor::OnClean()

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class BaseEffect;
 class BuffComponent;
 class ControllerComponent;
 class SkinComponent;
@@ -160,6 +161,9 @@ protected:
     // ends the next.
     std::optional<std::int32_t> _faintToken;
     std::uint64_t _faintSerial = 0;
+    // The stars of the running stun (an effect of the effect manager's pools, by its spawn id).
+    engine::Ref<BaseEffect> _faintEffect;
+    std::uint32_t _faintEffectID = 0;
     std::unique_ptr<::Narration> _narration;
     engine::Ref<::Attachment> _attachment;
     engine::AnimationCurve _hitTranslateCurve;

@@ -5,6 +5,8 @@
 #include "core/TimeManager.h"
 #include "engine/GameObject.h"
 #include "player/Player.h"
+#include "player/PlayerDailyQuest.h"
+#include "player/SnapshotDataProperty.h"
 
 void ActorManager::OnInitialize()
 {
@@ -92,4 +94,9 @@ BattleLinks ActorManager::Links()
     return HasInstance() ? Instance()._links : BattleLinks{};
 }
 
-void ActorManager::ReportKill() {}
+void ActorManager::ReportKill()
+{
+    const ::SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    if (owner.HasModules())
+        owner.DailyQuest().TriggerQuestProgress(eDailyQuestType::Kill);
+}

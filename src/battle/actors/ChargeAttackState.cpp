@@ -1,12 +1,12 @@
 #include "battle/actors/ChargeAttackState.h"
 
 #include "battle/actors/Actor.h"
-#include "battle/actors/ActorEffectLink.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ChargeComponent.h"
 #include "battle/actors/ChargeInputLink.h"
 #include "battle/actors/ControllerComponent.h"
 #include "battle/actors/FieldUILink.h"
+#include "battle/effects/EffectManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
@@ -45,10 +45,10 @@ engine::Routine ChargeAttackState::ChargeAttack()
         co_await links.FieldUI->ChargingGaugeBG(*_owner);
     links = ActorManager::Links();
 
-    if (_owner->gameObject().activeInHierarchy() && links.Effects)
+    if (_owner->gameObject().activeInHierarchy())
     {
         const engine::Vector3 at = _owner->transform().position();
-        links.Effects->SpawnEffect(ChargeEffectIndex, {at.x + 1.0f, at.y + 2.5f, 0.0f}, 2.0f);
+        EffectManager::Instance().SpawnEffect(ChargeEffectIndex, {at.x + 1.0f, at.y + 2.5f, 0.0f}, 2.0f);
     }
 
     if (_chargeComponent)
