@@ -514,6 +514,36 @@ enum class eCloudMessageType : std::int64_t
     Notice = 1,
 };
 
+// ---- coupons, store and season pass ----
+
+// The outcome of an entered coupon code.
+enum class eCouponResult : std::int32_t
+{
+    Empty = 0,
+    Used = 1,
+    DateException = 2,
+    Possible = 3,
+};
+
+// Whether a season-pass reward row can be claimed.
+enum class eSeasonPassRewardState : std::int32_t
+{
+    Taked = 0,
+    PossibleTake = 1,
+    ImpossibleTake = 2,
+};
+
+// Where a season quest stands.
+enum class eSeasonQuestState : std::int32_t
+{
+    NonePremiumPass = 0,
+    Progressing = 1,
+    PossibleComplete = 2,
+    Completed = 3,
+};
+
+// ---- end of coupons, store and season pass ----
+
 // ---- Tutorial and opening scripts ----
 
 // Whether a script step lets the next one start at once or waits until it has finished.

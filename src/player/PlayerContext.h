@@ -8,6 +8,8 @@ class AttentionLink;
 class CoinEffectLink;
 class NetworkLink;
 class PartnerSpawnLink;
+class PaymentLink;
+class PlayerPropertyLink;
 class PreferenceLink;
 class QuestLink;
 class ResultViewLink;
@@ -33,4 +35,7 @@ struct PlayerContext
     SoundLink* Sound = nullptr;
     // The battle's partner actors.
     PartnerSpawnLink* PartnerSpawn = nullptr;
+    PlayerPropertyLink* PlayerProperty = nullptr;
+    // The store's payment provider; without one nothing can be bought.
+    PaymentLink* Payment = nullptr;
 };

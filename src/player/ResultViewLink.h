@@ -17,6 +17,10 @@ public:
     virtual void ViewRewardBoxResult(eAssetType boxType, const std::vector<ItemRewardStruct>& rewards) = 0;
     // The panel of a character just obtained.
     virtual void ViewCharacterResult(std::int64_t characterIndex) = 0;
+    // The single-reward panel in its attendance form: the asset's icon and name, and the count.
+    virtual void ViewAttendanceResult(eAssetType type, std::int64_t count) = 0;
+    // The same panel in its season-pass form.
+    virtual void ViewPassResult(eAssetType type, std::int64_t count) = 0;
 
     // ---- plunder panel (busy from its opening until the player closes it) ----
     // One collected income of a treasure currency and the plunder experience that came with it.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "player/NetworkLink.h"
+#include "player/PaymentLink.h"
 #include "player/PreferenceLink.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Recording stand-ins for the online layer and the local settings.
@@ -37,4 +40,23 @@ public:
 
     bool consentedGDPR = false;
     int saves = 0;
+};
+
+// A payment provider that holds each request until the test settles it.
+class FakePaymentLink final : public PaymentLink
+{
+public:
+    void RequestPurchase(const std::string& productId, std::function<void(bool paid)> onCompleted) override
+    {
+        requests.emplace_back(productId, std::move(onCompleted));
+    }
+    // Settles the oldest open request.
+    void Complete(bool paid)
+    {
+        auto request = std::move(requests.front());
+        requests.erase(requests.begin());
+        request.second(paid);
+    }
+
+    std::vector<std::pair<std::string, std::function<void(bool)>>> requests;
 };

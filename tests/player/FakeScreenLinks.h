@@ -3,6 +3,7 @@
 #include "player/AttentionLink.h"
 #include "player/CoinEffectLink.h"
 #include "player/PartnerSpawnLink.h"
+#include "player/PlayerPropertyLink.h"
 #include "player/QuestLink.h"
 #include "player/ResultViewLink.h"
 #include "player/SoundLink.h"
@@ -53,6 +54,12 @@ public:
         boxes.emplace_back(boxType, rewards);
     }
     void ViewCharacterResult(std::int64_t characterIndex) override { characters.push_back(characterIndex); }
+    void ViewAttendanceResult(eAssetType type, std::int64_t count) override
+    {
+        attendance.emplace_back(type, count);
+    }
+    void ViewPassResult(eAssetType type, std::int64_t count) override { pass.emplace_back(type, count); }
+
     // The plunder panel stays busy from each opening until the test closes it.
     void ViewPlunderRewardResult(eAssetType asset, double amount, std::int64_t exp) override
     {
@@ -87,6 +94,8 @@ public:
 
     std::vector<std::pair<eAssetType, std::vector<ItemRewardStruct>>> boxes;
     std::vector<std::int64_t> characters;
+    std::vector<std::pair<eAssetType, std::int64_t>> attendance;
+    std::vector<std::pair<eAssetType, std::int64_t>> pass;
     std::vector<PlunderReward> plunderRewards;
     std::vector<PlunderLevelUpResultStruct> plunderLevelUps;
     std::vector<std::pair<eAssetType, std::int64_t>> plunderQuests;
@@ -145,4 +154,14 @@ public:
 
     std::vector<Request> requests;
     std::vector<const engine::Object*> cleaned;
+};
+
+class RecordingPlayerProperty final : public PlayerPropertyLink
+{
+public:
+    void OnUpdateAcceleratorInfo() override { ++acceleratorRedraws; }
+    void RefreshRouletteButton() override { ++rouletteRefreshes; }
+
+    int acceleratorRedraws = 0;
+    int rouletteRefreshes = 0;
 };

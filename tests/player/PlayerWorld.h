@@ -57,6 +57,8 @@ public:
             context.Network = &network;
         context.Sound = &sound;
         context.PartnerSpawn = &partnerSpawn;
+        context.PlayerProperty = &playerProperty;
+        context.Payment = &payment;
         context.ClientVersion = "1.0.0";
         Player::Reset(std::move(context));
     }
@@ -84,6 +86,10 @@ public:
         Player::Initialize(std::move(data));
     }
     DateTime Now() const { return ToDateTime(clock.UtcNow()); }
+    void SetNow(DateTime now)
+    {
+        clock.SetUtcNow(std::chrono::time_point_cast<engine::Clock::TimePoint::duration>(now));
+    }
     SnapshotData& Data() const { return Player::Data(); }
 
     engine::ManualClock clock;
@@ -95,6 +101,8 @@ public:
     FakeNetworkLink network;
     RecordingSound sound;
     FakePartnerSpawn partnerSpawn;
+    RecordingPlayerProperty playerProperty;
+    FakePaymentLink payment;
     std::vector<std::string> warnings;
 
 private:
