@@ -224,7 +224,8 @@ TEST_F(SaveOwner, SetUpChangesOnlyWhatTheRolloverTouches)
     owner.Initialize();
     const auto keys = Keys(owner.GetChangeParameters());
     const std::set<std::string> changed(keys.begin(), keys.end());
-    EXPECT_EQ(changed, (std::set<std::string>{"ConnectDayAmount", "IsGivedGem", "PrivateMessageDic"}));
+    EXPECT_EQ(changed, (std::set<std::string>{"ConnectDayAmount", "IsGivedGem", "PrivateMessageDic",
+                                              "SeasonQuestDic"}));
 }
 
 TEST_F(SaveOwner, VersionGiftComparesVersionsNumberByNumber)
