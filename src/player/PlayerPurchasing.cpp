@@ -1,7 +1,207 @@
 #include "player/PlayerPurchasing.h"
 
+#include "data/DataManager.h"
+#include "data/PurchasingTable.h"
+#include "engine/Log.h"
+#include "player/NetworkLink.h"
+#include "player/PaymentLink.h"
+#include "player/PlayerBless.h"
+#include "player/PlayerPropertyLink.h"
+#include "player/PlayerSeasonPass.h"
+#include "player/ResultViewLink.h"
+#include "player/SnapshotDataProperty.h"
+
+#include <algorithm>
+
 PlayerPurchasing::PlayerPurchasing(SnapshotDataProperty& owner) : PlayerData(owner) {}
 
-void PlayerPurchasing::DailyChanged() {}
+// ---- limits ---------------------------------------------------------------------------------------
 
-void PlayerPurchasing::WeeklyChanged() {}
+bool PlayerPurchasing::IsPossiblePurchasing(std::string_view productID) const
+{
+    const PurchasingTable* table = DataManager::Find<PurchasingTable>();
+    const Data::PurchasingData* row = table == nullptr ? nullptr : table->Item(productID);
+    if (row == nullptr)
+        return false;
+    const auto& state = Data().PurchasingState();
+    const auto found = state.find(std::string(productID));
+    return row->PurchasingCount == 0 || found == state.end() || found->second < row->PurchasingCount;
+}
+
+bool PlayerPurchasing::IsFirstPurchasing(std::string_view productID) const
+{
+    return !Data().PurchasingState().contains(std::string(productID));
+}
+
+std::int64_t PlayerPurchasing::AllCountOfPurchase() const
+{
+    std::int64_t sum = 0;
+    for (const auto& [id, count] : Data().PurchasingState())
+        sum += count;
+    return sum;
+}
+
+bool PlayerPurchasing::IsPurchasePending(std::string_view productID) const
+{
+    return std::ranges::find(_pending, productID) != _pending.end();
+}
+
+// ---- buying ---------------------------------------------------------------------------------------
+
+void PlayerPurchasing::Purchasing(const std::string& productID)
+{
+    const PurchasingTable* table = DataManager::Find<PurchasingTable>();
+    if (table == nullptr || table->Item(productID) == nullptr)
+    {
+        engine::Log::Warning("purchase of \"{}\" refused: the store has no such product", productID);
+        return;
+    }
+    if (!IsPossiblePurchasing(productID))
+    {
+        engine::Log::Info("purchase of \"{}\" refused: its limit is reached", productID);
+        return;
+    }
+    if (IsPurchasePending(productID))
+    {
+        engine::Log::Info("purchase of \"{}\" refused: its payment is already under way", productID);
+        return;
+    }
+    PaymentLink* payment = Context().Payment;
+    if (payment == nullptr)
+    {
+        engine::Log::Warning("purchase of \"{}\" refused: no payment provider is connected", productID);
+        return;
+    }
+    _pending.push_back(productID);
+    std::weak_ptr<const bool> alive = _alive;
+    payment->RequestPurchase(productID,
+                             [this, alive, productID](bool paid)
+                             {
+                                 if (alive.expired())
+                                 {
+                                     engine::Log::Warning("payment answer for \"{}\" dropped: the player "
+                                                          "it was made for is gone",
+                                                          productID);
+                                     return;
+                                 }
+                                 OnPaid(productID, paid);
+                             });
+}
+
+void PlayerPurchasing::OnPaid(const std::string& productID, bool paid)
+{
+    const auto pending = std::ranges::find(_pending, productID);
+    if (pending == _pending.end())
+    {
+        engine::Log::Warning("payment answer for \"{}\" ignored: no payment of it is under way", productID);
+        return;
+    }
+    _pending.erase(pending);
+    if (!paid)
+    {
+        engine::Log::Info("purchase of \"{}\" not completed: the payment was cancelled or failed", productID);
+        return;
+    }
+    // Paid means granted, even should the catalogue have changed its limit meanwhile.
+    const Data::PurchasingData* row = DataManager::Get<PurchasingTable>().Item(productID);
+    if (row == nullptr)
+    {
+        engine::Log::Error("payment for \"{}\" done but the store has no such product: nothing granted",
+                           productID);
+        return;
+    }
+    Grant(*row);
+}
+
+void PlayerPurchasing::Grant(const Data::PurchasingData& row)
+{
+    SnapshotData& data = Data();
+    const bool first = !data.PurchasingState().contains(row.ProductID);
+    std::int64_t& count = data.PurchasingState()[row.ProductID];
+    count += 1;
+
+    for (const auto& [type, amounts] : row.AssetTypeList)
+    {
+        // Currency packs give double on their first purchase.
+        if (first && row.Type == ePurchasingType::Currency && !amounts.empty())
+            AddAssetReward(type, {amounts[0] * 2});
+        else
+            AddAssetReward(type, amounts);
+        if (type == eAssetType::Character && !amounts.empty() && Context().ResultView != nullptr)
+            Context().ResultView->ViewCharacterResult(amounts[0]);
+    }
+    ApplySpecialEffect(row);
+    if (Context().Network != nullptr)
+        Context().Network->ForceCommitData(nullptr);
+    OnChangedPurchasing.Raise(row.Index);
+}
+
+void PlayerPurchasing::ApplySpecialEffect(const Data::PurchasingData& row)
+{
+    SnapshotData& data = Data();
+    switch (row.Index)
+    {
+    case PurchasingTable::AutoBlessRow:
+        data.SetAutoBless(true);
+        Owner().Bless().OnPurChaseAutoBless();
+        break;
+    case PurchasingTable::AdPassRow:
+        data.SetIsAdvertisementPass(true);
+        if (OnPurchasingAccelMode)
+            OnPurchasingAccelMode();
+        if (Context().PlayerProperty != nullptr)
+        {
+            Context().PlayerProperty->OnUpdateAcceleratorInfo();
+            Context().PlayerProperty->RefreshRouletteButton();
+        }
+        break;
+    case PurchasingTable::PlunderUpgradeRow:
+        data.SetIsPlunderMaxStoragePurchased(true);
+        data.SetIsPlunderRewardPurchased(true);
+        break;
+    case PurchasingTable::PremiumSeasonPassRow:
+        data.SetIsPremiumPass(true);
+        Owner().SeasonPass().StartSeasonPass();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerPurchasing::TakeFirstPurchasingGift(std::int64_t characterIndex)
+{
+    SnapshotData& data = Data();
+    if (data.IsGiveFiestPurchaseGift())
+        return;
+    data.SetIsGiveFiestPurchaseGift(true);
+    AddAssetReward(eAssetType::Character, {characterIndex});
+    if (Context().ResultView != nullptr)
+        Context().ResultView->ViewCharacterResult(characterIndex);
+}
+
+// ---- resets ---------------------------------------------------------------------------------------
+
+void PlayerPurchasing::DailyChanged()
+{
+    ResetCounts(ePurchasingType::Daily);
+}
+
+void PlayerPurchasing::WeeklyChanged()
+{
+    ResetCounts(ePurchasingType::Weekly);
+}
+
+void PlayerPurchasing::ResetCounts(ePurchasingType type)
+{
+    const PurchasingTable* table = DataManager::Find<PurchasingTable>();
+    if (table == nullptr)
+        return;
+    auto& state = Data().PurchasingState();
+    for (const auto& [index, row] : table->GetDictionary())
+    {
+        if (row.Type != type)
+            continue;
+        if (const auto found = state.find(row.ProductID); found != state.end())
+            found->second = 0;
+    }
+}

@@ -1,16 +1,69 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "player/PlayerData.h"
 
-// Store purchases and their limits.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Data
+{
+struct PurchasingData;
+}
+
+// The game side of the store: how often each product was taken, the limits with their daily and
+// weekly resets, the goods and the special products (auto-blessing, ad pass, plunder upgrades,
+// premium season pass). A purchase goes through the payment provider, and the goods are granted
+// only once it reports the payment done; the whole save is then written at once.
 class PlayerPurchasing : public PlayerData
 {
 public:
     explicit PlayerPurchasing(SnapshotDataProperty& owner);
 
-    // Zeroes the purchase counts of the daily products; called by the day change.
-    void DailyChanged();
+    // ---- limits ----
+    // False when the product has a limit and its count reached it, and for a product the store
+    // does not sell; true otherwise.
+    bool IsPossiblePurchasing(std::string_view productID) const;
+    // The product has no count yet.
+    bool IsFirstPurchasing(std::string_view productID) const;
+    // The counts of all products together.
+    std::int64_t AllCountOfPurchase() const;
+    // A payment for the product is waiting for the provider's answer.
+    bool IsPurchasePending(std::string_view productID) const;
 
-    // Zeroes the purchase counts of the weekly products; called by the week change.
+    // ---- buying ----
+    // Asks the payment provider for the product. Refused (with a log line) for an unknown product,
+    // one whose limit is reached, one already waiting for its payment, or without a provider.
+    // When the payment goes through, the purchase is counted, the goods granted (twice the first
+    // amount on the first purchase of a currency product), the special effect applied, the whole
+    // save written and OnChangedPurchasing raised.
+    void Purchasing(const std::string& productID);
+    // The once-per-account gift of the first purchase: a character.
+    void TakeFirstPurchasingGift(std::int64_t characterIndex);
+
+    // ---- resets ----
+    // Daily products may be taken again; called by the day change.
+    void DailyChanged();
+    // Weekly products may be taken again; called by the week change.
     void WeeklyChanged();
+
+    // A product's goods were granted; its purchasing-table index.
+    engine::Event<std::int64_t> OnChangedPurchasing;
+    // The top bar's one callback after the ad pass was granted; setting it replaces the earlier one.
+    std::function<void()> OnPurchasingAccelMode;
+
+private:
+    void OnPaid(const std::string& productID, bool paid);
+    void Grant(const Data::PurchasingData& row);
+    void ApplySpecialEffect(const Data::PurchasingData& row);
+    void ResetCounts(ePurchasingType type);
+
+    // Products whose payment is under way.
+    std::vector<std::string> _pending;
+    // A payment answer that arrives after this module was replaced is logged and dropped.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

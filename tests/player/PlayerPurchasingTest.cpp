@@ -1,0 +1,152 @@
+#include "player/PlayerPurchasing.h"
+
+#include "PlayerWorld.h"
+#include "SnapshotSamples.h"
+#include "player/PlayerSeasonPass.h"
+#include "player/SnapshotDataProperty.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+
+using player_test::PlayerWorld;
+using snapshot_samples::Utc;
+
+// The shipped store: "gems_01" 100 gems and "gems_02" 550 gems (currency, no limit),
+// "dailygempack_01" (daily, once), "weeklygrowthpack_01" (weekly, once) and the special rows.
+class Store : public ::testing::Test
+{
+protected:
+    Store() : world(IDLERPG_SOURCE_ASSETS, TableRegistry::Game(), 7, true)
+    {
+        world.SetNow(Utc(2025, 6, 3, 9));
+        world.NewPlayer();
+        Module().OnChangedPurchasing.Add([this](std::int64_t index) { granted.push_back(index); });
+    }
+    PlayerPurchasing& Module() { return Player::SnapshotDataProperty().Purchasing(); }
+    SnapshotData& Data() { return world.Data(); }
+    // Buys and pays at once.
+    void Buy(const std::string& product)
+    {
+        Module().Purchasing(product);
+        ASSERT_EQ(world.payment.requests.size(), 1u) << product;
+        world.payment.Complete(true);
+    }
+
+    PlayerWorld world;
+    std::vector<std::int64_t> granted;
+};
+
+TEST_F(Store, GoodsComeOnlyOnceThePaymentIsDone)
+{
+    const std::int64_t gems = Data().Gem();
+    Module().Purchasing("gems_01");
+    ASSERT_EQ(world.payment.requests.size(), 1u);
+    EXPECT_EQ(world.payment.requests[0].first, "gems_01");
+    EXPECT_TRUE(Module().IsPurchasePending("gems_01"));
+    EXPECT_EQ(Data().Gem(), gems);
+    // A second tap while the provider is asking starts no second payment.
+    Module().Purchasing("gems_01");
+    EXPECT_EQ(world.payment.requests.size(), 1u);
+
+    world.payment.Complete(false);
+    EXPECT_EQ(Data().Gem(), gems);
+    EXPECT_TRUE(Module().IsFirstPurchasing("gems_01"));
+    EXPECT_FALSE(Module().IsPurchasePending("gems_01"));
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(world.network.forceCommits, 0);
+
+    // The first purchase of a currency pack gives double, the next ones the amount.
+    Buy("gems_01");
+    EXPECT_EQ(Data().Gem(), gems + 200);
+    EXPECT_EQ(granted, std::vector<std::int64_t>{1});
+    EXPECT_EQ(world.network.forceCommits, 1);
+    Buy("gems_01");
+    EXPECT_EQ(Data().Gem(), gems + 300);
+    EXPECT_EQ(Data().PurchasingState().at("gems_01"), 2);
+    Buy("gems_02");
+    EXPECT_EQ(Data().Gem(), gems + 1400);
+    EXPECT_EQ(Module().AllCountOfPurchase(), 3);
+}
+
+TEST_F(Store, LimitsAndTheirResets)
+{
+    EXPECT_TRUE(Module().IsPossiblePurchasing("gems_02")) << "no limit";
+    for (int i = 0; i < 3; ++i)
+        Buy("gems_02");
+    EXPECT_TRUE(Module().IsPossiblePurchasing("gems_02"));
+
+    Buy("dailygempack_01");
+    Buy("weeklygrowthpack_01");
+    EXPECT_FALSE(Module().IsPossiblePurchasing("dailygempack_01"));
+    EXPECT_FALSE(Module().IsPossiblePurchasing("weeklygrowthpack_01"));
+    Module().Purchasing("dailygempack_01");
+    EXPECT_TRUE(world.payment.requests.empty()) << "a used-up product is not offered for payment";
+
+    Player::SnapshotDataProperty().OnDayChanged();
+    EXPECT_TRUE(Module().IsPossiblePurchasing("dailygempack_01"));
+    EXPECT_FALSE(Module().IsFirstPurchasing("dailygempack_01"));
+    EXPECT_FALSE(Module().IsPossiblePurchasing("weeklygrowthpack_01"));
+    EXPECT_EQ(Data().PurchasingState().at("gems_02"), 3);
+    Player::SnapshotDataProperty().OnWeekChanged();
+    EXPECT_TRUE(Module().IsPossiblePurchasing("weeklygrowthpack_01"));
+
+    EXPECT_FALSE(Module().IsPossiblePurchasing("no_such_product"));
+    Module().Purchasing("no_such_product");
+    EXPECT_TRUE(world.payment.requests.empty());
+    EXPECT_EQ(world.warnings.size(), 1u);
+}
+
+TEST_F(Store, SpecialProductsSwitchOnWhatTheySell)
+{
+    Buy("seasonpass_premium_01");
+    EXPECT_TRUE(Data().IsPremiumPass());
+    EXPECT_EQ(Data().SeasonExp(), 200);
+    EXPECT_EQ(Player::SnapshotDataProperty().SeasonPass().SeasonLevel(), 11);
+
+    int accelerator = 0;
+    Module().OnPurchasingAccelMode = [&] { ++accelerator; };
+    Buy("adfreepass_01");
+    EXPECT_TRUE(Data().IsAdvertisementPass());
+    EXPECT_EQ(accelerator, 1);
+    EXPECT_EQ(world.playerProperty.acceleratorRedraws, 1);
+    EXPECT_EQ(world.playerProperty.rouletteRefreshes, 1);
+
+    Buy("adventurerpack_01");
+    EXPECT_TRUE(Data().IsPlunderMaxStoragePurchased());
+    EXPECT_TRUE(Data().IsPlunderRewardPurchased());
+
+    Buy("autoblesspackage_01");
+    EXPECT_TRUE(Data().AutoBless());
+    EXPECT_GT(Data().GoldObtainBlessTime(), 0.0) << "the blessings start at once";
+
+    Buy("heropack_odalie_01");
+    EXPECT_TRUE(Data().CharacterLevelDictionary().contains("4"));
+    EXPECT_EQ(world.results.characters, std::vector<std::int64_t>{4});
+    EXPECT_EQ(granted, (std::vector<std::int64_t>{26, 19, 22, 18, 17}));
+    EXPECT_EQ(world.network.forceCommits, 5);
+}
+
+TEST_F(Store, TheFirstPurchaseGiftIsGivenOnce)
+{
+    Module().TakeFirstPurchasingGift(3);
+    Module().TakeFirstPurchasingGift(3);
+    EXPECT_TRUE(Data().IsGiveFiestPurchaseGift());
+    EXPECT_TRUE(Data().CharacterLevelDictionary().contains("3"));
+    EXPECT_EQ(world.results.characters, std::vector<std::int64_t>{3});
+}
+
+TEST_F(Store, APaymentAnsweredAfterThePlayerWasReplacedGrantsNothing)
+{
+    Module().Purchasing("gems_01");
+    world.NewPlayer();
+    const std::int64_t gems = Data().Gem();
+    world.payment.Complete(true);
+    EXPECT_EQ(Data().Gem(), gems);
+    EXPECT_TRUE(Module().IsFirstPurchasing("gems_01"));
+    EXPECT_EQ(world.warnings.size(), 1u);
+}
+
+} // namespace
