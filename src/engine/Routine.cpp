@@ -51,7 +51,7 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitForSec
     return {false};
 }
 
-Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil wait)
+Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil&& wait)
 {
     if (!wait.predicate || wait.predicate())
         return {true};
@@ -60,7 +60,7 @@ Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitUntil 
     return {false};
 }
 
-Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitWhile wait)
+Routine::promise_type::Suspend Routine::promise_type::await_transform(WaitWhile&& wait)
 {
     if (!wait.predicate || !wait.predicate())
         return {true};

@@ -31,12 +31,31 @@ struct WaitForSecondsRealtime
 {
     double seconds;
 };
+// GCC 12 destroys temporaries nested in a co_await operand twice, so a lambda written inside
+// `co_await WaitUntil{...}` may only capture by reference (or plain values); a predicate that
+// owns more goes in a std::function first and is passed by name.
 struct WaitUntil
 {
+    template <typename F>
+    WaitUntil(F f) : predicate(std::move(f))
+    {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "capture by reference, or pass a named std::function (GCC 12 co_await bug)");
+    }
+    WaitUntil(const std::function<bool()>& f) : predicate(f) {}
+
     std::function<bool()> predicate;
 };
 struct WaitWhile
 {
+    template <typename F>
+    WaitWhile(F f) : predicate(std::move(f))
+    {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "capture by reference, or pass a named std::function (GCC 12 co_await bug)");
+    }
+    WaitWhile(const std::function<bool()>& f) : predicate(f) {}
+
     std::function<bool()> predicate;
 };
 
@@ -107,8 +126,10 @@ public:
         Suspend await_transform(WaitForFrames wait);
         Suspend await_transform(WaitForSeconds wait);
         Suspend await_transform(WaitForSecondsRealtime wait);
-        Suspend await_transform(WaitUntil wait);
-        Suspend await_transform(WaitWhile wait);
+        Suspend await_transform(WaitUntil&& wait); // moves out: a temporary is left empty
+        Suspend await_transform(const WaitUntil& wait) { return await_transform(WaitUntil(wait)); }
+        Suspend await_transform(WaitWhile&& wait);
+        Suspend await_transform(const WaitWhile& wait) { return await_transform(WaitWhile(wait)); }
         Suspend await_transform(std::shared_ptr<AsyncOperation> operation);
         NestedAwaiter await_transform(Routine&& nested);
     };
