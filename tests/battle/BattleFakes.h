@@ -6,6 +6,7 @@
 #include "battle/actors/StageLink.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "player/QuestLink.h"
 
 #include <vector>
 
@@ -61,6 +62,17 @@ public:
 
     bool actorRemained = false;
     eContentsType contentsType = eContentsType::Normal;
+};
+
+// The main quest line: what the current quest counts and how often its text was redrawn.
+class FakeQuest final : public QuestLink
+{
+public:
+    std::optional<eQuestType> CurrentQuestCondition() const override { return condition; }
+    void RefreshQuestProgress() override { ++refreshes; }
+
+    std::optional<eQuestType> condition;
+    int refreshes = 0;
 };
 
 } // namespace battle_test

@@ -59,6 +59,7 @@ BattleWorld::BattleWorld()
     RuntimePreference::Reset();
     PlayerContext context;
     context.Clock = &clock();
+    context.Quest = &quest;
     context.ClientVersion = "1.0.0";
     Player::Reset(std::move(context));
     Player::Initialize();

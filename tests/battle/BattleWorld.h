@@ -51,6 +51,7 @@ protected:
     RecordingFieldUI hud;
     FakeChargeInput input;
     FakeStage stage;
+    FakeQuest quest;
     std::vector<std::string> problems;
 
 private:
