@@ -222,15 +222,7 @@ void RelicTable::OnLoad()
 
 void RelicTable::CloneSkillInstanceFromSkillTable(const RawRow& row, const Data::RelicData& relic)
 {
-    const SkillTable* skills = DataManager::Find<SkillTable>();
-    if (!skills || !skills->Item(relic.SkillKey))
-        row.Fail("SkillKey", fmt::format("skill {} is not in the skill table", relic.SkillKey));
-    const std::string className = skills->GetAssemlbyClass(relic.SkillKey);
-    std::unique_ptr<SkillObject> skill = SkillClassRegistry::Game().CreateSkill(
-        className, relic.SkillKey, skills->GetSkillData(relic.SkillKey));
-    if (!skill)
-        row.Fail("SkillKey", fmt::format("skill {} names the class \"{}\", which is no skill class",
-                                         relic.SkillKey, className));
+    std::unique_ptr<SkillObject> skill = SkillTable::CreateSkillOfRow(row, relic.SkillKey);
     skill->ContentsSkillInitialize(
         std::make_unique<RelicBasedSkillConfig>(&relic, ContentBasedSkillParameter()));
     _relicWithSkills.emplace(relic.Index, std::move(skill));

@@ -1,6 +1,7 @@
 #include "data/SkillTable.h"
 
 #include "core/ClientConst.h"
+#include "data/DataManager.h"
 #include "data/ItemIndex.h"
 #include "data/ReferenceCheck.h"
 #include "data/SkillClassRegistry.h"
@@ -55,6 +56,20 @@ std::string SkillTable::GetAssemlbyClass(int64_t index) const
 {
     const auto found = _indexToAssemblyDic.find(index);
     return found == _indexToAssemblyDic.end() ? std::string() : found->second;
+}
+
+std::unique_ptr<SkillObject> SkillTable::CreateSkillOfRow(const RawRow& row, int64_t skillKey)
+{
+    const SkillTable* skills = DataManager::Find<SkillTable>();
+    if (!skills || !skills->Item(skillKey))
+        row.Fail("SkillKey", fmt::format("skill {} is not in the skill table", skillKey));
+    const std::string className = skills->GetAssemlbyClass(skillKey);
+    std::unique_ptr<SkillObject> skill =
+        SkillClassRegistry::Game().CreateSkill(className, skillKey, skills->GetSkillData(skillKey));
+    if (!skill)
+        row.Fail("SkillKey", fmt::format("skill {} names the class \"{}\", which is no skill class", skillKey,
+                                         className));
+    return skill;
 }
 
 int64_t SkillTable::DrawIndex(eGradeType grade)

@@ -40,6 +40,10 @@ public:
 
     void CheckReferences(std::vector<TableDefect>& defects) const override;
 
+    // A new object of the class that skill `skillKey` names, for a relic or treasure `row` that
+    // casts it; fails the row's SkillKey column when the skill or its class is unknown.
+    static std::unique_ptr<SkillObject> CreateSkillOfRow(const RawRow& row, int64_t skillKey);
+
     // The curse skill that the curse treasure casts, by its row.
     static constexpr int64_t WitchCurseSkillIndex = 14;
     // Skill levels run from 1 to 100.

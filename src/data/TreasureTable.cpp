@@ -180,15 +180,7 @@ void TreasureTable::OnLoad()
 
 void TreasureTable::CloneSkillInstanceFromSkillTable(const RawRow& row, const Data::TreasureData& treasure)
 {
-    const SkillTable* skills = DataManager::Find<SkillTable>();
-    if (!skills || !skills->Item(treasure.SkillKey))
-        row.Fail("SkillKey", fmt::format("skill {} is not in the skill table", treasure.SkillKey));
-    const std::string className = skills->GetAssemlbyClass(treasure.SkillKey);
-    std::unique_ptr<SkillObject> skill = SkillClassRegistry::Game().CreateSkill(
-        className, treasure.SkillKey, skills->GetSkillData(treasure.SkillKey));
-    if (!skill)
-        row.Fail("SkillKey", fmt::format("skill {} names the class \"{}\", which is no skill class",
-                                         treasure.SkillKey, className));
+    std::unique_ptr<SkillObject> skill = SkillTable::CreateSkillOfRow(row, treasure.SkillKey);
     skill->ContentsSkillInitialize(
         std::make_unique<TreasureBasedSkillConfig>(&treasure, ContentBasedSkillParameter()));
     _treasureWithSkills.emplace(treasure.Index, std::move(skill));
