@@ -597,38 +597,12 @@ double Player::GetTotalRelicEffectOwn()
 
 double Player::GetRelicPlayerAttackDamageRate()
 {
-    const RelicTable& relics = DataManager::Get<RelicTable>();
-    double rate = 1.0;
-    for (const std::int64_t selected : Data().SelectRelicArray())
-    {
-        if (selected == 0 || std::ranges::find(RelicIndexesContainer::PlayerAttackDamageRate, selected) ==
-                                 RelicIndexesContainer::PlayerAttackDamageRate.end())
-            continue;
-        const Data::RelicData* row = relics.Item(selected);
-        const auto level = RelicLevel(selected);
-        if (row == nullptr || !level)
-            continue;
-        rate *= 1.0 + row->GetCoefficient(row->isRequiredCoefficient() ? *level : 1) * 0.01;
-    }
-    return rate;
+    return RelicProductRate(RelicIndexesContainer::PlayerAttackDamageRate);
 }
 
 double Player::GetRelicPlayerHPRate()
 {
-    const RelicTable& relics = DataManager::Get<RelicTable>();
-    double rate = 1.0;
-    for (const std::int64_t selected : Data().SelectRelicArray())
-    {
-        if (selected == 0 || std::ranges::find(RelicIndexesContainer::PlayerHPRate, selected) ==
-                                 RelicIndexesContainer::PlayerHPRate.end())
-            continue;
-        const Data::RelicData* row = relics.Item(selected);
-        const auto level = RelicLevel(selected);
-        if (row == nullptr || !level)
-            continue;
-        rate *= 1.0 + row->GetCoefficient(row->isRequiredCoefficient() ? *level : 1) * 0.01;
-    }
-    return rate;
+    return RelicProductRate(RelicIndexesContainer::PlayerHPRate);
 }
 
 double Player::GetRelicPlayerSkillDamageRate()
@@ -710,6 +684,23 @@ float Player::GetRelicEnemyMoveSpeedReduceRate()
 }
 
 // ---- helpers --------------------------------------------------------------------------------------
+
+double Player::RelicProductRate(std::span<const std::int64_t> indexes)
+{
+    const RelicTable& relics = DataManager::Get<RelicTable>();
+    double rate = 1.0;
+    for (const std::int64_t selected : Data().SelectRelicArray())
+    {
+        if (selected == 0 || std::ranges::find(indexes, selected) == indexes.end())
+            continue;
+        const Data::RelicData* row = relics.Item(selected);
+        const auto level = RelicLevel(selected);
+        if (row == nullptr || !level)
+            continue;
+        rate *= 1.0 + row->GetCoefficient(row->isRequiredCoefficient() ? *level : 1) * 0.01;
+    }
+    return rate;
+}
 
 std::int64_t Player::StatusLevel(eStatusType type)
 {

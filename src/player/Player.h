@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 class SnapshotData;
@@ -145,5 +146,7 @@ private:
     // Selected and standing in its own kind's slot.
     static bool IsRelicEquipped(std::int64_t relicIndex);
     static float RelicCoefficient(std::int64_t relicIndex, std::int64_t level);
+    // The product of (1 + coefficient %) over the selected relics among `indexes`.
+    static double RelicProductRate(std::span<const std::int64_t> indexes);
     static int SelectedPartnersOfType(bool (*matches)(ePartnerType));
 };
