@@ -2,6 +2,9 @@
 
 #include "BattleWorld.h"
 #include "StageFakes.h"
+#include "battle/actors/StatComponent.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectManager.h"
 #include "battle/presentation/BaseCamera.h"
 #include "battle/presentation/CameraManager.h"
 #include "battle/presentation/ScreenTransitionProcess.h"
@@ -228,6 +231,44 @@ TEST_F(StageManagerTest, TheReviewRequestAndTheLevelUpOffersOpenOnce)
     data.PurchasingState()["leveluppackage_01"] = 5;
     ChangeTo(eContentsType::Normal, 14);
     EXPECT_EQ(recorder.Count("offer 2"), 1);
+}
+
+TEST_F(StageManagerTest, EquippedStageRelicsShieldTheHeroAndHasteItAfterSevenSeconds)
+{
+    SnapshotData& data = Player::Data();
+    data.RelicLevelDictionary()["14"] = 1;
+    data.RelicLevelDictionary()["19"] = 1;
+    data.SelectRelicArray()[3] = 14;
+    data.SelectRelicArray()[4] = 19;
+    ChangeTo(eContentsType::Normal, 1);
+    Actor* hero = Hero();
+    EXPECT_TRUE(Stages().stageChange);
+    EXPECT_DOUBLE_EQ(hero->StatComponent().Shield(), hero->StatComponent().HP() * 5.25f * 0.01);
+    BaseEffect* mark = EffectManager::Instance().GetEffect(1);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->Index(), 73);
+    EXPECT_TRUE(mark->gameObject().activeSelf());
+    EXPECT_EQ(mark->transform().parent()->gameObject().name(), "Body");
+
+    // The haste comes after seven seconds of game time; a pause does not count.
+    const float speed = hero->StatComponent().AttackSpeed();
+    TimeManager::Instance().IsActiveTimeFlow = false;
+    Frames(600);
+    TimeManager::Instance().IsActiveTimeFlow = true;
+    Frames(6 * 60);
+    EXPECT_FLOAT_EQ(hero->StatComponent().AttackSpeed(), speed);
+    Frames(61);
+    EXPECT_FLOAT_EQ(hero->StatComponent().AttackSpeed(), speed + 0.104f);
+
+    // The next stage shows the same mark again; without the relic it goes back to its pool.
+    ChangeTo(eContentsType::Normal, 2);
+    EXPECT_TRUE(mark->gameObject().activeSelf());
+    EXPECT_EQ(EffectManager::Instance().LiveCount(), 1u);
+    data.SelectRelicArray()[4] = 0;
+    ChangeTo(eContentsType::Normal, 3);
+    EXPECT_FALSE(Stages().stageChange);
+    EXPECT_FALSE(mark->gameObject().activeSelf());
+    EXPECT_EQ(EffectManager::Instance().LiveCount(), 0u);
 }
 
 TEST_F(StageManagerTest, TheModeTimerCountsGameTimeAndShowsWholeSecondsLeft)

@@ -2,19 +2,24 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/AttachmentElement.h"
 #include "battle/actors/BuffComponent.h"
 #include "battle/actors/SkinComponent.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectManager.h"
 #include "battle/presentation/CameraManager.h"
 #include "battle/stages/AbsoluteRingFramework.h"
 #include "battle/stages/BossRushFramework.h"
 #include "battle/stages/GoldDungeonFramework.h"
 #include "battle/stages/NormalStageFramework.h"
+#include "battle/stages/RelicUseEffectActionContainer.h"
 #include "battle/stages/StageFlowLink.h"
 #include "battle/stages/StagePartyLink.h"
 #include "battle/stages/StageResultLink.h"
 #include "battle/stages/StageScreenLink.h"
 #include "battle/stages/TownOffenseFramework.h"
 #include "core/TimeManager.h"
+#include "data/RelicIndexesContainer.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "player/Player.h"
@@ -30,6 +35,10 @@ constexpr std::int64_t kReviewStageIndex = 23;
 constexpr const char* kReviewKey = "FeedBackPopUP";
 constexpr float kLongCover = 1.5f;
 constexpr float kShortCover = 1.0f;
+// The shield relic's mark on the hero's body, shown for as long as the stage lasts.
+constexpr int kShieldMarkEffect = 73;
+constexpr float kShieldMarkLifetime = 1e16f;
+constexpr std::size_t kShieldRelicSlot = 4;
 
 bool Involves(eContentsType prev, eContentsType curr, eContentsType type)
 {
@@ -240,9 +249,66 @@ void StageManager::Uncover()
 
 void StageManager::ExecuteAvailableRelics()
 {
-    // The relic effects at a stage's start come with the relic skills; until then no stage
-    // carries a relic shield.
-    stageChange = false;
+    Actor* hero = dynamic_cast<Actor*>(Player::PlayerCharacter().Get());
+    if (!hero || !Player::SnapshotDataProperty().HasData())
+        return;
+    const auto& slots = Player::Data().SelectRelicArray();
+    for (const std::int64_t relic : slots)
+    {
+        if (relic == RelicIndexesContainer::StageAttackSpeedEnhance)
+        {
+            hero->StartCoroutine(RelicUseEffectActionContainer::AttackSpeedEnhace(*hero),
+                                 "RelicUseEffectActionContainer::AttackSpeedEnhace");
+        }
+        else if (relic == RelicIndexesContainer::StageShieldCreate)
+        {
+            RelicUseEffectActionContainer::StageShieldCreate(*hero);
+            ShowShieldMark(*hero);
+            stageChange = true;
+        }
+    }
+    // The shield relic's own slot: its kind is the fifth.
+    if (slots[kShieldRelicSlot] != RelicIndexesContainer::StageShieldCreate)
+    {
+        HideShieldMark();
+        stageChange = false;
+    }
+}
+
+BaseEffect* StageManager::ShieldMark() const
+{
+    BaseEffect* mark = _shieldMark.Get();
+    if (!mark || !EffectManager::HasInstance() || EffectManager::Instance().GetEffect(_shieldMarkID) != mark)
+        return nullptr;
+    return mark;
+}
+
+void StageManager::ShowShieldMark(Actor& hero)
+{
+    AttachmentElement* body = hero.Attachment().GetAttachmentElement(eAttachmentTarget::Body);
+    if (!body)
+        return;
+    BaseEffect* mark = ShieldMark();
+    if (!mark)
+    {
+        // Effects are pooled, so the mark of an earlier stage comes back from its pool.
+        mark = EffectManager::Instance().SpawnEffect(kShieldMarkEffect, body->transform().position(),
+                                                     kShieldMarkLifetime);
+        if (!mark)
+            return;
+        _shieldMark = mark;
+        _shieldMarkID = mark->WorldID();
+    }
+    mark->transform().SetParent(&body->transform());
+    mark->gameObject().SetActive(true);
+}
+
+void StageManager::HideShieldMark()
+{
+    if (BaseEffect* mark = ShieldMark())
+        mark->Disable(true);
+    _shieldMark = nullptr;
+    _shieldMarkID = 0;
 }
 
 void StageManager::OpenLevelUpOffers()

@@ -5,12 +5,16 @@
 #include "battle/stages/StageLinks.h"
 #include "core/Enums.h"
 #include "core/TSingletonMono.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+
+class Actor;
+class BaseEffect;
 
 // Owns the battle field: one framework per content mode, and every change of stage as one
 // routine (cover the screen, clean the mode being left, set up the new one, uncover, start its
@@ -79,7 +83,12 @@ private:
     // Covers the screen by the pair of modes; true when a 1.5 s cover was started.
     bool Cover();
     void Uncover();
+    // The stage-start effects of the equipped relics on the hero.
     void ExecuteAvailableRelics();
+    // The shield relic's mark while it is live, else null.
+    BaseEffect* ShieldMark() const;
+    void ShowShieldMark(Actor& hero);
+    void HideShieldMark();
     void OpenLevelUpOffers();
 
     bool _isChanging = false;
@@ -90,4 +99,6 @@ private:
     engine::Coroutine _stageFramework;
     std::map<eContentsType, std::unique_ptr<StageFramework>> _stageFrameworkDic;
     StageLinks _links;
+    engine::Ref<BaseEffect> _shieldMark;
+    std::uint32_t _shieldMarkID = 0;
 };
