@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "engine/Vector3.h"
 
 #include <cstdint>
 
@@ -13,4 +14,7 @@ public:
     // `count` icons of the asset fly from the current pointer position, each started at a uniform
     // offset within plus or minus the two spreads.
     virtual void SpawnAsset(eAssetType type, std::int64_t count, float spreadX, float spreadY) = 0;
+    // The same from a world position (a dying monster's coins), converted to the screen.
+    virtual void SpawnAsset(eAssetType type, std::int64_t count, float spreadX, float spreadY,
+                            engine::Vector3 worldPosition) = 0;
 };

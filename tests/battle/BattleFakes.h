@@ -3,11 +3,14 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ChargeInputLink.h"
 #include "battle/actors/FieldUILink.h"
+#include "battle/actors/OfferPopupLink.h"
 #include "battle/actors/StageLink.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "player/CoinEffectLink.h"
 #include "player/QuestLink.h"
 
+#include <string>
 #include <vector>
 
 namespace battle_test
@@ -38,8 +41,31 @@ public:
         co_await engine::WaitForFrames{gaugeFrames};
     }
 
+    // A bubble raises its kind's flag, as the widget does; tests lower it.
+    void SetSpeachBubble(Actor& actor, const std::string& text) override
+    {
+        bubbles.push_back({actor.WorldID(), text});
+        if (actor.CharacterType() == eCharacterType::Enemy)
+            usedEnemy = true;
+        else if (actor.CharacterType() == eCharacterType::Partner)
+            usedAlly = true;
+    }
+    bool UsedEnemy() const override { return usedEnemy; }
+    bool UsedAlly() const override { return usedAlly; }
+    void SetBGEffect() override { ++bgEffects; }
+
+    struct Bubble
+    {
+        std::uint32_t worldID;
+        std::string text;
+    };
+
     std::vector<std::uint32_t> hpBars;
     std::vector<Text> texts;
+    std::vector<Bubble> bubbles;
+    bool usedEnemy = false;
+    bool usedAlly = false;
+    int bgEffects = 0;
     int gaugeZooms = 0;
     std::int64_t gaugeFrames = 3;
 };
@@ -49,8 +75,12 @@ class FakeChargeInput final : public ChargeInputLink
 public:
     bool IsCharging() const override { return charging; }
     void AddChargeCount() override { ++chargeCount; }
+    float CurrentChargeTime() const override { return chargeTime; }
+    float ChargingTime() const override { return chargedAfter; }
 
     bool charging = false;
+    float chargeTime = 0.0f;
+    float chargedAfter = 1.0f;
     int chargeCount = 0;
 };
 
@@ -73,6 +103,44 @@ public:
 
     std::optional<eQuestType> condition;
     int refreshes = 0;
+};
+
+// The store's offer popups, counting how often each opened.
+class RecordingOfferPopup final : public OfferPopupLink
+{
+public:
+    void EnableDellaPopup() override { ++della; }
+    void EnableMerryPopup() override { ++merry; }
+    void EnableLevelUpPopup() override { ++levelUp; }
+
+    int della = 0;
+    int merry = 0;
+    int levelUp = 0;
+};
+
+// The flying coin icons, with where each flight started.
+class RecordingCoinEffect final : public CoinEffectLink
+{
+public:
+    struct Flight
+    {
+        eAssetType type;
+        std::int64_t count;
+        float spreadX, spreadY;
+        engine::Vector3 from;
+    };
+
+    void SpawnAsset(eAssetType type, std::int64_t count, float spreadX, float spreadY) override
+    {
+        flights.push_back({type, count, spreadX, spreadY, {}});
+    }
+    void SpawnAsset(eAssetType type, std::int64_t count, float spreadX, float spreadY,
+                    engine::Vector3 worldPosition) override
+    {
+        flights.push_back({type, count, spreadX, spreadY, worldPosition});
+    }
+
+    std::vector<Flight> flights;
 };
 
 } // namespace battle_test

@@ -60,6 +60,7 @@ BattleWorld::BattleWorld()
     PlayerContext context;
     context.Clock = &clock();
     context.Quest = &quest;
+    context.CoinEffect = &coins;
     context.ClientVersion = "1.0.0";
     Player::Reset(std::move(context));
     Player::Initialize();
@@ -69,6 +70,7 @@ BattleWorld::BattleWorld()
     links.FieldUI = &hud;
     links.ChargeInput = &input;
     links.Stage = &stage;
+    links.OfferPopup = &offers;
     ActorManager::SetLinks(links);
 }
 

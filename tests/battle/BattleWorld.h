@@ -52,6 +52,8 @@ protected:
     FakeChargeInput input;
     FakeStage stage;
     FakeQuest quest;
+    RecordingOfferPopup offers;
+    RecordingCoinEffect coins;
     std::vector<std::string> problems;
 
 private:

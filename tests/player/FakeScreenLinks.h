@@ -42,6 +42,11 @@ public:
     {
         spawned.push_back({type, count, spreadX, spreadY});
     }
+    void SpawnAsset(eAssetType type, std::int64_t count, float spreadX, float spreadY,
+                    engine::Vector3 /*worldPosition*/) override
+    {
+        spawned.push_back({type, count, spreadX, spreadY});
+    }
 
     std::vector<SpawnedIcons> spawned;
 };

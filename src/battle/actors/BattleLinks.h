@@ -2,6 +2,7 @@
 
 class ChargeInputLink;
 class FieldUILink;
+class OfferPopupLink;
 class StageLink;
 
 // What the actors reach outside their folder. The links are not owned; a missing one is simply
@@ -11,4 +12,5 @@ struct BattleLinks
     FieldUILink* FieldUI = nullptr;
     ChargeInputLink* ChargeInput = nullptr;
     StageLink* Stage = nullptr;
+    OfferPopupLink* OfferPopup = nullptr;
 };

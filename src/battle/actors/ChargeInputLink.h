@@ -9,6 +9,9 @@ public:
 
     // The input is in its Charging state.
     virtual bool IsCharging() const = 0;
+    // Seconds the touch has been held, and the hold after which it counts as charged.
+    virtual float CurrentChargeTime() const = 0;
+    virtual float ChargingTime() const = 0;
     // Counts one charge attack for the main quest that counts them.
     virtual void AddChargeCount() = 0;
 };

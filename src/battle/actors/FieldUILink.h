@@ -3,6 +3,8 @@
 #include "battle/actors/ActorEnums.h"
 #include "engine/Routine.h"
 
+#include <string>
+
 class Actor;
 
 // The field HUD as the actors use it: HP bars, damage numbers and the hero's charge gauge. The
@@ -19,4 +21,11 @@ public:
                                 eCharacterType type) = 0;
     // The charge gauge's slow motion and zoom, which the charge attack waits for.
     virtual engine::Routine ChargingGaugeBG(Actor& hero) = 0;
+    // A speech bubble with the text over the actor's bubble point. An enemy's bubble raises the
+    // enemy flag and a partner's the ally flag until it closes (after a while, or its actor dies).
+    virtual void SetSpeachBubble(Actor& actor, const std::string& text) = 0;
+    virtual bool UsedEnemy() const = 0;
+    virtual bool UsedAlly() const = 0;
+    // The background flash of a boss kill.
+    virtual void SetBGEffect() = 0;
 };
