@@ -111,11 +111,9 @@ class RecordingOfferPopup final : public OfferPopupLink
 public:
     void EnableDellaPopup() override { ++della; }
     void EnableMerryPopup() override { ++merry; }
-    void EnableLevelUpPopup() override { ++levelUp; }
 
     int della = 0;
     int merry = 0;
-    int levelUp = 0;
 };
 
 // The flying coin icons, with where each flight started.

@@ -10,6 +10,4 @@ public:
     // The first and second character-package offers (the rivals who bring those heroes fall).
     virtual void EnableDellaPopup() = 0;
     virtual void EnableMerryPopup() = 0;
-    // The level-up package offer (the stage change decides when).
-    virtual void EnableLevelUpPopup() = 0;
 };
