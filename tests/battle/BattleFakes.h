@@ -34,6 +34,7 @@ public:
     {
         texts.push_back({x, y, z, damage, isCritical, type});
     }
+    void InitChargingGauge(Actor& hero) override { gauges.push_back(hero.WorldID()); }
     // The gauge's zoom takes `gaugeFrames` frames.
     engine::Routine ChargingGaugeBG(Actor& /*hero*/) override
     {
@@ -63,6 +64,7 @@ public:
     std::vector<std::uint32_t> hpBars;
     std::vector<Text> texts;
     std::vector<Bubble> bubbles;
+    std::vector<std::uint32_t> gauges;
     bool usedEnemy = false;
     bool usedAlly = false;
     int bgEffects = 0;
@@ -77,10 +79,12 @@ public:
     void AddChargeCount() override { ++chargeCount; }
     float CurrentChargeTime() const override { return chargeTime; }
     float ChargingTime() const override { return chargedAfter; }
+    bool IsPointerDownOnField() const override { return tapped; }
 
     bool charging = false;
     float chargeTime = 0.0f;
     float chargedAfter = 1.0f;
+    bool tapped = false;
     int chargeCount = 0;
 };
 

@@ -33,7 +33,7 @@ engine::ComponentRegistry::Builder<T> RegisterMonster(const char* name)
 void RegisterActorComponents()
 {
     engine::LayerMask::Define(ActorLayer, ActorLayerName);
-    RegisterActor<Character>("Character");
+    RegisterActor<Character>("Character").Field("chargingUI", &Character::chargingUI);
     RegisterMonster<Monster>("Monster");
     RegisterMonster<BossCharacter>("BossCharacter")
         .Field("_skillKey", &BossCharacter::_skillKey)

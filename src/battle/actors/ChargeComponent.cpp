@@ -2,7 +2,10 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/ChargeInputLink.h"
+#include "battle/actors/ControllerComponent.h"
 #include "battle/actors/StageLink.h"
+#include "battle/presentation/SoundManager.h"
 
 ChargeComponent::ChargeComponent(Actor& owner, float maxChargeGauge)
     : BaseComponent(owner, eComponent::ChargeComponent), _maxChargeGauge(maxChargeGauge)
@@ -31,6 +34,19 @@ void ChargeComponent::OnReset()
     const StageLink* stage = ActorManager::Links().Stage;
     if (stage && stage->CurrentContentsType() != eContentsType::Normal)
         _chargeGauge = 0.0f;
+}
+
+void ChargeComponent::OnUpdate(float /*delta*/)
+{
+    if (!EndCharging() || _owner->CharacterType() != eCharacterType::Main)
+        return;
+    const ChargeInputLink* input = ActorManager::Links().ChargeInput;
+    if (!input || !input->IsPointerDownOnField() || !IsPossibleChargeAttack())
+        return;
+    _chargeGauge = 0.0f;
+    _owner->Controller().State(eFSMState::Charge);
+    if (SoundManager::HasInstance())
+        SoundManager::Instance().PlaySFXMusic(ChargeSound);
 }
 
 bool ChargeComponent::IsPossibleChargeAttack() const

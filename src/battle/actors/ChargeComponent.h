@@ -14,6 +14,8 @@ public:
     void ChargeGaugeUp(float amount);
     // Binds ChargeAction to ChargeGaugeUp again.
     void OnReset() override;
+    // A tap on the field with a full gauge starts the hero's charged attack.
+    void OnUpdate(float delta) override;
     // A live enemy exists to spend the charge on.
     bool IsPossibleChargeAttack() const;
 
@@ -30,6 +32,9 @@ public:
     engine::Event<float> ChargeResult;
 
 private:
+    // The sound of a charged attack's start.
+    static constexpr int ChargeSound = 20038;
+
     float _chargeGauge = 0.0f;
     float _maxChargeGauge;
 };

@@ -19,6 +19,8 @@ public:
     // A floating number at a world position; a negative damage shows as a heal.
     virtual void SetDamageText2(float x, float y, float z, double damage, bool isCritical,
                                 eCharacterType type) = 0;
+    // Binds the hero's charge gauge widget to the hero: it redraws on the gauge's reports.
+    virtual void InitChargingGauge(Actor& hero) = 0;
     // The charge gauge's slow motion and zoom, which the charge attack waits for.
     virtual engine::Routine ChargingGaugeBG(Actor& hero) = 0;
     // A speech bubble with the text over the actor's bubble point. An enemy's bubble raises the
