@@ -100,6 +100,8 @@ public:
     static DateTime AttendanceEventEndDate();
     // The camera's offset from what it follows; the camera sets its x when it starts.
     static engine::Vector3& ViewOffset();
+    // Where a background segment stands relative to its left edge.
+    static engine::Vector3 BackgroudnOffset() { return {0.0f, 3.0f, 0.0f}; }
     // Positions of the partners around the hero, in slot order.
     static const std::array<engine::Vector3, 8>& PartnerOffset();
 

@@ -1,6 +1,11 @@
 #include "battle/effects/BaseEffect.h"
 
+#include "BattleWorld.h"
 #include "EffectFixture.h"
+#include "battle/actors/BuffComponent.h"
+#include "battle/actors/Character.h"
+#include "battle/actors/Monster.h"
+#include "battle/actors/StatComponent.h"
 #include "battle/presentation/CameraManager.h"
 #include "core/TimeManager.h"
 #include "data/EffectTable.h"
@@ -188,6 +193,247 @@ TEST_F(BaseEffectTest, ScreenShakesFollowTheVibrationPreference)
     RuntimePreference::Preference().Vibration = true;
     BaseEffect::OnScreenShake(0.5f, 0.3f);
     EXPECT_TRUE(camera->IsShaking());
+}
+
+} // namespace
+
+namespace
+{
+
+constexpr int kDummy = 40001; // an enemy that never moves
+constexpr int kSlime = 1001;  // an enemy that dies
+constexpr int kRaven = 501;   // a partner missile: chains effect 12 for 0.3 s when it hits
+constexpr int kFeather = 12;
+constexpr int kPip = 5; // a hero missile on a parabola (a -4, c 1)
+
+class BaseEffectHitTest : public battle_test::BattleWorld
+{
+protected:
+    // One fixed step per frame.
+    BaseEffectHitTest() { clock().SetFrameDelta(0.02); }
+
+    EffectManager& Effects() { return EffectManager::Instance(); }
+    BaseEffect& Spawn(int index, engine::Vector3 position, float duration = 0.0f)
+    {
+        BaseEffect* effect = Effects().SpawnEffect(index, position, duration);
+        EXPECT_NE(effect, nullptr);
+        return *effect;
+    }
+    Actor& Dummy(float x)
+    {
+        Actor* dummy = Await(Manager().SpawnMonster<Actor>(kDummy, {x, 0.0f, 0.0f}));
+        EXPECT_NE(dummy, nullptr) << (problems.empty() ? std::string() : problems.back());
+        dummy->StatComponent().MonsterStatusScaler = Scaler(1.0);
+        dummy->Restart();
+        EXPECT_GT(dummy->CurrentHP(), 100.0);
+        return *dummy;
+    }
+    // Frames until the effect has ended (at most `limit`); the frames it took.
+    int RunUntilDisabled(BaseEffect& effect, int limit = 100)
+    {
+        int frames = 0;
+        while (effect.IsActive() && frames < limit)
+        {
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    std::vector<BaseEffect*> LiveOf(int index)
+    {
+        std::vector<BaseEffect*> found;
+        for (std::uint32_t id = 1; id <= 4096; ++id)
+            if (BaseEffect* effect = Effects().GetEffect(id); effect && effect->Index() == index)
+                found.push_back(effect);
+        return found;
+    }
+};
+
+TEST_F(BaseEffectHitTest, AFlightWithTheDefaultLifetimeLastsItsDistanceOverItsSpeed)
+{
+    BaseEffect& missile = Spawn(kHeroMissile, {0.0f, 0.0f, 0.0f}); // 20 units per second
+    missile.SetVelocity(nullptr, 10.0f, 0.0f);
+    EXPECT_FLOAT_EQ(missile.TargetDurationTime(), 0.5f);
+    Frames(10);
+    EXPECT_NEAR(missile.Position().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(missile.Position().y, 0.0f, 1e-5f);
+    // Measured when the flight was set: moving the missile later does not change its lifetime.
+    missile.transform().SetPosition({9.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(missile.TargetDurationTime(), 0.5f);
+    EXPECT_NEAR(RunUntilDisabled(missile), 15, 1);
+}
+
+TEST_F(BaseEffectHitTest, AParabolaRisesOverTheLineAndStaysAtTheAimPointPastIt)
+{
+    BaseEffect& missile = Spawn(kPip, {0.0f, 0.0f, 0.0f}, -1.0f);
+    missile.SetVelocity(nullptr, 10.0f, 0.0f); // t grows by 0.04 per step
+    Frames(10);
+    EXPECT_NEAR(missile.Position().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(missile.Position().y, -4.0f * 0.01f + 1.0f, 1e-3f);
+    Frames(20); // t = 1.2
+    EXPECT_NEAR(missile.Position().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(missile.Position().y, -4.0f * 0.49f + 1.0f, 1e-3f);
+}
+
+TEST_F(BaseEffectHitTest, AFlightOfNoLengthEndsAtOnce)
+{
+    BaseEffect& missile = Spawn(kHeroMissile, {3.0f, 0.0f, 0.0f});
+    missile.SetVelocity(nullptr, 3.0f, 0.0f);
+    EXPECT_LE(RunUntilDisabled(missile), 2);
+}
+
+TEST_F(BaseEffectHitTest, AHitterQueuesItsHitChainsAndGoesBackToItsPool)
+{
+    Actor& dummy = Dummy(6.0f);
+    const double hp = dummy.CurrentHP();
+    BaseEffect& raven = Spawn(kRaven, {0.0f, 0.6f, 0.0f});
+    int chained = 0;
+    raven.SetVelocity(dummy).SetOverlapEvent(77, 25.0, true, eCharacterType::Enemy);
+    raven.OverlapChainEvent.Add([&] { ++chained; });
+    EXPECT_EQ(raven.Target(), &dummy);
+    RunUntilDisabled(raven);
+    EXPECT_FALSE(raven.IsActive());
+    EXPECT_EQ(chained, 1);
+    EXPECT_EQ(Effects().PooledCount(kRaven), 1u);
+    const std::vector<BaseEffect*> feathers = LiveOf(kFeather);
+    ASSERT_EQ(feathers.size(), 1u);
+    EXPECT_NEAR(feathers[0]->Position().x, 6.0f, 0.8f);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(hp - dummy.CurrentHP(), 25.0);
+}
+
+TEST_F(BaseEffectHitTest, WhatAHitterTouchesDecidesWhetherItHits)
+{
+    struct Case
+    {
+        const char* name;
+        eCharacterType targetType;
+        bool aimedAtTheFarOne;
+        bool ignoreTheNearOne;
+        bool nearHit;
+        bool farHit;
+    };
+    const Case cases[] = {
+        {"first of its kind", eCharacterType::Enemy, false, false, true, false},
+        {"with a target it passes through the others", eCharacterType::Enemy, true, false, false, true},
+        {"an ignored actor is passed", eCharacterType::Enemy, false, true, false, true},
+        {"another kind keeps it flying", eCharacterType::Partner, false, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        Actor& nearOne = Dummy(3.0f);
+        Actor& farOne = Dummy(6.0f);
+        const double nearHP = nearOne.CurrentHP();
+        const double farHP = farOne.CurrentHP();
+        BaseEffect& raven = Spawn(kRaven, {0.0f, 0.6f, 0.0f}, -1.0f);
+        if (c.aimedAtTheFarOne)
+            raven.SetVelocity(farOne);
+        else
+            raven.SetVelocity(nullptr, 9.0f, 0.6f);
+        raven.SetOverlapEvent(0, 10.0, false, c.targetType);
+        if (c.ignoreTheNearOne)
+            raven.AddIgnoreCollision(nearOne.WorldID());
+        Frames(40);
+        EXPECT_EQ(nearOne.CurrentHP() < nearHP, c.nearHit) << c.name;
+        EXPECT_EQ(farOne.CurrentHP() < farHP, c.farHit) << c.name;
+        EXPECT_EQ(raven.IsActive(), !c.nearHit && !c.farHit) << c.name;
+        raven.Disable(true);
+        nearOne.Clean(0.0f);
+        farOne.Clean(0.0f);
+        Frames(1);
+    }
+}
+
+TEST_F(BaseEffectHitTest, AHomingEffectWhoseTargetDiesEndsWithItsChain)
+{
+    Monster* slime = SpawnEnemy(kSlime, {8.0f, 0.0f, 0.0f});
+    ASSERT_NE(slime, nullptr);
+    BaseEffect& missile = Spawn(kHeroMissile, {0.0f, 0.6f, 0.0f}, -1.0f); // chains effect 10 when it ends
+    missile.SetVelocity(*slime);
+    Frames(3);
+    slime->SetHP(0.0);
+    slime->Death();
+    Frames(2);
+    EXPECT_FALSE(missile.IsActive());
+    EXPECT_EQ(LiveOf(kSpark).size(), 1u);
+}
+
+TEST_F(BaseEffectHitTest, AStunLandsOnAboutOneHitInTen)
+{
+    Actor& dummy = Dummy(0.0f);
+    int stunned = 0;
+    constexpr int kHits = 300;
+    for (int i = 0; i < kHits; ++i)
+    {
+        BaseEffect& raven = Spawn(kRaven, {0.0f, 0.6f, 0.0f});
+        raven.SetOverlapEvent(0, 0.0, false, eCharacterType::Enemy)
+            .SetPostEffect(eMissilePostEffectType::Stun, 5.0f);
+        Frames(2);
+        ASSERT_FALSE(raven.IsActive()) << i;
+        if (dummy.MultipleBoolChecker().GetState(eMultipleBoolCheckerType::Stun))
+        {
+            ++stunned;
+            dummy.OnFaintFinished();
+        }
+    }
+    EXPECT_GT(stunned, kHits / 20);
+    EXPECT_LT(stunned, kHits / 5);
+}
+
+TEST_F(BaseEffectHitTest, AKnockBackPushesAwayFromTheCasterAndSlowsToAStop)
+{
+    Character* hero = SpawnHero(1, {0.0f, 0.0f, 0.0f});
+    ASSERT_NE(hero, nullptr);
+    Actor& dummy = Dummy(5.0f);
+    const float start = dummy.transform().position().x;
+    BaseEffect& raven = Spawn(kRaven, {start, 0.6f, 0.0f});
+    raven.SetOverlapEvent(hero->WorldID(), 0.0, false, eCharacterType::Enemy)
+        .SetPostEffect(eMissilePostEffectType::KnockBack, 2.0f);
+    Frames(10);
+    const float midway = dummy.transform().position().x;
+    EXPECT_GT(midway, start);
+    Frames(40);
+    // A push of strength 2 slowing by 5 a second covers about 2 units in 0.4 s.
+    EXPECT_NEAR(dummy.transform().position().x - start, 2.0f, 0.15f);
+    const float settled = dummy.transform().position().x;
+    Frames(10);
+    EXPECT_FLOAT_EQ(dummy.transform().position().x, settled);
+}
+
+TEST_F(BaseEffectHitTest, BuffAfterEffectsAreRegisteredOnTheHitActor)
+{
+    struct Case
+    {
+        eMissilePostEffectType type;
+        eBuffEffect buff;
+        bool stacking;
+    };
+    const Case cases[] = {
+        {eMissilePostEffectType::Poison, eBuffEffect::Damage, false},
+        {eMissilePostEffectType::DecreaseAttackSpeed, eBuffEffect::AttackSpeed, false},
+        {eMissilePostEffectType::DecreaseAttackDamage, eBuffEffect::AttackDamageRate, true},
+    };
+    for (const Case& c : cases)
+    {
+        Actor& dummy = Dummy(0.0f);
+        BaseEffect& raven = Spawn(kRaven, {0.0f, 0.6f, 0.0f});
+        raven.SetOverlapEvent(0, 40.0, false, eCharacterType::Enemy).SetPostEffect(c.type, 0.5f);
+        Frames(2);
+        const auto& buffs = dummy.BuffComponent().Buffs();
+        ASSERT_EQ(buffs.size(), 1u) << static_cast<int>(c.type);
+        EXPECT_EQ(buffs[0]->BuffEffectType, c.buff);
+        EXPECT_EQ(buffs[0]->IsPossibleStatcking, c.stacking);
+        if (c.type == eMissilePostEffectType::Poison)
+        {
+            EXPECT_DOUBLE_EQ(std::get<double>(buffs[0]->GetEffectValue()), 20.0); // damage x strength
+        }
+        if (c.type == eMissilePostEffectType::DecreaseAttackSpeed)
+        {
+            EXPECT_FLOAT_EQ(std::get<float>(buffs[0]->GetEffectValue()), -0.5f);
+        }
+        dummy.Clean(0.0f);
+        Frames(1);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/actors/ActorEnums.h"
+#include "battle/actors/ActorRef.h"
 #include "battle/effects/eEffectAttribute.h"
 #include "core/Enums.h"
 #include "engine/Behaviour.h"
@@ -13,6 +15,13 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
+
+class Actor;
+
+namespace engine
+{
+class Collider2D;
+}
 
 // Every visual of the battle is one of these, spawned from the effect manager's pools by its
 // effect-table index: a visual that disappears after its lifetime, optionally a projectile that
@@ -32,9 +41,18 @@ public:
     virtual void Disable(bool isRegist);
 
     // ---- builder (each returns the effect so that calls chain) ----
+    // Flies at the target's body anchor (its position when it has none).
+    BaseEffect& SetVelocity(Actor& target);
+    // Flies from here to (x, y); the target (may be null) is the one it homes on and hits. With
+    // the default lifetime it lives as long as the flight to that point takes.
+    BaseEffect& SetVelocity(Actor* target, float x, float y);
+    // Makes the effect a hitter of the first live actor of targetType it touches.
+    BaseEffect& SetOverlapEvent(std::uint32_t casterID, double damage, bool isCritical,
+                                eCharacterType targetType);
     BaseEffect& SetOverlapAbnormalEvent(std::function<void()> action);
     BaseEffect& SetPostEffect(eMissilePostEffectType type, float value);
     BaseEffect& AddIgnoreCollision(std::uint32_t actorWorldID);
+    BaseEffect& SetTarget(Actor* target);
 
     // Shakes the world camera, when the vibration preference is on.
     static void OnScreenShake(float seconds, float strength);
@@ -49,6 +67,9 @@ public:
     bool UseDefaultDurationTime() const { return _useDefaultDurationTime; }
     eEffectAttribute BuilderAttribute() const { return _builderAttribute; }
     eMissilePostEffectType PostEffectType() const { return _postEffectType; }
+    Actor* Target() const { return _target.Get(); }
+    float FlightProgress() const { return _elapsedLerpTime; }
+    float CurrentSpeed() const { return _currentSpeed; }
     float PostEffectValue() const { return _postEffectValue; }
 
     // Double speed is on in the save (effects play twice as fast then).
@@ -79,6 +100,10 @@ protected:
     void Update() override { Tick(); }
     // The per-frame step: the lifetime, by the game delta.
     virtual void Tick();
+    // The flight, on the fixed step while game time flows.
+    void FixedUpdate() override;
+    // The hit.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
     // Spawns the chain effect of a condition at this effect's position, when the row has one.
     void SpawnChainEffect(eEffectChainCondition condition);
 
@@ -103,6 +128,13 @@ protected:
     double _damage = 0.0;
     bool _isCritical = false;
 
+    ActorRef _target;
+    eCharacterType _overlapTargetType = eCharacterType::None;
+
 private:
+    // The effect homes on an actor whose life has ended (dead, or gone back to its pool).
+    bool IsTargetLost() const;
+    void ApplyPostEffect(Actor& actor);
+
     engine::Random _random;
 };

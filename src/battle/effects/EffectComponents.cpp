@@ -6,6 +6,7 @@
 #include "battle/effects/SpriteEffect.h"
 #include "battle/effects/TrailRendererClear.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/LayerMask.h"
 
 namespace
 {
@@ -31,6 +32,7 @@ engine::ComponentRegistry::Builder<T> RegisterEffect(const char* name)
 
 void RegisterEffectComponents()
 {
+    engine::LayerMask::Define(EffectLayer, EffectLayerName);
     RegisterEffect<MissileEffect>("MissileEffect");
     RegisterEffect<ParticleEffect>("ParticleEffect");
     RegisterEffect<SpineEffect>("SpineEffect")

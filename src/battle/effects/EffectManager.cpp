@@ -1,10 +1,14 @@
 #include "battle/effects/EffectManager.h"
 
+#include "battle/effects/EffectComponents.h"
 #include "battle/effects/SpineEffect.h"
+#include "core/AddressablesSystem.h"
 #include "data/DataManager.h"
 #include "data/EffectTable.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PhysicsWorld2D.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Transform.h"
 
@@ -19,7 +23,9 @@ constexpr int kPoolCapacity = 30;
 
 void EffectManager::OnInitialize()
 {
+    DataManager::Addressables().State(AddressablesSystem::eState::Effect);
     _effectPoolDic.clear();
+    engine::Engine::Current().physics().IgnoreLayerCollision(EffectLayer, EffectLayer, true);
     IsLoad = true;
 }
 

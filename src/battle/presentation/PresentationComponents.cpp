@@ -1,6 +1,7 @@
 #include "battle/presentation/PresentationComponents.h"
 
 #include "battle/presentation/AudioSourceInstance.h"
+#include "battle/presentation/Background.h"
 #include "battle/presentation/BaseCamera.h"
 #include "battle/presentation/MainCamera.h"
 #include "battle/presentation/OrthographicCamera.h"
@@ -12,6 +13,7 @@ void RegisterPresentationComponents()
 {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AudioSourceInstance>("AudioSourceInstance");
+    ComponentRegistry::Register<Background>("Background");
     ComponentRegistry::Register<BaseCamera>("BaseCamera");
     ComponentRegistry::Register<MainCamera>("MainCamera");
     ComponentRegistry::Register<OrthographicCamera>("OrthographicCamera")
