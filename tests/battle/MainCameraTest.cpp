@@ -1,46 +1,32 @@
 #include "battle/presentation/MainCamera.h"
 
-#include "BattleAssetsFixture.h"
-#include "ShippedTables.h"
+#include "BattleWorld.h"
 #include "battle/presentation/CameraManager.h"
 #include "core/ClientConst.h"
 #include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
-#include "player/Player.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace
 {
 
 constexpr engine::Vector3 kDepth{0.0f, 0.0f, -10.0f};
 
-class MainCameraTest : public battle_test::BattleAssetsFixture
+class MainCameraTest : public battle_test::BattleWorld
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        tables = std::make_unique<battle_test::ShippedTables>(TableRegistry::Game());
-    }
-    static void TearDownTestSuite() { tables.reset(); }
-
     // One fixed step per frame.
-    MainCameraTest()
-    {
-        clock().SetFrameDelta(0.02);
-        Player::Reset();
-        Player::Initialize();
-    }
-    ~MainCameraTest() override { Player::Reset(); }
+    MainCameraTest() { clock().SetFrameDelta(0.02); }
 
     MainCamera& World() { return *CameraManager::Instance().GetCamera<MainCamera>(eCameraType::MainCamera); }
-    engine::Component& MakeActor(engine::Vector3 position)
+    // A training dummy (it never walks) standing at a position.
+    Actor& MakeActor(engine::Vector3 position)
     {
-        engine::GameObject& object = engine::GameObject::Create("Hero");
-        object.transform().SetPosition(position);
-        return object.AddComponent<engine::SpriteRenderer>();
+        Actor* dummy = Await(Manager().SpawnMonster<Actor>(40001, position));
+        EXPECT_NE(dummy, nullptr);
+        dummy->transform().SetPosition(position);
+        return *dummy;
     }
     static engine::Vector3 Resting(engine::Vector3 actor)
     {
@@ -52,8 +38,6 @@ protected:
         EXPECT_NEAR(a.y, b.y, tolerance);
         EXPECT_NEAR(a.z, b.z, tolerance);
     }
-
-    static inline std::unique_ptr<battle_test::ShippedTables> tables;
 };
 
 TEST_F(MainCameraTest, SettingTheActorSnapsThenSwingsPastAndSettles)
@@ -76,7 +60,7 @@ TEST_F(MainCameraTest, SettingTheActorSnapsThenSwingsPastAndSettles)
 TEST_F(MainCameraTest, TheCameraEasesAfterAWalkingActor)
 {
     MainCamera& camera = World();
-    engine::Component& hero = MakeActor({0.0f, 0.0f, 0.0f});
+    Actor& hero = MakeActor({0.0f, 0.0f, 0.0f});
     camera.SetActor(&hero);
     Frames(30);
     hero.transform().SetPosition({4.0f, 0.0f, 0.0f});
@@ -89,7 +73,7 @@ TEST_F(MainCameraTest, TheCameraEasesAfterAWalkingActor)
 TEST_F(MainCameraTest, WithFollowingOffTheCameraNeitherMovesNorShakes)
 {
     MainCamera& camera = World();
-    engine::Component& hero = MakeActor({0.0f, 0.0f, 0.0f});
+    Actor& hero = MakeActor({0.0f, 0.0f, 0.0f});
     camera.SetActor(&hero);
     Frames(30);
     camera.SetIsFollowTargetPosition(false);
@@ -117,7 +101,7 @@ TEST_F(MainCameraTest, ATagChangesTheFollowedActorWithoutAJump)
     MainCamera& camera = World();
     camera.SetActor(&MakeActor({0.0f, 0.0f, 0.0f}));
     Frames(30);
-    engine::Component& partner = MakeActor({8.0f, 0.0f, 0.0f});
+    Actor& partner = MakeActor({8.0f, 0.0f, 0.0f});
     camera.SetTagActor(&partner);
     EXPECT_EQ(camera.FollowTarget(), &partner);
     ExpectNear(camera.transform().position(), Resting({0.0f, 0.0f, 0.0f}));

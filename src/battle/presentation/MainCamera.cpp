@@ -1,5 +1,6 @@
 #include "battle/presentation/MainCamera.h"
 
+#include "battle/actors/Actor.h"
 #include "core/ClientConst.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
@@ -15,7 +16,7 @@ constexpr engine::Vector3 kCameraDepth{0.0f, 0.0f, -10.0f};
 
 } // namespace
 
-void MainCamera::SetActor(engine::Component* actor)
+void MainCamera::SetActor(Actor* actor)
 {
     _followTarget = actor;
     _isFollowTargetPosition = true;
@@ -27,9 +28,19 @@ void MainCamera::SetActor(engine::Component* actor)
     _targetPosition = transform().position();
 }
 
+void MainCamera::SetTagActor(Actor* actor)
+{
+    _followTarget = actor;
+}
+
+Actor* MainCamera::FollowTarget() const
+{
+    return _followTarget.Get();
+}
+
 void MainCamera::FixedUpdate()
 {
-    const engine::Component* target = _followTarget.Get();
+    const Actor* target = _followTarget.Get();
     if (!target || !_isFollowTargetPosition)
         return;
     const engine::Vector3 followed = target->transform().position();

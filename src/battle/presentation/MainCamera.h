@@ -1,9 +1,10 @@
 #pragma once
 
 #include "battle/presentation/BaseCamera.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+
+class Actor;
 
 // The world camera: on each fixed step it eases towards the followed actor, at a rate that grows
 // with the hero's move speed, and applies the shake.
@@ -11,10 +12,10 @@ class MainCamera : public BaseCamera
 {
 public:
     // Follows the actor, following on, and jumps to it at once.
-    void SetActor(engine::Component* actor);
+    void SetActor(Actor* actor);
     // Changes the followed actor only (the hero tagged out for another one).
-    void SetTagActor(engine::Component* actor) { _followTarget = actor; }
-    engine::Component* FollowTarget() const { return _followTarget.Get(); }
+    void SetTagActor(Actor* actor);
+    Actor* FollowTarget() const;
 
     bool IsFollowTargetPosition() const { return _isFollowTargetPosition; }
     void SetIsFollowTargetPosition(bool follow) { _isFollowTargetPosition = follow; }
@@ -28,7 +29,7 @@ private:
     // Where the camera stands for a followed position.
     engine::Vector3 ViewPosition(engine::Vector3 followed) const;
 
-    engine::Ref<engine::Component> _followTarget;
+    engine::Ref<Actor> _followTarget;
     bool _isFollowTargetPosition = false;
     engine::Vector3 _targetPosition;
     float _lerpCoefficient = 0.05f;
