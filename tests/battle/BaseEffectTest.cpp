@@ -275,6 +275,14 @@ TEST_F(BaseEffectHitTest, AParabolaRisesOverTheLineAndStaysAtTheAimPointPastIt)
     EXPECT_NEAR(missile.Position().y, -4.0f * 0.49f + 1.0f, 1e-3f);
 }
 
+TEST_F(BaseEffectHitTest, AMissileTurnsTowardsItsAimPoint)
+{
+    BaseEffect& missile = Spawn(kHeroMissile, {0.0f, 0.0f, 0.0f}, -1.0f);
+    missile.SetVelocity(nullptr, 0.0f, 10.0f);
+    Frames(2);
+    EXPECT_NEAR(missile.transform().eulerAngles().z, 90.0f, 1e-3f);
+}
+
 TEST_F(BaseEffectHitTest, AFlightOfNoLengthEndsAtOnce)
 {
     BaseEffect& missile = Spawn(kHeroMissile, {3.0f, 0.0f, 0.0f});

@@ -184,10 +184,9 @@ void BaseEffect::FixedUpdate()
         // Past the aim point x stays there while y follows the parabola down.
         position.y += Utility::QuadraticFunction(QuadraticCoefficient, 0.0f, XIntercept, t - 0.5f);
     }
-    if (UseLookAtDestination)
-        transform().SetRotation(
-            Utility::LookAt(transform().position(), {_targetPosition.x, _targetPosition.y, 0.0f}));
     transform().SetPosition(position);
+    if (UseLookAtDestination)
+        transform().SetRotation(Utility::LookAt(position, {_targetPosition.x, _targetPosition.y, 0.0f}));
 
     if (UseAcceleration)
     {
