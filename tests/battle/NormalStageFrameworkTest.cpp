@@ -156,5 +156,18 @@ TEST_F(NormalStageFrameworkTest, AFallenHeroSendsTheRaceBackAndTheLoopStaysUntil
     EXPECT_EQ(data.CurrentStageIndex(), 10010);
 }
 
+TEST_F(NormalStageFrameworkTest, MonstersLeftFarBehindAreFelledSoTheGroupEnds)
+{
+    Stages().SetupStage(eContentsType::Normal, 1);
+    ASSERT_TRUE(StepFighting(3000, [&] { return Enemies().size() == 3; }, 0.0));
+    EXPECT_EQ(Normal().CurrentStageProgress(), 1);
+    const std::vector<Actor*> group = Enemies();
+    Hero()->Teleport(Hero()->transform().position().x + 80.0f, 0.0f);
+    Frames(2);
+    for (const Actor* monster : group)
+        EXPECT_EQ(monster->FSMState(), eFSMState::Death);
+    ASSERT_TRUE(StepFighting(60, [&] { return Normal().CurrentStageProgress() == 2; }, 0.0));
+}
+
 } // namespace
 } // namespace battle_test
