@@ -64,6 +64,7 @@ TEST_F(BossRushFrameworkTest, TenBossesKilledWinTheRunItsKeyALevelAndTheGemsOfTh
     EXPECT_EQ(recorder.Count("menus on"), 1);
     EXPECT_EQ(recorder.Count("defeat"), 0);
     EXPECT_EQ(Rush().SpawnedActorCount(), 0u);
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST_F(BossRushFrameworkTest, TheClockRunningOutLosesTheRunWithoutKeyOrPanel)

@@ -58,6 +58,7 @@ TEST_F(GoldDungeonFrameworkTest, TheGoldMonsterFellWinsItsGoldAndTheHPTakenShows
     ASSERT_TRUE(BackOnNormal());
     EXPECT_EQ(recorder.Count("dungeon clear " + std::to_string(static_cast<int>(eAssetType::Coin))), 1);
     EXPECT_EQ(recorder.clearValues, std::vector<double>{500.0});
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST_F(GoldDungeonFrameworkTest, TheClockRunningOutFellsTheHeroAndTheDefeatShows)

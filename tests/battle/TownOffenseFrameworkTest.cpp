@@ -59,6 +59,7 @@ TEST_F(TownOffenseFrameworkTest, FiveWavesClearedWinTheRunAndItsSchoolCredits)
               1);
     EXPECT_EQ(recorder.clearValues, std::vector<double>{14.0});
     EXPECT_EQ(Town().SpawnedActorCount(), 0u);
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 // The run-away button: game time stops and the normal stage is requested; nothing is won.

@@ -13,6 +13,7 @@
 #include "battle/stages/GoldDungeonFramework.h"
 #include "battle/stages/NormalStageFramework.h"
 #include "battle/stages/RelicUseEffectActionContainer.h"
+#include "battle/stages/SBDFramework.h"
 #include "battle/stages/StageFlowLink.h"
 #include "battle/stages/StagePartyLink.h"
 #include "battle/stages/StageResultLink.h"
@@ -143,6 +144,7 @@ void StageManager::OnInitialize()
     RegisterFramework(eContentsType::BossRush, std::make_unique<BossRushFramework>());
     RegisterFramework(eContentsType::GoldDungeon, std::make_unique<GoldDungeonFramework>());
     RegisterFramework(eContentsType::TownOffense, std::make_unique<TownOffenseFramework>());
+    RegisterFramework(eContentsType::SBD, std::make_unique<SBDFramework>());
     RegisterFramework(eContentsType::AbsoluteRing, std::make_unique<AbsoluteRingFramework>());
     BattleLinks links = ActorManager::Links();
     links.Stage = this;
