@@ -3,10 +3,13 @@
 #include "battle/actors/ActorComponentTypes.h"
 #include "battle/effects/EffectComponents.h"
 #include "battle/presentation/PresentationComponents.h"
+#include "battle/skills/SkillClasses.h"
 
 void RegisterBattleComponents()
 {
     RegisterPresentationComponents();
     RegisterEffectComponents();
     RegisterActorComponents();
+    // The skill tables name their classes too, and load after this.
+    RegisterSkillClasses();
 }

@@ -602,6 +602,18 @@ enum class eContentsBasedSkillType : std::int32_t
     Treasure = 2,
 };
 
+// The state of a skill, and of a skill slot on the quick-slot bar (Locked and Blank are slots
+// that are locked or empty; skills move between Possible, Using and Cooltime).
+enum class eSkillState : std::int32_t
+{
+    None = 0,
+    Locked = 1,
+    Blank = 2,
+    Possible = 3,
+    Using = 4,
+    Cooltime = 5,
+};
+
 // ---- end of relic, treasure, plunder, research, trait, mastery and collection tables ----
 
 // ---- blessings, daily quests and the floating reward ----

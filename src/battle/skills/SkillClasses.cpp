@@ -1,0 +1,3 @@
+#include "battle/skills/SkillClasses.h"
+
+void RegisterSkillClasses(SkillClassRegistry& /*registry*/) {}

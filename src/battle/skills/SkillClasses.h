@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/SkillClassRegistry.h"
+
+#include <memory>
+
+// Puts the battle's skill class T in place of the data layer's placeholder of the same name, so
+// that the tables build T for every row that names it. Call before the tables load.
+template <typename T>
+void RegisterSkillClass(SkillClassRegistry& registry = SkillClassRegistry::Game())
+{
+    registry.ReplaceSkill(T::Name,
+                          [](int64_t index, const Data::SkillData* data) -> std::unique_ptr<SkillObject>
+                          { return std::make_unique<T>(index, data); });
+}
+
+// Registers every common skill class built so far; the rest keep their placeholders.
+void RegisterSkillClasses(SkillClassRegistry& registry = SkillClassRegistry::Game());
