@@ -38,4 +38,7 @@ public:
 
     // The partner actor standing in each slot, or none. The battle spawns them and keeps them here.
     std::array<engine::Ref<engine::Object>, 5> PartnerArray;
+    // The partners that the anger skill sped up with the anger relic; the skill slows them again
+    // at its end. Emptied with the partners' stats when a stage is set up.
+    std::array<engine::Ref<engine::Object>, 5> AngerRelicAppliedPartners;
 };

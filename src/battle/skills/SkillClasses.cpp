@@ -1,3 +1,26 @@
 #include "battle/skills/SkillClasses.h"
 
-void RegisterSkillClasses(SkillClassRegistry& /*registry*/) {}
+#include "battle/skills/Aurora.h"
+#include "battle/skills/BillionVolts.h"
+#include "battle/skills/DoomsDay.h"
+#include "battle/skills/Hail.h"
+#include "battle/skills/TestSkill19.h"
+#include "battle/skills/TestSkill20.h"
+#include "battle/skills/TestSkill21.h"
+#include "battle/skills/TestSkill4.h"
+#include "battle/skills/WeatherChange.h"
+#include "battle/skills/WindStorm.h"
+
+void RegisterSkillClasses(SkillClassRegistry& registry)
+{
+    RegisterSkillClass<Hail>(registry);
+    RegisterSkillClass<Aurora>(registry);
+    RegisterSkillClass<DoomsDay>(registry);
+    RegisterSkillClass<WeatherChange>(registry);
+    RegisterSkillClass<BillionVolts>(registry);
+    RegisterSkillClass<TestSkill4>(registry);
+    RegisterSkillClass<TestSkill19>(registry);
+    RegisterSkillClass<TestSkill20>(registry);
+    RegisterSkillClass<TestSkill21>(registry);
+    RegisterSkillClass<WindStorm>(registry);
+}

@@ -1,0 +1,6 @@
+#include "battle/skills/WindStorm.h"
+
+engine::Routine WindStorm::IEUsingSequence()
+{
+    co_return;
+}
