@@ -4,6 +4,7 @@
 #include "battle/effects/EffectComponents.h"
 #include "battle/presentation/PresentationComponents.h"
 #include "battle/skills/SkillClasses.h"
+#include "battle/skills/character/CharacterSkillClasses.h"
 
 void RegisterBattleComponents()
 {
@@ -12,4 +13,5 @@ void RegisterBattleComponents()
     RegisterActorComponents();
     // The skill tables name their classes too, and load after this.
     RegisterSkillClasses();
+    RegisterCharacterSkillClasses();
 }

@@ -4,6 +4,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/BattleComponent.h"
 #include "battle/actors/BattleSaveView.h"
+#include "battle/actors/Character.h"
 #include "battle/actors/ChargeComponent.h"
 #include "battle/actors/ControllerComponent.h"
 #include "battle/actors/StageLink.h"
@@ -64,6 +65,8 @@ void BattleState::OnStateStay(float /*delta*/)
         return;
     }
 
+    if (auto* hero = dynamic_cast<Character*>(_owner))
+        hero->UseCharacterSkill();
     if (_battleComponent)
         _battleComponent->UseSkill();
 

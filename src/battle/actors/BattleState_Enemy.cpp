@@ -2,6 +2,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/BossCharacter.h"
 #include "battle/actors/ControllerComponent.h"
 #include "battle/actors/StatComponent.h"
 #include "data/DataManager.h"
@@ -9,6 +10,15 @@
 #include "engine/Transform.h"
 
 #include <cmath>
+
+BattleState_Enemy::BattleState_Enemy(ControllerComponent& controller) : BaseState(controller)
+{
+    if (const auto* boss = dynamic_cast<const BossCharacter*>(_owner))
+    {
+        _missilePostEffectType = boss->MissilePostEffectType();
+        _missilePostEffectValue = boss->MissilePostEffectValue();
+    }
+}
 
 void BattleState_Enemy::OnStateEnter() {}
 
@@ -26,6 +36,8 @@ void BattleState_Enemy::OnStateStay(float /*delta*/)
         if (std::fabs(_owner->transform().position().x - target->transform().position().x) <=
             _owner->StatComponent().Range())
         {
+            if (auto* boss = dynamic_cast<BossCharacter*>(_owner))
+                boss->UseCharacterSkill();
             if (_owner->DefaultAttackElapsedTime > 1.0f)
             {
                 OnMeleeAttackEvent.Raise();

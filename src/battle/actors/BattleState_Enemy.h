@@ -8,7 +8,8 @@
 class BattleState_Enemy final : public BaseState
 {
 public:
-    using BaseState::BaseState;
+    // A boss's state takes the boss's missile after-effect.
+    explicit BattleState_Enemy(ControllerComponent& controller);
 
     void OnStateEnter() override;
     void OnStateStay(float delta) override;

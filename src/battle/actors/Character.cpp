@@ -10,9 +10,15 @@
 #include "battle/actors/StatComponent.h"
 #include "battle/presentation/CameraManager.h"
 #include "battle/presentation/MainCamera.h"
+#include "battle/skills/character/BaseCharacterSkill.h"
 #include "battle/stages/StageManager.h"
 #include "battle/stages/StageScreenLink.h"
+#include "core/ClientConst.h"
 #include "core/TimeManager.h"
+#include "data/CharacterData.h"
+#include "data/CharacterSkillData.h"
+#include "data/CharacterTable.h"
+#include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -38,6 +44,8 @@ void Character::Restart()
         charge->ChargeResult.Raise(charge->ChargeGage());
     // A hero swapped out earlier left facing the other way.
     transform().SetLocalScale(engine::Vector3::one());
+    if (BaseCharacterSkill* skill = CharacterSkill())
+        skill->Reset(true, *this);
 }
 
 void Character::Hit(const AttackHandler& handler)
@@ -65,6 +73,8 @@ void Character::Tick()
     if (FSMState() == eFSMState::Death)
         return;
     const float delta = TimeManager::DeltaTime();
+    if (BaseCharacterSkill* skill = CharacterSkill())
+        skill->Update(delta);
     WriteStateParameters(TimeManager::Instance().ElastedTimeScale() *
                          (BattleSaveView::AccelMode() ? 2.0f : 1.0f));
     OnUpdateComponent(delta);
@@ -86,6 +96,30 @@ void Character::TagCharacter(std::int64_t index)
 void Character::FillUpAllHP()
 {
     _currentHP = StatComponent().HP();
+}
+
+BaseCharacterSkill* Character::CharacterSkill() const
+{
+    if (_characterType != eCharacterType::Main)
+        return nullptr;
+    const CharacterTable* heroes = DataManager::Find<CharacterTable>();
+    const Data::CharacterData* row = heroes ? heroes->Item(_index) : nullptr;
+    const Data::CharacterSkillData* skill = row ? row->CharacterSkill() : nullptr;
+    return skill ? dynamic_cast<BaseCharacterSkill*>(skill->Skill.get()) : nullptr;
+}
+
+void Character::UseCharacterSkill()
+{
+    BaseCharacterSkill* skill = CharacterSkill();
+    const SnapshotData* data = BattleSaveView::Data();
+    if (!skill || !data)
+        return;
+    const auto level = data->CharacterLevelDictionary().find(ClientConst::LongToString(_index));
+    if (level == data->CharacterLevelDictionary().end() ||
+        level->second < ClientConst::UniqueSkillActiveLevel)
+        return;
+    if (skill->IsPossibleUse())
+        skill->Use();
 }
 
 ChargeComponent* Character::Charge() const

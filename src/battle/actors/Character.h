@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class BaseCharacterSkill;
 class ChargeComponent;
 
 // The actor of the hero (Main) and of the partners. It regenerates HP, dodges hits, is thrown back
@@ -28,6 +29,13 @@ public:
     static void TagCharacter(std::int64_t index);
     // Full HP (a collection level raised the maximum).
     void FillUpAllHP();
+
+    // The hero's unique skill (the object of its character-skill row, shared with the table); null
+    // for partners and heroes without one.
+    BaseCharacterSkill* CharacterSkill() const;
+    // From the battle state with the target in reach: the unique skill once the player's hero has
+    // the level for it.
+    void UseCharacterSkill();
 
     // The hero's charge gauge; null for partners.
     ChargeComponent* Charge() const;

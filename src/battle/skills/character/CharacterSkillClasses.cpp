@@ -1,0 +1,30 @@
+#include "battle/skills/character/CharacterSkillClasses.h"
+
+#include "battle/skills/character/DellaSkill.h"
+#include "battle/skills/character/MerrySkill.h"
+#include "battle/skills/character/MillaSkill.h"
+#include "battle/skills/character/RaySkill.h"
+#include "battle/skills/character/SonyaSkill.h"
+
+#include <memory>
+
+namespace
+{
+template <typename T, typename TParameter>
+void Register(SkillClassRegistry& registry)
+{
+    registry.ReplaceCharacterSkill(
+        TParameter::ClassName,
+        [](const JsonMemberReader& document) -> std::unique_ptr<CharacterSkillObject>
+        { return std::make_unique<T>(document); });
+}
+} // namespace
+
+void RegisterCharacterSkillClasses(SkillClassRegistry& registry)
+{
+    Register<DellaSkill, DellaSkillParameter>(registry);
+    Register<MerrySkill, MerrySkillParameter>(registry);
+    Register<MillaSkill, MillaSkillParameter>(registry);
+    Register<RaySkill, RaySkillParameter>(registry);
+    Register<SonyaSkill, SonyaSkillParameter>(registry);
+}
