@@ -1,15 +1,67 @@
 #include "battle/actors/BattleComponent.h"
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/BattleSaveView.h"
+#include "battle/skills/BaseSkill.h"
+#include "data/DataManager.h"
+#include "data/RelicTable.h"
+#include "data/SkillTable.h"
+#include "data/TreasureTable.h"
+#include "player/SnapshotData.h"
 
 BattleComponent::BattleComponent(Actor& owner) : BaseComponent(owner, eComponent::BattleComponent)
 {
     OnReset();
 }
 
-// The skill frame binds its skills to the hero here; until it does the hero has none to step.
-void BattleComponent::OnReset() {}
+void BattleComponent::OnReset()
+{
+    if (_owner->CharacterType() != eCharacterType::Main)
+        return;
+    const bool timeReset = !IsBeingTagged;
+    ForEachSkill([&](BaseSkill& skill, bool) { skill.Reset(timeReset, *_owner); });
+}
 
-void BattleComponent::OnUpdate(float /*delta*/) {}
+void BattleComponent::OnUpdate(float delta)
+{
+    if (_owner->CharacterType() != eCharacterType::Main)
+        return;
+    ForEachSkill([&](BaseSkill& skill, bool) { skill.Update(delta); });
+}
 
-void BattleComponent::UseSkill() {}
+void BattleComponent::UseSkill()
+{
+    if (_owner->CharacterType() != eCharacterType::Main)
+        return;
+    const SnapshotData* data = BattleSaveView::Data();
+    const bool autoSkill = data && data->AutoSkill();
+    ForEachSkill(
+        [&](BaseSkill& skill, bool isSlotSkill)
+        {
+            if ((autoSkill || !isSlotSkill) && skill.IsPossibleUse())
+                skill.Use();
+        });
+}
+
+template <typename F>
+void BattleComponent::ForEachSkill(F&& action)
+{
+    SnapshotData* data = BattleSaveView::Data();
+    if (!data)
+        return;
+    if (SkillTable* skills = DataManager::Find<SkillTable>())
+        for (const std::int64_t index : data->SelectSkillArray())
+            if (index != 0)
+                if (auto* skill = dynamic_cast<BaseSkill*>(skills->Item(index)))
+                    action(*skill, true);
+    if (RelicTable* relics = DataManager::Find<RelicTable>())
+        for (const std::int64_t index : data->SelectRelicArray())
+            if (index != 0)
+                if (auto* skill = dynamic_cast<BaseSkill*>(relics->GetSkillData(index)))
+                    action(*skill, false);
+    if (TreasureTable* treasures = DataManager::Find<TreasureTable>())
+        for (const std::int64_t index : data->SelectTreasureArray())
+            if (index != 0)
+                if (auto* skill = dynamic_cast<BaseSkill*>(treasures->GetSkillData(index)))
+                    action(*skill, false);
+}

@@ -6,6 +6,7 @@
 #include "battle/actors/BattleState.h"
 #include "battle/actors/BattleState_Enemy.h"
 #include "battle/actors/ControllerComponent.h"
+#include "battle/actors/StatComponent.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/presentation/BaseCamera.h"
 #include "battle/presentation/CameraManager.h"
@@ -170,5 +171,29 @@ engine::Routine BaseCharacterSkill::KeepOnAnchor(BaseEffect* effect, eAttachment
             live->transform().SetPosition(AnchorPosition(*owner, point));
         elapsed += TimeManager::DeltaTime();
         co_await engine::WaitForNextFrame{};
+    }
+}
+
+double BaseCharacterSkill::PartnersTotalDamage()
+{
+    double total = 0.0;
+    ActorManager::Instance().GetSpawnedActors().ForEach(
+        [&](std::uint32_t, const engine::Ref<Actor>& ref)
+        {
+            const Actor* actor = ref.Get();
+            if (actor && actor->CharacterType() == eCharacterType::Partner)
+                total += actor->StatComponent().AttackDamage();
+            return true;
+        });
+    return total;
+}
+
+engine::Routine BaseCharacterSkill::WaitInterval(float interval)
+{
+    float elapsed = 0.0f;
+    while (elapsed < interval)
+    {
+        co_await engine::WaitForNextFrame{};
+        elapsed += TimeManager::DeltaTime();
     }
 }

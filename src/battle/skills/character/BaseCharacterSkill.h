@@ -87,6 +87,10 @@ protected:
     static BaseEffect* SameEffect(const engine::Ref<BaseEffect>& effect, std::uint32_t effectID);
     // A hit from the caster through the damage queue.
     void PushHit(const Actor& target, double damage, bool isCritical) const;
+    // The summed attack damage of the partners on the field (the hero's partner-scaled skills).
+    static double PartnersTotalDamage();
+    // Waits until `interval` seconds of game time have passed (no wait for 0 or less).
+    static engine::Routine WaitInterval(float interval);
     // The caster's battle state's basic-attack event; null when it has none.
     engine::Event<>* MeleeAttackEvent() const;
     // Colliders overlapping a box centred on pivot, rotated by angle degrees; with minRange above

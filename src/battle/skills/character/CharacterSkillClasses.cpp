@@ -1,9 +1,12 @@
 #include "battle/skills/character/CharacterSkillClasses.h"
 
 #include "battle/skills/character/DellaSkill.h"
+#include "battle/skills/character/LuluSkill.h"
 #include "battle/skills/character/MerrySkill.h"
 #include "battle/skills/character/MillaSkill.h"
+#include "battle/skills/character/NillaSkill.h"
 #include "battle/skills/character/RaySkill.h"
+#include "battle/skills/character/RoseSkill.h"
 #include "battle/skills/character/SonyaSkill.h"
 
 #include <memory>
@@ -23,8 +26,11 @@ void Register(SkillClassRegistry& registry)
 void RegisterCharacterSkillClasses(SkillClassRegistry& registry)
 {
     Register<DellaSkill, DellaSkillParameter>(registry);
+    Register<LuluSkill, LuluSkillParameter>(registry);
     Register<MerrySkill, MerrySkillParameter>(registry);
     Register<MillaSkill, MillaSkillParameter>(registry);
+    Register<NillaSkill, NillaSkillParameter>(registry);
     Register<RaySkill, RaySkillParameter>(registry);
+    Register<RoseSkill, RoseSkillParameter>(registry);
     Register<SonyaSkill, SonyaSkillParameter>(registry);
 }
