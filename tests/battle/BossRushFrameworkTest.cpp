@@ -30,6 +30,7 @@ TEST_F(BossRushFrameworkTest, TenBossesKilledWinTheRunItsKeyALevelAndTheGemsOfTh
     Hero()->MultipleBoolChecker().SetTrueState(eMultipleBoolCheckerType::Invinicibility);
     EXPECT_EQ(recorder.Count("content ui 3"), 1);
     EXPECT_FLOAT_EQ(Rush().TargetTime(), 90.0f);
+    EXPECT_EQ(BackgroundManager::Instance().CurrentBackground(), eBackground::Boss_Dungeon);
 
     for (int boss = 0; boss < BossRushFramework::BossCount; ++boss)
     {

@@ -1,12 +1,12 @@
 #include "battle/stages/StageManager.h"
 
-#include "BattleWorld.h"
-#include "StageFakes.h"
+#include "StageWorld.h"
 #include "battle/actors/StatComponent.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/presentation/BaseCamera.h"
 #include "battle/presentation/CameraManager.h"
+#include "battle/presentation/MainCamera.h"
 #include "battle/presentation/ScreenTransitionProcess.h"
 #include "core/TimeManager.h"
 #include "engine/PlayerPrefs.h"
@@ -28,39 +28,26 @@ constexpr eContentsType kModes[] = {eContentsType::Normal,      eContentsType::B
                                     eContentsType::SBD,         eContentsType::AbsoluteRing};
 
 // The stage manager with a recording framework for every mode and recording links.
-class StageManagerTest : public BattleWorld
+class StageManagerTest : public StageWorld
 {
 protected:
     StageManagerTest()
     {
-        engine::PlayerPrefs::Reset();
         for (const eContentsType mode : kModes)
         {
             auto framework = std::make_unique<RecordingFramework>();
             modes[mode] = framework.get();
             Stages().RegisterFramework(mode, std::move(framework));
         }
-        StageManager::SetLinks({&recorder, &recorder, &recorder, &recorder});
     }
-    ~StageManagerTest() override { engine::PlayerPrefs::Reset(); }
 
-    StageManager& Stages() { return StageManager::Instance(); }
-    // Steps frames until the running change is over.
-    void FinishChange()
-    {
-        for (int i = 0; i < 600 && Stages().IsChanging(); ++i)
-            Frames(1);
-        ASSERT_FALSE(Stages().IsChanging());
-    }
     void ChangeTo(eContentsType type, std::int64_t index)
     {
         Stages().SetupStage(type, index);
-        FinishChange();
+        ASSERT_TRUE(FinishChange());
     }
-    static Actor* Hero() { return dynamic_cast<Actor*>(Player::PlayerCharacter().Get()); }
     static BaseCamera& Camera(eCameraType type) { return *CameraManager::Instance().GetCamera(type); }
 
-    StageRecorder recorder;
     std::map<eContentsType, RecordingFramework*> modes;
 };
 
@@ -81,7 +68,7 @@ TEST_F(StageManagerTest, TheFirstSetUpBringsTheHeroAndStartsTheStageWhileASecond
     EXPECT_FALSE(TimeManager::Instance().IsActiveTimeFlow);
     EXPECT_TRUE(modes[eContentsType::Normal]->processes.empty());
 
-    FinishChange();
+    ASSERT_TRUE(FinishChange());
     EXPECT_TRUE(TimeManager::Instance().IsActiveTimeFlow);
     EXPECT_EQ(modes[eContentsType::Normal]->processes, std::vector<std::int64_t>{5});
     EXPECT_EQ(modes[eContentsType::Normal]->cleans, 0); // nothing was played before
@@ -95,6 +82,9 @@ TEST_F(StageManagerTest, TheFirstSetUpBringsTheHeroAndStartsTheStageWhileASecond
     EXPECT_EQ(hero->Index(), 1);
     EXPECT_EQ(hero->CharacterType(), eCharacterType::Main);
     EXPECT_EQ(hero->transform().position(), engine::Vector3{});
+    EXPECT_EQ(CameraManager::Instance().GetCamera<MainCamera>(eCameraType::MainCamera)->FollowTarget(), hero);
+    EXPECT_TRUE(BackgroundManager::Instance().IsActive());
+    EXPECT_EQ(BackgroundManager::Instance().CurrentBackground(), eBackground::Forest_Afternoon);
     EXPECT_EQ(recorder.Count("partners"), 1);
     EXPECT_EQ(recorder.Count("slots"), 1);
     // The guide may start once the uncover has played.
@@ -139,7 +129,7 @@ TEST_F(StageManagerTest, TheCoverDependsOnTheModesLeftAndEntered)
         // The menus go away only when a content mode is entered under a long cover.
         const bool menusHidden = c.coversInterface && c.curr != C::Normal;
         EXPECT_EQ(recorder.Count("menus off"), menusHidden ? 1 : 0) << label;
-        FinishChange();
+        ASSERT_TRUE(FinishChange());
         EXPECT_EQ(modes[c.prev]->cleans > 0, true) << label;
         EXPECT_EQ(Stages().IsBGMChange(), c.prev != c.curr) << label;
     }
@@ -152,7 +142,7 @@ TEST_F(StageManagerTest, ALockedStageHoldsTheChangeBeforeItsNextStep)
     Frames(300);
     EXPECT_TRUE(recorder.calls.empty()); // not even the tag panel went away
     Stages().LockStage = false;
-    FinishChange();
+    ASSERT_TRUE(FinishChange());
     EXPECT_EQ(modes[eContentsType::Normal]->processes.size(), 1u);
 
     // Locked during the cover: the set-up waits for the lock to clear.
@@ -164,7 +154,7 @@ TEST_F(StageManagerTest, ALockedStageHoldsTheChangeBeforeItsNextStep)
     EXPECT_TRUE(TimeManager::Instance().IsActiveTimeFlow);
     EXPECT_TRUE(Stages().IsChanging());
     Stages().LockStage = false;
-    FinishChange();
+    ASSERT_TRUE(FinishChange());
     EXPECT_EQ(modes[eContentsType::Normal]->setups, (std::vector<std::int64_t>{1, 2}));
 }
 
@@ -196,7 +186,7 @@ TEST_F(StageManagerTest, AnotherMainCharacterReplacesTheHeroAndTheMonstersOfTheM
     Player::Data().SetMainCharacter(2);
     Player::Data().SetCurrentStageIndex(7);
     Stages().Restart();
-    FinishChange();
+    ASSERT_TRUE(FinishChange());
     EXPECT_EQ(modes[eContentsType::Normal]->setups.back(), 7);
     EXPECT_EQ(Manager().GetActor(firstID), nullptr);
     EXPECT_EQ(Manager().GetActor(enemy->WorldID()), nullptr);
@@ -209,7 +199,7 @@ TEST_F(StageManagerTest, TheReviewRequestAndTheLevelUpOffersOpenOnce)
 {
     Stages().SetupStage(eContentsType::BossRush, 23);
     EXPECT_EQ(recorder.Count("review"), 1);
-    FinishChange();
+    ASSERT_TRUE(FinishChange());
     ChangeTo(eContentsType::Normal, 23);
     EXPECT_EQ(recorder.Count("review"), 1);
 

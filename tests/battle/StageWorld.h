@@ -3,6 +3,7 @@
 #include "BattleWorld.h"
 #include "StageFakes.h"
 #include "battle/actors/ControllerComponent.h"
+#include "battle/presentation/BackgroundManager.h"
 #include "battle/stages/StageManager.h"
 #include "engine/PlayerPrefs.h"
 #include "player/Player.h"
@@ -25,6 +26,10 @@ protected:
     {
         engine::PlayerPrefs::Reset();
         StageManager::SetLinks({&recorder, &recorder, &recorder, &recorder});
+        // The scenery loads before the first stage, as at start-up.
+        BackgroundManager& backgrounds = BackgroundManager::Instance();
+        for (int i = 0; i < 10 && !backgrounds.IsLoad; ++i)
+            Frames(1);
     }
     ~StageWorld() override { engine::PlayerPrefs::Reset(); }
 

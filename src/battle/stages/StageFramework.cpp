@@ -4,12 +4,18 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/Character.h"
 #include "battle/effects/EffectManager.h"
+#include "battle/presentation/BackgroundManager.h"
+#include "battle/presentation/CameraManager.h"
+#include "battle/presentation/MainCamera.h"
 #include "battle/presentation/SoundManager.h"
 #include "battle/stages/StageManager.h"
 #include "battle/stages/StagePartyLink.h"
 #include "core/CoroutineUtility.h"
 #include "core/TimeManager.h"
 #include "core/Utility.h"
+#include "data/DataManager.h"
+#include "data/DungeonTable.h"
+#include "data/StageTable.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
@@ -19,8 +25,9 @@
 
 StageFramework::~StageFramework() = default;
 
-engine::Routine StageFramework::SetupStage(std::int64_t /*stageIndex*/)
+engine::Routine StageFramework::SetupStage(std::int64_t stageIndex)
 {
+    BackgroundManager::Instance().SetIsActive(false);
     EffectManager::Instance().Clear();
     CleanSpawnedActors();
     co_await PrepareHero();
@@ -29,11 +36,17 @@ engine::Routine StageFramework::SetupStage(std::int64_t /*stageIndex*/)
     if (stages.IsBGMChange())
         SoundManager::Instance().PlayMainMusicDependingOnStage(stages.ContentsType());
     if (Actor* hero = Hero())
+    {
+        if (MainCamera* camera = CameraManager::Instance().GetCamera<MainCamera>(eCameraType::MainCamera))
+            camera->SetActor(hero);
         hero->Restart();
+    }
     if (StagePartyLink* party = StageManager::Links().Party)
         party->SpawnPartners();
     if (Player::SnapshotDataProperty().HasModules())
         Player::SnapshotDataProperty().Treasure().SpawnGiantPartner();
+    if (const std::optional<eBackground> background = BackgroundOf(stages.ContentsType(), stageIndex))
+        BackgroundManager::Instance().SetBackground(*background);
     co_await engine::WaitForNextFrame{};
 }
 
@@ -111,6 +124,27 @@ void StageFramework::CleanSpawnedActors()
 engine::Coroutine StageFramework::StartRoutine(engine::Routine routine, const char* name)
 {
     return StageManager::Instance().StartStageRoutine(std::move(routine), name);
+}
+
+std::optional<eBackground> StageFramework::BackgroundOf(eContentsType type, std::int64_t stageIndex)
+{
+    if (type == eContentsType::Normal)
+    {
+        const StageTable* stages = DataManager::Find<StageTable>();
+        const ::Data::StageData* row = stages ? stages->Item(stageIndex) : nullptr;
+        if (row)
+            return row->BackGroundKey;
+        engine::Log::Error("StageFramework: stage {} is not in the stage table; no background", stageIndex);
+        return std::nullopt;
+    }
+    const DungeonTable* dungeons = DataManager::Find<DungeonTable>();
+    if (!dungeons || !dungeons->Item(type, 1))
+    {
+        engine::Log::Error("StageFramework: content mode {} has no first level; no background",
+                           static_cast<int>(type));
+        return std::nullopt;
+    }
+    return dungeons->GetDungeonBackGroundKey(type);
 }
 
 engine::Routine StageFramework::TimerRoutine()

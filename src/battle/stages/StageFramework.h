@@ -2,6 +2,7 @@
 
 #include "battle/actors/ActorRef.h"
 #include "battle/stages/eContentResultState.h"
+#include "core/Enums.h"
 #include "core/StreamingLoadConstructure.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class Actor;
 
@@ -88,6 +90,8 @@ protected:
     engine::Coroutine _timerRoutine;
 
 private:
+    // The scenery of a stage: the stage row's for the normal mode, the mode's first level's else.
+    static std::optional<eBackground> BackgroundOf(eContentsType type, std::int64_t stageIndex);
     engine::Routine TimerRoutine();
     // The hero of the save's main character on the field, spawned when needed.
     engine::Routine PrepareHero();
