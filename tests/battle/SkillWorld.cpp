@@ -1,10 +1,16 @@
 #include "SkillWorld.h"
 
+#include "battle/actors/ActorComponentTypes.h"
 #include "battle/actors/BattleComponent.h"
 #include "battle/actors/ControllerComponent.h"
 #include "battle/actors/StatComponent.h"
 #include "data/DataManager.h"
 #include "data/SkillTable.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +60,49 @@ Monster* SkillWorld::Dummy(float x, float y)
     enemy->transform().SetPosition({x, y, 0.0f});
     _dummies.push_back(enemy);
     return enemy;
+}
+
+void SkillWorld::Aim(Character& hero, Actor& enemy)
+{
+    hero.Controller().Target = enemy;
+}
+
+void SkillWorld::EquipRelic(std::int64_t index, int kind, std::int64_t level)
+{
+    Player::Data().RelicLevelDictionary()[std::to_string(index)] = level;
+    Player::Data().SelectRelicArray()[static_cast<std::size_t>(kind - 1)] = index;
+}
+
+void SkillWorld::EquipTreasure(std::int64_t index, int kind, std::int64_t level)
+{
+    Player::Data().TreasureLevelDictionary()[std::to_string(index)] = level;
+    Player::Data().SelectTreasureArray()[static_cast<std::size_t>(kind - 1)] = index;
+}
+
+Monster* SkillWorld::Giant()
+{
+    Monster* giant = Dummy(7.5f);
+    if (!giant)
+        return nullptr;
+    // A wide collider in place of its own (one collider, one hit): the actor's hit squash would
+    // undo a scaled one.
+    giant->GetComponentInChildren<engine::BoxCollider2D>()->SetEnabled(false);
+    engine::GameObject& area = engine::GameObject::Create("Area", &giant->transform());
+    area.SetLayer(ActorLayer);
+    area.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    area.AddComponent<engine::BoxCollider2D>().SetSize({19.2f, 5.4f});
+    return giant;
+}
+
+std::size_t SkillWorld::EnemyHitTexts() const
+{
+    std::size_t count = 0;
+    for (const RecordingFieldUI::Text& text : hud.texts)
+    {
+        if (text.type == eCharacterType::Enemy)
+            ++count;
+    }
+    return count;
 }
 
 void SkillWorld::Step(int frames)

@@ -34,6 +34,16 @@ protected:
     Character* Hero();
     // An enemy at (x, y) from the origin, still, with HP to spare; its hits are logged.
     Monster* Dummy(float x, float y = 0.0f);
+    // Makes the enemy the hero's current target.
+    static void Aim(Character& hero, Actor& enemy);
+    // Owns and wears a relic of a kind 1..7, or a treasure of a kind 1..6, at a level.
+    static void EquipRelic(std::int64_t index, int kind, std::int64_t level = 1);
+    static void EquipTreasure(std::int64_t index, int kind, std::int64_t level = 1);
+    // A dummy with a collider covering the field from x -2 to 17 and y -2.7 to 2.7, for strikes that
+    // land at random places.
+    Monster* Giant();
+    // Damage texts shown for enemies so far: one per hit, also for hits in the same frame.
+    std::size_t EnemyHitTexts() const;
     // Runs frames and logs the enemies' HP losses.
     void Step(int frames);
     // Kills an enemy through the damage queue (it dies in the next frame).
