@@ -11,6 +11,7 @@ void RegisterBattleComponents()
     RegisterPresentationComponents();
     RegisterEffectComponents();
     RegisterActorComponents();
+    RegisterSkillComponents();
     // The skill tables name their classes too, and load after this.
     RegisterSkillClasses();
     RegisterCharacterSkillClasses();

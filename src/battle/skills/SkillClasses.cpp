@@ -1,23 +1,33 @@
 #include "battle/skills/SkillClasses.h"
 
 #include "battle/skills/Aurora.h"
+#include "battle/skills/BeatingAttack.h"
 #include "battle/skills/BillionVolts.h"
 #include "battle/skills/DoomsDay.h"
+#include "battle/skills/GhostBomb.h"
 #include "battle/skills/GroundHeat.h"
 #include "battle/skills/Hail.h"
 #include "battle/skills/HeavensRage.h"
 #include "battle/skills/Ignite.h"
+#include "battle/skills/MagicSphere.h"
+#include "battle/skills/Meteor.h"
+#include "battle/skills/PoisonCloud.h"
+#include "battle/skills/SkeletonMissile.h"
+#include "battle/skills/SkeletonRush.h"
 #include "battle/skills/SkulBomb.h"
 #include "battle/skills/SkulPress.h"
+#include "battle/skills/StarFall.h"
 #include "battle/skills/SummonGhost.h"
 #include "battle/skills/TestSkill19.h"
 #include "battle/skills/TestSkill20.h"
 #include "battle/skills/TestSkill21.h"
 #include "battle/skills/TestSkill4.h"
+#include "battle/skills/ThrowSkul.h"
 #include "battle/skills/WeatherChange.h"
 #include "battle/skills/WindStorm.h"
 #include "battle/skills/WitchCurse.h"
 #include "battle/skills/WitchsToken.h"
+#include "engine/ComponentRegistry.h"
 
 void RegisterSkillClasses(SkillClassRegistry& registry)
 {
@@ -34,9 +44,24 @@ void RegisterSkillClasses(SkillClassRegistry& registry)
     RegisterSkillClass<SkulPress>(registry);
     RegisterSkillClass<WitchCurse>(registry);
     RegisterSkillClass<WitchsToken>(registry);
+    RegisterSkillClass<Meteor>(registry);
+    RegisterSkillClass<StarFall>(registry);
+    RegisterSkillClass<GhostBomb>(registry);
+    RegisterSkillClass<PoisonCloud>(registry);
+    RegisterSkillClass<SkeletonMissile>(registry);
+    RegisterSkillClass<ThrowSkul>(registry);
+    RegisterSkillClass<MagicSphere>(registry);
+    RegisterSkillClass<SkeletonRush>(registry);
     RegisterSkillClass<TestSkill4>(registry);
     RegisterSkillClass<TestSkill19>(registry);
     RegisterSkillClass<TestSkill20>(registry);
     RegisterSkillClass<TestSkill21>(registry);
     RegisterSkillClass<WindStorm>(registry);
+}
+
+void RegisterSkillComponents()
+{
+    engine::ComponentRegistry::Register<BeatingAttack>("BeatingAttack")
+        .Field("speed", &BeatingAttack::speed)
+        .Field("UseLookAtDestination", &BeatingAttack::UseLookAtDestination);
 }

@@ -14,5 +14,7 @@ void RegisterSkillClass(SkillClassRegistry& registry = SkillClassRegistry::Game(
                           { return std::make_unique<T>(index, data); });
 }
 
-// Registers every common skill class built so far; the rest keep their placeholders.
+// Registers every common skill class; the relic and treasure skills register their own.
 void RegisterSkillClasses(SkillClassRegistry& registry = SkillClassRegistry::Game());
+// The components of the skill folder that object templates may name.
+void RegisterSkillComponents();

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 
 #include <cstdint>
+#include <type_traits>
 
 // One spawn of a pooled effect, held across frames by a skill: it reads as empty once that spawn
 // has ended, so a skill never moves or disables the effect's next life.
@@ -32,3 +33,6 @@ private:
     engine::Ref<BaseEffect> _effect;
     std::uint32_t _worldID = 0;
 };
+
+// Routines pass it by value into nested waits, which GCC 12 may destroy twice.
+static_assert(std::is_trivially_destructible_v<SpawnedEffect>);
