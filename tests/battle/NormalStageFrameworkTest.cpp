@@ -156,17 +156,38 @@ TEST_F(NormalStageFrameworkTest, AFallenHeroSendsTheRaceBackAndTheLoopStaysUntil
     EXPECT_EQ(data.CurrentStageIndex(), 10010);
 }
 
+// A boss row naming a monster the table lacks: the stage is lost, not won, and it says why.
+TEST_F(NormalStageFrameworkTest, ABossThatCannotBeSpawnedLosesTheStage)
+{
+    auto& boss = const_cast<Data::StageData&>(Row(1010)).MonsterIndexArr[0];
+    const std::int64_t shipped = boss;
+    boss = 999999;
+    SnapshotData& data = Player::Data();
+    data.SetCurrentStageIndex(1010);
+    Stages().SetupStage(eContentsType::Normal, 1010);
+    const bool moved = StepFighting(
+        900, [&] { return data.CurrentStageIndex() != 1010; }, 0.0);
+    boss = shipped;
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(data.CurrentStageIndex(), 10010);
+    EXPECT_EQ(recorder.Count("victory"), 0);
+    EXPECT_EQ(data.LastBossStageIndex(), 0);
+    ASSERT_FALSE(problems.empty());
+}
+
 TEST_F(NormalStageFrameworkTest, MonstersLeftFarBehindAreFelledSoTheGroupEnds)
 {
     Stages().SetupStage(eContentsType::Normal, 1);
-    ASSERT_TRUE(StepFighting(3000, [&] { return Enemies().size() == 3; }, 0.0));
+    ASSERT_TRUE(StepFighting(
+        3000, [&] { return Enemies().size() == 3; }, 0.0));
     EXPECT_EQ(Normal().CurrentStageProgress(), 1);
     const std::vector<Actor*> group = Enemies();
     Hero()->Teleport(Hero()->transform().position().x + 80.0f, 0.0f);
     Frames(2);
     for (const Actor* monster : group)
         EXPECT_EQ(monster->FSMState(), eFSMState::Death);
-    ASSERT_TRUE(StepFighting(60, [&] { return Normal().CurrentStageProgress() == 2; }, 0.0));
+    ASSERT_TRUE(StepFighting(
+        60, [&] { return Normal().CurrentStageProgress() == 2; }, 0.0));
 }
 
 } // namespace

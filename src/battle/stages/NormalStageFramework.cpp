@@ -175,7 +175,9 @@ engine::Routine NormalStageFramework::IEBossProcess()
     }
     else
     {
+        // No boss to beat is no victory: the stage is lost and leads back to its loop.
         engine::Log::Error("NormalStageFramework: the boss of stage {} could not be spawned", _stageIndex);
+        _currentContentsResultState = eContentResultState::Defeat;
     }
 
     while (_currentContentsResultState == eContentResultState::InProgress)
