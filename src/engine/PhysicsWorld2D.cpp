@@ -163,8 +163,29 @@ void PhysicsWorld2D::Dispatch()
 {
     auto events = std::move(pending_);
     pending_.clear();
-    for (auto& e : events)
+    // A shape rebuilt for a new scale ends its contacts and begins them again in the same step;
+    // colliders that never stopped touching hear neither.
+    std::vector<bool> dropped(events.size(), false);
+    for (std::size_t i = 0; i < events.size(); ++i)
     {
+        if (events[i].enter || dropped[i])
+            continue;
+        for (std::size_t j = i + 1; j < events.size(); ++j)
+        {
+            const bool samePair = (events[j].a == events[i].a && events[j].b == events[i].b) ||
+                                  (events[j].a == events[i].b && events[j].b == events[i].a);
+            if (events[j].enter && !dropped[j] && samePair)
+            {
+                dropped[i] = dropped[j] = true;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < events.size(); ++i)
+    {
+        if (dropped[i])
+            continue;
+        ContactEvent& e = events[i];
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
         if (!a || !b)

@@ -99,6 +99,23 @@ TEST_F(Physics2DTest, TriggersReportEnterAndExitToBothObjects)
     EXPECT_EQ(missileLog.seen.size(), 3u);
 }
 
+TEST_F(Physics2DTest, AColliderRescaledWhileTouchingIsNotEnteredAgain)
+{
+    auto& trigger = Make<BoxCollider2D>("hit box", {0, 0, 0});
+    trigger.isTrigger = true;
+    auto& log = trigger.gameObject().AddComponent<TriggerLog>();
+    auto& target = Make<BoxCollider2D>("monster", {0.2f, 0, 0});
+    Frames(2);
+    target.transform().SetLocalScale({1.2f, 0.8f, 1}); // a hit squash
+    Frames(2);
+    target.transform().SetLocalScale({1, 1, 1});
+    Frames(2);
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"enter monster"}));
+    target.transform().SetPosition({5, 0, 0});
+    Frames(2);
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"enter monster", "exit monster"}));
+}
+
 TEST_F(Physics2DTest, BoundsFollowScaleAndRotation)
 {
     auto& box = Make<BoxCollider2D>("box", {2, 1, 0});
