@@ -54,6 +54,10 @@ TEST_F(BattleScenarioTest, AWaveWalksInFightsDiesAndComesBackFromItsPool)
     Frames(120);
     EXPECT_LT(hero->CurrentHP(), heroHP);
 
+    // The hero's missiles have worn it down meanwhile.
+    const double worn = wave[0]->CurrentHP();
+    EXPECT_LT(worn, 400.0);
+
     // Hits queue up and land once per frame, only while game time flows.
     const std::uint32_t first = wave[0]->WorldID();
     SetTimeFlow(false);
@@ -61,11 +65,11 @@ TEST_F(BattleScenarioTest, AWaveWalksInFightsDiesAndComesBackFromItsPool)
     Manager().PushAttackHandler({hero->WorldID(), first, 150.0, true});
     Frames(10);
     EXPECT_EQ(Manager().PendingAttackCount(), 2u);
-    EXPECT_DOUBLE_EQ(wave[0]->CurrentHP(), 400.0);
+    EXPECT_DOUBLE_EQ(wave[0]->CurrentHP(), worn);
     SetTimeFlow(true);
     Frames(1);
     EXPECT_EQ(Manager().PendingAttackCount(), 0u);
-    EXPECT_DOUBLE_EQ(wave[0]->CurrentHP(), 100.0);
+    EXPECT_DOUBLE_EQ(wave[0]->CurrentHP(), worn - 300.0);
 
     // A buff on the hero raises its attack speed and ends on time.
     const float baseSpeed = hero->StatComponent().AttackSpeed();

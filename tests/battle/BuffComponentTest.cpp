@@ -16,9 +16,9 @@ namespace
 class BuffComponentTest : public BattleWorld
 {
 protected:
-    Monster* Slime()
+    Monster* Slime(double scale = 10.0)
     {
-        StatusScaler scaler = Scaler(10.0);
+        StatusScaler scaler = Scaler(scale);
         scaler.AttackDamage = 0.0;
         return SpawnEnemy(1001, {60.0f, 0.0f, 0.0f}, scaler);
     }
@@ -37,7 +37,8 @@ protected:
 TEST_F(BuffComponentTest, WeakeningHitsStackToFifteenAndComeOffTogether)
 {
     SpawnHero();
-    Monster* slime = Slime();
+    // Tough enough to outlive the hero's missiles for the buff's 100 s.
+    Monster* slime = Slime(1e6);
     for (int hit = 1; hit <= 20; ++hit)
     {
         auto weaken = Make(*slime, 100.0f);

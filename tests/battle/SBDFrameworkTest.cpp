@@ -33,8 +33,11 @@ protected:
         ASSERT_TRUE(StepFighting(
             60, [&] { return Dummy().SpawnMonster() != nullptr; }, 0.0));
         Hero()->MultipleBoolChecker().SetTrueState(eMultipleBoolCheckerType::Invinicibility);
+        HoldFire();
         Dummy().OnEndAnimationEvent();
     }
+    // The hero's own missiles stay home: only the strikes a test makes land.
+    static void HoldFire() { Hero()->StatComponent().AttackSpeed(-1000.0f); }
     bool RunToResult()
     {
         return StepFighting(
@@ -56,6 +59,7 @@ TEST_F(SBDFrameworkTest, TheRunWaitsForTheHUDAndEndsInAVictoryWhoseTraitPointsCo
     Frames(300);
     EXPECT_FLOAT_EQ(Dummy().ElapsedTime(), 0.0f);
     Hero()->MultipleBoolChecker().SetTrueState(eMultipleBoolCheckerType::Invinicibility);
+    HoldFire();
     Dummy().OnEndAnimationEvent();
 
     // Untouched at level 1: the time-out fells the hero and wins the level-1 reward, no items.

@@ -20,7 +20,8 @@ namespace battle_test
 class StageWorld : public BattleWorld
 {
 protected:
-    static constexpr float kStandInReach = 12.0f;
+    // As far as the ranged enemies shoot from, so that none outlasts the hero at a distance.
+    static constexpr float kStandInReach = 16.0f;
 
     StageWorld()
     {

@@ -9,13 +9,15 @@
 #include <cstdint>
 #include <string>
 
+class Actor;
 class BattleComponent;
 class ChargeComponent;
 
 namespace Data
 {
+class CharacterData;
 class RelicData;
-}
+} // namespace Data
 
 // The hero fighting: the periodic overlap damage, target checks, skills and the basic attack that
 // fills the charge gauge.
@@ -29,8 +31,14 @@ public:
     void OnStateExit() override;
     void Reset() override;
 
-    // One basic attack (the attack timer passed 1).
+    // One basic attack (the attack timer passed 1): one to three missiles by the shot rolls, and
+    // now and then an extra attack soon after.
     void DefaultAttack();
+    // One missile at the current target, with the hero row's after-effect; a ricochet sends a
+    // second one on to another enemy when the first hits.
+    void InstnaceMissile();
+    // The enemy is within the hero's range of the overlap relic.
+    bool IsOverlapEffectAvailable(const Actor& enemy) const;
     // The overlap-damage relic is the one equipped for its kind.
     bool IsEquippedOverlapRelic() const;
     // Hits every live enemy within the hero's range for a share of its maximum HP.
@@ -47,8 +55,12 @@ public:
     std::int32_t SearchTargetCount() const { return _searchTargetCount; }
     float ElapsedTime() const { return _elapsedTime; }
 
+    bool IsMultishot() const { return _isMultishot; }
+
 private:
     void Retarget();
+    // The hero's row, or null.
+    const Data::CharacterData* HeroRow() const;
 
     float _elapsedTime = 0.0f;
     std::int32_t _searchTargetCount = 0;

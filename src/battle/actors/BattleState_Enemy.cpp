@@ -5,6 +5,8 @@
 #include "battle/actors/BossCharacter.h"
 #include "battle/actors/ControllerComponent.h"
 #include "battle/actors/StatComponent.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectManager.h"
 #include "data/DataManager.h"
 #include "data/MonsterTable.h"
 #include "engine/Transform.h"
@@ -60,6 +62,9 @@ void BattleState_Enemy::OnStateExit()
 void BattleState_Enemy::Reset()
 {
     OnMeleeAttackEvent.Clear();
+    const auto* boss = dynamic_cast<const BossCharacter*>(_owner);
+    _missilePostEffectType = boss ? boss->MissilePostEffectType() : eMissilePostEffectType::None;
+    _missilePostEffectValue = boss ? boss->MissilePostEffectValue() : 0.0f;
 }
 
 void BattleState_Enemy::DefaultAttack()
@@ -70,9 +75,22 @@ void BattleState_Enemy::DefaultAttack()
     engine::Animator* animator = _owner->GetAnimator();
     if (row && row->AttackEffectKey != 0)
     {
-        // A ranged attack's missile carries the hit; missiles come with the effects.
+        // A ranged attack: the missile carries the hit.
         if (animator)
             animator->SetTrigger("RangeAttackTrigger");
+        Actor* target = _controller->Target.Get();
+        if (!target)
+            return;
+        const AttachmentElement* muzzle =
+            _owner->Attachment().GetAttachmentElement(eAttachmentTarget::Muzzle);
+        const engine::Vector3 from = muzzle ? muzzle->transform().position() : _owner->transform().position();
+        BaseEffect* missile = EffectManager::Instance().SpawnEffect(row->AttackEffectKey, from);
+        if (!missile)
+            return;
+        missile->SetVelocity(*target).SetOverlapEvent(
+            _owner->WorldID(), _owner->StatComponent().AttackDamage(), false, eCharacterType::Main);
+        if (_missilePostEffectType != eMissilePostEffectType::None)
+            missile->SetPostEffect(_missilePostEffectType, _missilePostEffectValue);
         return;
     }
     if (animator)

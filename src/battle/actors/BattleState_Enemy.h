@@ -16,14 +16,16 @@ public:
     void OnStateExit() override;
     void Reset() override;
 
-    // One basic attack (the attack timer passed 1).
+    // One basic attack (the attack timer passed 1): a bite that lands at once, or a missile that
+    // hits when it arrives.
     void DefaultAttack();
+    eMissilePostEffectType MissilePostEffectType() const { return _missilePostEffectType; }
 
     // Raised before each basic attack; skills listen to it.
     engine::Event<> OnMeleeAttackEvent;
 
 private:
-    // What the enemy's missiles do on hit besides damage (bosses set it).
+    // What the enemy's missiles do on hit besides damage (a boss's template sets it).
     eMissilePostEffectType _missilePostEffectType = eMissilePostEffectType::None;
     float _missilePostEffectValue = 0.0f;
 };
