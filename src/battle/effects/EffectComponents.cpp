@@ -1,5 +1,6 @@
 #include "battle/effects/EffectComponents.h"
 
+#include "battle/effects/ChargingAttack.h"
 #include "battle/effects/MissileEffect.h"
 #include "battle/effects/ParticleEffect.h"
 #include "battle/effects/SpineEffect.h"
@@ -40,4 +41,6 @@ void RegisterEffectComponents()
         .Field("Loop", &SpineEffect::Loop);
     RegisterEffect<SpriteEffect>("SpriteEffect");
     engine::ComponentRegistry::Register<TrailRendererClear>("TrailRendererClear");
+    engine::ComponentRegistry::Register<ChargingAttack>("ChargingAttack")
+        .Field("speed", &ChargingAttack::speed);
 }
