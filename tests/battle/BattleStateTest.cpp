@@ -94,6 +94,34 @@ TEST_F(BattleStateTest, EveryShotOfAnAttackChecksWhatTheMissilesInFlightAlreadyC
     }
 }
 
+TEST_F(BattleStateTest, AMultishotBringsTheNextAttackNearButNeverChains)
+{
+    // Five multishot traits: 15 % of the attacks are followed by an extra one at a tenth of the wait.
+    for (std::int64_t& slot : Player::Data().TraitArray())
+        slot = 19;
+    ASSERT_GT(Player::GetMultiShot(), 0.1);
+    Character* hero = Hero(kPlainHero);
+    ASSERT_NE(hero, nullptr);
+    Monster* slime = Tough(kSlime, 3.0f);
+    ASSERT_NE(slime, nullptr);
+    BattleState& state = AimedAt(*hero, *slime);
+
+    int extras = 0;
+    bool previousWasExtra = false;
+    for (int attack = 0; attack < 400; ++attack)
+    {
+        state.DefaultAttack();
+        Effects().Clear();
+        const bool extra = state.IsMultishot();
+        EXPECT_FLOAT_EQ(hero->DefaultAttackElapsedTime, extra ? 0.9f : 0.0f);
+        EXPECT_FALSE(extra && previousWasExtra) << attack;
+        extras += extra ? 1 : 0;
+        previousWasExtra = extra;
+    }
+    EXPECT_GT(extras, 30);
+    EXPECT_LT(extras, 90);
+}
+
 TEST_F(BattleStateTest, AMissileCarriesTheHerosDamageToItsTargetAndABossTakesTheBossFactorTwice)
 {
     Character* hero = Hero(kPlainHero);

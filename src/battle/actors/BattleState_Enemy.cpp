@@ -62,9 +62,6 @@ void BattleState_Enemy::OnStateExit()
 void BattleState_Enemy::Reset()
 {
     OnMeleeAttackEvent.Clear();
-    const auto* boss = dynamic_cast<const BossCharacter*>(_owner);
-    _missilePostEffectType = boss ? boss->MissilePostEffectType() : eMissilePostEffectType::None;
-    _missilePostEffectValue = boss ? boss->MissilePostEffectValue() : 0.0f;
 }
 
 void BattleState_Enemy::DefaultAttack()

@@ -19,7 +19,6 @@ public:
     // One basic attack (the attack timer passed 1): a bite that lands at once, or a missile that
     // hits when it arrives.
     void DefaultAttack();
-    eMissilePostEffectType MissilePostEffectType() const { return _missilePostEffectType; }
 
     // Raised before each basic attack; skills listen to it.
     engine::Event<> OnMeleeAttackEvent;
