@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AssetsLocator.h"
+#include "app/BattleRun.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
 #include "data/DataChecker.h"
@@ -112,9 +113,15 @@ void App::RegisterScenes()
 int App::RunHeadless(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
-    engine::Engine engine(std::make_unique<engine::ManualClock>(kHeadlessFrameDelta));
+    // Fixed frames from today's date: the daily resets see the real day.
+    engine::Engine engine(
+        std::make_unique<engine::ManualClock>(kHeadlessFrameDelta, std::chrono::system_clock::now()));
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
+    BattleRun battle(true);
+    std::string error;
+    if (!battle.Start(engine.clock(), error))
+        return Fail(error);
 
     std::int64_t frames = options.frames.value_or(0);
     if (options.minutes)
@@ -126,8 +133,9 @@ int App::RunHeadless(const AppOptions& options)
     engine.RunFrames(frames);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double game = engine::Time::realtimeSinceStartup();
-    fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time)\n",
-               engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0);
+    fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}\n",
+               engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0,
+               battle.Summary());
     return 0;
 }
 
@@ -141,6 +149,9 @@ int App::RunDesktop(const AppOptions& options)
     engine::Engine engine(std::make_unique<engine::SystemClock>());
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
+    BattleRun battle(false);
+    if (!battle.Start(engine.clock(), error))
+        return Fail(error);
     while (window->PumpEvents())
     {
         engine.Tick();

@@ -28,6 +28,22 @@ TEST(App, HeadlessRunsTheFramesAndPrintsOneLine)
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the data folder is created";
 }
 
+// A new player's battle plays by itself: a line per stage change, the last one says where it stands.
+TEST(App, HeadlessPlaysTheBattleFromANewRecord)
+{
+    testing_support::TempDir data;
+    const auto r =
+        RunProcess(IDLERPG_EXE_PATH, {"--headless", "--minutes", "3", "--data-dir", data.Path().string(),
+                                      "--assets", IDLERPG_SOURCE_ASSETS, "--seed", "7"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_NE(r.out.find("on to stage "), std::string::npos) << r.out;
+    const std::size_t lastLine = r.out.rfind('\n', r.out.size() - 2);
+    const std::string summary = r.out.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+    EXPECT_NE(summary.find("10800 frames"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("stage changes"), std::string::npos) << summary;
+}
+
 TEST(App, BadOptionsFailWithOneLineOnStderr)
 {
     const std::vector<std::vector<std::string>> cases = {

@@ -1,0 +1,83 @@
+#include "app/BattleRun.h"
+
+#include "battle/BattleComponents.h"
+#include "battle/presentation/BackgroundManager.h"
+#include "battle/stages/NormalStageFramework.h"
+#include "battle/stages/StageManager.h"
+#include "core/TimeManager.h"
+#include "data/DataManager.h"
+#include "data/StageData.h"
+#include "engine/ComponentRegistry.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "player/SnapshotTimeFields.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace app
+{
+
+BattleRun::BattleRun(bool printProgress) : _printProgress(printProgress) {}
+
+BattleRun::~BattleRun()
+{
+    if (!_started)
+        return;
+    _stageUpdates.Disconnect();
+    TimeManager::Instance().SetSaveFields({});
+    Player::SetPlayerCharacter(nullptr);
+    Player::Reset();
+    DataManager::UnloadTables();
+}
+
+bool BattleRun::Start(const engine::Clock& clock, std::string& error)
+{
+    engine::ComponentRegistry::RegisterEngineComponents();
+    RegisterBattleComponents();
+    const DataLoadReport report = DataManager::LoadTables();
+    if (!report.Ok())
+    {
+        error = fmt::format("the data tables do not load: {}", report.DefectText());
+        DataManager::UnloadTables();
+        return false;
+    }
+    _started = true;
+
+    PlayerContext context;
+    context.Clock = &clock;
+    context.ClientVersion = IDLERPG_VERSION;
+    Player::Reset(std::move(context));
+    Player::Initialize();
+    _timeFields = std::make_unique<SnapshotTimeFields>(Player::SnapshotDataProperty());
+    TimeManager::Instance().SetSaveFields([fields = _timeFields.get()] { return fields->WhileLoaded(); });
+
+    // The scenery starts loading first, so the first stage finds it (the change waits for it).
+    BackgroundManager::Instance();
+    _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(
+        engine::Delegate<void(const Data::StageData&)>::Bind<&BattleRun::OnUpdateStage>(*this));
+    StageManager::Instance().SetupStage(eContentsType::Normal, Player::Data().CurrentStageIndex());
+    return true;
+}
+
+std::string BattleRun::Summary() const
+{
+    if (!_started)
+        return "no battle";
+    const SnapshotData& data = Player::Data();
+    return fmt::format("stage {} after {} stage changes, {:.0f} gold", data.CurrentStageIndex(), _moves,
+                       data.Gold());
+}
+
+void BattleRun::OnUpdateStage(const Data::StageData&)
+{
+    // Raised on every move, won or lost, once the save holds the next stage.
+    ++_moves;
+    if (!_printProgress)
+        return;
+    fmt::print("on to stage {}\n", Player::Data().CurrentStageIndex());
+    std::fflush(stdout);
+}
+
+} // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Clock.h"
+#include "engine/Connection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class SnapshotTimeFields;
+namespace Data
+{
+class StageData;
+}
+
+namespace app
+{
+
+// The battle started straight from a new player's record: what the game runs until the title and
+// boot scenes exist. Lives as long as the run; its set-up and tear-down leave the game's statics
+// as they found them.
+class BattleRun
+{
+public:
+    // With `printProgress`, one line per stage change on standard output.
+    explicit BattleRun(bool printProgress);
+    ~BattleRun();
+    BattleRun(const BattleRun&) = delete;
+    BattleRun& operator=(const BattleRun&) = delete;
+
+    // Loads the tables, makes a new player on `clock` and asks for the normal stage at the
+    // player's stage. False with a reason when the tables do not load.
+    bool Start(const engine::Clock& clock, std::string& error);
+    // Where the player stands: stage, stage changes so far, gold.
+    std::string Summary() const;
+
+private:
+    void OnUpdateStage(const Data::StageData& next);
+
+    bool _printProgress;
+    bool _started = false;
+    std::int64_t _moves = 0;
+    std::unique_ptr<SnapshotTimeFields> _timeFields;
+    engine::Connection _stageUpdates;
+};
+
+} // namespace app
