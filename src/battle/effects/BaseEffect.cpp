@@ -347,10 +347,7 @@ BaseEffect& BaseEffect::AddIgnoreCollision(std::uint32_t actorWorldID)
 
 void BaseEffect::OnScreenShake(float seconds, float strength)
 {
-    if (!RuntimePreference::Preference().Vibration)
-        return;
-    if (BaseCamera* camera = CameraManager::Instance().GetCamera(eCameraType::MainCamera))
-        camera->Shake(seconds, strength);
+    CameraManager::ShakeMainCamera(seconds, strength);
 }
 
 // ---- properties ------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "battle/presentation/CameraManager.h"
 
+#include "core/RuntimePreference.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TemplateLibrary.h"
@@ -97,4 +98,12 @@ void CameraManager::FadeOff(bool useUI, std::function<void()> action)
         world->FadeOff(std::move(action));
     else if (action)
         action();
+}
+
+void CameraManager::ShakeMainCamera(float seconds, float strength)
+{
+    if (!RuntimePreference::Preference().Vibration || !HasInstance())
+        return;
+    if (BaseCamera* camera = Instance().GetCamera(eCameraType::MainCamera))
+        camera->Shake(seconds, strength);
 }

@@ -39,6 +39,10 @@ public:
     // The world camera's camera.
     OrthographicCamera* Camera() const { return _camera.Get(); }
 
+    // Shakes the world camera when the vibration preference is on; nothing before the cameras
+    // exist (a shake never makes them).
+    static void ShakeMainCamera(float seconds, float strength);
+
 protected:
     void OnInitialize() override;
 

@@ -97,10 +97,7 @@ float BaseSkill::CurrentCooltimeRate() const
 
 void BaseSkill::OnScreenShake(float seconds, float length)
 {
-    if (!RuntimePreference::Preference().Vibration)
-        return;
-    if (BaseCamera* camera = CameraManager::Instance().GetCamera(eCameraType::MainCamera))
-        camera->Shake(seconds, length);
+    CameraManager::ShakeMainCamera(seconds, length);
 }
 
 void BaseSkill::OnUpdateContentsSkillTime(float deltaTime)

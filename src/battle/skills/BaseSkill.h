@@ -83,6 +83,10 @@ public:
 
     // Shakes the main camera when the vibration preference is on.
     static void OnScreenShake(float seconds, float length);
+    // Whether the collider's bounds lie inside the circle: as a circle of their half width, or
+    // with all four corners.
+    static bool IsContainsCircle(engine::Vector2 pivot, float radius, bool isCircleCollider,
+                                 const engine::Collider2D& collider);
 
 protected:
     // The routine of one use.
@@ -109,10 +113,6 @@ protected:
     void OverlapRectangle(engine::Vector2 pivot, engine::Vector2 size, float angle, float minRange,
                           int layerMask);
     void OverlapCicleArc(engine::Vector2 pivot, float radius, int layerMask);
-    // Whether the collider's bounds lie inside the circle: as a circle of their half width, or
-    // with all four corners.
-    static bool IsContainsCircle(engine::Vector2 pivot, float radius, bool isCircleCollider,
-                                 const engine::Collider2D& collider);
     // Takes the next entry of the last query; false when none is left.
     bool DequeueTarget(TargetProperty& target);
     std::size_t TargetCount() const { return _targetQueue.size() - _targetHead; }

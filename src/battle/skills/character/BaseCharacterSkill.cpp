@@ -10,6 +10,7 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/presentation/BaseCamera.h"
 #include "battle/presentation/CameraManager.h"
+#include "battle/skills/BaseSkill.h"
 #include "core/RuntimePreference.h"
 #include "core/TimeManager.h"
 #include "engine/Collider2D.h"
@@ -141,21 +142,14 @@ bool BaseCharacterSkill::DequeueTarget(TargetProperty& target)
 
 void BaseCharacterSkill::OnScreenShake(float seconds, float length)
 {
-    if (!RuntimePreference::Preference().Vibration || !CameraManager::HasInstance())
-        return;
-    if (BaseCamera* camera = CameraManager::Instance().GetCamera(eCameraType::MainCamera))
-        camera->Shake(seconds, length);
+    CameraManager::ShakeMainCamera(seconds, length);
 }
 
 bool BaseCharacterSkill::IsContainsCircle(engine::Vector2 pivot, float radius,
                                           const engine::Collider2D& collider)
 {
     // The collider taken as a circle of its half width.
-    const engine::Bounds bounds = collider.bounds();
-    const float dx = pivot.x - bounds.center.x;
-    const float dy = pivot.y - bounds.center.y;
-    const float reach = radius - bounds.extents.x;
-    return reach >= 0.0f && dx * dx + dy * dy < reach * reach;
+    return BaseSkill::IsContainsCircle(pivot, radius, true, collider);
 }
 
 engine::Routine BaseCharacterSkill::KeepOnAnchor(BaseEffect* effect, eAttachmentTarget point, float duration)
