@@ -13,8 +13,10 @@ class PlayerPropertyLink;
 class PreferenceLink;
 class QuestLink;
 class ResultViewLink;
+class SkillResetLink;
 class SoundLink;
 class TagPanelLink;
+class TooltipLink;
 
 // What the save owner and its modules reach outside the player model. The links are not owned; one
 // that is missing is simply not called, so the model also runs without the online layer.
@@ -35,6 +37,10 @@ struct PlayerContext
     SoundLink* Sound = nullptr;
     // The battle's partner actors.
     PartnerSpawnLink* PartnerSpawn = nullptr;
+    // The battle's skill objects, re-bound when a skill slot changes.
+    SkillResetLink* SkillReset = nullptr;
+    // The tooltip overlay of the closed slots.
+    TooltipLink* Tooltip = nullptr;
     PlayerPropertyLink* PlayerProperty = nullptr;
     // The store's payment provider; without one nothing can be bought.
     PaymentLink* Payment = nullptr;

@@ -1,16 +1,270 @@
 #include "player/PlayerParnter.h"
 
+#include "core/ClientConst.h"
 #include "core/Utility.h"
 #include "data/DataManager.h"
 #include "data/DrawSummonTable.h"
 #include "data/PartnerTable.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
+#include "player/PartnerSpawnLink.h"
+#include "player/Player.h"
+#include "player/PlayerTreasure.h"
+#include "player/SlotUnlockRule.h"
 #include "player/SnapshotDataProperty.h"
+#include "player/SoundLink.h"
 #include "player/SummonItems.h"
+#include "player/TooltipLink.h"
 
 #include <algorithm>
+#include <string>
 
-PlayerParnter::PlayerParnter(SnapshotDataProperty& owner) : PlayerData(owner) {}
+namespace
+{
+
+// The partner conditions the battle caches, by kind.
+constexpr std::int64_t kSkeletonCondition = 0;
+constexpr std::int64_t kBatCondition = 1;
+constexpr std::int64_t kInsectCondition = 2;
+
+bool AllWithin(ePartnerType type, ePartnerType group)
+{
+    const auto bits = static_cast<std::int32_t>(type);
+    return bits != 0 && (bits & ~static_cast<std::int32_t>(group)) == 0;
+}
+
+bool Has(ePartnerType type, ePartnerType kind)
+{
+    return (static_cast<std::int32_t>(type) & static_cast<std::int32_t>(kind)) != 0;
+}
+
+} // namespace
+
+PlayerParnter::PlayerParnter(SnapshotDataProperty& owner) : PlayerData(owner)
+{
+    RefreshAllSlotCondition();
+}
+
+// ---- slots ----------------------------------------------------------------------------------------
+
+bool PlayerParnter::IsSlotAvailable(int slot) const
+{
+    return SlotUnlockRule::IsOpen(SlotOpenStage, slot, SlotUnlockRule::StageNumber(Data()));
+}
+
+void PlayerParnter::RefreshIndexSlotCondition(int slot)
+{
+    if (slot < 0 || slot >= SlotCount)
+        return;
+    if (!SlotsAvailableState[static_cast<std::size_t>(slot)] && IsSlotAvailable(slot))
+        UnLockSkillSlot(slot);
+}
+
+void PlayerParnter::RefreshAllSlotCondition()
+{
+    for (int slot = 0; slot < SlotCount; ++slot)
+        RefreshIndexSlotCondition(slot);
+}
+
+void PlayerParnter::UnLockSkillSlot(int slot)
+{
+    if (slot < 0 || slot >= SlotCount)
+        return;
+    SlotsAvailableState[static_cast<std::size_t>(slot)] = true;
+    NewSlotUnlocked();
+}
+
+void PlayerParnter::NewSlotUnlocked()
+{
+    NewSlotAvailable = true;
+    SlotUnlockRule::RaiseInGame(Context(), eAttentionType::Partner_Unlock, true);
+}
+
+void PlayerParnter::PlayerCheckedNewSlot()
+{
+    NewSlotAvailable = false;
+    SlotUnlockRule::RaiseInGame(Context(), eAttentionType::Partner_Unlock, false);
+}
+
+void PlayerParnter::ShowConditionForSlotActivation_Tooltip(int slot, const engine::Transform& anchor) const
+{
+    const auto& keys = ClientConst::PartnerSlotToUnlockLocalizingKey();
+    const auto key = keys.find(slot);
+    if (Context().Tooltip == nullptr || key == keys.end())
+        return;
+    Context().Tooltip->ShowTooltipWithoutTitle(TooltipLink::eTooltipType::ImageDescriptionRightTop,
+                                               key->second, anchor);
+}
+
+bool PlayerParnter::SetPartnerSlot(int slot, std::int64_t index)
+{
+    if (slot < 0 || slot >= SlotCount)
+        return false;
+    SnapshotData& data = Data();
+    auto& selected = data.SelectPartnerArray();
+    if (index == 0)
+    {
+        selected[static_cast<std::size_t>(slot)] = 0;
+        SpawnPartner();
+        Player::UpdateCombatPower();
+        return true;
+    }
+    if (!data.PartnerLevelDictionary().contains(std::to_string(index)))
+        return false;
+    const auto other = std::ranges::find(selected, index);
+    if (other != selected.end())
+    {
+        *other = 0;
+        RemovePartner(static_cast<int>(other - selected.begin()));
+    }
+    if (Context().Sound)
+        Context().Sound->PlaySFXMusic(SlotSound);
+    selected[static_cast<std::size_t>(slot)] = index;
+    SpawnPartner();
+    return true;
+}
+
+// ---- partner actors -------------------------------------------------------------------------------
+
+void PlayerParnter::SpawnPartner()
+{
+    PartnerSpawnLink* spawner = Context().PartnerSpawn;
+    const auto& selected = Data().SelectPartnerArray();
+    for (int slot = 0; slot < SlotCount; ++slot)
+    {
+        const auto at = static_cast<std::size_t>(slot);
+        const std::int64_t index = selected[at];
+        if (std::ranges::find(PartnerIndex, index) != PartnerIndex.end())
+            continue;
+        if (PartnerArray[at])
+        {
+            PartnerIndex.clear();
+            if (spawner && spawner->PartnerIndexOf(PartnerArray[at]) == index)
+                continue;
+            const ePartnerType previous =
+                spawner ? TypeOf(spawner->PartnerIndexOf(PartnerArray[at])) : ePartnerType::End;
+            if (spawner)
+                spawner->CleanPartner(PartnerArray[at]);
+            PartnerArray[at].Reset();
+            partnerTypeArray[at] = ePartnerType::End;
+            RefreshPartnerCondition(previous);
+        }
+        if (index == 0 || spawner == nullptr)
+            continue;
+        PartnerIndex.push_back(index);
+        const std::uint64_t request = ++(*_slotRequests)[at];
+        std::weak_ptr<std::array<std::uint64_t, SlotCount>> requests = _slotRequests;
+        spawner->SpawnPartner(
+            index, slot,
+            [this, spawner, requests, request, slot, index](engine::Ref<engine::Object> actor)
+            {
+                // A later request for the slot, or the module is gone: the actor has
+                // no place here.
+                const auto current = requests.lock();
+                if (!current)
+                {
+                    spawner->CleanPartner(actor);
+                    return;
+                }
+                // No longer pending, so a later selection of it spawns it again.
+                const auto pending = std::ranges::find(PartnerIndex, index);
+                if (pending != PartnerIndex.end())
+                    PartnerIndex.erase(pending);
+                if ((*current)[static_cast<std::size_t>(slot)] != request)
+                {
+                    spawner->CleanPartner(actor);
+                    return;
+                }
+                FinishSlot(slot, index, actor);
+            });
+    }
+}
+
+void PlayerParnter::RemovePartner(int slot)
+{
+    if (slot < 0 || slot >= SlotCount)
+        return;
+    const auto at = static_cast<std::size_t>(slot);
+    ++(*_slotRequests)[at];
+    PartnerSpawnLink* spawner = Context().PartnerSpawn;
+    if (!PartnerArray[at] || spawner == nullptr)
+        return;
+    const ePartnerType type = TypeOf(spawner->PartnerIndexOf(PartnerArray[at]));
+    spawner->CleanPartner(PartnerArray[at]);
+    PartnerArray[at].Reset();
+    RefreshPartnerCondition(type);
+}
+
+void PlayerParnter::ResetPartnersStat()
+{
+    PartnerSpawnLink* spawner = Context().PartnerSpawn;
+    if (spawner == nullptr)
+        return;
+    for (std::size_t at = 0; at < SlotCount; ++at)
+    {
+        if (PartnerArray[at])
+            spawner->ResetPartnerStat(PartnerArray[at]);
+        engine::Ref<engine::Object> boosted = AngerRelicAppliedPartners[at];
+        AngerRelicAppliedPartners[at].Reset();
+        if (boosted && (!PartnerArray[at] ||
+                        spawner->PartnerIndexOf(boosted) != spawner->PartnerIndexOf(PartnerArray[at])))
+            spawner->ResetPartnerStat(boosted);
+    }
+}
+
+void PlayerParnter::RefreshPartnerCondition(ePartnerType type)
+{
+    PartnerSpawnLink* spawner = Context().PartnerSpawn;
+    PlayerTreasure& treasure = Owner().Treasure();
+    if (AllWithin(type, ePartnerType::Insect))
+    {
+        if (spawner)
+            spawner->OnPartnerSlotChanged(kInsectCondition);
+        treasure.OnInsectsCountChangedMethod();
+    }
+    if (AllWithin(type, ePartnerType::Bird))
+        treasure.OnBirdCountsChangedMethod();
+    if (AllWithin(type, ePartnerType::Fish))
+        treasure.OnFishCountsChangedMethod();
+    if (type == ePartnerType::End)
+        return;
+    if (Has(type, ePartnerType::Bat) && spawner)
+        spawner->OnPartnerSlotChanged(kBatCondition);
+    if (Has(type, ePartnerType::Skeleton) && spawner)
+        spawner->OnPartnerSlotChanged(kSkeletonCondition);
+}
+
+double PlayerParnter::TotalDamage() const
+{
+    PartnerSpawnLink* spawner = Context().PartnerSpawn;
+    double total = 0.0;
+    if (spawner == nullptr)
+        return total;
+    for (const auto& actor : PartnerArray)
+        if (actor)
+            total += spawner->PartnerAttackDamage(actor);
+    return total;
+}
+
+void PlayerParnter::FinishSlot(int slot, std::int64_t index, engine::Ref<engine::Object> actor)
+{
+    const auto at = static_cast<std::size_t>(slot);
+    PartnerArray[at] = actor;
+    const ePartnerType type = TypeOf(index);
+    if (type != partnerTypeArray[at])
+    {
+        partnerTypeArray[at] = type;
+        RefreshPartnerCondition(type);
+    }
+    Player::UpdateCombatPower();
+}
+
+ePartnerType PlayerParnter::TypeOf(std::int64_t partnerIndex)
+{
+    const PartnerTable* table = DataManager::Find<PartnerTable>();
+    const Data::PartnerData* row = table ? table->Item(partnerIndex) : nullptr;
+    return row ? row->PartnerType : ePartnerType::End;
+}
 
 // ---- summons --------------------------------------------------------------------------------------
 

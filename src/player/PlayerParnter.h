@@ -8,17 +8,60 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-// The partners: summons, level-ups and the partner actors beside the hero. Every further copy of an
-// owned partner is experience toward its next level.
+namespace engine
+{
+class Transform;
+}
+
+// The partners: summons, level-ups, the five slots and the partner actors beside the hero. Every
+// further copy of an owned partner is experience toward its next level. Slots open with the stage
+// progress; the actors come from the battle through the partner spawn link.
 class PlayerParnter : public PlayerData
 {
 public:
     // The summon level from which partner summons no longer count toward the next one.
     static constexpr std::int64_t TopDrawLevel = 10;
+    static constexpr int SlotCount = 5;
+    // Slot s opens once the stage number is above SlotOpenStage[s]; slot 0 is always open.
+    static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage{0, 15, 30, 54, 90};
+    static constexpr int SlotSound = 20003;
 
     explicit PlayerParnter(SnapshotDataProperty& owner);
+
+    // ---- slots ----
+    // Open by the stage progress; false for a slot number out of range.
+    bool IsSlotAvailable(int slot) const;
+    void RefreshIndexSlotCondition(int slot);
+    // Opens every slot that has just become available; the stage driver runs it after each stage
+    // change.
+    void RefreshAllSlotCondition();
+    void UnLockSkillSlot(int slot);
+    void NewSlotUnlocked();
+    // The partner screen was opened: the badge goes off.
+    void PlayerCheckedNewSlot();
+    void ShowConditionForSlotActivation_Tooltip(int slot, const engine::Transform& anchor) const;
+    // Puts an owned partner into a slot (0 empties it), taking it out of any other, and brings the
+    // actors in line; false when not owned or the slot number is out of range.
+    bool SetPartnerSlot(int slot, std::int64_t index);
+
+    // ---- partner actors ----
+    // Brings the actors of the five slots in line with the selection: keeps those that did not
+    // change, cleans the others and requests the new ones beside the hero.
+    void SpawnPartner();
+    // Takes the slot's actor off the field.
+    void RemovePartner(int slot);
+    // Resets the stats of every partner actor, and of those the anger relic boosted (a new stage).
+    void ResetPartnersStat();
+    // Tells the partner-kind bonuses that a partner of these kinds came or went.
+    void RefreshPartnerCondition(ePartnerType type);
+    // Summed current attack damage of the spawned partners.
+    double TotalDamage() const;
+
+    std::array<bool, SlotCount> SlotsAvailableState{true, false, false, false, false};
+    bool NewSlotAvailable = false;
 
     // ---- summons ----
     // Draws `count` partners at the odds of the partner summon level; `isExpValid` counts them
@@ -36,9 +79,23 @@ public:
     // Every owned partner as far as its copies go; ends with the combat power update.
     std::vector<UpgradeResultStruct> AutoLevelUpperPartner();
 
-    // The partner actor standing in each slot, or none. The battle spawns them and keeps them here.
-    std::array<engine::Ref<engine::Object>, 5> PartnerArray;
+    // The partner actor standing in each slot, or none.
+    std::array<engine::Ref<engine::Object>, SlotCount> PartnerArray;
     // The partners that the anger skill sped up with the anger relic; the skill slows them again
     // at its end. Emptied with the partners' stats when a stage is set up.
-    std::array<engine::Ref<engine::Object>, 5> AngerRelicAppliedPartners;
+    std::array<engine::Ref<engine::Object>, SlotCount> AngerRelicAppliedPartners;
+    // The kind last reported for each slot; End for none.
+    std::array<ePartnerType, SlotCount> partnerTypeArray{
+        ePartnerType::End, ePartnerType::End, ePartnerType::End, ePartnerType::End, ePartnerType::End};
+    // Partners whose load was requested and has not completed yet.
+    std::vector<std::int64_t> PartnerIndex;
+
+private:
+    void FinishSlot(int slot, std::int64_t index, engine::Ref<engine::Object> actor);
+    static ePartnerType TypeOf(std::int64_t partnerIndex);
+
+    // One count per slot, moved on by every request, so a load that completes after its slot was
+    // given another partner is cleaned instead of standing in the slot.
+    std::shared_ptr<std::array<std::uint64_t, SlotCount>> _slotRequests =
+        std::make_shared<std::array<std::uint64_t, SlotCount>>();
 };

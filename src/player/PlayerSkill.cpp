@@ -1,16 +1,105 @@
 #include "player/PlayerSkill.h"
 
+#include "core/ClientConst.h"
 #include "core/Utility.h"
 #include "data/DataManager.h"
 #include "data/DrawSummonTable.h"
 #include "data/SkillTable.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
+#include "player/SkillResetLink.h"
+#include "player/SlotUnlockRule.h"
 #include "player/SnapshotDataProperty.h"
+#include "player/SoundLink.h"
 #include "player/SummonItems.h"
+#include "player/TooltipLink.h"
 
 #include <algorithm>
+#include <string>
 
-PlayerSkill::PlayerSkill(SnapshotDataProperty& owner) : PlayerData(owner) {}
+PlayerSkill::PlayerSkill(SnapshotDataProperty& owner) : PlayerData(owner)
+{
+    RefreshAllSlotCondition();
+}
+
+// ---- slots ----------------------------------------------------------------------------------------
+
+bool PlayerSkill::IsSlotAvailable(int slot) const
+{
+    return SlotUnlockRule::IsOpen(SlotOpenStage, slot, SlotUnlockRule::StageNumber(Data()));
+}
+
+void PlayerSkill::RefreshIndexSlotCondition(int slot)
+{
+    if (slot < 0 || slot >= SlotCount)
+        return;
+    if (!SlotsAvailableState[static_cast<std::size_t>(slot)] && IsSlotAvailable(slot))
+        UnLockSkillSlot(slot);
+}
+
+void PlayerSkill::RefreshAllSlotCondition()
+{
+    for (int slot = 0; slot < SlotCount; ++slot)
+        RefreshIndexSlotCondition(slot);
+}
+
+void PlayerSkill::UnLockSkillSlot(int slot)
+{
+    if (slot < 0 || slot >= SlotCount)
+        return;
+    SlotsAvailableState[static_cast<std::size_t>(slot)] = true;
+    NewSlotUnlocked();
+}
+
+void PlayerSkill::NewSlotUnlocked()
+{
+    NewSlotAvailable = true;
+    SlotUnlockRule::RaiseInGame(Context(), eAttentionType::Skill_Unlock, true);
+}
+
+void PlayerSkill::PlayerCheckedNewSlot()
+{
+    NewSlotAvailable = false;
+    SlotUnlockRule::RaiseInGame(Context(), eAttentionType::Skill_Unlock, false);
+}
+
+void PlayerSkill::ShowConditionForSlotActivation_Tooltip(int slot, const engine::Transform& anchor) const
+{
+    const auto& keys = ClientConst::SkillSlotToUnlockLocalizingKey();
+    const auto key = keys.find(slot);
+    if (Context().Tooltip == nullptr || key == keys.end())
+        return;
+    const auto layout = anchor.position().y > 0.0f ? TooltipLink::eTooltipType::ImageDescriptionRightTop
+                                                   : TooltipLink::eTooltipType::ImageDescriptionRightBottom;
+    Context().Tooltip->ShowTooltipWithoutTitle(layout, key->second, anchor);
+}
+
+bool PlayerSkill::SetSkillSlot(int slot, std::int64_t index)
+{
+    SnapshotData& data = Data();
+    if (slot < 0 || slot >= SlotCount || !data.SkillLevelDictionary().contains(std::to_string(index)))
+        return false;
+    auto& selected = data.SelectSkillArray();
+    const auto other = std::ranges::find(selected, index);
+    if (other != selected.end())
+        *other = 0;
+    if (Context().Sound)
+        Context().Sound->PlaySFXMusic(SlotSound);
+    selected[static_cast<std::size_t>(slot)] = index;
+    if (Context().SkillReset)
+        Context().SkillReset->ResetSkillForMainCharacter(index);
+    return true;
+}
+
+bool PlayerSkill::RemoveSkillSlot(int slot, std::int64_t changeIndex)
+{
+    if (changeIndex != 0)
+        return SetSkillSlot(slot, changeIndex);
+    if (slot < 0 || slot >= SlotCount)
+        return false;
+    Data().SelectSkillArray()[static_cast<std::size_t>(slot)] = 0;
+    return true;
+}
 
 // ---- summons --------------------------------------------------------------------------------------
 

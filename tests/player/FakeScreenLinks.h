@@ -10,6 +10,7 @@
 #include "player/TagPanelLink.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -150,15 +151,31 @@ public:
         requests.push_back({partnerIndex, partnerNumber, std::move(onLoaded)});
     }
     void CleanPartner(engine::Ref<engine::Object> actor) override { cleaned.push_back(actor.Get()); }
+    std::int64_t PartnerIndexOf(engine::Ref<engine::Object> actor) const override
+    {
+        const auto found = indexes.find(actor.Get());
+        return found == indexes.end() ? 0 : found->second;
+    }
+    void ResetPartnerStat(engine::Ref<engine::Object> actor) override { statResets.push_back(actor.Get()); }
+    double PartnerAttackDamage(engine::Ref<engine::Object> actor) const override
+    {
+        return actor ? attackDamage : 0.0;
+    }
+    void OnPartnerSlotChanged(std::int64_t conditionIndex) override { conditions.push_back(conditionIndex); }
 
-    // Completes the load of request `i` with `actor`.
+    // Completes the load of request `i` with `actor`, which then stands for the requested partner.
     void Complete(std::size_t i, engine::Object& actor)
     {
+        indexes[&actor] = requests.at(i).partnerIndex;
         requests.at(i).onLoaded(engine::Ref<engine::Object>(actor));
     }
 
     std::vector<Request> requests;
     std::vector<const engine::Object*> cleaned;
+    std::map<const engine::Object*, std::int64_t> indexes;
+    std::vector<const engine::Object*> statResets;
+    std::vector<std::int64_t> conditions;
+    double attackDamage = 10.0;
 };
 
 class RecordingPlayerProperty final : public PlayerPropertyLink

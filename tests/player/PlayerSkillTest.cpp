@@ -1,10 +1,13 @@
 #include "player/PlayerSkill.h"
 
 #include "PlayerWorld.h"
+#include "player/SkillResetLink.h"
 #include "player/SnapshotDataProperty.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -122,6 +125,99 @@ TEST_F(Skills, TopLevelCopiesPassToTheNextSkill)
     // The level-up ends by storing the power, which the edited levels above had moved.
     EXPECT_NE(world.Data().CombatPower(), storedBefore);
     EXPECT_EQ(world.Data().CombatPower(), Player::GetCombatPower());
+}
+
+} // namespace
+
+namespace
+{
+
+class RecordingSkillReset final : public SkillResetLink
+{
+public:
+    void ResetSkillForMainCharacter(std::int64_t skillIndex) override { resets.push_back(skillIndex); }
+
+    std::vector<std::int64_t> resets;
+};
+
+// Slots on an online player, so the unlock badge follows the scene.
+class SkillSlots : public ::testing::Test
+{
+protected:
+    SkillSlots() { Player::Reset(Context()); }
+    PlayerContext Context()
+    {
+        PlayerContext context = Player::SnapshotDataProperty().Context();
+        context.SkillReset = &skillReset;
+        return context;
+    }
+    void Start(std::int64_t stageIndex)
+    {
+        world.LoadPlayer([stageIndex](SnapshotData& data) { data.SetCurrentStageIndex(stageIndex); });
+    }
+    PlayerSkill& Skill() { return Player::SnapshotDataProperty().Skill(); }
+
+    player_test::PlayerWorld world{player_test::Fixture("Hub"), player_test::HubTables(), 7, true};
+    RecordingSkillReset skillReset;
+};
+
+TEST_F(SkillSlots, SlotsOpenByTheStageNumberOfTheProgress)
+{
+    struct Case
+    {
+        std::int64_t stageIndex;
+        int open;
+    };
+    // Boss stages count less 1000 and loop stages less 10000; a slot opens above its threshold.
+    for (const Case c : {Case{1, 1}, Case{10, 1}, Case{11, 2}, Case{41, 4}, Case{10041, 4}, Case{1070, 4},
+                         Case{1071, 5}, Case{110, 5}, Case{111, 6}})
+    {
+        Start(c.stageIndex);
+        for (int slot = 0; slot < PlayerSkill::SlotCount; ++slot)
+        {
+            EXPECT_EQ(Skill().IsSlotAvailable(slot), slot < c.open) << c.stageIndex << " slot " << slot;
+            EXPECT_EQ(Skill().SlotsAvailableState[static_cast<std::size_t>(slot)], slot < c.open);
+        }
+        EXPECT_FALSE(Skill().IsSlotAvailable(-1));
+        EXPECT_FALSE(Skill().IsSlotAvailable(PlayerSkill::SlotCount));
+    }
+}
+
+TEST_F(SkillSlots, ASlotOpenedByAStageChangeShowsItsBadgeInTheGameSceneUntilChecked)
+{
+    world.network.sceneState = eSceneState::Opening;
+    Start(1);
+    EXPECT_EQ(world.attention.Count(eAttentionType::Skill_Unlock), 0);
+    world.network.sceneState = eSceneState::Game;
+    world.Data().SetCurrentStageIndex(25);
+    Skill().RefreshAllSlotCondition();
+    EXPECT_TRUE(Skill().SlotsAvailableState[2]);
+    EXPECT_FALSE(Skill().SlotsAvailableState[3]);
+    EXPECT_TRUE(Skill().NewSlotAvailable);
+    EXPECT_EQ(world.attention.Count(eAttentionType::Skill_Unlock), 2) << "slots 1 and 2";
+    Skill().RefreshAllSlotCondition();
+    EXPECT_EQ(world.attention.Count(eAttentionType::Skill_Unlock), 2) << "an open slot opens once";
+    Skill().PlayerCheckedNewSlot();
+    EXPECT_FALSE(Skill().NewSlotAvailable);
+    EXPECT_EQ(world.attention.raised.back(), std::pair(eAttentionType::Skill_Unlock, false));
+}
+
+TEST_F(SkillSlots, ASkillMovesBetweenSlotsAndIsReboundToTheHero)
+{
+    Start(111);
+    world.Data().SkillLevelDictionary()["2"] = 1;
+    EXPECT_FALSE(Skill().SetSkillSlot(1, 3)) << "skill 3 is not owned";
+    EXPECT_FALSE(Skill().SetSkillSlot(6, 2));
+    ASSERT_TRUE(Skill().SetSkillSlot(2, 2));
+    ASSERT_TRUE(Skill().SetSkillSlot(4, 2));
+    EXPECT_EQ(world.Data().SelectSkillArray(), (SnapshotData::LongArray<6>{0, 0, 0, 0, 2, 0}));
+    EXPECT_EQ(skillReset.resets, (std::vector<std::int64_t>{2, 2}));
+    EXPECT_EQ(world.sound.played,
+              (std::vector<std::int32_t>{PlayerSkill::SlotSound, PlayerSkill::SlotSound}));
+
+    EXPECT_TRUE(Skill().RemoveSkillSlot(0, 1));
+    EXPECT_TRUE(Skill().RemoveSkillSlot(4, 0));
+    EXPECT_EQ(world.Data().SelectSkillArray(), (SnapshotData::LongArray<6>{1, 0, 0, 0, 0, 0}));
 }
 
 } // namespace
