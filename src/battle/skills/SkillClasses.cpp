@@ -27,6 +27,11 @@
 #include "battle/skills/WindStorm.h"
 #include "battle/skills/WitchCurse.h"
 #include "battle/skills/WitchsToken.h"
+#include "battle/skills/relic/Relic_Invincible.h"
+#include "battle/skills/relic/Relic_RandomMystic.h"
+#include "battle/skills/treasure/Treasure_Curse.h"
+#include "battle/skills/treasure/Treasure_SuicideBomber.h"
+#include "battle/skills/treasure/Treasure_ThrowWeapon.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterSkillClasses(SkillClassRegistry& registry)
@@ -57,6 +62,11 @@ void RegisterSkillClasses(SkillClassRegistry& registry)
     RegisterSkillClass<TestSkill20>(registry);
     RegisterSkillClass<TestSkill21>(registry);
     RegisterSkillClass<WindStorm>(registry);
+    RegisterSkillClass<Relic_Invincible>(registry);
+    RegisterSkillClass<Relic_RandomMystic>(registry);
+    RegisterSkillClass<Treasure_Curse>(registry);
+    RegisterSkillClass<Treasure_SuicideBomber>(registry);
+    RegisterSkillClass<Treasure_ThrowWeapon>(registry);
 }
 
 void RegisterSkillComponents()
