@@ -117,11 +117,11 @@ void BaseSkill::OnUpdateWithCustomCooltime(float deltaTime, float coolTime)
     StepTimers(deltaTime, coolTime, Player::GetCooltimeReduce());
 }
 
-void BaseSkill::StepTimers(float deltaTime, float coolLimit, float factor)
+void BaseSkill::StepTimers(float deltaTime, float activeTime, float coolLimit, float factor)
 {
     if (!_isActive)
         return;
-    if (_elapsedDurationTime <= DurationTime())
+    if (_elapsedDurationTime <= activeTime)
     {
         _elapsedDurationTime += deltaTime;
         return;

@@ -98,7 +98,12 @@ protected:
 
     // One timer step shared by every rule: the active time first, then the cooldown up to
     // coolLimit at factor x deltaTime, then free.
-    void StepTimers(float deltaTime, float coolLimit, float factor);
+    void StepTimers(float deltaTime, float coolLimit, float factor)
+    {
+        StepTimers(deltaTime, DurationTime(), coolLimit, factor);
+    }
+    // The same with an active time of the skill's own instead of the row's.
+    void StepTimers(float deltaTime, float activeTime, float coolLimit, float factor);
     // The row's times; 0 for the fixed relic and treasure skills, which have no row.
     float DurationTime() const;
     float CoolTime() const;

@@ -51,21 +51,8 @@ engine::Routine Treasure_SuicideBomber::IEUsingSequence()
 
 void Treasure_SuicideBomber::OnUpdateWithCustomCooltime(float deltaTime, float coolTime)
 {
-    if (!_isActive)
-        return;
-    if (_elapsedDurationTime <= kActiveTime)
-    {
-        _elapsedDurationTime += deltaTime;
-        return;
-    }
-    if (_elapsedCoolTime > coolTime)
-    {
-        _isActive = false;
-        _processState = eSkillState::Possible;
-        return;
-    }
-    _processState = eSkillState::Cooltime;
-    _elapsedCoolTime += deltaTime;
+    // A fixed second of activity, and the cooldown at its own pace.
+    StepTimers(deltaTime, kActiveTime, coolTime, 1.0f);
 }
 
 engine::Routine Treasure_SuicideBomber::Rush(std::int64_t level)
