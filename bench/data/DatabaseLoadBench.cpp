@@ -2,9 +2,9 @@
 // GCC then takes every inlined delete in the file for a mismatch with the new it sees.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-#include "data/DataChecker.h"
-#include "data/DataLoadReport.h"
-#include "data/DataManager.h"
+#include "data/loader/DataChecker.h"
+#include "data/loader/DataLoadReport.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 

@@ -1,5 +1,5 @@
-#include "data/DoubleFormulaCalculator.h"
-#include "data/IntFormulaCalculator.h"
+#include "data/loader/DoubleFormulaCalculator.h"
+#include "data/loader/IntFormulaCalculator.h"
 
 #include <benchmark/benchmark.h>
 

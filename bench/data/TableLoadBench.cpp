@@ -1,6 +1,6 @@
 #include "data/LocalizingTable.h"
-#include "data/RawTable.h"
-#include "data/TableDefect.h"
+#include "data/loader/RawTable.h"
+#include "data/loader/TableDefect.h"
 #include "engine/Resources.h"
 
 #include <benchmark/benchmark.h>

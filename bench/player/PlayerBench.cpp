@@ -1,4 +1,4 @@
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/EquipmentTable.h"
 #include "data/PartnerTable.h"
 #include "data/RelicTable.h"

@@ -4,7 +4,7 @@
 #include "app/BattleRun.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
-#include "data/DataChecker.h"
+#include "data/loader/DataChecker.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"

@@ -5,7 +5,7 @@
 #include "battle/stages/NormalStageFramework.h"
 #include "battle/stages/StageManager.h"
 #include "core/TimeManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/StageData.h"
 #include "engine/ComponentRegistry.h"
 #include "player/Player.h"

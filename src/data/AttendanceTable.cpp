@@ -1,6 +1,6 @@
 #include "data/AttendanceTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/BlessData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 
 #include <array>
 #include <cstddef>

@@ -2,9 +2,9 @@
 
 #include "core/ClientConst.h"
 #include "data/CharacterSkillTable.h"
-#include "data/DataManager.h"
-#include "data/PackagedPath.h"
-#include "data/RawRow.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "data/CharacterSkillData.h"
 
-#include "data/PackagedPath.h"
+#include "data/loader/PackagedPath.h"
 
 namespace Data
 {

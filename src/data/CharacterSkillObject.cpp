@@ -1,6 +1,6 @@
 #include "data/CharacterSkillObject.h"
 
-#include "data/JsonMemberReader.h"
+#include "data/loader/JsonMemberReader.h"
 
 void CharacterSkillObject::ReadBaseMembers(const JsonMemberReader& document)
 {

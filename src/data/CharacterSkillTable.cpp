@@ -1,8 +1,8 @@
 #include "data/CharacterSkillTable.h"
 
-#include "data/JsonMemberReader.h"
-#include "data/PackagedPath.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/JsonMemberReader.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/ReferenceCheck.h"
 #include "data/SkillClassRegistry.h"
 #include "engine/Resources.h"
 

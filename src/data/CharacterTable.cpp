@@ -1,6 +1,6 @@
 #include "data/CharacterTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 const Data::CharacterData* CharacterTable::Item(int64_t index) const
 {

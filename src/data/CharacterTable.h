@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/CharacterData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 // The playable heroes, by character index, in file order.

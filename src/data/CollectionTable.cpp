@@ -1,7 +1,7 @@
 #include "data/CollectionTable.h"
 
 #include "data/ProgressSaveView.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 #include "engine/Log.h"
 
 #include <algorithm>

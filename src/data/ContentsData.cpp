@@ -1,7 +1,7 @@
 #include "data/ContentsData.h"
 
 #include "core/ClientConst.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/ContentsData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 // The side content modes, one row each, by mode.

@@ -1,7 +1,7 @@
 #include "data/CouponData.h"
 
 #include "core/Enums.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "data/CouponTable.h"
 
 #include "core/Sha256.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/DailyQuestData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "data/DrawSummonData.h"
 
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 #include "engine/Random.h"
 
 #include <fmt/format.h>

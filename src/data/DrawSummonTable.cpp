@@ -1,6 +1,6 @@
 #include "data/DrawSummonTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <cmath>
 #include <fmt/format.h>

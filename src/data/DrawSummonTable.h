@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/DrawSummonData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 // The summon levels, in file order: each applies from its experience on.

@@ -2,7 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "data/ContentsData.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 namespace
 {

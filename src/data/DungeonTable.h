@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/DungeonData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 // The levels of the dungeon modes (boss rush to the ring of trials), per mode by level, in file

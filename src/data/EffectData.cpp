@@ -1,8 +1,8 @@
 #include "data/EffectData.h"
 
 #include "core/ClientConst.h"
-#include "data/PackagedPath.h"
-#include "data/RawRow.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 

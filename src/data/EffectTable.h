@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/EffectData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 // Every visual effect by effect index. The game only asks for indexes it ships, so asking for a

@@ -1,10 +1,10 @@
 #include "data/EquipmentData.h"
 
 #include "core/DigitExtension.h"
-#include "data/GradeCell.h"
+#include "data/loader/GradeCell.h"
 #include "data/LocalizingManager.h"
-#include "data/PackagedPath.h"
-#include "data/RawRow.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/GuideData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/Component.h"
 #include "engine/OrderedMap.h"
 #include "engine/Ref.h"

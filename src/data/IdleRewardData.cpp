@@ -1,6 +1,6 @@
 #include "data/IdleRewardData.h"
 
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 

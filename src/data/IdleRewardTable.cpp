@@ -1,8 +1,8 @@
 #include "data/IdleRewardTable.h"
 
-#include "data/DataManager.h"
-#include "data/RawRow.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/RawRow.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/IdleRewardData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #include "data/ItemIndex.h"
 
 #include "core/ClientConst.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "data/JsonFunction.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/DialogueTable.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 #include "data/UIMaskTable.h"
 #include "engine/Resources.h"
 

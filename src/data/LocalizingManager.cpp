@@ -1,6 +1,6 @@
 #include "data/LocalizingManager.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/LocalizingTable.h"
 #include "engine/Log.h"
 

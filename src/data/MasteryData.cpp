@@ -1,9 +1,9 @@
 #include "data/MasteryData.h"
 
 #include "core/ClientConst.h"
-#include "data/PackagedPath.h"
-#include "data/RawRow.h"
-#include "data/TableCells.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
+#include "data/loader/TableCells.h"
 
 namespace Data
 {

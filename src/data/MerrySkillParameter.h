@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/JsonMemberReader.h"
+#include "data/loader/JsonMemberReader.h"
 
 #include <cstdint>
 #include <string_view>

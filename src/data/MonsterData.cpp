@@ -1,7 +1,7 @@
 #include "data/MonsterData.h"
 
-#include "data/PackagedPath.h"
-#include "data/RawRow.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 

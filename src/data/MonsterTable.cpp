@@ -1,6 +1,6 @@
 #include "data/MonsterTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 const Data::MonsterData* MonsterTable::Item(int64_t index) const
 {

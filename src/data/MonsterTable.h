@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/MonsterData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 // The enemies, by monster index, in file order.

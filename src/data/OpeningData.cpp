@@ -1,7 +1,7 @@
 #include "data/OpeningData.h"
 
 #include "data/GuideData.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 namespace Data
 {

@@ -1,6 +1,6 @@
 #include "data/OpeningTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>

@@ -2,10 +2,10 @@
 
 #include "core/ClientConst.h"
 #include "core/DigitExtension.h"
-#include "data/GradeCell.h"
+#include "data/loader/GradeCell.h"
 #include "data/LocalizingManager.h"
-#include "data/PackagedPath.h"
-#include "data/RawRow.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
 
 namespace Data
 {

@@ -2,7 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "data/ItemIndex.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 

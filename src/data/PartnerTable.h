@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/PartnerData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 #include "engine/Random.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/CharacterSkillObject.h"
-#include "data/JsonMemberReader.h"
+#include "data/loader/JsonMemberReader.h"
 
 // Stands in for a hero skill class until the battle code registers the real one: it reads and
 // keeps the class's script members (TParameter) so that the scripts are checked from day one.

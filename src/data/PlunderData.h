@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/DoubleFormulaCalculator.h"
+#include "data/loader/DoubleFormulaCalculator.h"
 
 #include <cstdint>
 #include <optional>

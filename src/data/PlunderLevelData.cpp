@@ -1,7 +1,7 @@
 #include "data/PlunderLevelData.h"
 
 #include "core/ClientConst.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 namespace Data
 {

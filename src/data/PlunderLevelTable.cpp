@@ -1,8 +1,8 @@
 #include "data/PlunderLevelTable.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/PlunderTable.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <map>

@@ -1,9 +1,9 @@
 #include "data/PlunderQuestTable.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/PlunderLevelTable.h"
 #include "data/PlunderTable.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 

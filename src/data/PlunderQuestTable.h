@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/PlunderQuestData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 #include <cstdint>

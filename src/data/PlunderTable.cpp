@@ -1,7 +1,7 @@
 #include "data/PlunderTable.h"
 
 #include "core/ClientConst.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <array>
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "core/Culture.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 

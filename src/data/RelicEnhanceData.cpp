@@ -1,6 +1,6 @@
 #include "data/RelicEnhanceData.h"
 
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 namespace Data
 {

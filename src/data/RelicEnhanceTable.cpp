@@ -1,7 +1,7 @@
 #include "data/RelicEnhanceTable.h"
 
-#include "data/DataManager.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/ReferenceCheck.h"
 #include "data/RelicTable.h"
 
 #include <fmt/format.h>

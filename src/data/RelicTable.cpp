@@ -2,10 +2,10 @@
 
 #include "core/ClientConst.h"
 #include "core/Culture.h"
-#include "data/DataManager.h"
-#include "data/PackagedPath.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/PackagedPath.h"
 #include "data/ProgressSaveView.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 #include "data/RelicBasedSkillConfig.h"
 #include "data/RelicDataComparer.h"
 #include "data/RelicEnhanceTable.h"

@@ -4,7 +4,7 @@
 #include "data/DrawableRelicDatasConfiguration.h"
 #include "data/RelicData.h"
 #include "data/SkillObject.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/DoubleFormulaCalculator.h"
-#include "data/FloatFormulaCalculator.h"
+#include "data/loader/DoubleFormulaCalculator.h"
+#include "data/loader/FloatFormulaCalculator.h"
 
 #include <cstdint>
 #include <string>

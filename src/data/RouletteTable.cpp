@@ -1,6 +1,6 @@
 #include "data/RouletteTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <cmath>
 #include <fmt/format.h>

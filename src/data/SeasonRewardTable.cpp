@@ -1,7 +1,7 @@
 #include "data/SeasonRewardTable.h"
 
 #include "core/ClientConst.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "data/SeasonTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 const Data::SeasonData* SeasonTable::Item(int64_t index) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/FloatFormulaCalculator.h"
+#include "data/loader/FloatFormulaCalculator.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/DoubleFormulaCalculator.h"
-#include "data/FloatFormulaCalculator.h"
-#include "data/IntFormulaCalculator.h"
+#include "data/loader/DoubleFormulaCalculator.h"
+#include "data/loader/FloatFormulaCalculator.h"
+#include "data/loader/IntFormulaCalculator.h"
 
 #include <cstdint>
 #include <string>

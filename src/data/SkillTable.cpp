@@ -1,9 +1,9 @@
 #include "data/SkillTable.h"
 
 #include "core/ClientConst.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/ItemIndex.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 #include "data/SkillClassRegistry.h"
 
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 #include "core/Enums.h"
 #include "data/SkillData.h"
 #include "data/SkillObject.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 #include "engine/Random.h"
 

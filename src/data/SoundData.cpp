@@ -1,7 +1,7 @@
 #include "data/SoundData.h"
 
-#include "data/PackagedPath.h"
-#include "data/RawRow.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
 
 namespace Data
 {

@@ -1,6 +1,6 @@
 #include "data/SoundTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 const Data::SoundData* SoundTable::Item(int32_t index) const
 {

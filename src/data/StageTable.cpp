@@ -1,8 +1,8 @@
 #include "data/StageTable.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <unordered_set>

@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/StageData.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 // The stages of the normal mode by stage index: a race stage is its stage number, a chapter's

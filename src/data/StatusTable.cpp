@@ -1,7 +1,7 @@
 #include "data/StatusTable.h"
 
 #include "core/ClientConst.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "data/StoryData.h"
 
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 namespace Data
 {

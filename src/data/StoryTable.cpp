@@ -1,7 +1,7 @@
 #include "data/StoryTable.h"
 
-#include "data/PackagedPath.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "data/TraitData.h"
 
 #include "core/ClientConst.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <array>
 #include <utility>

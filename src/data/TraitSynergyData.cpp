@@ -1,7 +1,7 @@
 #include "data/TraitSynergyData.h"
 
 #include "core/ClientConst.h"
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <array>
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/FloatFormulaCalculator.h"
+#include "data/loader/FloatFormulaCalculator.h"
 #include "engine/OrderedMap.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "data/TraitSynergyData.h"
 #include "engine/OrderedMap.h"
 

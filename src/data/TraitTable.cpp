@@ -1,6 +1,6 @@
 #include "data/TraitTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 #include "engine/Random.h"
 
 #include <fmt/format.h>

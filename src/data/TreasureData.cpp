@@ -1,8 +1,8 @@
 #include "data/TreasureData.h"
 
-#include "data/PackagedPath.h"
-#include "data/RawRow.h"
-#include "data/TableCells.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
+#include "data/loader/TableCells.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "data/TreasureTable.h"
 
-#include "data/DataManager.h"
-#include "data/PackagedPath.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/PackagedPath.h"
 #include "data/ProgressSaveView.h"
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 #include "data/RelicEnhanceTable.h"
 #include "data/SkillClassRegistry.h"
 #include "data/SkillTable.h"

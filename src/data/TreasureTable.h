@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/SkillObject.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "data/TreasureData.h"
 #include "engine/OrderedMap.h"
 

@@ -1,6 +1,6 @@
 #include "data/UIMaskData.h"
 
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 namespace Data
 {

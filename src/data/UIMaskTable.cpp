@@ -1,6 +1,6 @@
 #include "data/UIMaskTable.h"
 
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "data/UIMaskData.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "player/IdleRewardStruct.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/EquipmentTable.h"
 #include "data/IdleRewardTable.h"
 #include "data/StageTable.h"

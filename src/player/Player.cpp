@@ -3,7 +3,7 @@
 #include "core/ClientConst.h"
 #include "core/Utility.h"
 #include "data/BlessTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/EquipmentTable.h"
 #include "data/PartnerTable.h"
 #include "data/ProgressSaveView.h"

@@ -1,7 +1,7 @@
 #include "player/PlayerBless.h"
 
 #include "data/BlessTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/Player.h"
 #include "player/PlayerAdvertisement.h"

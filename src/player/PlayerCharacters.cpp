@@ -3,7 +3,7 @@
 #include "core/ClientConst.h"
 #include "core/Utility.h"
 #include "data/CharacterTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/Player.h"
 #include "player/PlayerContext.h"

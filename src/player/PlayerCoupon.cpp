@@ -1,7 +1,7 @@
 #include "player/PlayerCoupon.h"
 
 #include "data/CouponTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "player/SnapshotDataProperty.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/DateTime.h"
 #include "data/DailyQuestTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/CoinEffectLink.h"
 #include "player/PlayerContext.h"

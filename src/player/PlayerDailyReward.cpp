@@ -1,6 +1,6 @@
 #include "player/PlayerDailyReward.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/IdleRewardTable.h"
 #include "data/StageTable.h"
 #include "engine/Log.h"

@@ -2,7 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "data/CharacterTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/IdleRewardTable.h"
 #include "data/StageTable.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #include "player/PlayerEncyclopedia.h"
 
 #include "data/CollectionTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"

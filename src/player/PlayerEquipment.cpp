@@ -1,7 +1,7 @@
 #include "player/PlayerEquipment.h"
 
 #include "core/Utility.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/DrawSummonTable.h"
 #include "data/EquipmentTable.h"
 #include "engine/Log.h"

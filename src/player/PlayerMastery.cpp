@@ -1,7 +1,7 @@
 #include "player/PlayerMastery.h"
 
 #include "core/ClientConst.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MasteryTable.h"
 #include "engine/Log.h"
 #include "player/Player.h"

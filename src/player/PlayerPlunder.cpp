@@ -4,7 +4,7 @@
 #include "core/Culture.h"
 #include "core/Utility.h"
 #include "data/CharacterTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/PlunderLevelTable.h"
 #include "data/PlunderQuestTable.h"
 #include "data/PlunderTable.h"

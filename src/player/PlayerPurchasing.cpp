@@ -1,6 +1,6 @@
 #include "player/PlayerPurchasing.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/PurchasingTable.h"
 #include "engine/Log.h"
 #include "player/NetworkLink.h"

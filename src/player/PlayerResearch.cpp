@@ -1,7 +1,7 @@
 #include "player/PlayerResearch.h"
 
 #include "core/ClientConst.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/ResearchTable.h"
 #include "engine/Log.h"
 #include "player/Player.h"

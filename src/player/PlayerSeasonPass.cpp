@@ -1,6 +1,6 @@
 #include "player/PlayerSeasonPass.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SeasonQuestTable.h"
 #include "data/SeasonRewardTable.h"
 #include "data/SeasonTable.h"

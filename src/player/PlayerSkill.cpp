@@ -2,7 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "core/Utility.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/DrawSummonTable.h"
 #include "data/SkillTable.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #include "player/PlayerTrait.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/TraitSynergyTable.h"
 #include "data/TraitTable.h"
 #include "engine/Log.h"

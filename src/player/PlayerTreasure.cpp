@@ -1,7 +1,7 @@
 #include "player/PlayerTreasure.h"
 
 #include "core/ClientConst.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/PartnerTable.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/TreasureTable.h"

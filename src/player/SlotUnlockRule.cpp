@@ -1,6 +1,6 @@
 #include "player/SlotUnlockRule.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/StageTable.h"
 #include "player/AttentionLink.h"
 #include "player/NetworkLink.h"

@@ -3,7 +3,7 @@
 #include "battle/actors/SkinComponent.h"
 #include "core/AddressablesSystem.h"
 #include "data/CharacterTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/PartnerTable.h"
 #include "engine/Transform.h"

@@ -4,7 +4,7 @@
 #include "battle/presentation/CameraManager.h"
 #include "battle/presentation/MainCamera.h"
 #include "core/AddressablesSystem.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"

@@ -3,7 +3,7 @@
 #include "BattleWorld.h"
 #include "battle/actors/ActorComponentTypes.h"
 #include "battle/actors/BattleComponent.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/RelicBasedSkillConfig.h"
 #include "data/RelicTable.h"
 #include "data/SkillTable.h"

@@ -2,7 +2,7 @@
 
 #include "CharacterSkillFixture.h"
 #include "battle/skills/BaseSkill.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
 
 #include <gtest/gtest.h>

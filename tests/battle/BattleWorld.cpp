@@ -3,7 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "core/RuntimePreference.h"
 #include "core/TimeManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"

@@ -1,7 +1,7 @@
 #include "battle/skills/character/DellaSkill.h"
 #include "data/CharacterSkillData.h"
 #include "data/CharacterSkillTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 
 #include "CharacterSkillFixture.h"
 #include "battle/actors/BossCharacter.h"

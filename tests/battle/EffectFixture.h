@@ -5,7 +5,7 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/presentation/SoundManager.h"
 #include "core/RuntimePreference.h"
-#include "data/TableRegistry.h"
+#include "data/loader/TableRegistry.h"
 #include "engine/Log.h"
 #include "player/Player.h"
 

@@ -5,7 +5,7 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/stages/library/LibraryFieldUILink.h"
 #include "core/RuntimePreference.h"
-#include "data/TableRegistry.h"
+#include "data/loader/TableRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"

@@ -3,7 +3,7 @@
 #include "SkillWorld.h"
 #include "battle/actors/PartnerConditionCacher.h"
 #include "battle/effects/EffectManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
 #include "data/TreasureBasedSkillConfig.h"
 

@@ -1,7 +1,7 @@
 #include "battle/actors/Muscleman.h"
 
 #include "BattleWorld.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/DungeonTable.h"
 #include "player/Player.h"
 

@@ -1,7 +1,7 @@
 #include "battle/stages/NormalStageFramework.h"
 
 #include "StageWorld.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/StageData.h"
 #include "data/StageTable.h"
 #include "engine/Transform.h"

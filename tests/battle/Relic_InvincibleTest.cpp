@@ -2,7 +2,7 @@
 
 #include "BattleWorld.h"
 #include "battle/actors/StatComponent.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/RelicTable.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"

@@ -1,6 +1,6 @@
 #include "SkillWorld.h"
 #include "battle/actors/ControllerComponent.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
 #include "engine/Transform.h"
 

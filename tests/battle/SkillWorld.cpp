@@ -4,7 +4,7 @@
 #include "battle/actors/BattleComponent.h"
 #include "battle/actors/ControllerComponent.h"
 #include "battle/actors/StatComponent.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "BattleWorld.h"
 #include "battle/actors/BuffComponent.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterData.h"
 #include "data/PartnerTable.h"
 #include "player/Player.h"

@@ -1,5 +1,5 @@
 #include "battle/BattleComponents.h"
-#include "data/DataChecker.h"
+#include "data/loader/DataChecker.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"

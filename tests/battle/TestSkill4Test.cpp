@@ -3,7 +3,7 @@
 #include "SkillWorld.h"
 #include "battle/actors/BattleComponent.h"
 #include "battle/actors/StatComponent.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
 #include "player/Player.h"
 #include "player/PlayerParnter.h"

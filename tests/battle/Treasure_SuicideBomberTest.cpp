@@ -3,7 +3,7 @@
 #include "BattleWorld.h"
 #include "battle/actors/StatComponent.h"
 #include "battle/effects/EffectManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/TreasureTable.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"

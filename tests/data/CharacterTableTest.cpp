@@ -3,7 +3,7 @@
 #include "TableFolder.h"
 #include "TablesTogether.h"
 #include "data/CharacterSkillTable.h"
-#include "data/PackagedPath.h"
+#include "data/loader/PackagedPath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "data/DataChecker.h"
+#include "data/loader/DataChecker.h"
 
 #include "DataTestSupport.h"
 #include "FixtureStageTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/LocalizingTable.h"
 #include "engine/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 
 #include "DataTestSupport.h"
 #include "FixtureStageTable.h"

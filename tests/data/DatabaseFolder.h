@@ -1,12 +1,12 @@
 #pragma once
 
 #include "DataTestSupport.h"
-#include "data/DataChecker.h"
-#include "data/DataManager.h"
+#include "data/loader/DataChecker.h"
+#include "data/loader/DataManager.h"
 #include "data/LocalizingTable.h"
 #include "data/ProgressSaveView.h"
-#include "data/TableBase.h"
-#include "data/TableRegistry.h"
+#include "data/loader/TableBase.h"
+#include "data/loader/TableRegistry.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/ClientConst.h"
 #include "core/Enums.h"
-#include "data/DoubleFormulaCalculator.h"
-#include "data/FormulaError.h"
-#include "data/TableBase.h"
+#include "data/loader/DoubleFormulaCalculator.h"
+#include "data/loader/FormulaError.h"
+#include "data/loader/TableBase.h"
 
 #include <map>
 #include <memory>

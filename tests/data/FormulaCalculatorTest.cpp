@@ -1,6 +1,6 @@
-#include "data/FormulaCalculator.h"
+#include "data/loader/FormulaCalculator.h"
 
-#include "data/FormulaError.h"
+#include "data/loader/FormulaError.h"
 
 #include <gtest/gtest.h>
 #include <string>

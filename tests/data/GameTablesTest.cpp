@@ -1,7 +1,7 @@
 #include "DataTestSupport.h"
-#include "data/DataChecker.h"
-#include "data/DataManager.h"
-#include "data/TableRegistry.h"
+#include "data/loader/DataChecker.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/TableRegistry.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

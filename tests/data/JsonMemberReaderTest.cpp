@@ -1,4 +1,4 @@
-#include "data/JsonMemberReader.h"
+#include "data/loader/JsonMemberReader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

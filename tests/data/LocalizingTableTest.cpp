@@ -1,7 +1,7 @@
 #include "data/LocalizingTable.h"
 
 #include "DataTestSupport.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 
 #include <gtest/gtest.h>
 

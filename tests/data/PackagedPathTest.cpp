@@ -1,4 +1,4 @@
-#include "data/PackagedPath.h"
+#include "data/loader/PackagedPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "data/RawTable.h"
+#include "data/loader/RawTable.h"
 
-#include "data/TableDefect.h"
+#include "data/loader/TableDefect.h"
 
 #include <gtest/gtest.h>
 #include <string>

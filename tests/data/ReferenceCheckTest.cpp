@@ -1,9 +1,9 @@
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include "DataTestSupport.h"
 #include "TableFolder.h"
 #include "data/CharacterSkillTable.h"
-#include "data/DataChecker.h"
+#include "data/loader/DataChecker.h"
 #include "data/DialogueTable.h"
 #include "data/EffectTable.h"
 #include "data/LocalizingTable.h"

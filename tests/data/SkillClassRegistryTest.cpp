@@ -2,7 +2,7 @@
 
 #include "TableFolder.h"
 #include "data/CharacterSkillObject.h"
-#include "data/JsonMemberReader.h"
+#include "data/loader/JsonMemberReader.h"
 #include "data/PlaceholderCharacterSkill.h"
 #include "data/RoseSkillParameter.h"
 #include "data/SkillObject.h"

@@ -1,8 +1,8 @@
 #include "data/SkillConnectedData.h"
 
 #include "TableFolder.h"
-#include "data/RawTable.h"
-#include "data/TableDefect.h"
+#include "data/loader/RawTable.h"
+#include "data/loader/TableDefect.h"
 
 #include <gtest/gtest.h>
 

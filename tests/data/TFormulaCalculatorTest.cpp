@@ -1,7 +1,7 @@
-#include "data/DoubleFormulaCalculator.h"
-#include "data/FloatFormulaCalculator.h"
-#include "data/FormulaError.h"
-#include "data/IntFormulaCalculator.h"
+#include "data/loader/DoubleFormulaCalculator.h"
+#include "data/loader/FloatFormulaCalculator.h"
+#include "data/loader/FormulaError.h"
+#include "data/loader/IntFormulaCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DataTestSupport.h"
-#include "data/DataChecker.h"
-#include "data/DataManager.h"
+#include "data/loader/DataChecker.h"
+#include "data/loader/DataManager.h"
 #include "support/TempDir.h"
 
 #include <initializer_list>

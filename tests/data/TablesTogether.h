@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DataManager.h"
-#include "data/TableRegistry.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/TableRegistry.h"
 
 namespace data_test
 {

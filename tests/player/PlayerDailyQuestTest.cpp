@@ -2,7 +2,7 @@
 
 #include "DailyWorld.h"
 #include "data/DailyQuestTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "player/SnapshotDataProperty.h"
 
 #include <gtest/gtest.h>

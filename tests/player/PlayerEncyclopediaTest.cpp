@@ -2,7 +2,7 @@
 
 #include "PlayerWorld.h"
 #include "data/CollectionTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"
 

@@ -1,6 +1,6 @@
 #include "PlayerWorld.h"
 #include "data/CollectionTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/StatusTable.h"
 #include "data/TraitTable.h"
 #include "data/TreasureTable.h"

@@ -2,7 +2,7 @@
 
 #include "PlayerWorld.h"
 #include "SnapshotSamples.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SeasonQuestTable.h"
 #include "player/SnapshotDataProperty.h"
 

@@ -1,7 +1,7 @@
 #include "player/PlayerTrait.h"
 
 #include "PlayerWorld.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/TraitTable.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"

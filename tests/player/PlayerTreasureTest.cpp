@@ -1,7 +1,7 @@
 #include "player/PlayerTreasure.h"
 
 #include "PlayerWorld.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/TreasureTable.h"
 #include "engine/Object.h"
 #include "player/Player.h"

@@ -2,8 +2,8 @@
 
 #include "FakeLinks.h"
 #include "FakeScreenLinks.h"
-#include "data/DataManager.h"
-#include "data/TableRegistry.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/TableRegistry.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

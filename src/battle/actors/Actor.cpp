@@ -15,7 +15,7 @@
 #include "battle/effects/EffectManager.h"
 #include "core/TimeManager.h"
 #include "core/Timer.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

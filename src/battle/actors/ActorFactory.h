@@ -5,7 +5,7 @@
 #include "core/MemoryPool.h"
 #include "core/SlotDictionary.h"
 #include "core/StreamingLoadConstructure.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"

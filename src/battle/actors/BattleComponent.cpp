@@ -3,7 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleSaveView.h"
 #include "battle/skills/BaseSkill.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/RelicTable.h"
 #include "data/SkillTable.h"
 #include "data/TreasureTable.h"

@@ -15,7 +15,7 @@
 #include "core/ClientConst.h"
 #include "core/TimeManager.h"
 #include "data/CharacterTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/RelicData.h"
 #include "data/RelicIndexesContainer.h"

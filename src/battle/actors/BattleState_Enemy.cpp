@@ -7,7 +7,7 @@
 #include "battle/actors/StatComponent.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "engine/Transform.h"
 

@@ -4,7 +4,7 @@
 #include "core/TimeManager.h"
 #include "data/CharacterSkillData.h"
 #include "data/CharacterSkillTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 

@@ -18,7 +18,7 @@
 #include "data/CharacterData.h"
 #include "data/CharacterSkillData.h"
 #include "data/CharacterTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"

@@ -12,7 +12,7 @@
 #include "battle/presentation/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/Timer.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"

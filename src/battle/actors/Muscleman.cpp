@@ -2,7 +2,7 @@
 
 #include "battle/actors/SkinComponent.h"
 #include "battle/actors/StatComponent.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/DungeonTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

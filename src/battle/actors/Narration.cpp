@@ -5,7 +5,7 @@
 #include "battle/actors/FieldUILink.h"
 #include "core/ClientConst.h"
 #include "data/CharacterTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/LocalizingManager.h"
 #include "data/MonsterTable.h"
 #include "data/PartnerTable.h"

@@ -2,7 +2,7 @@
 
 #include "battle/actors/BattleSaveView.h"
 #include "battle/actors/PartnerConditionIndexContainer.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/PartnerTable.h"
 #include "player/SnapshotData.h"
 

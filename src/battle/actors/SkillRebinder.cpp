@@ -3,7 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/skills/BaseSkill.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
 
 void SkillRebinder::ResetSkillForMainCharacter(std::int64_t skillIndex)

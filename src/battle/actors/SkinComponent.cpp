@@ -2,7 +2,7 @@
 
 #include "battle/actors/Actor.h"
 #include "core/Utility.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -3,7 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleSaveView.h"
 #include "core/ClientConst.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/PartnerTable.h"
 #include "data/RelicData.h"

@@ -12,7 +12,7 @@
 #include "core/RuntimePreference.h"
 #include "core/TimeManager.h"
 #include "core/Utility.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/EffectTable.h"
 #include "data/SoundTable.h"
 #include "engine/Collider2D.h"

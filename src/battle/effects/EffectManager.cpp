@@ -3,7 +3,7 @@
 #include "battle/effects/EffectComponents.h"
 #include "battle/effects/SpineEffect.h"
 #include "core/AddressablesSystem.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/EffectTable.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

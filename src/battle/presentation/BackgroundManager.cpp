@@ -3,7 +3,7 @@
 #include "battle/presentation/CameraManager.h"
 #include "core/AddressablesSystem.h"
 #include "core/ClientConst.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

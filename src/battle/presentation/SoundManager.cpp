@@ -1,7 +1,7 @@
 #include "battle/presentation/SoundManager.h"
 
 #include "core/RuntimePreference.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SoundTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

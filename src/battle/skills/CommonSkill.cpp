@@ -12,7 +12,7 @@
 #include "battle/presentation/CameraManager.h"
 #include "core/CoroutineUtility.h"
 #include "core/TimeManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/RelicData.h"
 #include "data/RelicTable.h"
 #include "data/SkillData.h"

@@ -1,7 +1,7 @@
 #include "battle/skills/GhostBomb.h"
 
 #include "battle/actors/Actor.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/RelicData.h"
 #include "data/RelicIndexesContainer.h"
 #include "data/RelicTable.h"

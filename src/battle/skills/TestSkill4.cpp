@@ -5,7 +5,7 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/skills/SpawnedEffect.h"
 #include "core/TimeManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/RelicIndexesContainer.h"
 #include "data/RelicTable.h"
 #include "data/SkillData.h"

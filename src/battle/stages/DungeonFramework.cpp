@@ -8,7 +8,7 @@
 #include "battle/stages/StageResultLink.h"
 #include "battle/stages/StageScreenLink.h"
 #include "core/TimeManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/DungeonTable.h"
 #include "engine/Log.h"
 #include "player/Player.h"

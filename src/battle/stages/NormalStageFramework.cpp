@@ -11,7 +11,7 @@
 #include "battle/stages/StageResultLink.h"
 #include "battle/stages/StageScreenLink.h"
 #include "core/ClientConst.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/StageTable.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"

@@ -4,7 +4,7 @@
 #include "battle/actors/StatComponent.h"
 #include "core/ClientConst.h"
 #include "core/TimeManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/RelicData.h"
 #include "data/RelicIndexesContainer.h"
 #include "data/RelicTable.h"

@@ -8,7 +8,7 @@
 #include "battle/stages/StageScreenLink.h"
 #include "core/ClientConst.h"
 #include "core/TimeManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/DungeonData.h"
 #include "data/DungeonTable.h"
 #include "data/EquipmentTable.h"

@@ -13,7 +13,7 @@
 #include "core/CoroutineUtility.h"
 #include "core/TimeManager.h"
 #include "core/Utility.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/DungeonTable.h"
 #include "data/StageTable.h"
 #include "engine/Log.h"

@@ -6,7 +6,7 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
 #include "core/TimeManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "engine/Transform.h"
 

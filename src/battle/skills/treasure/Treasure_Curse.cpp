@@ -2,7 +2,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/SkillClassRegistry.h"
 #include "data/SkillData.h"
 #include "data/SkillTable.h"

@@ -5,7 +5,7 @@
 #include "battle/actors/StatComponent.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/TreasureData.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/TreasureTable.h"

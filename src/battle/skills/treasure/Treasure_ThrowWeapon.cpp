@@ -4,7 +4,7 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
 #include "core/AddressablesSystem.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/EquipmentData.h"
 #include "data/EquipmentTable.h"
 #include "data/TreasureData.h"

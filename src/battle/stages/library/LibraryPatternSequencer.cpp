@@ -4,7 +4,7 @@
 #include "battle/presentation/SoundManager.h"
 #include "battle/stages/library/LibraryFieldUILink.h"
 #include "core/ClientConst.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/EquipmentTable.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,7 +1,7 @@
-#include "data/TableCells.h"
+#include "data/loader/TableCells.h"
 
-#include "data/FormulaError.h"
-#include "data/RawRow.h"
+#include "data/loader/FormulaError.h"
+#include "data/loader/RawRow.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "data/TableRegistry.h"
+#include "data/loader/TableRegistry.h"
 
 // One line per table class of the game; the load order itself is DataManager's.
 #include "data/AttendanceTable.h"

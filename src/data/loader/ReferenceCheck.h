@@ -2,8 +2,8 @@
 
 #include "core/ClientConst.h"
 #include "core/Enums.h"
-#include "data/FormulaCalculator.h"
-#include "data/TableDefect.h"
+#include "data/loader/FormulaCalculator.h"
+#include "data/loader/TableDefect.h"
 
 #include <concepts>
 #include <cstdint>

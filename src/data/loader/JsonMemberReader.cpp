@@ -1,4 +1,4 @@
-#include "data/JsonMemberReader.h"
+#include "data/loader/JsonMemberReader.h"
 
 #include <cmath>
 #include <fmt/format.h>

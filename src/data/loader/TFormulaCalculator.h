@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/FormulaCalculator.h"
+#include "data/loader/FormulaCalculator.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "data/TemplateReferenceCheck.h"
+#include "data/loader/TemplateReferenceCheck.h"
 
 #include "data/CharacterTable.h"
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/PartnerTable.h"
 #include "engine/Resources.h"

@@ -1,6 +1,6 @@
-#include "data/TableRegistry.h"
+#include "data/loader/TableRegistry.h"
 
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 
 void TableRegistry::Add(eTableName name, Factory factory)
 {

@@ -1,7 +1,7 @@
-#include "data/RawTable.h"
+#include "data/loader/RawTable.h"
 
 #include "core/Culture.h"
-#include "data/TableDefect.h"
+#include "data/loader/TableDefect.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
-#include "data/DataChecker.h"
+#include "data/loader/DataChecker.h"
 
-#include "data/DataManager.h"
-#include "data/TableBase.h"
-#include "data/TemplateReferenceCheck.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/TableBase.h"
+#include "data/loader/TemplateReferenceCheck.h"
 #include "engine/Resources.h"
 
 DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const TableRegistry& registry,

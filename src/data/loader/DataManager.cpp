@@ -1,6 +1,6 @@
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 #include "engine/Log.h"
 
 #include <exception>

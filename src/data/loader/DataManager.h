@@ -3,8 +3,8 @@
 #include "core/AddressablesSystem.h"
 #include "core/Enums.h"
 #include "core/TSingletonMono.h"
-#include "data/DataLoadReport.h"
-#include "data/TableRegistry.h"
+#include "data/loader/DataLoadReport.h"
+#include "data/loader/TableRegistry.h"
 
 #include <array>
 #include <cstddef>

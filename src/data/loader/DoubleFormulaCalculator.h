@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TFormulaCalculator.h"
+#include "data/loader/TFormulaCalculator.h"
 
 // A formula cell whose value is a 64-bit real.
 class DoubleFormulaCalculator final : public TFormulaCalculator<double>

@@ -1,7 +1,7 @@
-#include "data/FormulaCalculator.h"
+#include "data/loader/FormulaCalculator.h"
 
 #include "core/NetFormat.h"
-#include "data/FormulaError.h"
+#include "data/loader/FormulaError.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DataLoadReport.h"
+#include "data/loader/DataLoadReport.h"
 
 // The object templates the loaded tables name (the heroes', partners' and monsters' ResourcePath)
 // exist under Templates/ and parse. Parsing needs every component type a template names to be

@@ -1,4 +1,4 @@
-#include "data/TableError.h"
+#include "data/loader/TableError.h"
 
 #include <utility>
 

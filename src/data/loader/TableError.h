@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TableDefect.h"
+#include "data/loader/TableDefect.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "data/GradeCell.h"
+#include "data/loader/GradeCell.h"
 
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
-#include "data/ReferenceCheck.h"
+#include "data/loader/ReferenceCheck.h"
 
-#include "data/DataManager.h"
+#include "data/loader/DataManager.h"
 #include "data/LocalizingTable.h"
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "data/TableBase.h"
+#include "data/loader/TableBase.h"
 
 #include "engine/Resources.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DataLoadReport.h"
-#include "data/TableRegistry.h"
+#include "data/loader/DataLoadReport.h"
+#include "data/loader/TableRegistry.h"
 
 #include <filesystem>
 

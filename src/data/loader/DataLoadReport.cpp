@@ -1,4 +1,4 @@
-#include "data/DataLoadReport.h"
+#include "data/loader/DataLoadReport.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TFormulaCalculator.h"
+#include "data/loader/TFormulaCalculator.h"
 
 // A formula cell whose value is a 32-bit integer, rounded to the nearest (halves to even).
 class IntFormulaCalculator final : public TFormulaCalculator<int32_t>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/TableDefect.h"
+#include "data/loader/TableDefect.h"
 
 #include <string>
 #include <string_view>

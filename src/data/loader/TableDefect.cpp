@@ -1,4 +1,4 @@
-#include "data/TableDefect.h"
+#include "data/loader/TableDefect.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
-#include "data/PackagedPath.h"
+#include "data/loader/PackagedPath.h"
 
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
-#include "data/TFormulaCalculator.h"
+#include "data/loader/TFormulaCalculator.h"
 
 #include "core/Culture.h"
 #include "core/NetFormat.h"
-#include "data/FormulaError.h"
+#include "data/loader/FormulaError.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
-#include "data/RawRow.h"
+#include "data/loader/RawRow.h"
 
 #include "core/Culture.h"
-#include "data/RawTable.h"
-#include "data/TableError.h"
+#include "data/loader/RawTable.h"
+#include "data/loader/TableError.h"
 
 #include <fmt/format.h>
 

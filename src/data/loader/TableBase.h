@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/RawTable.h"
-#include "data/TableDefect.h"
-#include "data/TableError.h"
+#include "data/loader/RawTable.h"
+#include "data/loader/TableDefect.h"
+#include "data/loader/TableError.h"
 
 #include <initializer_list>
 #include <string>
