@@ -2,6 +2,7 @@
 
 #include "engine/AudioBackend.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/PhysicsWorld2D.h"
@@ -215,6 +216,7 @@ void Engine::Tick()
     const float frameDelta = t.deltaTime;
 
     audio_->Advance(delta);
+    Input::BeginFrame();
 
     // 2. completions handed over from other threads
     if (drainMainThread)

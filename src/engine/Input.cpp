@@ -1,0 +1,105 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+std::vector<Touch> Input::touches_;
+std::vector<Touch> Input::pending_;
+bool Input::backKeyDown_ = false;
+bool Input::backKeyPending_ = false;
+int Input::screenWidth_ = 540;
+int Input::screenHeight_ = 960;
+
+Touch* Input::Find(std::vector<Touch>& list, std::int32_t fingerId)
+{
+    const auto it =
+        std::find_if(list.begin(), list.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+const Touch* Input::GetTouch(std::int32_t fingerId)
+{
+    return Find(touches_, fingerId);
+}
+
+void Input::PointerDown(std::int32_t fingerId, Vector2 position)
+{
+    if (Touch* t = Find(pending_, fingerId))
+    {
+        t->deltaPosition = position - t->position;
+        t->position = position;
+        t->phase = TouchPhase::Began;
+        return;
+    }
+    pending_.push_back({fingerId, position, {}, TouchPhase::Began, false});
+}
+
+void Input::PointerMove(std::int32_t fingerId, Vector2 position)
+{
+    Touch* t = Find(pending_, fingerId);
+    if (!t)
+        return; // a hover without a press is not a touch
+    t->deltaPosition = t->deltaPosition + (position - t->position);
+    t->position = position;
+    if (t->phase == TouchPhase::Stationary)
+        t->phase = TouchPhase::Moved;
+}
+
+void Input::PointerUp(std::int32_t fingerId, Vector2 position)
+{
+    Touch* t = Find(pending_, fingerId);
+    if (!t)
+        return;
+    t->deltaPosition = t->deltaPosition + (position - t->position);
+    t->position = position;
+    if (t->phase == TouchPhase::Began)
+        t->releaseQueued = true; // the press is seen first
+    else
+        t->phase = TouchPhase::Ended;
+}
+
+void Input::PointerCancel(std::int32_t fingerId)
+{
+    if (Touch* t = Find(pending_, fingerId))
+        t->phase = TouchPhase::Canceled;
+}
+
+void Input::BackKey()
+{
+    backKeyPending_ = true;
+}
+
+void Input::SetScreenSize(int width, int height)
+{
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+void Input::BeginFrame()
+{
+    touches_ = pending_;
+    backKeyDown_ = backKeyPending_;
+    backKeyPending_ = false;
+    // A press and release within one frame is still seen as a press, ended next frame.
+    std::erase_if(pending_, [](const Touch& t)
+                  { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& t : pending_)
+    {
+        t.phase = t.releaseQueued ? TouchPhase::Ended : TouchPhase::Stationary;
+        t.releaseQueued = false;
+        t.deltaPosition = {};
+    }
+}
+
+void Input::Reset()
+{
+    touches_.clear();
+    pending_.clear();
+    backKeyDown_ = backKeyPending_ = false;
+    screenWidth_ = 540;
+    screenHeight_ = 960;
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/Vector2.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+
+enum class TouchPhase : std::uint8_t
+{
+    Began,
+    Moved,
+    Stationary,
+    Ended,
+    Canceled,
+};
+
+// One pointer this frame: the mouse is finger 0; touches keep their own ids.
+// Positions are screen pixels with the origin at the bottom left.
+struct Touch
+{
+    std::int32_t fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+    // Back-end bookkeeping: released in the frame it began, so it ends next frame.
+    bool releaseQueued = false;
+};
+
+// The frame's pointer and key state. A back end (the SDL window, or a test driver) feeds it
+// between frames; readers see a stable picture for the whole frame. Ended and cancelled
+// pointers are reported for one frame, then dropped.
+class Input
+{
+public:
+    // Feeding, between frames.
+    static void PointerDown(std::int32_t fingerId, Vector2 position);
+    static void PointerMove(std::int32_t fingerId, Vector2 position);
+    static void PointerUp(std::int32_t fingerId, Vector2 position);
+    static void PointerCancel(std::int32_t fingerId);
+    static void BackKey();
+    static void SetScreenSize(int width, int height);
+
+    // Reading, during a frame.
+    static const std::vector<Touch>& touches() { return touches_; }
+    static int touchCount() { return static_cast<int>(touches_.size()); }
+    static const Touch* GetTouch(std::int32_t fingerId);
+    static bool backKeyDown() { return backKeyDown_; }
+    static int screenWidth() { return screenWidth_; }
+    static int screenHeight() { return screenHeight_; }
+
+    // Called by the engine at the start of each frame: moves fed input into the frame's view.
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    static Touch* Find(std::vector<Touch>& list, std::int32_t fingerId);
+
+    static std::vector<Touch> touches_;
+    static std::vector<Touch> pending_;
+    static bool backKeyDown_;
+    static bool backKeyPending_;
+    static int screenWidth_;
+    static int screenHeight_;
+};
+
+} // namespace engine
