@@ -67,7 +67,7 @@ engine::Routine SkeletonMissile::IEUsingSequence()
         const Actor* caster = Owner();
         if (!missile || !caster)
             continue;
-        missile->SetOverlapEvent(caster->WorldID(), damage, isCritical, eCharacterType::Enemy);
+        missile->SetOverlapEvent(caster->WorldID(), damage, isCritical, eCharacterType::Enemy).SetSkillHit();
         missile->OverlapChainEvent.Add([] { OnScreenShake(0.05f, 0.5f); });
         _effectHash[missile->WorldID()] = missile;
         StartRoutine(Flight(missile));

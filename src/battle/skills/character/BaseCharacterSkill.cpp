@@ -96,7 +96,7 @@ void BaseCharacterSkill::PushHit(const Actor& target, double damage, bool isCrit
 {
     const Actor* owner = Owner();
     ActorManager::Instance().PushAttackHandler(
-        {owner ? owner->WorldID() : 0, target.WorldID(), damage, isCritical});
+        {owner ? owner->WorldID() : 0, target.WorldID(), damage, isCritical, true});
 }
 
 engine::Event<>* BaseCharacterSkill::MeleeAttackEvent() const

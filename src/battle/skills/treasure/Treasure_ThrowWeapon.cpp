@@ -4,12 +4,12 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
 #include "core/AddressablesSystem.h"
-#include "data/loader/DataManager.h"
 #include "data/EquipmentData.h"
 #include "data/EquipmentTable.h"
 #include "data/TreasureData.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -72,7 +72,9 @@ engine::Routine Treasure_ThrowWeapon::Throw()
         EffectManager::Instance().SpawnEffect(effectkey, AnchorPosition(*owner, eAttachmentTarget::OverHead));
     if (thrown == nullptr)
         co_return;
-    thrown->SetVelocity(*target).SetOverlapEvent(owner->WorldID(), damage, isCritical, eCharacterType::Enemy);
+    thrown->SetVelocity(*target)
+        .SetOverlapEvent(owner->WorldID(), damage, isCritical, eCharacterType::Enemy)
+        .SetSkillHit();
     if (weapon != nullptr && thrown->transform().childCount() > 0)
     {
         if (auto* picture =
