@@ -48,7 +48,7 @@ engine::Routine Treasure_ThrowWeapon::IEUsingSequence()
 void Treasure_ThrowWeapon::OnUpdateWithCustomCooltime(float deltaTime, float coolTime)
 {
     // A fixed second of activity, and the cooldown at its own pace.
-    StepTimers(deltaTime, kActiveTime, coolTime, 1.0f);
+    StepTimers(deltaTime, kActiveTime, coolTime, &NormalPace);
 }
 
 engine::Routine Treasure_ThrowWeapon::Throw()
