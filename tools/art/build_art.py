@@ -404,7 +404,9 @@ def build_characters():
         em, weapon, skill = HEROES[name]
         grade = GRADES[LETTER_GRADE.get(r["Grade"], 1)]
         hue = GRADE_RGB[grade]
-        save(person_tile(128, em, grade), r["IconPath"])
+        tile = person_tile(128, em, grade)
+        save(tile, r["IconPath"])
+        save(grey(tile), r["IconPath"].replace(".png", "_Grey.png"))
         save(glyph_tile(128, first(GAME, weapon, "broadsword"), grade), r["UniqueWeaponPath"])
         save(portrait(em, 384, 512, hue), r["PortraitPath"])
         save(portrait(em, 512, 384, hue, "ad", 1), r["PortraitAdvertisementPath"])
@@ -420,7 +422,9 @@ def build_characters():
                      f"Sprite/Portrait/Chara_{icon}_140x140.png")
     for r in table("CharacterSkillTable"):
         name = r["IconPath"].rsplit("/", 1)[-1][:-4]
-        save(glyph_tile(128, first(GAME, HEROES[name][2], "magic-swirl"), "Legendary"), r["IconPath"])
+        tile = glyph_tile(128, first(GAME, HEROES[name][2], "magic-swirl"), "Legendary")
+        save(tile, r["IconPath"])
+        save(grey(tile), r["IconPath"].replace(".png", "_G.png"))
 
 
 def build_dialogue():
@@ -704,8 +708,10 @@ def build_mastery_research():
         icon = pick(STAT_ICON.get(r["StatusMasterTarget"], "upgrade"))
         save(glyph_tile(128, icon, GRADES[min(6, i // 2)]), r["IconPath"])
     for i, r in enumerate(table("ResearchTable")):
-        save(emoji_tile(128, RESEARCH_EMOJI[i % len(RESEARCH_EMOJI)], GRADES[min(6, i // 2)],
-                        bg_top=(236, 226, 200), bg_bottom=(150, 120, 80)), r["IconPath"])
+        tile = emoji_tile(128, RESEARCH_EMOJI[i % len(RESEARCH_EMOJI)], GRADES[min(6, i // 2)],
+                          bg_top=(236, 226, 200), bg_bottom=(150, 120, 80))
+        save(tile, r["IconPath"])
+        save(grey(tile), r["IconPath"].replace(".png", "_G.png"))
 
 
 PLUNDER_EMOJI = ["house-with-garden", "hammer-and-pick", "convenience-store", "camping", "tokyo-tower",
