@@ -56,7 +56,8 @@ int App::Main(int argc, char** argv)
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, caches and preferences");
     cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     cli.add_option("--seed", options.seed, "Seed of the random sources");
-    cli.add_flag("--check-data", options.checkData, "Load every data table, report each defect and exit");
+    cli.add_flag("--check-data", options.checkData,
+                 "Load every data table, check every picture and clip it names, report each defect and exit");
     try
     {
         cli.parse(argc, argv);
@@ -169,7 +170,7 @@ int App::CheckData(const AppOptions& options)
         return Fail(error);
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
-    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true);
+    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true, true);
     fmt::print("{}", report.ToText());
     if (!report.Ok())
         return Fail(

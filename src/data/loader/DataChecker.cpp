@@ -1,12 +1,13 @@
 #include "data/loader/DataChecker.h"
 
+#include "data/loader/AssetFileCheck.h"
 #include "data/loader/DataManager.h"
 #include "data/loader/TableBase.h"
 #include "data/loader/TemplateReferenceCheck.h"
 #include "engine/Resources.h"
 
 DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const TableRegistry& registry,
-                                bool checkTemplates)
+                                bool checkTemplates, bool checkFiles)
 {
     const std::filesystem::path previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(assetsRoot);
@@ -18,6 +19,8 @@ DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const T
     }
     if (checkTemplates)
         TemplateReferenceCheck::Run(report);
+    if (checkFiles)
+        AssetFileCheck::Run(report);
     DataManager::UnloadTables();
     engine::Resources::SetRoot(previousRoot);
     return report;
