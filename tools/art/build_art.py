@@ -976,7 +976,7 @@ def build_backgrounds():
             skyline(d, theme, w, base - 20, rnd, far + (255,), True)
             near = mix(sky_c, (0, 0, 0), 0.55 if night else 0.3)
             skyline(d, theme, w, base + 10, rnd, near + (255,), False)
-            if night and theme not in ("Forest", "Jungle", "Desert", "Garden"):
+            if night and theme in ("Company", "Harlem", "Casino", "Construction", "Palace", "Stadium", "Fighting"):
                 windows(d, w, base, rnd, (255, 220, 120, 255), 90)
             d.rectangle((0, base + 10, w, h), fill=near + (255,))
         save(sky.convert("RGB"), f"Sprite/Background/{name}/Sky.png")
