@@ -1,5 +1,10 @@
 #pragma once
 
+#include "app/EngineInputField.h"
+#include "app/StageLog.h"
+#include "battle/actors/PartnerSpawner.h"
+#include "battle/actors/PlayerParty.h"
+#include "battle/actors/SkillRebinder.h"
 #include "engine/Clock.h"
 #include "engine/Connection.h"
 
@@ -28,10 +33,12 @@ public:
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
 
-    // Loads the tables, makes a new player on `clock` and asks for the normal stage at the
-    // player's stage. False with a reason when the tables do not load.
+    // Loads the tables, makes a new player on `clock` with every link of the battle and the player
+    // model set, and asks for the normal stage at the player's stage. False with a reason when the
+    // tables do not load.
     bool Start(const engine::Clock& clock, std::string& error);
-    // Where the player stands: stage, stage changes so far, gold.
+    // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
+    // partners and the skills landed.
     std::string Summary() const;
 
 private:
@@ -42,6 +49,12 @@ private:
     std::int64_t _moves = 0;
     std::unique_ptr<SnapshotTimeFields> _timeFields;
     engine::Connection _stageUpdates;
+    // The links, as long as the run.
+    PartnerSpawner _partnerSpawner;
+    SkillRebinder _skillRebinder;
+    PlayerParty _party;
+    StageLog _stageLog;
+    EngineInputField _inputField;
 };
 
 } // namespace app
