@@ -5,8 +5,8 @@
 #include "battle/stages/NormalStageFramework.h"
 #include "battle/stages/StageManager.h"
 #include "core/TimeManager.h"
-#include "data/loader/DataManager.h"
 #include "data/StageData.h"
+#include "data/loader/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
@@ -48,8 +48,16 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     PlayerContext context;
     context.Clock = &clock;
     context.ClientVersion = IDLERPG_VERSION;
-    Player::Reset(std::move(context));
-    Player::Initialize();
+    if (_playerStart)
+    {
+        if (!_playerStart(context, error))
+            return false;
+    }
+    else
+    {
+        Player::Reset(std::move(context));
+        Player::Initialize();
+    }
     _timeFields = std::make_unique<SnapshotTimeFields>(Player::SnapshotDataProperty());
     TimeManager::Instance().SetSaveFields([fields = _timeFields.get()] { return fields->WhileLoaded(); });
 
