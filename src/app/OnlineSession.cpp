@@ -149,26 +149,43 @@ bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, 
     stageCommits_ = NormalStageFramework::OnUpdateStage().Connect(
         [](const Data::StageData&) { NetworkManager::Instance().CommitPlayerData(kStageCommitDelay); });
     if (config_.reportSaves)
-        saveReports_ = network.OnCommitted.Connect(
-            [](bool whole)
-            {
-                const SnapshotData& data = Player::Data();
-                std::printf("saved (%s): stage %lld, %.0f gold, at %s\n", whole ? "whole" : "fields",
-                            static_cast<long long>(data.CurrentStageIndex()), data.Gold(),
-                            SnapshotDocument::DateText(data.CommitDate()).c_str());
-                std::fflush(stdout);
-            });
+        ReportSaves(network);
     DescribeStart(resumed);
     return true;
 }
 
+std::string OnlineSession::Describe(const SnapshotData& data)
+{
+    return fmt::format("stage {} with {:.0f} gold (saved {})", data.CurrentStageIndex(), data.Gold(),
+                       SnapshotDocument::DateText(data.CommitDate()));
+}
+
 void OnlineSession::DescribeStart(bool resumed)
 {
-    const SnapshotData& data = Player::Data();
-    startText_ = resumed ? fmt::format("resumed the saved player at stage {} with {:.0f} gold (saved {})",
-                                       data.CurrentStageIndex(), data.Gold(),
-                                       SnapshotDocument::DateText(data.CommitDate()))
-                         : std::string("new player");
+    startText_ =
+        resumed ? "resumed the saved player at " + Describe(Player::Data()) : std::string("new player");
+}
+
+void OnlineSession::ReportSaves(NetworkManager& network)
+{
+    // A copy of the document, changed exactly as the database was: each line tells what is stored.
+    services::DocumentStore::Read stored = store_->AdminGet("User", network.UserID());
+    saved_ = stored.status == services::DocumentStore::Status::Ok ? std::move(stored.body)
+                                                                  : services::DocumentStore::Json::object();
+    saveReports_ = network.OnCommitted.Connect(
+        [this](bool whole, const services::DocumentStore::Json& written)
+        {
+            if (whole)
+                saved_ = written;
+            else
+                for (const auto& [key, value] : written.items())
+                    saved_[key] = value;
+            const auto record = SnapshotDocument::Read(saved_, Player::SnapshotDataProperty().UtcNow());
+            if (!record.Ok())
+                return;
+            std::printf("saved at %s\n", Describe(*record.Data).c_str());
+            std::fflush(stdout);
+        });
 }
 
 void OnlineSession::Quit(engine::Engine& engine)

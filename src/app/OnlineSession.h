@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Connection.h"
+#include "services/DocumentStore.h"
 #include "services/local/ServiceConfig.h"
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <string>
 
 struct PlayerContext;
+class NetworkManager;
+class SnapshotData;
 class StorePayment;
 namespace engine
 {
@@ -60,6 +63,10 @@ private:
     template <typename Done>
     bool StepUntil(engine::Engine& engine, Done done, double seconds);
     void DescribeStart(bool resumed);
+    // Where a record stands: stage, gold and the date it was saved.
+    static std::string Describe(const SnapshotData& data);
+    // Prints a line for each acknowledged save write (the kill test reads them).
+    void ReportSaves(NetworkManager& network);
 
     services::ServiceConfig config_;
     std::unique_ptr<services::SqliteDatabase> db_;
@@ -73,6 +80,7 @@ private:
     std::string startText_;
     engine::Connection stageCommits_;
     engine::Connection saveReports_;
+    services::DocumentStore::Json saved_;
 };
 
 } // namespace app

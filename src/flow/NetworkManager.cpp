@@ -568,7 +568,7 @@ void NetworkManager::OnFieldsWritten(const Json& fields, Status status, const st
     if (status == Status::Ok)
     {
         _fieldBackoff = 0.0;
-        OnCommitted.Raise(false);
+        OnCommitted.Raise(false, fields);
         return;
     }
     engine::Log::Warning("field upload failed ({}): {}", services::DocumentStore::StatusName(status), error);
@@ -598,13 +598,14 @@ void NetworkManager::SendWholeRecord()
     // Each send answers the completions whose changes it carries.
     auto owed = std::move(_forceCompletions);
     _forceCompletions.clear();
+    Json body = SnapshotDocument::Write(Player::Data());
     _services.Store->Set(
-        kUser, UserID(), SnapshotDocument::Write(Player::Data()),
-        Guarded([this, owed = std::move(owed)](Status status, const std::string& error) mutable
-                { OnWholeWritten(status, error, std::move(owed)); }));
+        kUser, UserID(), body,
+        Guarded([this, body, owed = std::move(owed)](Status status, const std::string& error) mutable
+                { OnWholeWritten(body, status, error, std::move(owed)); }));
 }
 
-void NetworkManager::OnWholeWritten(Status status, const std::string& error,
+void NetworkManager::OnWholeWritten(const Json& body, Status status, const std::string& error,
                                     std::vector<std::function<void(bool)>> owed)
 {
     --_inFlight;
@@ -624,7 +625,7 @@ void NetworkManager::OnWholeWritten(Status status, const std::string& error,
     _forceBackoff = 0.0;
     if (ConnectState != eLoginState::Failed)
         ConnectState = eLoginState::Connect;
-    OnCommitted.Raise(true);
+    OnCommitted.Raise(true, body);
     for (auto& completion : owed)
         completion(true);
 }

@@ -115,8 +115,8 @@ public:
     bool HasPendingWork() const { return _inFlight > 0 || _forcePending || _fieldRetryPending; }
     // Raised each frame while the save is connected.
     engine::Event<> OnConnectedUpdateEvent;
-    // After each write that reached the document: whole (true) or fields (false).
-    engine::Event<bool> OnCommitted;
+    // After each write that reached the document: whole (true) or fields (false), and what it wrote.
+    engine::Event<bool, const services::DocumentStore::Json&> OnCommitted;
 
     // The quit-time upload: the changed fields are sent and the answers drained from the main
     // thread's queue, for at most `budget` of wall time. False when something stayed unanswered.
@@ -137,7 +137,8 @@ private:
     void OnPlayerRead(services::DocumentStore::Read read);
     void OnPublicMessages(services::DocumentStore::Query query);
     void SendWholeRecord();
-    void OnWholeWritten(Status status, const std::string& error, std::vector<std::function<void(bool)>> owed);
+    void OnWholeWritten(const Json& body, Status status, const std::string& error,
+                        std::vector<std::function<void(bool)>> owed);
     void OnFieldsWritten(const Json& fields, Status status, const std::string& error);
     void StopCommits(const char* why);
     bool MayWrite() const;
