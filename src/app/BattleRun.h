@@ -9,8 +9,11 @@
 #include "engine/Connection.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+struct PlayerContext;
 
 class SnapshotTimeFields;
 namespace Data
@@ -33,6 +36,11 @@ public:
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
 
+    // Brings the player in once the tables are loaded, from the context Start prepared (the online
+    // session loads the saved player here); without one, a new player.
+    using PlayerStart = std::function<bool(PlayerContext& context, std::string& error)>;
+    void SetPlayerStart(PlayerStart start) { _playerStart = std::move(start); }
+
     // Loads the tables, makes a new player on `clock` with every link of the battle and the player
     // model set, and asks for the normal stage at the player's stage. False with a reason when the
     // tables do not load.
@@ -45,6 +53,7 @@ private:
     void OnUpdateStage(const Data::StageData& next);
 
     bool _printProgress;
+    PlayerStart _playerStart;
     bool _started = false;
     std::int64_t _moves = 0;
     std::unique_ptr<SnapshotTimeFields> _timeFields;
