@@ -16,7 +16,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/sdl/SdlWindow.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -33,8 +32,6 @@ namespace
 constexpr const char* kExeName = IDLERPG_EXE_NAME;
 // Headless runs step a fixed frame so that a seed and a frame count give the same game.
 constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 } // namespace
 
 int App::Fail(const std::string& reason)
@@ -57,6 +54,8 @@ int App::Main(int argc, char** argv)
     cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     cli.add_option("--seed", options.seed, "Seed of the random sources");
     cli.add_flag("--check-data", options.checkData, "Load every data table, report each defect and exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Play the frames headless, draw the last one offscreen and write it as a PNG");
     try
     {
         cli.parse(argc, argv);
@@ -76,6 +75,8 @@ int App::Main(int argc, char** argv)
     std::string error;
     if (!Prepare(options, error))
         return Fail(error);
+    if (!options.screenshot.empty())
+        return RunScreenshot(options);
     if (options.headless || options.frames || options.minutes)
         return RunHeadless(options);
     return RunDesktop(options);
@@ -136,28 +137,6 @@ int App::RunHeadless(const AppOptions& options)
     fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}\n",
                engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0,
                battle.Summary());
-    return 0;
-}
-
-int App::RunDesktop(const AppOptions& options)
-{
-    (void)options;
-    std::string error;
-    auto window = engine::SdlWindow::Open(kExeName, kWindowWidth, kWindowHeight, error);
-    if (!window)
-        return Fail("cannot open the window: " + error);
-    engine::Engine engine(std::make_unique<engine::SystemClock>());
-    RegisterScenes();
-    engine.sceneManager().LoadScene("GameScene");
-    BattleRun battle(false);
-    if (!battle.Start(engine.clock(), error))
-        return Fail(error);
-    while (window->PumpEvents())
-    {
-        engine.Tick();
-        window->Present();
-    }
-    engine.SendApplicationQuit();
     return 0;
 }
 

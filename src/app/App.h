@@ -17,6 +17,7 @@ private:
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
     static int RunDesktop(const AppOptions& options);
+    static int RunScreenshot(const AppOptions& options);
     // Loads every data table of the assets folder, prints one line per table and each defect.
     static int CheckData(const AppOptions& options);
     static int Fail(const std::string& reason);

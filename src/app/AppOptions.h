@@ -18,6 +18,8 @@ struct AppOptions
     std::string dataDir;
     std::string assetsDir;
     std::optional<std::uint64_t> seed;
+    // Where --screenshot writes its PNG; empty: no screenshot.
+    std::string screenshot;
 };
 
 } // namespace app

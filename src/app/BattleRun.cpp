@@ -5,8 +5,8 @@
 #include "battle/stages/NormalStageFramework.h"
 #include "battle/stages/StageManager.h"
 #include "core/TimeManager.h"
-#include "data/loader/DataManager.h"
 #include "data/StageData.h"
+#include "data/loader/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
@@ -48,6 +48,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     PlayerContext context;
     context.Clock = &clock;
     context.ClientVersion = IDLERPG_VERSION;
+    context.CoinEffect = _coinEffect;
     Player::Reset(std::move(context));
     Player::Initialize();
     _timeFields = std::make_unique<SnapshotTimeFields>(Player::SnapshotDataProperty());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class CoinEffectLink;
 class SnapshotTimeFields;
 namespace Data
 {
@@ -31,6 +32,8 @@ public:
     // Loads the tables, makes a new player on `clock` and asks for the normal stage at the
     // player's stage. False with a reason when the tables do not load.
     bool Start(const engine::Clock& clock, std::string& error);
+    // The flying coins the player model raises, set before Start.
+    void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
     // Where the player stands: stage, stage changes so far, gold.
     std::string Summary() const;
 
@@ -41,6 +44,7 @@ private:
     bool _started = false;
     std::int64_t _moves = 0;
     std::unique_ptr<SnapshotTimeFields> _timeFields;
+    CoinEffectLink* _coinEffect = nullptr;
     engine::Connection _stageUpdates;
 };
 
