@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
 #include <chrono>
@@ -51,6 +52,11 @@ int App::RunDesktop(const AppOptions&)
         return Fail(error);
     FitCameraTo(window->gameArea());
     engine::Engine engine(std::make_unique<engine::SystemClock>());
+    // Music streams from its folder; no sound device is no reason not to play.
+    if (auto audio = engine::SdlAudioBackend::Open({"Sound/BGM/"}, error))
+        engine.SetAudioBackend(std::move(audio));
+    else
+        engine::Log::Warning("playing without sound: {}", error);
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
     BattleRun battle(false);

@@ -105,13 +105,19 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
     if (died || (state == kDeathState && !dead_))
     {
         dead_ = true;
+        stateAtDeath_ = state;
+        sawDeathState_ = state == kDeathState;
         PlayFirstOf({"die", "death"}, false);
         return;
     }
-    if (dead_ && state != kDeathState)
-        dead_ = false; // a pooled actor back for a new life
     if (dead_)
-        return;
+    {
+        // A pooled actor back for a new life: its state left death, or moved on from where it died.
+        sawDeathState_ = sawDeathState_ || state == kDeathState;
+        if (state == kDeathState || (!sawDeathState_ && state == stateAtDeath_))
+            return;
+        dead_ = false;
+    }
     if (hit && PlayFirstOf({"hit"}, false))
         return;
     if (attacked && PlayFirstOf({"attack"}, false))

@@ -70,6 +70,8 @@ private:
     std::array<int, 7> seenTriggers_{}; // die, hit, then the attack triggers
     bool following_ = false;
     bool dead_ = false;
+    bool sawDeathState_ = false;
+    int stateAtDeath_ = 0;
     int setupPoses_ = 0;
     std::map<int, std::shared_ptr<TrackEntry>> tracks_; // shared: a completion may replace its own entry
 };
