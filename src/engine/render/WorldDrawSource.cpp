@@ -182,7 +182,8 @@ void WorldDrawSource::DrawFigure(const SpriteRenderer& sprite, const SkeletonAni
         local[i] = {feet.x + move.x + cs * q.x - sn * q.y, feet.y + move.y + sn * q.x + cs * q.y};
     }
 
-    Color tint = sprite.color;
+    // The body image has its own colours; the renderer's colour paints the stand-in.
+    Color tint = body ? Color{1, 1, 1, sprite.color.a} : sprite.color;
     if (auto it = skeleton.skinTints.find(skeleton.skin()); it != skeleton.skinTints.end())
         tint = Multiply(tint, it->second);
     // "_Black" carries the actor's tint when opaque (white leaves the figure as it is) and a blink
