@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libvorbis-dev
     libasio-dev libfmt-dev libspdlog-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
-    fonts-dejavu-core fonts-droid-fallback
+    fonts-dejavu-core fonts-noto-cjk fonts-droid-fallback
 )
 
 missing=()

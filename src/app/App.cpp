@@ -18,7 +18,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/sdl/SdlWindow.h"
 #include "player/PlayerContext.h"
 
 #include <CLI/CLI.hpp>
@@ -36,8 +35,6 @@ namespace
 constexpr const char* kExeName = IDLERPG_EXE_NAME;
 // Headless runs step a fixed frame so that a seed and a frame count give the same game.
 constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 } // namespace
 
 int App::Fail(const std::string& reason)
@@ -63,6 +60,8 @@ int App::Main(int argc, char** argv)
         ->check(CLI::ExistingFile);
     cli.add_flag("--check-data", options.checkData,
                  "Load every data table, check every picture and clip it names, report each defect and exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Play the frames headless, draw the last one offscreen and write it as a PNG");
     try
     {
         cli.parse(argc, argv);
@@ -82,6 +81,8 @@ int App::Main(int argc, char** argv)
     std::string error;
     if (!Prepare(options, error))
         return Fail(error);
+    if (!options.screenshot.empty())
+        return RunScreenshot(options);
     if (options.headless || options.frames || options.minutes)
         return RunHeadless(options);
     return RunDesktop(options);
@@ -144,29 +145,6 @@ int App::RunHeadless(const AppOptions& options)
     fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}\n",
                engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0,
                battle.Summary());
-    return 0;
-}
-
-int App::RunDesktop(const AppOptions& options)
-{
-    (void)options;
-    std::string error;
-    auto window = engine::SdlWindow::Open(kExeName, kWindowWidth, kWindowHeight, error);
-    if (!window)
-        return Fail("cannot open the window: " + error);
-    engine::Engine engine(std::make_unique<engine::SystemClock>());
-    RegisterScenes();
-    engine.sceneManager().LoadScene("GameScene");
-    OnlineSession online;
-    BattleRun battle(false);
-    if (!OpenOnline(options, engine, online, battle, error) || !battle.Start(engine.clock(), error))
-        return Fail(error);
-    while (window->PumpEvents())
-    {
-        engine.Tick();
-        window->Present();
-    }
-    online.Quit(engine);
     return 0;
 }
 

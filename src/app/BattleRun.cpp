@@ -62,6 +62,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     context.ClientVersion = IDLERPG_VERSION;
     context.PartnerSpawn = &_partnerSpawner;
     context.SkillReset = &_skillRebinder;
+    context.CoinEffect = _coinEffect;
     if (_playerStart)
     {
         if (!_playerStart(context, error))

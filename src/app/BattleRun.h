@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CoinEffectLink;
 struct PlayerContext;
 
 class SnapshotTimeFields;
@@ -45,6 +46,8 @@ public:
     // model set, and asks for the normal stage at the player's stage. False with a reason when the
     // tables do not load.
     bool Start(const engine::Clock& clock, std::string& error);
+    // The flying coins the player model raises, set before Start.
+    void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
@@ -57,6 +60,7 @@ private:
     bool _started = false;
     std::int64_t _moves = 0;
     std::unique_ptr<SnapshotTimeFields> _timeFields;
+    CoinEffectLink* _coinEffect = nullptr;
     engine::Connection _stageUpdates;
     // The links, as long as the run.
     PartnerSpawner _partnerSpawner;

@@ -88,6 +88,8 @@ void ComponentRegistry::RegisterEngineComponents()
     Register<SkeletonAnimation>("SkeletonAnimation")
         .Field("animations", &SkeletonAnimation::animations)
         .Field("skins", &SkeletonAnimation::skins)
+        .Field("figure", &SkeletonAnimation::figure)
+        .Field("skinTints", &SkeletonAnimation::skinTints)
         .Field("timeScale", &SkeletonAnimation::timeScale);
     Register<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
