@@ -135,8 +135,11 @@ def save(img, rel):
     path.parent.mkdir(parents=True, exist_ok=True)
     if img.mode == "RGBA" and img.getextrema()[3][0] == 255:
         img = img.convert("RGB")
-    # A 256-colour palette keeps the committed art small; the flat sets lose nothing visible.
-    img = img.quantize(256, method=Image.FASTOCTREE if img.mode == "RGBA" else Image.MEDIANCUT, dither=Image.NONE)
+    # A 256-colour palette keeps the committed art small; the flat sets lose nothing visible. The UI
+    # kit keeps full colour: its gradients would band, and its pictures are tiny anyway.
+    if not rel.startswith("Sprite/UI/"):
+        img = img.quantize(256, method=Image.FASTOCTREE if img.mode == "RGBA" else Image.MEDIANCUT,
+                           dither=Image.NONE)
     img.save(path, "PNG", optimize=True)
     WRITTEN.append(rel)
 
