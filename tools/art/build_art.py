@@ -355,11 +355,7 @@ MONSTERS = {
     "TreasureMimic": ("money-bag", 0),
 }
 # Emoji that look to the left in the set; figures face right.
-FACES_LEFT = {
-    "blackbird", "duck", "black-cat", "snake", "tropical-fish", "shrimp", "scorpion", "owl", "beetle",
-    "wolf", "spider", "crab", "fox", "lizard", "frog", "t-rex", "rhinoceros", "dog", "dragon", "sauropod",
-    "lion", "bat",
-}
+FACES_LEFT = {"dog", "dragon", "duck", "rhinoceros", "sauropod", "shrimp", "snake", "t-rex", "tropical-fish", "moai"}
 
 
 # ---------------------------------------------------------------- characters
