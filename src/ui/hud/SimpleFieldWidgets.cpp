@@ -82,8 +82,11 @@ void SimpleFieldWidgets::SetDamageText2(float x, float y, float, double damage, 
     n.text = (n.heal ? "+" : "") + DigitExtension::ToCurrencyString(std::abs(damage));
     n.critical = isCritical;
     n.onAlly = type != eCharacterType::Enemy;
-    // Numbers on one spot stack upwards a little.
-    n.world.y += 0.15f * static_cast<float>(_numbers.size() % 4);
+    // Numbers close together stack upwards, a line apart, so they stay readable.
+    int near = 0;
+    for (const Number& other : _numbers)
+        near += std::abs(other.world.x - x) < 1.5f && other.age < kNumberSeconds * 0.5f;
+    n.world.y += 0.9f * static_cast<float>(near % 3);
     _numbers.push_back(std::move(n));
 }
 
@@ -189,6 +192,7 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
     const int w = list.width(), h = list.height();
     const CameraView* world = BattleViewDrawSource::WorldCamera(context);
     auto toScreen = [&](engine::Vector2 p) { return world->WorldToTarget(p, w, h); };
+    // Bubbles sit over the numbers: their words matter more than a passing number.
     auto text = [&](int order, const std::string& t, float size, engine::Vector2 centre, Color32 colour,
                     Color32 outline)
     {
@@ -229,13 +233,13 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
             const engine::Vector2 at = toScreen(AnchorOf(*b.actor, eAttachmentTarget::SpeachBubble));
             const float tw = TextWidth(b.text, 14 * s);
             const PixelRect box{at.x - tw * 0.5f - 8 * s, at.y - 26 * s, tw + 16 * s, 24 * s};
-            list.AddRect(DrawState::Of(Key(2)), box, Color32{250, 248, 240, 235});
+            list.AddRect(DrawState::Of(Key(5)), box, Color32{250, 248, 240, 235});
             const engine::Vector2 tail[4] = {{at.x - 5 * s, box.bottom()},
                                              {at.x + 5 * s, box.bottom()},
                                              {at.x, box.bottom() + 6 * s},
                                              {at.x, box.bottom() + 6 * s}};
-            list.AddQuad(DrawState::Of(Key(2)), tail, Color32{250, 248, 240, 235});
-            text(3, b.text, 14, {at.x, box.y + 17 * s}, Color32{30, 30, 40, 255}, Color32{0, 0, 0, 0});
+            list.AddQuad(DrawState::Of(Key(5)), tail, Color32{250, 248, 240, 235});
+            text(6, b.text, 14, {at.x, box.y + 17 * s}, Color32{30, 30, 40, 255}, Color32{0, 0, 0, 0});
         }
         for (const Number& n : _numbers)
         {
