@@ -13,6 +13,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
 #include "ui/hud/BattleViewDrawSource.h"
 
 #include <algorithm>
@@ -257,15 +258,18 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
         }
     }
 
-    // The read-out line.
-    list.AddRect(DrawState::Of(Key(10)), {0, 0, static_cast<float>(w), 34 * s}, Color32{12, 14, 22, 200});
-    const SnapshotData& data = Player::Data();
-    text(11, fmt::format("Stage {}", data.CurrentStageIndex()), 18, {120 * s, 23 * s},
-         Color32{240, 240, 250, 255}, Color32{0, 0, 0, 255});
-    list.AddRect(DrawState::Of(Key(11)), {kGoldCounter.x * s - 60 * s, 10 * s, 14 * s, 14 * s},
-                 Color32{250, 200, 60, 255});
-    text(11, DigitExtension::ToCurrencyString(data.Gold()), 18, {kGoldCounter.x * s + 10 * s, 23 * s},
-         Color32{255, 222, 110, 255}, Color32{0, 0, 0, 255});
+    // The read-out line, once there is a player to read.
+    if (Player::SnapshotDataProperty().HasData())
+    {
+        list.AddRect(DrawState::Of(Key(10)), {0, 0, static_cast<float>(w), 34 * s}, Color32{12, 14, 22, 200});
+        const SnapshotData& data = Player::Data();
+        text(11, fmt::format("Stage {}", data.CurrentStageIndex()), 18, {120 * s, 23 * s},
+             Color32{240, 240, 250, 255}, Color32{0, 0, 0, 255});
+        list.AddRect(DrawState::Of(Key(11)), {kGoldCounter.x * s - 60 * s, 10 * s, 14 * s, 14 * s},
+                     Color32{250, 200, 60, 255});
+        text(11, DigitExtension::ToCurrencyString(data.Gold()), 18, {kGoldCounter.x * s + 10 * s, 23 * s},
+             Color32{255, 222, 110, 255}, Color32{0, 0, 0, 255});
+    }
 
     for (const Coin& c : _coins)
     {
