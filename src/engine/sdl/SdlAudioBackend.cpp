@@ -90,8 +90,10 @@ AudioBackend::Voice SdlAudioBackend::Play(const PlayRequest& request)
         Mix_HaltMusic();
         if (music_)
             Mix_FreeMusic(music_);
-        music_ = request.clip.find("..") == std::string::npos ? Mix_LoadMUS(FileOf(request.clip).c_str())
-                                                              : nullptr;
+        // Read by its content, as the effects are.
+        music_ = request.clip.find("..") == std::string::npos
+                     ? Mix_LoadMUS_RW(SDL_RWFromFile(FileOf(request.clip).c_str(), "rb"), 1)
+                     : nullptr;
         if (!music_)
         {
             Log::Warning("music '{}' does not load: {}", request.clip, Mix_GetError());

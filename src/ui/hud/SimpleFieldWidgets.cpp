@@ -13,6 +13,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
 #include "ui/hud/BattleViewDrawSource.h"
 
 #include <algorithm>
@@ -82,8 +83,11 @@ void SimpleFieldWidgets::SetDamageText2(float x, float y, float, double damage, 
     n.text = (n.heal ? "+" : "") + DigitExtension::ToCurrencyString(std::abs(damage));
     n.critical = isCritical;
     n.onAlly = type != eCharacterType::Enemy;
-    // Numbers on one spot stack upwards a little.
-    n.world.y += 0.15f * static_cast<float>(_numbers.size() % 4);
+    // Numbers close together stack upwards, a line apart, so they stay readable.
+    int near = 0;
+    for (const Number& other : _numbers)
+        near += std::abs(other.world.x - x) < 1.5f && other.age < kNumberSeconds * 0.5f;
+    n.world.y += 0.9f * static_cast<float>(near % 3);
     _numbers.push_back(std::move(n));
 }
 
@@ -189,6 +193,7 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
     const int w = list.width(), h = list.height();
     const CameraView* world = BattleViewDrawSource::WorldCamera(context);
     auto toScreen = [&](engine::Vector2 p) { return world->WorldToTarget(p, w, h); };
+    // Bubbles sit over the numbers: their words matter more than a passing number.
     auto text = [&](int order, const std::string& t, float size, engine::Vector2 centre, Color32 colour,
                     Color32 outline)
     {
@@ -229,13 +234,13 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
             const engine::Vector2 at = toScreen(AnchorOf(*b.actor, eAttachmentTarget::SpeachBubble));
             const float tw = TextWidth(b.text, 14 * s);
             const PixelRect box{at.x - tw * 0.5f - 8 * s, at.y - 26 * s, tw + 16 * s, 24 * s};
-            list.AddRect(DrawState::Of(Key(2)), box, Color32{250, 248, 240, 235});
+            list.AddRect(DrawState::Of(Key(5)), box, Color32{250, 248, 240, 235});
             const engine::Vector2 tail[4] = {{at.x - 5 * s, box.bottom()},
                                              {at.x + 5 * s, box.bottom()},
                                              {at.x, box.bottom() + 6 * s},
                                              {at.x, box.bottom() + 6 * s}};
-            list.AddQuad(DrawState::Of(Key(2)), tail, Color32{250, 248, 240, 235});
-            text(3, b.text, 14, {at.x, box.y + 17 * s}, Color32{30, 30, 40, 255}, Color32{0, 0, 0, 0});
+            list.AddQuad(DrawState::Of(Key(5)), tail, Color32{250, 248, 240, 235});
+            text(6, b.text, 14, {at.x, box.y + 17 * s}, Color32{30, 30, 40, 255}, Color32{0, 0, 0, 0});
         }
         for (const Number& n : _numbers)
         {
@@ -253,15 +258,18 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
         }
     }
 
-    // The read-out line.
-    list.AddRect(DrawState::Of(Key(10)), {0, 0, static_cast<float>(w), 34 * s}, Color32{12, 14, 22, 200});
-    const SnapshotData& data = Player::Data();
-    text(11, fmt::format("Stage {}", data.CurrentStageIndex()), 18, {120 * s, 23 * s},
-         Color32{240, 240, 250, 255}, Color32{0, 0, 0, 255});
-    list.AddRect(DrawState::Of(Key(11)), {kGoldCounter.x * s - 60 * s, 10 * s, 14 * s, 14 * s},
-                 Color32{250, 200, 60, 255});
-    text(11, DigitExtension::ToCurrencyString(data.Gold()), 18, {kGoldCounter.x * s + 10 * s, 23 * s},
-         Color32{255, 222, 110, 255}, Color32{0, 0, 0, 255});
+    // The read-out line, once there is a player to read.
+    if (Player::SnapshotDataProperty().HasData())
+    {
+        list.AddRect(DrawState::Of(Key(10)), {0, 0, static_cast<float>(w), 34 * s}, Color32{12, 14, 22, 200});
+        const SnapshotData& data = Player::Data();
+        text(11, fmt::format("Stage {}", data.CurrentStageIndex()), 18, {120 * s, 23 * s},
+             Color32{240, 240, 250, 255}, Color32{0, 0, 0, 255});
+        list.AddRect(DrawState::Of(Key(11)), {kGoldCounter.x * s - 60 * s, 10 * s, 14 * s, 14 * s},
+                     Color32{250, 200, 60, 255});
+        text(11, DigitExtension::ToCurrencyString(data.Gold()), 18, {kGoldCounter.x * s + 10 * s, 23 * s},
+             Color32{255, 222, 110, 255}, Color32{0, 0, 0, 255});
+    }
 
     for (const Coin& c : _coins)
     {
