@@ -62,8 +62,17 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     context.ClientVersion = IDLERPG_VERSION;
     context.PartnerSpawn = &_partnerSpawner;
     context.SkillReset = &_skillRebinder;
-    Player::Reset(std::move(context));
-    Player::Initialize();
+    context.CoinEffect = _coinEffect;
+    if (_playerStart)
+    {
+        if (!_playerStart(context, error))
+            return false;
+    }
+    else
+    {
+        Player::Reset(std::move(context));
+        Player::Initialize();
+    }
     // What the treasure, collection and daily-quest screens would start when they are set up: the
     // bonuses count and the quests draw from the first frame.
     SnapshotDataProperty& owner = Player::SnapshotDataProperty();

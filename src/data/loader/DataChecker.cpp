@@ -1,6 +1,7 @@
 #include "data/loader/DataChecker.h"
 
 #include "data/SkillClassRegistry.h"
+#include "data/loader/AssetFileCheck.h"
 #include "data/loader/DataManager.h"
 #include "data/loader/SkillClassCheck.h"
 #include "data/loader/TableBase.h"
@@ -8,7 +9,7 @@
 #include "engine/Resources.h"
 
 DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const TableRegistry& registry,
-                                bool checkRegistered)
+                                bool checkRegistered, bool checkFiles)
 {
     const std::filesystem::path previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(assetsRoot);
@@ -23,6 +24,8 @@ DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const T
         TemplateReferenceCheck::Run(report);
         SkillClassCheck::Run(report, SkillClassRegistry::Game());
     }
+    if (checkFiles)
+        AssetFileCheck::Run(report);
     DataManager::UnloadTables();
     engine::Resources::SetRoot(previousRoot);
     return report;
