@@ -2,6 +2,8 @@
 
 #include "app/AssetsLocator.h"
 #include "app/BattleRun.h"
+#include "app/HeadlessClock.h"
+#include "app/OnlineSession.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
 #include "data/loader/DataChecker.h"
@@ -16,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "player/PlayerContext.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -53,7 +56,10 @@ int App::Main(int argc, char** argv)
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, caches and preferences");
     cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     cli.add_option("--seed", options.seed, "Seed of the random sources");
-    cli.add_flag("--check-data", options.checkData, "Load every data table, report each defect and exit");
+    cli.add_option("--config", options.configFile, "Settings of the local online services (JSON)")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--check-data", options.checkData,
+                 "Load every data table, check every picture and clip it names, report each defect and exit");
     cli.add_option("--screenshot", options.screenshot,
                    "Play the frames headless, draw the last one offscreen and write it as a PNG");
     try
@@ -114,15 +120,16 @@ void App::RegisterScenes()
 int App::RunHeadless(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
-    // Fixed frames from today's date: the daily resets see the real day.
-    engine::Engine engine(
-        std::make_unique<engine::ManualClock>(kHeadlessFrameDelta, std::chrono::system_clock::now()));
+    // Fixed frames on the real date: the daily resets see the real day, the save a true date.
+    engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
+    OnlineSession online;
     BattleRun battle(true);
     std::string error;
-    if (!battle.Start(engine.clock(), error))
+    if (!OpenOnline(options, engine, online, battle, error) || !battle.Start(engine.clock(), error))
         return Fail(error);
+    fmt::print("{}\n", online.StartText());
 
     std::int64_t frames = options.frames.value_or(0);
     if (options.minutes)
@@ -132,12 +139,28 @@ int App::RunHeadless(const AppOptions& options)
 
     const auto start = std::chrono::steady_clock::now();
     engine.RunFrames(frames);
+    online.Quit(engine);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double game = engine::Time::realtimeSinceStartup();
     fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}\n",
                engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0,
                battle.Summary());
     return 0;
+}
+
+bool App::OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
+                     BattleRun& battle, std::string& error)
+{
+    const auto data = engine::DataFolder::Resolve(options.dataDir);
+    if (!data.Ok() || !online.Open(data.Path(), options.configFile, error))
+    {
+        if (!data.Ok())
+            error = data.Error();
+        return false;
+    }
+    battle.SetPlayerStart([&online, &engine](PlayerContext& context, std::string& why)
+                          { return online.StartPlayer(context, engine, why); });
+    return true;
 }
 
 int App::CheckData(const AppOptions& options)
@@ -148,7 +171,7 @@ int App::CheckData(const AppOptions& options)
         return Fail(error);
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
-    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true);
+    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true, true);
     fmt::print("{}", report.ToText());
     if (!report.Ok())
         return Fail(

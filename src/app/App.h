@@ -2,8 +2,18 @@
 
 #include "app/AppOptions.h"
 
+#include <string>
+
+namespace engine
+{
+class Engine;
+}
+
 namespace app
 {
+
+class BattleRun;
+class OnlineSession;
 
 // The executable: reads the options, then runs the game in a window or headless.
 class App
@@ -16,6 +26,9 @@ private:
     static bool Prepare(const AppOptions& options, std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
+    // Opens the local online services of the data folder and hands the player's start to them.
+    static bool OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
+                           BattleRun& battle, std::string& error);
     static int RunDesktop(const AppOptions& options);
     static int RunScreenshot(const AppOptions& options);
     // Loads every data table of the assets folder, prints one line per table and each defect.

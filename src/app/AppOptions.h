@@ -17,6 +17,7 @@ struct AppOptions
     std::optional<double> minutes;
     std::string dataDir;
     std::string assetsDir;
+    std::string configFile;
     std::optional<std::uint64_t> seed;
     // Where --screenshot writes its PNG; empty: no screenshot.
     std::string screenshot;

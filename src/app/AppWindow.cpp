@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/BattleRun.h"
 #include "app/GameView.h"
+#include "app/OnlineSession.h"
 #include "battle/presentation/OrthographicCamera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -41,7 +42,7 @@ void DrawTime(double& time, float& delta)
 }
 } // namespace
 
-int App::RunDesktop(const AppOptions&)
+int App::RunDesktop(const AppOptions& options)
 {
     std::string error;
     auto window = engine::SdlWindow::Open(kTitle, kWindowWidth, kWindowHeight, error);
@@ -59,9 +60,10 @@ int App::RunDesktop(const AppOptions&)
         engine::Log::Warning("playing without sound: {}", error);
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
+    OnlineSession online;
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
-    if (!battle.Start(engine.clock(), error))
+    if (!OpenOnline(options, engine, online, battle, error) || !battle.Start(engine.clock(), error))
         return Fail(error);
     view.AttachToBattle();
     window->onFocus = [&engine](bool focus) { engine.SendApplicationFocus(focus); };
@@ -80,7 +82,7 @@ int App::RunDesktop(const AppOptions&)
         window->PaceFrame();
     }
     engine.draw = nullptr;
-    engine.SendApplicationQuit();
+    online.Quit(engine);
     return 0;
 }
 

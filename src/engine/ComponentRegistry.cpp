@@ -8,6 +8,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
+#include "engine/ui/UIComponents.h"
 
 #include <algorithm>
 #include <deque>
@@ -107,6 +108,7 @@ void ComponentRegistry::RegisterEngineComponents()
         .Field("time", &TrailRenderer::time)
         .Field("sortingOrder", &TrailRenderer::sortingOrder)
         .Field("sortingLayerName", &TrailRenderer::sortingLayerName);
+    ui::UIComponents::Register();
 }
 
 } // namespace engine

@@ -135,8 +135,12 @@ def save(img, rel):
     path.parent.mkdir(parents=True, exist_ok=True)
     if img.mode == "RGBA" and img.getextrema()[3][0] == 255:
         img = img.convert("RGB")
-    # A 256-colour palette keeps the committed art small; the flat sets lose nothing visible.
-    img = img.quantize(256, method=Image.FASTOCTREE if img.mode == "RGBA" else Image.MEDIANCUT, dither=Image.NONE)
+    # A 256-colour palette keeps the committed art small; the flat sets lose nothing visible. The UI
+    # and effect kits, the shadow and the hazes keep full colour: their gradients and soft edges would
+    # band, and they are tiny.
+    if not rel.startswith(("Sprite/UI/", "Sprite/Effect/")) and not rel.endswith(("/shadow.png", "/Haze.png")):
+        img = img.quantize(256, method=Image.FASTOCTREE if img.mode == "RGBA" else Image.MEDIANCUT,
+                           dither=Image.NONE)
     img.save(path, "PNG", optimize=True)
     WRITTEN.append(rel)
 
@@ -352,11 +356,7 @@ MONSTERS = {
     "TreasureMimic": ("money-bag", 0),
 }
 # Emoji that look to the left in the set; figures face right.
-FACES_LEFT = {
-    "blackbird", "duck", "black-cat", "snake", "tropical-fish", "shrimp", "scorpion", "owl", "beetle",
-    "wolf", "spider", "crab", "fox", "lizard", "frog", "t-rex", "rhinoceros", "dog", "dragon", "sauropod",
-    "lion", "bat",
-}
+FACES_LEFT = {"dog", "dragon", "duck", "rhinoceros", "sauropod", "shrimp", "snake", "t-rex", "tropical-fish", "moai"}
 
 
 # ---------------------------------------------------------------- characters
@@ -404,7 +404,9 @@ def build_characters():
         em, weapon, skill = HEROES[name]
         grade = GRADES[LETTER_GRADE.get(r["Grade"], 1)]
         hue = GRADE_RGB[grade]
-        save(person_tile(128, em, grade), r["IconPath"])
+        tile = person_tile(128, em, grade)
+        save(tile, r["IconPath"])
+        save(grey(tile), r["IconPath"].replace(".png", "_Grey.png"))
         save(glyph_tile(128, first(GAME, weapon, "broadsword"), grade), r["UniqueWeaponPath"])
         save(portrait(em, 384, 512, hue), r["PortraitPath"])
         save(portrait(em, 512, 384, hue, "ad", 1), r["PortraitAdvertisementPath"])
@@ -420,7 +422,9 @@ def build_characters():
                      f"Sprite/Portrait/Chara_{icon}_140x140.png")
     for r in table("CharacterSkillTable"):
         name = r["IconPath"].rsplit("/", 1)[-1][:-4]
-        save(glyph_tile(128, first(GAME, HEROES[name][2], "magic-swirl"), "Legendary"), r["IconPath"])
+        tile = glyph_tile(128, first(GAME, HEROES[name][2], "magic-swirl"), "Legendary")
+        save(tile, r["IconPath"])
+        save(grey(tile), r["IconPath"].replace(".png", "_G.png"))
 
 
 def build_dialogue():
@@ -704,8 +708,10 @@ def build_mastery_research():
         icon = pick(STAT_ICON.get(r["StatusMasterTarget"], "upgrade"))
         save(glyph_tile(128, icon, GRADES[min(6, i // 2)]), r["IconPath"])
     for i, r in enumerate(table("ResearchTable")):
-        save(emoji_tile(128, RESEARCH_EMOJI[i % len(RESEARCH_EMOJI)], GRADES[min(6, i // 2)],
-                        bg_top=(236, 226, 200), bg_bottom=(150, 120, 80)), r["IconPath"])
+        tile = emoji_tile(128, RESEARCH_EMOJI[i % len(RESEARCH_EMOJI)], GRADES[min(6, i // 2)],
+                          bg_top=(236, 226, 200), bg_bottom=(150, 120, 80))
+        save(tile, r["IconPath"])
+        save(grey(tile), r["IconPath"].replace(".png", "_G.png"))
 
 
 PLUNDER_EMOJI = ["house-with-garden", "hammer-and-pick", "convenience-store", "camping", "tokyo-tower",
@@ -970,7 +976,7 @@ def build_backgrounds():
             skyline(d, theme, w, base - 20, rnd, far + (255,), True)
             near = mix(sky_c, (0, 0, 0), 0.55 if night else 0.3)
             skyline(d, theme, w, base + 10, rnd, near + (255,), False)
-            if night and theme not in ("Forest", "Jungle", "Desert", "Garden"):
+            if night and theme in ("Company", "Harlem", "Casino", "Construction", "Palace", "Stadium", "Fighting"):
                 windows(d, w, base, rnd, (255, 220, 120, 255), 90)
             d.rectangle((0, base + 10, w, h), fill=near + (255,))
         save(sky.convert("RGB"), f"Sprite/Background/{name}/Sky.png")
@@ -1076,6 +1082,55 @@ def build_ui():
         save(tab, f"Sprite/UI/Tab_{state}.png")
 
 
+# ---------------------------------------------------------------- effect kit
+def radial_alpha(size, power=1.6):
+    a = Image.new("L", (size, size), 0)
+    c = (size - 1) / 2
+    for y in range(size):
+        for x in range(size):
+            d = min(1.0, math.hypot(x - c, y - c) / c)
+            a.putpixel((x, y), int(255 * (1 - d) ** power))
+    return a
+
+
+def white(alpha):
+    img = Image.new("RGBA", alpha.size, (255, 255, 255, 0))
+    img.putalpha(alpha)
+    return img
+
+
+def build_effects():
+    """White shapes that the particle, trail and missile stand-ins tint with their colours."""
+    save(white(radial_alpha(64)), "Sprite/Effect/Glow.png")
+    ring = Image.new("L", (128, 128), 0)
+    ImageDraw.Draw(ring).ellipse((8, 8, 119, 119), outline=255, width=10)
+    save(white(ring.filter(ImageFilter.GaussianBlur(2))), "Sprite/Effect/Ring.png")
+    star = Image.new("L", (64, 64), 0)
+    pts = [(32 + (30 if i % 2 == 0 else 12) * math.cos(math.pi * i / 5 - math.pi / 2),
+            32 + (30 if i % 2 == 0 else 12) * math.sin(math.pi * i / 5 - math.pi / 2)) for i in range(10)]
+    ImageDraw.Draw(star).polygon(pts, fill=255)
+    save(white(star), "Sprite/Effect/Star.png")
+    spark = Image.new("L", (64, 64), 0)
+    ImageDraw.Draw(spark).polygon([(32, 0), (37, 27), (64, 32), (37, 37), (32, 64), (27, 37), (0, 32), (27, 27)], fill=255)
+    save(white(spark.filter(ImageFilter.GaussianBlur(1))), "Sprite/Effect/Spark.png")
+    rnd = random.Random(seed_of("Smoke"))
+    smoke = Image.new("L", (96, 96), 0)
+    d = ImageDraw.Draw(smoke)
+    for _ in range(9):
+        x, y, r = rnd.randint(28, 68), rnd.randint(28, 68), rnd.randint(14, 26)
+        d.ellipse((x - r, y - r, x + r, y + r), fill=200)
+    save(white(smoke.filter(ImageFilter.GaussianBlur(6))), "Sprite/Effect/Smoke.png")
+    streak = Image.new("L", (128, 32), 0)
+    for x in range(128):
+        ImageDraw.Draw(streak).line((x, 16 - x / 16, x, 16 + x / 16), fill=int(255 * (x / 127) ** 1.5))
+    save(white(streak), "Sprite/Effect/Streak.png")
+    slash = Image.new("L", (128, 128), 0)
+    ImageDraw.Draw(slash).arc((10, 10, 118, 118), 200, 340, fill=255, width=12)
+    save(white(slash.filter(ImageFilter.GaussianBlur(1.5))), "Sprite/Effect/Slash.png")
+    save(drop_shadow(fit(emoji("coin", 64), 64, 64, 0.04), (0, 2), 2), "Sprite/Effect/Coin.png")
+    save(fit(emoji("drop-of-blood", 64), 48, 48, 0.04), "Sprite/Effect/Blood.png")
+
+
 # ---------------------------------------------------------------- main
 def main():
     missing = [t for t in ("rsvg-convert",) if subprocess.run(["which", t], capture_output=True).returncode]
@@ -1094,6 +1149,7 @@ def main():
     build_goods()
     build_backgrounds()
     build_ui()
+    build_effects()
     write_credits()
     print(f"wrote {len(WRITTEN)} pictures under {ASSETS}")
 
