@@ -28,17 +28,6 @@ protected:
         drawer.AddSource(canvases);
     }
 
-    static PixelRect Bounds(const DrawList& list, const DrawItem& item)
-    {
-        float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-        for (std::uint32_t i = 0; i < item.vertexCount; ++i)
-        {
-            const Vector2 p = list.vertices()[item.firstVertex + i].position;
-            l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
-        }
-        return {l, t, r - l, b - t};
-    }
-
     testing_support::TempDir assets;
     CanvasDrawSource canvases;
     FrameDrawer drawer{std::make_unique<NullRenderBackend>()};
@@ -64,7 +53,7 @@ TEST_F(CanvasDrawSourceTest, GraphicsDrawInHierarchyOrderWithTheirSpriteClipText
     EXPECT_EQ(image.key, (SortKey{CanvasDrawSource::kOverlayDepth, 4, 0}));
     EXPECT_EQ(drawer.textures().info(image.texture).path, "UI/Panel");
     // Centre 100 screen pixels above the middle: (540, 960 - 200) in the target.
-    EXPECT_EQ(Bounds(list, image), (PixelRect{340, 660, 400, 200}));
+    EXPECT_EQ(list.Bounds(image), (PixelRect{340, 660, 400, 200}));
     EXPECT_EQ(list.vertices()[image.firstVertex].color, (Color32{255, 0, 0, 255}));
     ASSERT_EQ(list.material(image).size(), 1u);
     EXPECT_EQ(list.material(image)[0].property, Renderer::PropertyToID("_FadeAmount"));
