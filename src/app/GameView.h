@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/CanvasDrawSource.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/WorldDrawSource.h"
 #include "engine/sdl/SdlFontChain.h"
@@ -12,8 +13,8 @@
 namespace app
 {
 
-// What the player sees of the battle: the world through the battle's cameras, the field widgets
-// and the read-out line, drawn by the back end it is given (the window's, the offscreen
+// What the player sees of the battle: the world through the battle's cameras, the UI canvases,
+// the field widgets and the read-out line, drawn by the back end it is given (the window's, the offscreen
 // surface's, or none). Lives as long as the run.
 class GameView
 {
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<engine::render::FrameDrawer> drawer_;
     engine::render::WorldDrawSource world_;
     BattleViewDrawSource battleView_;
+    engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
 };
 
