@@ -4,6 +4,7 @@
 #include "data/StageData.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "flow/DeviceTimeCheck.h"
 #include "flow/NetworkManager.h"
 #include "flow/StorePayment.h"
 #include "player/Player.h"
@@ -11,6 +12,7 @@
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SnapshotDocument.h"
+#include "services/local/AsioDaytimeClient.h"
 #include "services/local/IdTokenSigner.h"
 #include "services/local/JsonRemoteConfig.h"
 #include "services/local/LocalAuthService.h"
@@ -35,6 +37,8 @@ OnlineSession::OnlineSession() = default;
 
 OnlineSession::~OnlineSession()
 {
+    if (DeviceTimeCheck::HasInstance())
+        DeviceTimeCheck::Instance().Stop();
     stageCommits_.Disconnect();
     saveReports_.Disconnect();
 }
@@ -151,6 +155,7 @@ bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, 
     if (config_.reportSaves)
         ReportSaves(network);
     DescribeStart(resumed);
+    StartTimeCheck();
     return true;
 }
 
@@ -186,6 +191,21 @@ void OnlineSession::ReportSaves(NetworkManager& network)
             std::printf("saved at %s\n", Describe(*record.Data).c_str());
             std::fflush(stdout);
         });
+}
+
+void OnlineSession::StartTimeCheck()
+{
+    using std::chrono::milliseconds;
+    const auto& t = config_.time;
+    daytime_ = std::make_unique<services::AsioDaytimeClient>(services::AsioDaytimeClient::Limits{
+        milliseconds(static_cast<std::int64_t>(t.connectTimeoutSeconds * 1000)),
+        milliseconds(static_cast<std::int64_t>(t.readTimeoutSeconds * 1000)), t.maxReplyBytes});
+    DeviceTimeCheck::Settings settings;
+    settings.Hosts = t.hosts;
+    settings.Port = t.port;
+    settings.TrustLocalClockWhenUnreachable = t.trustLocalClockWhenUnreachable;
+    settings.BudgetSeconds = t.budgetSeconds;
+    DeviceTimeCheck::Instance().Begin(*daytime_, std::move(settings));
 }
 
 void OnlineSession::Quit(engine::Engine& engine)

@@ -52,6 +52,9 @@ public:
     bool StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error);
     // "new player" or where the saved player resumes.
     const std::string& StartText() const { return startText_; }
+    // Starts the check of the device clock against the configured time servers; it runs on in the
+    // frames that follow and never holds them up.
+    void StartTimeCheck();
     // The quit: the last upload and its answer, within the configured wait.
     void Quit(engine::Engine& engine);
 
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<services::LocalPaymentProvider> payments_;
     std::unique_ptr<services::JsonRemoteConfig> remoteConfig_;
     std::unique_ptr<StorePayment> storePayment_;
+    std::unique_ptr<services::AsioDaytimeClient> daytime_;
     std::string startText_;
     engine::Connection stageCommits_;
     engine::Connection saveReports_;
