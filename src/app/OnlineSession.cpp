@@ -1,11 +1,13 @@
 #include "app/OnlineSession.h"
 
 #include "battle/stages/NormalStageFramework.h"
+#include "core/ClientConst.h"
 #include "data/StageData.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "flow/DeviceTimeCheck.h"
 #include "flow/NetworkManager.h"
+#include "flow/PreferenceStore.h"
 #include "flow/StorePayment.h"
 #include "player/Player.h"
 #include "player/PlayerContext.h"
@@ -22,6 +24,7 @@
 #include "services/local/SqliteDocumentStore.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fmt/format.h>
 
 namespace app
@@ -83,6 +86,14 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
     else if (!(remoteConfig_ = services::JsonRemoteConfig::Load(
                    ServiceConfig::Resolve(dataFolder, config_.remoteConfigFile), error)))
         return false;
+    preferences_ =
+        std::make_unique<PreferenceStore>(std::filesystem::path(ClientConst::CacheDirectoryPath()));
+    preferences_->Load(PreferenceStore::SystemLanguage(
+        [](const char* name) -> std::optional<std::string>
+        {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        }));
     storePayment_ =
         std::make_unique<StorePayment>(*payments_, [] { return NetworkManager::Instance().UserID(); });
     return true;
@@ -113,6 +124,7 @@ bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, 
     network.SetSceneState(eSceneState::Game);
     context.Network = &network;
     context.Payment = storePayment_.get();
+    context.Preference = preferences_.get();
     Player::Reset(context);
 
     const double limit = config_.commit.loadTimeoutSeconds + 1.0;

@@ -10,6 +10,7 @@
 
 struct PlayerContext;
 class NetworkManager;
+class PreferenceStore;
 class SnapshotData;
 class StorePayment;
 namespace engine
@@ -42,7 +43,8 @@ public:
     OnlineSession(const OnlineSession&) = delete;
     OnlineSession& operator=(const OnlineSession&) = delete;
 
-    // Reads the configuration (none: the defaults) and opens the services below `dataFolder`.
+    // Reads the configuration (none: the defaults) and opens the services below `dataFolder`; loads
+    // the device's settings from the cache folder.
     bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
               std::string& error);
     // Wires the save and the store into `context`, makes the player hub and brings the player in:
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<services::LocalPaymentProvider> payments_;
     std::unique_ptr<services::JsonRemoteConfig> remoteConfig_;
     std::unique_ptr<StorePayment> storePayment_;
+    std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<services::AsioDaytimeClient> daytime_;
     std::string startText_;
     engine::Connection stageCommits_;
