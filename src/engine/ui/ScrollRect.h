@@ -115,6 +115,7 @@ private:
     Connection horizontalConnection_;
     Connection verticalConnection_;
     bool scrollbarsConnected_ = false;
+    bool settled_ = false; // at rest inside the bounds: an unchanged frame needs no work
 };
 
 } // namespace engine::ui
