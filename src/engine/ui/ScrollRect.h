@@ -4,14 +4,13 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/ui/IPointerHandler.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <string>
 
 namespace engine::ui
 {
-
-class Scrollbar;
 
 enum class MovementType
 {
