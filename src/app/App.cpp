@@ -18,7 +18,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SdlFontChain.h"
+#include "engine/ui/Label.h"
 #include "player/PlayerContext.h"
 
 #include <CLI/CLI.hpp>
@@ -36,8 +37,6 @@ namespace
 constexpr const char* kExeName = IDLERPG_EXE_NAME;
 // Headless runs step a fixed frame so that a seed and a frame count give the same game.
 constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 } // namespace
 
 int App::Fail(const std::string& reason)
@@ -61,7 +60,10 @@ int App::Main(int argc, char** argv)
     cli.add_option("--seed", options.seed, "Seed of the random sources");
     cli.add_option("--config", options.configFile, "Settings of the local online services (JSON)")
         ->check(CLI::ExistingFile);
-    cli.add_flag("--check-data", options.checkData, "Load every data table, report each defect and exit");
+    cli.add_flag("--check-data", options.checkData,
+                 "Load every data table, check every picture and clip it names, report each defect and exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Play the frames headless, draw the last one offscreen and write it as a PNG");
     try
     {
         cli.parse(argc, argv);
@@ -81,6 +83,8 @@ int App::Main(int argc, char** argv)
     std::string error;
     if (!Prepare(options, error))
         return Fail(error);
+    if (!options.screenshot.empty())
+        return RunScreenshot(options);
     if (options.headless || options.frames || options.minutes)
         return RunHeadless(options);
     return RunDesktop(options);
@@ -118,6 +122,17 @@ void App::RegisterScenes()
 int App::RunHeadless(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
+    // Text measures headless as in the window, so layouts do not depend on the back end.
+    engine::SdlFontChain fonts;
+    std::string fontError;
+    if (fonts.Open(fontError))
+        engine::ui::Label::SetFontMetrics(&fonts);
+    else
+        engine::Log::Warning("text measured roughly: {}", fontError);
+    struct FontsOff
+    {
+        ~FontsOff() { engine::ui::Label::SetFontMetrics(nullptr); }
+    } fontsOff;
     // Fixed frames on the real date: the daily resets see the real day, the save a true date.
     engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
     RegisterScenes();
@@ -146,29 +161,6 @@ int App::RunHeadless(const AppOptions& options)
     return 0;
 }
 
-int App::RunDesktop(const AppOptions& options)
-{
-    (void)options;
-    std::string error;
-    auto window = engine::SdlWindow::Open(kExeName, kWindowWidth, kWindowHeight, error);
-    if (!window)
-        return Fail("cannot open the window: " + error);
-    engine::Engine engine(std::make_unique<engine::SystemClock>());
-    RegisterScenes();
-    engine.sceneManager().LoadScene("GameScene");
-    OnlineSession online;
-    BattleRun battle(false);
-    if (!OpenOnline(options, engine, online, battle, error) || !battle.Start(engine.clock(), error))
-        return Fail(error);
-    while (window->PumpEvents())
-    {
-        engine.Tick();
-        window->Present();
-    }
-    online.Quit(engine);
-    return 0;
-}
-
 bool App::OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
                      BattleRun& battle, std::string& error)
 {
@@ -192,7 +184,7 @@ int App::CheckData(const AppOptions& options)
         return Fail(error);
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
-    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true);
+    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true, true);
     fmt::print("{}", report.ToText());
     if (!report.Ok())
         return Fail(

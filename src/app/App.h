@@ -30,6 +30,7 @@ private:
     static bool OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
                            BattleRun& battle, std::string& error);
     static int RunDesktop(const AppOptions& options);
+    static int RunScreenshot(const AppOptions& options);
     // Loads every data table of the assets folder, prints one line per table and each defect.
     static int CheckData(const AppOptions& options);
     static int Fail(const std::string& reason);

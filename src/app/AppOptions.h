@@ -19,6 +19,8 @@ struct AppOptions
     std::string assetsDir;
     std::string configFile;
     std::optional<std::uint64_t> seed;
+    // Where --screenshot writes its PNG; empty: no screenshot.
+    std::string screenshot;
 };
 
 } // namespace app

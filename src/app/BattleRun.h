@@ -1,5 +1,10 @@
 #pragma once
 
+#include "app/EngineInputField.h"
+#include "app/StageLog.h"
+#include "battle/actors/PartnerSpawner.h"
+#include "battle/actors/PlayerParty.h"
+#include "battle/actors/SkillRebinder.h"
 #include "engine/Clock.h"
 #include "engine/Connection.h"
 
@@ -8,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CoinEffectLink;
 struct PlayerContext;
 
 class SnapshotTimeFields;
@@ -36,10 +42,14 @@ public:
     using PlayerStart = std::function<bool(PlayerContext& context, std::string& error)>;
     void SetPlayerStart(PlayerStart start) { _playerStart = std::move(start); }
 
-    // Loads the tables, makes a new player on `clock` and asks for the normal stage at the
-    // player's stage. False with a reason when the tables do not load.
+    // Loads the tables, makes a new player on `clock` with every link of the battle and the player
+    // model set, and asks for the normal stage at the player's stage. False with a reason when the
+    // tables do not load.
     bool Start(const engine::Clock& clock, std::string& error);
-    // Where the player stands: stage, stage changes so far, gold.
+    // The flying coins the player model raises, set before Start.
+    void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
+    // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
+    // partners and the skills landed.
     std::string Summary() const;
 
 private:
@@ -50,7 +60,14 @@ private:
     bool _started = false;
     std::int64_t _moves = 0;
     std::unique_ptr<SnapshotTimeFields> _timeFields;
+    CoinEffectLink* _coinEffect = nullptr;
     engine::Connection _stageUpdates;
+    // The links, as long as the run.
+    PartnerSpawner _partnerSpawner;
+    SkillRebinder _skillRebinder;
+    PlayerParty _party;
+    StageLog _stageLog;
+    EngineInputField _inputField;
 };
 
 } // namespace app

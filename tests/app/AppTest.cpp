@@ -43,6 +43,7 @@ TEST(App, HeadlessPlaysTheBattleFromANewRecord)
     const std::string summary = r.out.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
     EXPECT_NE(summary.find("10800 frames"), std::string::npos) << summary;
     EXPECT_NE(summary.find("stage changes"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("hits by the hero "), std::string::npos) << summary;
 }
 
 // The text after `marker` up to the end of its line.

@@ -1,12 +1,15 @@
 #include "data/loader/DataChecker.h"
 
+#include "data/SkillClassRegistry.h"
+#include "data/loader/AssetFileCheck.h"
 #include "data/loader/DataManager.h"
+#include "data/loader/SkillClassCheck.h"
 #include "data/loader/TableBase.h"
 #include "data/loader/TemplateReferenceCheck.h"
 #include "engine/Resources.h"
 
 DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const TableRegistry& registry,
-                                bool checkTemplates)
+                                bool checkRegistered, bool checkFiles)
 {
     const std::filesystem::path previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(assetsRoot);
@@ -16,8 +19,13 @@ DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const T
         if (const TableBase* loaded = DataManager::Find(table.name))
             loaded->CheckReferences(table.defects);
     }
-    if (checkTemplates)
+    if (checkRegistered)
+    {
         TemplateReferenceCheck::Run(report);
+        SkillClassCheck::Run(report, SkillClassRegistry::Game());
+    }
+    if (checkFiles)
+        AssetFileCheck::Run(report);
     DataManager::UnloadTables();
     engine::Resources::SetRoot(previousRoot);
     return report;

@@ -1,0 +1,36 @@
+#include "app/GameView.h"
+
+#include "engine/ui/Label.h"
+
+namespace app
+{
+
+GameView::~GameView()
+{
+    if (widgets_)
+        widgets_->Detach();
+    if (&engine::ui::Label::fontMetrics() == &fonts_)
+        engine::ui::Label::SetFontMetrics(nullptr);
+}
+
+bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std::string& error)
+{
+    if (!fonts_.Open(error))
+        return false;
+    // Labels measure with the fonts they are drawn with.
+    engine::ui::Label::SetFontMetrics(&fonts_);
+    drawer_ = std::make_unique<engine::render::FrameDrawer>(std::move(backend));
+    widgets_ = std::make_unique<SimpleFieldWidgets>(&fonts_);
+    drawer_->AddSource(battleView_);
+    drawer_->AddSource(world_);
+    drawer_->AddSource(canvases_);
+    drawer_->AddSource(*widgets_);
+    return true;
+}
+
+void GameView::AttachToBattle()
+{
+    widgets_->Attach();
+}
+
+} // namespace app
