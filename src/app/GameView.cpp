@@ -1,5 +1,12 @@
 #include "app/GameView.h"
 
+#include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
+
 namespace app
 {
 
@@ -7,6 +14,8 @@ GameView::~GameView()
 {
     if (widgets_)
         widgets_->Detach();
+    if (&engine::ui::Label::fontMetrics() == &fonts_)
+        engine::ui::Label::SetFontMetrics(nullptr);
 }
 
 bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std::string& error)
@@ -18,12 +27,26 @@ bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std:
     drawer_->AddSource(battleView_);
     drawer_->AddSource(world_);
     drawer_->AddSource(*widgets_);
+    drawer_->AddSource(canvas_);
+    // Labels measure with the fonts they are drawn with, headless or not.
+    engine::ui::Label::SetFontMetrics(&fonts_);
     return true;
 }
 
 void GameView::AttachToBattle()
 {
     widgets_->Attach();
+    FrameworkComponents::Register();
+    FrameworkComponents::RegisterKitSprites();
+    if (!engine::GameObject::Find("EventSystem"))
+    {
+        auto& events = engine::GameObject::Create("EventSystem");
+        events.AddComponent<engine::ui::EventSystem>();
+        engine::GameObject::DontDestroyOnLoad(events);
+    }
+    UIManager& ui = UIManager::Instance();
+    if (GameUI* game = ui.GameUIRoot())
+        game->Enable();
 }
 
 } // namespace app
