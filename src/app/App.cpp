@@ -19,6 +19,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/sdl/SdlFontChain.h"
+#include "engine/ui/Label.h"
 #include "player/PlayerContext.h"
 #include "ui/framework/FrameworkComponents.h"
 
@@ -133,6 +135,17 @@ void App::RegisterScenes()
 int App::RunHeadless(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
+    // Text measures headless as in the window, so layouts do not depend on the back end.
+    engine::SdlFontChain fonts;
+    std::string fontError;
+    if (fonts.Open(fontError))
+        engine::ui::Label::SetFontMetrics(&fonts);
+    else
+        engine::Log::Warning("text measured roughly: {}", fontError);
+    struct FontsOff
+    {
+        ~FontsOff() { engine::ui::Label::SetFontMetrics(nullptr); }
+    } fontsOff;
     // Fixed frames on the real date: the daily resets see the real day, the save a true date.
     engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
     RegisterScenes();

@@ -14,9 +14,10 @@
 namespace app
 {
 
-// What the player sees of the battle: the world through the battle's cameras, the field widgets,
-// the read-out line and the screen canvas (menu bar, main panel, popups) over them, drawn by the back end it
-// is given (the window's, the offscreen surface's, or none). Lives as long as the run.
+// What the player sees of the battle: the world through the battle's cameras, the UI canvases,
+// the field widgets and the read-out line (the screen canvas holds the menu bar, the main panel and the
+// popups over the battle), drawn by the back end it is given (the window's, the offscreen
+// surface's, or none). Lives as long as the run.
 class GameView
 {
 public:
@@ -41,9 +42,9 @@ private:
     engine::SdlFontChain fonts_;
     std::unique_ptr<engine::render::FrameDrawer> drawer_;
     engine::render::WorldDrawSource world_;
-    engine::render::CanvasDrawSource canvas_;
     UIAttentionRelay attention_;
     BattleViewDrawSource battleView_;
+    engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
 };
 

@@ -3,52 +3,32 @@
 #include "engine/render/DrawSource.h"
 #include "engine/ui/UIVertex.h"
 
-#include <cstdint>
 #include <vector>
-
-namespace engine::ui
-{
-class Canvas;
-class Graphic;
-class Image;
-class Label;
-struct ClipRect;
-} // namespace engine::ui
 
 namespace engine::render
 {
 
-// Every live canvas, in sort order, and its graphics in hierarchy order: images as their
-// triangles (simple, sliced or filled, as the image built them), labels as one text run per
-// styled piece of a line, each clipped by the masks above it. Screen-space canvases draw on the
-// interface camera's depth, over the world; world-space ones with the world.
+// The UI canvases: every root canvas in its draw order, each graphic of a canvas in hierarchy
+// order with the clip rectangle of its masks, images with their sprite, labels as text runs in
+// their colour and outline, and each graphic's material floats. Screen-space overlay canvases
+// draw over every camera; a screen-space camera canvas with the interface camera; a world-space
+// canvas with the world camera.
 class CanvasDrawSource final : public DrawSource
 {
 public:
-    explicit CanvasDrawSource(std::int32_t screenDepth = 10, std::int32_t worldDepth = 0)
-        : screenDepth_(screenDepth), worldDepth_(worldDepth)
-    {
-    }
+    static constexpr std::int32_t kWorldDepth = 0;
+    static constexpr std::int32_t kCameraDepth = 10;
+    static constexpr std::int32_t kOverlayDepth = 1000;
 
     void Collect(DrawContext& context) override;
-    // Graphics drawn in the last frame.
-    int graphicCount() const { return graphicCount_; }
+    int graphicCount() const { return graphics_; }
 
 private:
-    void AddImage(const ui::Graphic& graphic, const ui::Canvas& canvas, const DrawState& state,
-                  DrawContext& context);
-    void AddLabel(const ui::Label& label, const ui::Canvas& canvas, const DrawState& state,
-                  DrawContext& context) const;
-    Vector2 ToTarget(Vector2 screen) const { return {screen.x * sx_, height_ - screen.y * sy_}; }
-
-    std::int32_t screenDepth_;
-    std::int32_t worldDepth_;
-    int graphicCount_ = 0;
-    float sx_ = 1, sy_ = 1, height_ = 0;
     std::vector<ui::UIVertex> screen_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<MaterialFloat> material_;
+    int graphics_ = 0;
 };
 
 } // namespace engine::render
