@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Sprite.h"
 #include "ui/framework/GameUI.h"
+#include "ui/framework/PrivacyPolicyLink.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UExitUI.h"
@@ -24,6 +25,8 @@ void FrameworkComponents::Register()
     ComponentRegistry::Register<USafeArea>("USafeArea");
     ComponentRegistry::Register<ULetterBox>("ULetterBox").Field("direction", &ULetterBox::_direction);
     ComponentRegistry::Register<UMainUI>("UMainUI");
+    ComponentRegistry::Register<PrivacyPolicyLink>("PrivacyPolicyLink")
+        .Field("url", &PrivacyPolicyLink::_url);
     ComponentRegistry::Register<UMenuButtonUI>("UMenuButtonUI");
     ComponentRegistry::Register<UExitUI>("UExitUI");
     ComponentRegistry::Register<UPlaceholderUI>("UPlaceholderUI")

@@ -2,6 +2,7 @@
 
 #include "data/LocalizingManager.h"
 #include "engine/Transform.h"
+#include "engine/ui/Label.h"
 
 UBaseSubUI& UBaseSubUI::Initialize()
 {
@@ -39,4 +40,10 @@ engine::GameObject* UBaseSubUI::OptionalChild(std::string_view path) const
 {
     engine::Transform* t = transform().Find(path);
     return t ? &t->gameObject() : nullptr;
+}
+
+void UBaseSubUI::ShowOutsideText(engine::ui::Label& label, std::string text)
+{
+    label.SetRichText(false);
+    label.SetText(std::move(text));
 }

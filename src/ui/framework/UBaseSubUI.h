@@ -4,11 +4,16 @@
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine
 {
 class GameObject;
+}
+namespace engine::ui
+{
+class Label;
 }
 
 // The base of every screen, panel, layer and popup: bound once (Initialize), shown and hidden
@@ -26,6 +31,9 @@ public:
     virtual void ForceDisable() {}
 
     bool IsActive() const;
+    // Text from outside the game (mail titles, account names) with the label's tags off, so a
+    // "<color=...>" in it shows as written.
+    static void ShowOutsideText(engine::ui::Label& label, std::string text);
     eLanguage currentLanguage() const { return _currentLanguage; }
 
     // Set by an owner that stacks layers inside itself: the layer's close steps back one level.
