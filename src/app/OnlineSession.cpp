@@ -19,6 +19,7 @@
 #include "services/local/IdTokenSigner.h"
 #include "services/local/JsonRemoteConfig.h"
 #include "services/local/LocalAuthService.h"
+#include "services/local/LocalBackendTimeService.h"
 #include "services/local/LocalGameServicesClient.h"
 #include "services/local/LocalPaymentProvider.h"
 #include "services/local/SqliteDatabase.h"
@@ -220,6 +221,12 @@ void OnlineSession::StartTimeCheck()
     settings.Port = t.port;
     settings.TrustLocalClockWhenUnreachable = t.trustLocalClockWhenUnreachable;
     settings.BudgetSeconds = t.budgetSeconds;
+    if (t.backendTime)
+    {
+        backendTime_ = std::make_unique<services::LocalBackendTimeService>();
+        DeviceTimeCheck::Instance().BeginWithBackend(*backendTime_, std::move(settings));
+        return;
+    }
     DeviceTimeCheck::Instance().Begin(*daytime_, std::move(settings));
 }
 

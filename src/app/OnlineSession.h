@@ -22,6 +22,7 @@ namespace services
 class AsioDaytimeClient;
 class IdTokenSigner;
 class JsonRemoteConfig;
+class LocalBackendTimeService;
 class LocalAuthService;
 class LocalGameServicesClient;
 class LocalPaymentProvider;
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<StorePayment> storePayment_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<services::AsioDaytimeClient> daytime_;
+    std::unique_ptr<services::LocalBackendTimeService> backendTime_;
     std::string startText_;
     engine::Connection stageCommits_;
     engine::Connection saveReports_;

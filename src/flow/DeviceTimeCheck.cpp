@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -53,6 +54,53 @@ std::optional<DateTime> DeviceTimeCheck::ParseDaytimeReply(std::string_view repl
         return std::nullopt;
     return DateTime{std::chrono::sys_days{day}} + std::chrono::hours{hours} + std::chrono::minutes{minutes} +
            std::chrono::seconds{seconds};
+}
+
+std::optional<DateTime> DeviceTimeCheck::ParseBackendReply(const std::string& reply)
+{
+    const auto json = nlohmann::json::parse(reply, nullptr, false);
+    if (!json.is_object() || !json.contains("utcTime") || !json["utcTime"].is_string())
+        return std::nullopt;
+    const std::string text = json["utcTime"].get<std::string>();
+    // "YYYY-MM-DD" then 'T' or a space then "HH:MM:SS", fractions and a zone letter ignored.
+    if (text.size() < 19 || (text[10] != 'T' && text[10] != ' '))
+        return std::nullopt;
+    const std::string daytime = "0 " + text.substr(2, 8) + " " + text.substr(11, 8);
+    if (text.substr(0, 2) != "20" || (text.size() > 19 && text[19] != '.' && text[19] != 'Z'))
+        return std::nullopt;
+    return ParseDaytimeReply(daytime);
+}
+
+void DeviceTimeCheck::BeginWithBackend(services::BackendTimeService& backend, Settings settings)
+{
+    _client = nullptr;
+    _settings = std::move(settings);
+    _outcome = Outcome::Running;
+    _clockOff = false;
+    _deadline = engine::Time::realtimeSinceStartup() + _settings.BudgetSeconds;
+    auto alive = std::weak_ptr<bool>(_alive);
+    backend.GetServerTime(
+        [this, alive](bool ok, const std::string& reply)
+        {
+            if (alive.expired() || _outcome != Outcome::Running)
+                return;
+            const auto trusted = ok ? ParseBackendReply(reply) : std::nullopt;
+            engine::Log::Info("backend time: {}", ok ? reply : std::string("no answer"));
+            if (!trusted || !Compare(*trusted))
+                Finish(Outcome::Failed);
+        });
+}
+
+bool DeviceTimeCheck::Compare(DateTime trusted)
+{
+    const double off = std::chrono::duration<double>(trusted - TimeManager::DeviceUtcNow()).count();
+    if (std::fabs(off) < kToleranceSeconds)
+    {
+        Finish(Outcome::Passed);
+        return true;
+    }
+    _clockOff = true;
+    return false;
 }
 
 DeviceTimeCheck::Clock::time_point DeviceTimeCheck::Now() const
@@ -134,18 +182,12 @@ void DeviceTimeCheck::Judge(const services::DaytimeQuery& query)
         engine::Log::Info("the time server's reply is not in the expected format");
         return;
     }
-    const double off = std::chrono::duration<double>(*trusted - TimeManager::DeviceUtcNow()).count();
-    if (std::fabs(off) < kToleranceSeconds)
-    {
-        Finish(Outcome::Passed);
-        return;
-    }
-    _clockOff = true;
+    Compare(*trusted);
 }
 
 void DeviceTimeCheck::Update()
 {
-    if (_outcome != Outcome::Running || _client == nullptr)
+    if (_outcome != Outcome::Running)
         return;
     const double now = engine::Time::realtimeSinceStartup();
     if (now >= _deadline)
@@ -153,6 +195,8 @@ void DeviceTimeCheck::Update()
         Finish(Outcome::Failed);
         return;
     }
+    if (_client == nullptr)
+        return; // the backend's answer comes through the main thread's queue
     if (_pauseUntil >= 0.0)
     {
         if (now < _pauseUntil)

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/TSingletonMono.h"
+#include "services/BackendTimeService.h"
 #include "services/DaytimeClient.h"
 
 #include <chrono>
@@ -45,8 +46,10 @@ public:
         Failed,
     };
 
-    // Starts the check; called once by the start-up.
+    // Starts the check over the daytime servers; called once by the start-up.
     void Begin(services::DaytimeClient& client, Settings settings);
+    // Starts the check against the backend's server time instead: one attempt, no daytime queries.
+    void BeginWithBackend(services::BackendTimeService& backend, Settings settings);
     Outcome GetOutcome() const { return _outcome; }
     // Drops the query under way and lets go of the client (before the client goes away).
     void Stop();
@@ -54,6 +57,9 @@ public:
     // The UTC time of a daytime reply in the time-standard servers' format: space-separated fields
     // 2 and 3 are YY-MM-DD and HH:MM:SS. Nothing for any other text.
     static std::optional<DateTime> ParseDaytimeReply(std::string_view reply);
+    // The time of a backend reply {"utcTime": "2024-01-15T12:34:56.789Z"}: its date and its whole
+    // seconds. Nothing for any other text.
+    static std::optional<DateTime> ParseBackendReply(const std::string& reply);
 
 protected:
     void OnInitialize() override {}
@@ -66,6 +72,8 @@ private:
     void Finish(Outcome outcome);
     // False when the query gave no usable time (the next server is tried).
     void Judge(const services::DaytimeQuery& query);
+    // Passes when the trusted time lies within the tolerance of the device clock.
+    bool Compare(DateTime trusted);
 
     services::DaytimeClient* _client = nullptr;
     Settings _settings;
@@ -77,4 +85,5 @@ private:
     double _deadline = 0.0;
     // A server answered with a time, and it was too far off.
     bool _clockOff = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

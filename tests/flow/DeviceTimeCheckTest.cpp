@@ -3,6 +3,7 @@
 #include "core/TimeManager.h"
 #include "engine/Log.h"
 #include "services/local/AsioDaytimeClient.h"
+#include "services/local/LocalBackendTimeService.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -26,6 +27,19 @@ TEST(DaytimeReply, OnlyTheTimeStandardFormatIsRead)
           "Mon Jan 15 12:34:56 2024", "60324 24-13-15 12:34:56 0", "60324 24-02-30 12:34:56 0",
           "60324 24-01-15 24:00:00 0", "60324 24-01-15 12:34:5x 0", "60324  24-01-15 12:34:56"})
         EXPECT_FALSE(DeviceTimeCheck::ParseDaytimeReply(bad)) << bad;
+}
+
+TEST(BackendReply, TheDateAndWholeSecondsOfUtcTimeAreCompared)
+{
+    const DateTime expected =
+        DateTime{std::chrono::sys_days{std::chrono::year{2024} / 1 / 15}} + 12h + 34min + 56s;
+    for (const char* good :
+         {R"({"utcTime":"2024-01-15T12:34:56.789Z"})", R"({"utcTime":"2024-01-15 12:34:56.000"})",
+          R"({"utcTime":"2024-01-15T12:34:56"})"})
+        EXPECT_EQ(DeviceTimeCheck::ParseBackendReply(good), expected) << good;
+    for (const char* bad : {"", "{}", R"({"utcTime":5})", R"({"utcTime":"2024-01-15"})",
+                            R"({"utcTime":"2024-01-15X12:34:56"})", R"({"utcTime":"2024-13-15T12:34:56"})"})
+        EXPECT_FALSE(DeviceTimeCheck::ParseBackendReply(bad)) << bad;
 }
 
 class DeviceTimeCheckTest : public testing_support::EngineFixture
@@ -101,6 +115,18 @@ TEST_F(DeviceTimeCheckTest, AnUnusableServerEndsWithThePolicy)
             const Outcome outcome = Run(c.refused ? LoopbackServer::ClosedPort() : server->Port());
             EXPECT_EQ(outcome, trust ? Outcome::TrustedLocalClock : Outcome::Failed) << c.name;
         }
+}
+
+// 10 s off passes at once without a daytime query, 40 s off fails with no second attempt.
+TEST_F(DeviceTimeCheckTest, TheBackendTimeDecidesInOneAttempt)
+{
+    for (const auto& [offset, expected] : {std::pair{10s, Outcome::Passed}, std::pair{40s, Outcome::Failed}})
+    {
+        services::LocalBackendTimeService backend(offset, [this] { return clock().UtcNow(); });
+        DeviceTimeCheck::Instance().BeginWithBackend(backend, settings);
+        Frames(3);
+        EXPECT_EQ(DeviceTimeCheck::Instance().GetOutcome(), expected) << offset.count();
+    }
 }
 
 TEST_F(DeviceTimeCheckTest, TheWholeCheckKeepsToItsBudget)
