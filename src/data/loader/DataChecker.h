@@ -8,7 +8,8 @@
 // The data check of the developers and CI: loads every table of an assets folder through
 // DataManager, then lets each loaded table check its references to the others, and reports every
 // defect met. With checkTemplates it also checks that the object templates the tables name exist and
-// parse (the component types they name must be registered first). The tables are unloaded and the
+// parse, that every template and every JSON document of the assets parses (the component types the
+// templates name must be registered first). The tables are unloaded and the
 // resource root restored afterwards.
 class DataChecker
 {
