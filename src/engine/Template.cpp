@@ -6,6 +6,7 @@
 #include "engine/JsonMath.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/QuotedText.h"
 #include "engine/RectTransform.h"
 
 #include <fmt/format.h>
@@ -182,7 +183,7 @@ void Template::Check(const json& node, const std::string& pointer, int depth,
                 if (!type)
                 {
                     errors.push_back(fmt::format("{}/type: unknown component type '{}'", at,
-                                                 typeName->get<std::string>()));
+                                                 QuotedText::Of(typeName->get<std::string>())));
                     continue;
                 }
                 CheckValue<bool>(c, "enabled", at, errors);
@@ -193,8 +194,9 @@ void Template::Check(const json& node, const std::string& pointer, int depth,
                         const auto* field = type->FindField(name);
                         if (!field)
                         {
-                            errors.push_back(fmt::format("{}/fields/{}: '{}' has no field '{}'", at, name,
-                                                         type->name, name));
+                            const std::string shown = QuotedText::Of(name);
+                            errors.push_back(fmt::format("{}/fields/{}: '{}' has no field '{}'", at, shown,
+                                                         type->name, shown));
                             continue;
                         }
                         try
@@ -203,7 +205,8 @@ void Template::Check(const json& node, const std::string& pointer, int depth,
                         }
                         catch (const std::exception& e)
                         {
-                            errors.push_back(fmt::format("{}/fields/{}: {}", at, name, e.what()));
+                            errors.push_back(
+                                fmt::format("{}/fields/{}: {}", at, QuotedText::Of(name), e.what()));
                         }
                     }
                 }

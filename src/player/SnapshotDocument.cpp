@@ -59,7 +59,7 @@ struct Where
     std::string Describe() const
     {
         if (key != nullptr)
-            return fmt::format("field \"{}\" key \"{}\"", field, *key);
+            return fmt::format("field \"{}\" key \"{}\"", field, engine::QuotedText::Of(*key));
         if (index != static_cast<std::size_t>(-1))
             return fmt::format("field \"{}\" entry {}", field, index);
         return fmt::format("field \"{}\"", field);
