@@ -1,4 +1,5 @@
-# Two commands on a fresh Debian machine: `make run` and `make test`.
+# Two commands on a fresh Debian machine: `make run` and `make test`. The sanitizer build also
+# carries the debug tools, so `make test` runs the debug clock and debug mode paths too.
 BUILD      ?= build
 SAN_BUILD  ?= build/sanitize
 JOBS       ?= $(shell nproc)
@@ -24,7 +25,7 @@ build: configure
 
 sanitize: deps
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DIDLERPG_WERROR=ON \
-		-DIDLERPG_SANITIZE=ON -DIDLERPG_BENCH=OFF $(CMAKE_ARGS)
+		-DIDLERPG_SANITIZE=ON -DIDLERPG_BENCH=OFF -DIDLERPG_DEBUG_TOOLS=ON $(CMAKE_ARGS)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
 bench: build

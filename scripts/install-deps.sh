@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config ccache
-    nlohmann-json3-dev libmuparser-dev libsqlite3-dev libbox2d-dev
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    nlohmann-json3-dev libmuparser-dev libsqlite3-dev nettle-dev libbox2d-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libvorbis-dev
     libasio-dev libfmt-dev libspdlog-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
-    fonts-dejavu-core fonts-droid-fallback
+    fonts-dejavu-core fonts-noto-cjk fonts-droid-fallback
 )
 
 missing=()

@@ -2,6 +2,8 @@
 
 #include "app/AssetsLocator.h"
 #include "app/BattleRun.h"
+#include "app/HeadlessClock.h"
+#include "app/OnlineSession.h"
 #include "app/OptionNumber.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
@@ -18,7 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/sdl/SdlWindow.h"
+#include "player/PlayerContext.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -36,8 +38,6 @@ namespace
 constexpr const char* kExeName = IDLERPG_EXE_NAME;
 // Headless runs step a fixed frame so that a seed and a frame count give the same game.
 constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 // The longest headless run the command line accepts: a week of game time.
 constexpr std::int64_t kMaxMinutes = 7 * 24 * 60;
 constexpr std::int64_t kMaxFrames = kMaxMinutes * 60 * 60;
@@ -65,7 +65,12 @@ int App::Main(int argc, char** argv)
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, caches and preferences");
     cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     auto* seed = cli.add_option("--seed", seedText, "Seed of the random sources (0 to 2^64-1)");
-    cli.add_flag("--check-data", options.checkData, "Load every data table, report each defect and exit");
+    cli.add_option("--config", options.configFile, "Settings of the local online services (JSON)")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--check-data", options.checkData,
+                 "Load every data table, check every picture and clip it names, report each defect and exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Play the frames headless, draw the last one offscreen and write it as a PNG");
     try
     {
         cli.parse(argc, argv);
@@ -115,6 +120,8 @@ int App::Main(int argc, char** argv)
             return Fail(error);
         if (!CheckGameData(error))
             return Fail(error);
+        if (!options.screenshot.empty())
+            return RunScreenshot(options);
         if (options.headless || options.frames || options.minutes)
             return RunHeadless(options);
         return RunDesktop(options);
@@ -127,11 +134,12 @@ int App::Main(int argc, char** argv)
 
 bool App::CheckGameData(std::string& error)
 {
-    // The same checks as --check-data; they take milliseconds and tell a game that cannot play.
+    // The checks of --check-data but the picture and clip decoding; well under a second, and they
+    // tell a game that cannot play before it starts.
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
     const auto root = engine::Resources::Root();
-    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true);
+    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false);
     if (report.Ok())
         return true;
     fmt::print(stderr, "{}", engine::QuotedText::Escape(report.DefectText(), true));
@@ -172,15 +180,16 @@ void App::RegisterScenes()
 int App::RunHeadless(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
-    // Fixed frames from today's date: the daily resets see the real day.
-    engine::Engine engine(
-        std::make_unique<engine::ManualClock>(kHeadlessFrameDelta, std::chrono::system_clock::now()));
+    // Fixed frames on the real date: the daily resets see the real day, the save a true date.
+    engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
+    OnlineSession online;
     BattleRun battle(true);
     std::string error;
-    if (!battle.Start(engine.clock(), error))
+    if (!OpenOnline(options, engine, online, battle, error) || !battle.Start(engine.clock(), error))
         return Fail(error);
+    fmt::print("{}\n", online.StartText());
 
     std::int64_t frames = options.frames.value_or(0);
     if (options.minutes)
@@ -190,6 +199,7 @@ int App::RunHeadless(const AppOptions& options)
 
     const auto start = std::chrono::steady_clock::now();
     engine.RunFrames(frames);
+    online.Quit(engine);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double game = engine::Time::realtimeSinceStartup();
     fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}\n",
@@ -198,26 +208,19 @@ int App::RunHeadless(const AppOptions& options)
     return 0;
 }
 
-int App::RunDesktop(const AppOptions& options)
+bool App::OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
+                     BattleRun& battle, std::string& error)
 {
-    (void)options;
-    std::string error;
-    auto window = engine::SdlWindow::Open(kExeName, kWindowWidth, kWindowHeight, error);
-    if (!window)
-        return Fail("cannot open the window: " + error);
-    engine::Engine engine(std::make_unique<engine::SystemClock>());
-    RegisterScenes();
-    engine.sceneManager().LoadScene("GameScene");
-    BattleRun battle(false);
-    if (!battle.Start(engine.clock(), error))
-        return Fail(error);
-    while (window->PumpEvents())
+    const auto data = engine::DataFolder::Resolve(options.dataDir);
+    if (!data.Ok() || !online.Open(data.Path(), options.configFile, error))
     {
-        engine.Tick();
-        window->Present();
+        if (!data.Ok())
+            error = data.Error();
+        return false;
     }
-    engine.SendApplicationQuit();
-    return 0;
+    battle.SetPlayerStart([&online, &engine](PlayerContext& context, std::string& why)
+                          { return online.StartPlayer(context, engine, why); });
+    return true;
 }
 
 int App::CheckData(const AppOptions& options)
@@ -228,7 +231,7 @@ int App::CheckData(const AppOptions& options)
         return Fail(error);
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
-    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true);
+    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true, true);
     fmt::print("{}", report.ToText());
     if (!report.Ok())
         return Fail(

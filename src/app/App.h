@@ -2,8 +2,18 @@
 
 #include "app/AppOptions.h"
 
+#include <string>
+
+namespace engine
+{
+class Engine;
+}
+
 namespace app
 {
+
+class BattleRun;
+class OnlineSession;
 
 // The executable: reads the options, then runs the game in a window or headless.
 class App
@@ -19,7 +29,11 @@ private:
     static bool CheckGameData(std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
+    // Opens the local online services of the data folder and hands the player's start to them.
+    static bool OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
+                           BattleRun& battle, std::string& error);
     static int RunDesktop(const AppOptions& options);
+    static int RunScreenshot(const AppOptions& options);
     // Loads every data table of the assets folder, prints one line per table and each defect.
     static int CheckData(const AppOptions& options);
     static int Fail(const std::string& reason);

@@ -17,7 +17,10 @@ struct AppOptions
     std::optional<double> minutes;
     std::string dataDir;
     std::string assetsDir;
+    std::string configFile;
     std::optional<std::uint64_t> seed;
+    // Where --screenshot writes its PNG; empty: no screenshot.
+    std::string screenshot;
 };
 
 } // namespace app

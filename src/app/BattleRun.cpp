@@ -1,14 +1,20 @@
 #include "app/BattleRun.h"
 
 #include "battle/BattleComponents.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/PartnerConditionCacher.h"
 #include "battle/presentation/BackgroundManager.h"
+#include "battle/presentation/InputManager.h"
 #include "battle/stages/NormalStageFramework.h"
 #include "battle/stages/StageManager.h"
 #include "core/TimeManager.h"
-#include "data/loader/DataManager.h"
 #include "data/StageData.h"
+#include "data/loader/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "player/Player.h"
+#include "player/PlayerDailyQuest.h"
+#include "player/PlayerEncyclopedia.h"
+#include "player/PlayerTreasure.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SnapshotTimeFields.h"
@@ -26,9 +32,15 @@ BattleRun::~BattleRun()
     if (!_started)
         return;
     _stageUpdates.Disconnect();
+    if (StageManager::HasInstance())
+        StageManager::SetLinks({});
+    if (InputManager::HasInstance())
+        InputManager::Instance().SetFieldLink(nullptr);
+    PartnerConditionCacher::Reset();
     TimeManager::Instance().SetSaveFields({});
     Player::SetPlayerCharacter(nullptr);
     Player::Reset();
+    DataManager::Addressables().Clear();
     DataManager::UnloadTables();
 }
 
@@ -48,13 +60,35 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     PlayerContext context;
     context.Clock = &clock;
     context.ClientVersion = IDLERPG_VERSION;
-    Player::Reset(std::move(context));
-    Player::Initialize();
+    context.PartnerSpawn = &_partnerSpawner;
+    context.SkillReset = &_skillRebinder;
+    context.CoinEffect = _coinEffect;
+    if (_playerStart)
+    {
+        if (!_playerStart(context, error))
+            return false;
+    }
+    else
+    {
+        Player::Reset(std::move(context));
+        Player::Initialize();
+    }
+    // What the treasure, collection and daily-quest screens would start when they are set up: the
+    // bonuses count and the quests draw from the first frame.
+    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    owner.Treasure().Initialize();
+    owner.Encyclopedia().Initialize();
+    owner.DailyQuest().Initialize();
+    // No skill panel to tap yet: the slot skills fire by themselves.
+    Player::Data().SetAutoSkill(true);
     _timeFields = std::make_unique<SnapshotTimeFields>(Player::SnapshotDataProperty());
     TimeManager::Instance().SetSaveFields([fields = _timeFields.get()] { return fields->WhileLoaded(); });
 
     // The scenery starts loading first, so the first stage finds it (the change waits for it).
     BackgroundManager::Instance();
+    PartnerConditionCacher::FillAll();
+    InputManager::Instance().SetFieldLink(&_inputField);
+    StageManager::SetLinks({&_stageLog, &_stageLog, &_stageLog, &_party});
     _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(
         engine::Delegate<void(const Data::StageData&)>::Bind<&BattleRun::OnUpdateStage>(*this));
     StageManager::Instance().SetupStage(eContentsType::Normal, Player::Data().CurrentStageIndex());
@@ -66,8 +100,10 @@ std::string BattleRun::Summary() const
     if (!_started)
         return "no battle";
     const SnapshotData& data = Player::Data();
-    return fmt::format("stage {} after {} stage changes, {:.0f} gold", data.CurrentStageIndex(), _moves,
-                       data.Gold());
+    const HitCounts hits = ActorManager::HasInstance() ? ActorManager::Instance().LandedHits() : HitCounts{};
+    return fmt::format(
+        "stage {} after {} stage changes, {:.0f} gold; hits by the hero {}, partners {}, skills {}",
+        data.CurrentStageIndex(), _moves, data.Gold(), hits.Hero, hits.Partner, hits.Skill);
 }
 
 void BattleRun::OnUpdateStage(const Data::StageData&)

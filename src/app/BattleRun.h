@@ -1,11 +1,20 @@
 #pragma once
 
+#include "app/EngineInputField.h"
+#include "app/StageLog.h"
+#include "battle/actors/PartnerSpawner.h"
+#include "battle/actors/PlayerParty.h"
+#include "battle/actors/SkillRebinder.h"
 #include "engine/Clock.h"
 #include "engine/Connection.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+class CoinEffectLink;
+struct PlayerContext;
 
 class SnapshotTimeFields;
 namespace Data
@@ -28,20 +37,37 @@ public:
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
 
-    // Loads the tables, makes a new player on `clock` and asks for the normal stage at the
-    // player's stage. False with a reason when the tables do not load.
+    // Brings the player in once the tables are loaded, from the context Start prepared (the online
+    // session loads the saved player here); without one, a new player.
+    using PlayerStart = std::function<bool(PlayerContext& context, std::string& error)>;
+    void SetPlayerStart(PlayerStart start) { _playerStart = std::move(start); }
+
+    // Loads the tables, makes a new player on `clock` with every link of the battle and the player
+    // model set, and asks for the normal stage at the player's stage. False with a reason when the
+    // tables do not load.
     bool Start(const engine::Clock& clock, std::string& error);
-    // Where the player stands: stage, stage changes so far, gold.
+    // The flying coins the player model raises, set before Start.
+    void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
+    // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
+    // partners and the skills landed.
     std::string Summary() const;
 
 private:
     void OnUpdateStage(const Data::StageData& next);
 
     bool _printProgress;
+    PlayerStart _playerStart;
     bool _started = false;
     std::int64_t _moves = 0;
     std::unique_ptr<SnapshotTimeFields> _timeFields;
+    CoinEffectLink* _coinEffect = nullptr;
     engine::Connection _stageUpdates;
+    // The links, as long as the run.
+    PartnerSpawner _partnerSpawner;
+    SkillRebinder _skillRebinder;
+    PlayerParty _party;
+    StageLog _stageLog;
+    EngineInputField _inputField;
 };
 
 } // namespace app

@@ -1,8 +1,8 @@
 #include "data/EquipmentData.h"
 
 #include "core/DigitExtension.h"
-#include "data/loader/GradeCell.h"
 #include "data/LocalizingManager.h"
+#include "data/loader/GradeCell.h"
 #include "data/loader/PackagedPath.h"
 #include "data/loader/RawRow.h"
 
@@ -58,12 +58,15 @@ std::string EquipmentData::GetEffectEquipString(int64_t level) const
 
 void EquipmentData::RecomputeLevel(int64_t level) const
 {
+    // Stamped only once both texts are built: after a throwing formula the next call tries again.
+    std::string effectOwn =
+        LocalizingManager::GetLocalizing(EffectOwnKey, DigitExtension::ToCurrencyString(GetEffectOwn(level)));
+    std::string effectEquip = LocalizingManager::GetLocalizing(
+        EffectEquipKey, DigitExtension::ToCurrencyString(GetEffectEquip(level)));
+    _lastFormatEffectOwn = std::move(effectOwn);
+    _lastFormatEffectEquip = std::move(effectEquip);
     _lastComputeLevel = level;
     _currentLanguage = LocalizingManager::GetCurrentLanguage();
-    _lastFormatEffectOwn =
-        LocalizingManager::GetLocalizing(EffectOwnKey, DigitExtension::ToCurrencyString(GetEffectOwn(level)));
-    _lastFormatEffectEquip = LocalizingManager::GetLocalizing(
-        EffectEquipKey, DigitExtension::ToCurrencyString(GetEffectEquip(level)));
 }
 
 void EquipmentData::RefreshTexts(int64_t level) const

@@ -2,8 +2,8 @@
 
 #include "core/ClientConst.h"
 #include "core/DigitExtension.h"
-#include "data/loader/GradeCell.h"
 #include "data/LocalizingManager.h"
+#include "data/loader/GradeCell.h"
 #include "data/loader/PackagedPath.h"
 #include "data/loader/RawRow.h"
 
@@ -32,10 +32,12 @@ std::string PartnerData::GetEffectOwnString(int64_t level) const
 
 void PartnerData::RecomputeLevel(int64_t level) const
 {
+    // Stamped only once the text is built: after a throwing formula the next call tries again.
+    std::string effectOwn =
+        LocalizingManager::GetLocalizing(EffectOwnKey, DigitExtension::ToCurrencyString(GetEffectOwn(level)));
+    _lastFormatEffectOwn = std::move(effectOwn);
     _lastComputeLevel = level;
     _currentLanguage = LocalizingManager::GetCurrentLanguage();
-    _lastFormatEffectOwn =
-        LocalizingManager::GetLocalizing(EffectOwnKey, DigitExtension::ToCurrencyString(GetEffectOwn(level)));
 }
 
 } // namespace Data

@@ -42,6 +42,7 @@ bool SkillClassRegistry::ReplaceSkill(std::string_view className, SkillConstruct
     if (found == _skills.end() || !constructor)
         return false;
     found->second = std::move(constructor);
+    _realSkills.insert(found->first);
     return true;
 }
 
@@ -52,11 +53,14 @@ bool SkillClassRegistry::ReplaceCharacterSkill(std::string_view className,
     if (found == _characterSkills.end() || !constructor)
         return false;
     found->second = std::move(constructor);
+    _realCharacterSkills.insert(found->first);
     return true;
 }
 
 void SkillClassRegistry::Reset()
 {
+    _realSkills.clear();
+    _realCharacterSkills.clear();
     _skills.clear();
     for (const std::string_view name : SkillClassNames)
     {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 class CharacterSkillObject;
 class JsonMemberReader;
@@ -78,6 +79,13 @@ public:
     // Back to the placeholders (tests).
     void Reset();
 
+    // The battle put its real class in place of the placeholder.
+    bool IsRealSkill(std::string_view className) const { return _realSkills.contains(className); }
+    bool IsRealCharacterSkill(std::string_view className) const
+    {
+        return _realCharacterSkills.contains(className);
+    }
+
     bool HasSkill(std::string_view className) const { return _skills.contains(className); }
     bool HasCharacterSkill(std::string_view className) const { return _characterSkills.contains(className); }
     // A new object of the named class; null when the name is not a skill class of the game.
@@ -91,4 +99,6 @@ public:
 private:
     std::unordered_map<std::string_view, SkillConstructor> _skills;
     std::unordered_map<std::string_view, CharacterSkillConstructor> _characterSkills;
+    std::unordered_set<std::string_view> _realSkills;
+    std::unordered_set<std::string_view> _realCharacterSkills;
 };

@@ -1,8 +1,8 @@
 #include "data/SkillData.h"
 
 #include "core/DigitExtension.h"
-#include "data/loader/GradeCell.h"
 #include "data/LocalizingManager.h"
+#include "data/loader/GradeCell.h"
 #include "data/loader/PackagedPath.h"
 #include "data/loader/RawRow.h"
 
@@ -57,11 +57,14 @@ void SkillData::RefreshTexts(int64_t level) const
 
 void SkillData::RecomputeLevel(int64_t level) const
 {
+    // Stamped only once both texts are built: after a throwing formula the next call tries again.
+    std::string explanation = LocalizingManager::GetLocalizing(ExplanationKey, GetCoefficient(level));
+    std::string effectOwn =
+        LocalizingManager::GetLocalizing(EffectOwnKey, DigitExtension::ToCurrencyString(GetEffectOwn(level)));
+    _lastFormatExplanation = std::move(explanation);
+    _lastFormatEffectOwn = std::move(effectOwn);
     _lastComputeLevel = level;
     _currentLanguage = LocalizingManager::GetCurrentLanguage();
-    _lastFormatExplanation = LocalizingManager::GetLocalizing(ExplanationKey, GetCoefficient(level));
-    _lastFormatEffectOwn =
-        LocalizingManager::GetLocalizing(EffectOwnKey, DigitExtension::ToCurrencyString(GetEffectOwn(level)));
 }
 
 } // namespace Data

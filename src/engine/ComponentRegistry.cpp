@@ -8,6 +8,7 @@
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
+#include "engine/ui/UIComponents.h"
 
 #include <algorithm>
 #include <deque>
@@ -88,6 +89,8 @@ void ComponentRegistry::RegisterEngineComponents()
     Register<SkeletonAnimation>("SkeletonAnimation")
         .Field("animations", &SkeletonAnimation::animations)
         .Field("skins", &SkeletonAnimation::skins)
+        .Field("figure", &SkeletonAnimation::figure)
+        .Field("skinTints", &SkeletonAnimation::skinTints)
         .Field("timeScale", &SkeletonAnimation::timeScale);
     Register<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
@@ -105,6 +108,7 @@ void ComponentRegistry::RegisterEngineComponents()
         .Field("time", &TrailRenderer::time)
         .Field("sortingOrder", &TrailRenderer::sortingOrder)
         .Field("sortingLayerName", &TrailRenderer::sortingLayerName);
+    ui::UIComponents::Register();
 }
 
 } // namespace engine

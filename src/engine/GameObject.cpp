@@ -41,6 +41,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool rect)
         ref.parent_ = &p;
         ref.scene_ = p.scene_;
         p.children_.push_back(std::move(object));
+        ref.transform_->AfterParentChange(false);
     }
     else
     {

@@ -9,6 +9,9 @@ std::vector<Touch> Input::touches_;
 std::vector<Touch> Input::pending_;
 bool Input::backKeyDown_ = false;
 bool Input::backKeyPending_ = false;
+Vector2 Input::scrollDelta_;
+Vector2 Input::scrollPosition_;
+Vector2 Input::scrollPending_;
 int Input::screenWidth_ = 540;
 int Input::screenHeight_ = 960;
 
@@ -71,6 +74,12 @@ void Input::BackKey()
     backKeyPending_ = true;
 }
 
+void Input::Scroll(Vector2 position, Vector2 delta)
+{
+    scrollPosition_ = position;
+    scrollPending_ += delta;
+}
+
 void Input::SetScreenSize(int width, int height)
 {
     screenWidth_ = width;
@@ -82,6 +91,8 @@ void Input::BeginFrame()
     touches_ = pending_;
     backKeyDown_ = backKeyPending_;
     backKeyPending_ = false;
+    scrollDelta_ = scrollPending_;
+    scrollPending_ = {};
     // A press and release within one frame is still seen as a press, ended next frame.
     std::erase_if(pending_, [](const Touch& t)
                   { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -98,6 +109,7 @@ void Input::Reset()
     touches_.clear();
     pending_.clear();
     backKeyDown_ = backKeyPending_ = false;
+    scrollDelta_ = scrollPending_ = scrollPosition_ = {};
     screenWidth_ = 540;
     screenHeight_ = 960;
 }

@@ -41,6 +41,8 @@ public:
     static void PointerUp(std::int32_t fingerId, Vector2 position);
     static void PointerCancel(std::int32_t fingerId);
     static void BackKey();
+    // A wheel turn over a screen point (positive y: away from the player).
+    static void Scroll(Vector2 position, Vector2 delta);
     static void SetScreenSize(int width, int height);
 
     // Reading, during a frame.
@@ -48,6 +50,8 @@ public:
     static int touchCount() { return static_cast<int>(touches_.size()); }
     static const Touch* GetTouch(std::int32_t fingerId);
     static bool backKeyDown() { return backKeyDown_; }
+    static Vector2 scrollDelta() { return scrollDelta_; }
+    static Vector2 scrollPosition() { return scrollPosition_; }
     static int screenWidth() { return screenWidth_; }
     static int screenHeight() { return screenHeight_; }
 
@@ -62,6 +66,9 @@ private:
     static std::vector<Touch> pending_;
     static bool backKeyDown_;
     static bool backKeyPending_;
+    static Vector2 scrollDelta_;
+    static Vector2 scrollPosition_;
+    static Vector2 scrollPending_;
     static int screenWidth_;
     static int screenHeight_;
 };

@@ -1,12 +1,203 @@
 #include "engine/RectTransform.h"
 
+#include "engine/GameObject.h"
+
 namespace engine
 {
+
+namespace
+{
+Vector2 Mul(Vector2 a, Vector2 b)
+{
+    return {a.x * b.x, a.y * b.y};
+}
+} // namespace
 
 Vector2 RectTransform::SizeIn(Vector2 parentSize) const
 {
     return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+Rect RectTransform::ParentRect() const
+{
+    if (const auto* p = dynamic_cast<const RectTransform*>(parent()))
+        return p->rect();
+    return {};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parentRect) const
+{
+    const Vector2 anchor = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
+    return parentRect.min() + Mul(parentRect.size(), anchor);
+}
+
+Vector2 RectTransform::AnchoredIn(const Rect& parentRect) const
+{
+    const Vector3 lp = localPosition();
+    return Vector2{lp.x, lp.y} - AnchorReference(parentRect);
+}
+
+Vector2 RectTransform::anchoredPosition() const
+{
+    return AnchoredIn(ParentRect());
+}
+
+Rect RectTransform::rect() const
+{
+    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+}
+
+void RectTransform::Place(const Rect& parentRect, Vector2 anchored, const Rect& oldRect)
+{
+    size_ = SizeIn(parentRect.size());
+    const Vector2 ref = AnchorReference(parentRect);
+    SetLocalPosition({ref.x + anchored.x, ref.y + anchored.y, localPosition().z});
+    if (rect() == oldRect)
+        return;
+    for (int i = 0; i < childCount(); ++i)
+        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i)))
+            child->ParentRectChanged(oldRect);
+    NotifyDimensions();
+}
+
+void RectTransform::ParentRectChanged(const Rect& oldParentRect)
+{
+    const Vector2 anchored = AnchoredIn(oldParentRect);
+    Place(ParentRect(), anchored, rect());
+}
+
+void RectTransform::NotifyDimensions()
+{
+    for (const auto& c : gameObject().components())
+        if (auto* l = dynamic_cast<Listener*>(c.get()))
+            l->OnRectTransformDimensionsChange();
+}
+
+template <typename F>
+void RectTransform::Change(F&& apply)
+{
+    const Rect parentRect = ParentRect();
+    const Vector2 anchored = AnchoredIn(parentRect);
+    const Rect oldRect = rect();
+    apply();
+    Place(parentRect, anchored, oldRect);
+}
+
+void RectTransform::SetAnchorMin(Vector2 v)
+{
+    Change([&] { anchorMin_ = v; });
+}
+
+void RectTransform::SetAnchorMax(Vector2 v)
+{
+    Change([&] { anchorMax_ = v; });
+}
+
+void RectTransform::SetPivot(Vector2 v)
+{
+    Change([&] { pivot_ = v; });
+}
+
+void RectTransform::SetSizeDelta(Vector2 v)
+{
+    Change([&] { sizeDelta_ = v; });
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v)
+{
+    Place(ParentRect(), v, rect());
+}
+
+Vector2 RectTransform::offsetMin() const
+{
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::offsetMax() const
+{
+    return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v)
+{
+    const Vector2 offset = v - offsetMin();
+    const Vector2 anchored = anchoredPosition() + Mul(offset, Vector2::one() - pivot_);
+    const Rect parentRect = ParentRect();
+    const Rect oldRect = rect();
+    sizeDelta_ = sizeDelta_ - offset;
+    Place(parentRect, anchored, oldRect);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v)
+{
+    const Vector2 offset = v - offsetMax();
+    const Vector2 anchored = anchoredPosition() + Mul(offset, pivot_);
+    const Rect parentRect = ParentRect();
+    const Rect oldRect = rect();
+    sizeDelta_ = sizeDelta_ + offset;
+    Place(parentRect, anchored, oldRect);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
+{
+    const Vector2 parentSize = ParentRect().size();
+    Vector2 delta = sizeDelta_;
+    if (axis == Axis::Horizontal)
+        delta.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+    else
+        delta.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
+{
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool far = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = far ? 1.0f : 0.0f;
+    const Rect parentRect = ParentRect();
+    const Rect oldRect = rect();
+    Vector2 anchored = AnchoredIn(parentRect);
+    if (horizontal)
+    {
+        anchorMin_.x = anchorMax_.x = anchor;
+        sizeDelta_.x = size;
+        anchored.x = far ? -inset - size * (1.0f - pivot_.x) : inset + size * pivot_.x;
+    }
+    else
+    {
+        anchorMin_.y = anchorMax_.y = anchor;
+        sizeDelta_.y = size;
+        anchored.y = far ? -inset - size * (1.0f - pivot_.y) : inset + size * pivot_.y;
+    }
+    Place(parentRect, anchored, oldRect);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const
+{
+    const Rect r = rect();
+    return {Vector3{r.xMin(), r.yMin(), 0.0f}, Vector3{r.xMin(), r.yMax(), 0.0f},
+            Vector3{r.xMax(), r.yMax(), 0.0f}, Vector3{r.xMax(), r.yMin(), 0.0f}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const
+{
+    auto corners = GetLocalCorners();
+    for (Vector3& c : corners)
+        c = TransformPoint(c);
+    return corners;
+}
+
+void RectTransform::BeforeParentChange()
+{
+    pendingAnchored_ = anchoredPosition();
+}
+
+void RectTransform::AfterParentChange(bool worldPositionStays)
+{
+    const Rect parentRect = ParentRect();
+    const Vector2 anchored = worldPositionStays ? AnchoredIn(parentRect) : pendingAnchored_;
+    Place(parentRect, anchored, rect());
 }
 
 } // namespace engine

@@ -1,35 +1,94 @@
 #pragma once
 
+#include "engine/Rect.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+#include <array>
 
 namespace engine
 {
 
 // The transform of a UI node: a rectangle placed by anchors in its parent's rectangle.
+// The local position is the one source of truth for where the node sits, so moving it through
+// the plain transform (tweens) and through the anchored position agree. When a rectangle changes
+// size, its children are re-placed at once, keeping their anchored positions.
 class RectTransform : public Transform
 {
 public:
+    enum class Axis
+    {
+        Horizontal = 0,
+        Vertical = 1
+    };
+    enum class Edge
+    {
+        Left,
+        Right,
+        Top,
+        Bottom
+    };
+
+    // Told when the rectangle's size or pivot-relative extent changed (components on the node).
+    class Listener
+    {
+    public:
+        virtual void OnRectTransformDimensionsChange() = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    // Placement.
     Vector2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchorMax(Vector2 v);
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    Vector2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void SetPivot(Vector2 v);
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 v);
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vector2 v);
+    // Edges relative to the anchors: lower-left and upper-right.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 v);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 v);
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors to one parent edge, `inset` from it, `size` long (what layout groups do).
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // The rectangle in local space (the pivot at the origin).
+    Rect rect() const;
+    // Corners in order lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
 
     // Size of the rectangle given the size of the parent's rectangle.
     Vector2 SizeIn(Vector2 parentSize) const;
 
+protected:
+    void BeforeParentChange() override;
+    void AfterParentChange(bool worldPositionStays) override;
+
 private:
+    Rect ParentRect() const;
+    Vector2 AnchorReference(const Rect& parentRect) const;
+    Vector2 AnchoredIn(const Rect& parentRect) const;
+    template <typename F>
+    void Change(F&& apply);
+    void Place(const Rect& parentRect, Vector2 anchored, const Rect& oldRect);
+    void ParentRectChanged(const Rect& oldParentRect);
+    void NotifyDimensions();
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
-    Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 size_{100.0f, 100.0f}; // cached: SizeIn(parent size)
+    Vector2 pendingAnchored_;      // kept across a parent change
 };
 
 } // namespace engine

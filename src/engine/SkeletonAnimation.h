@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
 #include "engine/Event.h"
 
+#include <array>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +13,8 @@
 
 namespace engine
 {
+
+class Animator;
 
 // Stand-in for a 2D skeletal animation: skins by name, named animations with their lengths (from
 // the object template), tracks that play them once or looped, completion events and a time scale.
@@ -32,6 +37,12 @@ public:
     // Animation lengths in seconds, by name; templates fill them.
     std::map<std::string, float> animations;
     std::vector<std::string> skins{"default"};
+    // The folder of the figure's sprite parts ("Sprite/Figure/Hero_Pip": body.png, and body_<skin>.png
+    // where a skin swaps the body); empty for a skeleton that is not drawn as a figure. A figure
+    // follows an Animator beside it: its state and triggers pick the animation of track 0.
+    std::string figure;
+    // The tint a skin lays over the figure's parts.
+    std::map<std::string, Color> skinTints;
 
     const std::string& skin() const { return skin_; }
     // False (and the skin kept) when the skeleton has no skin of that name.
@@ -50,7 +61,17 @@ protected:
     void Update() override;
 
 private:
+    // Track 0 from the animator: a new die, hit or attack trigger plays that animation once; then
+    // the state's loop (idle, move, skill while charging) takes over again.
+    void FollowAnimator(const Animator& animator);
+    bool PlayFirstOf(std::initializer_list<const char*> names, bool loop);
+
     std::string skin_ = "default";
+    std::array<int, 7> seenTriggers_{}; // die, hit, then the attack triggers
+    bool following_ = false;
+    bool dead_ = false;
+    bool sawDeathState_ = false;
+    int stateAtDeath_ = 0;
     int setupPoses_ = 0;
     std::map<int, std::shared_ptr<TrackEntry>> tracks_; // shared: a completion may replace its own entry
 };

@@ -49,6 +49,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         Log::Error("cannot parent '{}' under its own descendant '{}'", self.name(), newParent->name());
         return;
     }
+    BeforeParentChange();
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
@@ -90,6 +91,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         localScale_ = {worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
                        worldScale.z * SafeInverse(parentScale.z)};
     }
+    AfterParentChange(worldPositionStays);
     self.RefreshActive();
 }
 

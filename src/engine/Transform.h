@@ -52,7 +52,14 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+protected:
+    // Around a change of parent: a RectTransform re-places itself in the new parent's rectangle.
+    virtual void BeforeParentChange() {}
+    virtual void AfterParentChange(bool /*worldPositionStays*/) {}
+
 private:
+    friend class GameObject;
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

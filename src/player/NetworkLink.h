@@ -13,8 +13,8 @@ public:
     virtual ~NetworkLink() = default;
 
     // Writes the whole live record as the player's document. `onCompleted`, when given, runs on the
-    // main thread once the write is done.
-    virtual void ForceCommitData(std::function<void()> onCompleted) = 0;
+    // main thread once the write has ended, with whether the document now holds the record.
+    virtual void ForceCommitData(std::function<void(bool written)> onCompleted) = 0;
     // Fetches the public mail newer than the save's PublicMesssageIndex into the mailbox.
     virtual void RequestPublicMessage() = 0;
     // Raised once per frame while the player hub holds a live record.

@@ -4,14 +4,24 @@
 #include <string>
 
 // The payment provider of the store. The store module grants a product's goods only once the
-// provider reports the payment as done.
+// provider reports the payment as done, and acknowledges the payment once the goods are saved; a
+// payment left unacknowledged (the game quit, or the player was replaced) is handed out again.
 class PaymentLink
 {
 public:
+    // (product, transaction) of a payment that went through.
+    using Paid = std::function<void(const std::string& productId, const std::string& transactionId)>;
+
     virtual ~PaymentLink() = default;
 
     // Asks the player to pay for a product. `onCompleted` runs once, on the main thread, with true
-    // when the payment went through and false when it was cancelled or failed.
-    virtual void RequestPurchase(const std::string& productId,
-                                 std::function<void(bool paid)> onCompleted) = 0;
+    // and the payment's transaction when it went through, false when it was cancelled or failed.
+    virtual void
+    RequestPurchase(const std::string& productId,
+                    std::function<void(bool paid, const std::string& transactionId)> onCompleted) = 0;
+    // The goods of a payment are in the saved document: the provider may close it.
+    virtual void Acknowledge(const std::string& transactionId) = 0;
+    // Calls `onPaid` for each payment of the signed-in player that went through and was never
+    // acknowledged, oldest first.
+    virtual void RestorePurchases(const Paid& onPaid) = 0;
 };

@@ -3,7 +3,6 @@
 #include "core/ClientConst.h"
 #include "core/Utility.h"
 #include "data/BlessTable.h"
-#include "data/loader/DataManager.h"
 #include "data/EquipmentTable.h"
 #include "data/PartnerTable.h"
 #include "data/ProgressSaveView.h"
@@ -14,6 +13,7 @@
 #include "data/StatusTable.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "player/PlayerAdvertisement.h"
@@ -423,6 +423,11 @@ float Player::GetCooltimeReduce()
         extra = queued.front();
         queued.pop();
     }
+    return extra + GetBaseCooltimeReduce();
+}
+
+float Player::GetBaseCooltimeReduce()
+{
     const SnapshotData& data = Data();
     float blessing = 1.0f;
     if (data.CooltimeReduceBlessTime() > 0.0)
@@ -432,7 +437,7 @@ float Player::GetCooltimeReduce()
     }
     if (data.DailyBuffTime() > 0.0f)
         blessing *= 1.4f;
-    return extra + GetRelicCooltimeReduction() * blessing;
+    return GetRelicCooltimeReduction() * blessing;
 }
 
 float Player::GetRelicSkillCooltimeReduction()

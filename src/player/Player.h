@@ -81,6 +81,8 @@ public:
     static void AddCooltimeReductions(float value);
     // How many times faster skill cooldowns run down; takes the oldest queued reduction.
     static float GetCooltimeReduce();
+    // The same rate without touching the queue: what an enemy's copy of a hero skill runs at.
+    static float GetBaseCooltimeReduce();
     // The cooldown factor of content skills; always 1.
     static float GetRelicSkillCooltimeReduction();
 

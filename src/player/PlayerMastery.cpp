@@ -1,8 +1,8 @@
 #include "player/PlayerMastery.h"
 
 #include "core/ClientConst.h"
-#include "data/loader/DataManager.h"
 #include "data/MasteryTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/Player.h"
 #include "player/PlayerContext.h"
@@ -88,24 +88,24 @@ bool PlayerMastery::MasteryRequireLevelCheck(std::int64_t masteryIndex) const
 
 bool PlayerMastery::IsPossibleMasteryLevelup(std::int64_t masteryIndex) const
 {
-    return Node(masteryIndex) != nullptr && IsValidMasteryPoint(masteryIndex) &&
-           MasteryMaxLevelCheck(masteryIndex);
+    const Data::MasteryData* node = Node(masteryIndex);
+    const auto level = LevelOf(masteryIndex);
+    return node != nullptr && level && IsValidMasteryPoint(masteryIndex) &&
+           (node->MaxLevel == 0 || *level < node->MaxLevel);
 }
 
 bool PlayerMastery::MasteryLevelup(std::int64_t masteryIndex)
 {
-    const Data::MasteryData* node = Node(masteryIndex);
-    const auto level = LevelOf(masteryIndex);
     // The screen only offers open nodes below their maximum; anything else would corrupt the tree.
-    if (node == nullptr || !level || !IsValidMasteryPoint(masteryIndex) ||
-        (node->MaxLevel != 0 && *level >= node->MaxLevel))
+    if (!IsPossibleMasteryLevelup(masteryIndex))
     {
         engine::Log::Warning("mastery node {} cannot take a level now; nothing bought", masteryIndex);
         return false;
     }
     if (SoundLink* sound = Context().Sound)
         sound->PlaySFXMusic(LevelupSound);
-    const std::int64_t reached = *level + 1;
+    const Data::MasteryData* node = Node(masteryIndex);
+    const std::int64_t reached = *LevelOf(masteryIndex) + 1;
     SetLevel(masteryIndex, reached);
     SetMasteryPoint(Data().MasteryPoint() - node->RequiredPoint);
     if (MasteryMaxLevelCheck(masteryIndex))

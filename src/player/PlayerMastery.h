@@ -40,8 +40,7 @@ public:
     bool MasteryMaxLevelCheck(std::int64_t masteryIndex) const;
     // The node needs nothing, or every node it requires is open at its own maximum or above.
     bool MasteryRequireLevelCheck(std::int64_t masteryIndex) const;
-    // The node exists, the points pay and MasteryMaxLevelCheck holds. At exactly the maximum this is
-    // still true: the screen hides the button there.
+    // The node is open and below its maximum, and the points pay: exactly when MasteryLevelup buys.
     bool IsPossibleMasteryLevelup(std::int64_t masteryIndex) const;
     // Buys one level: sound, level + 1, the price, the nodes it finishes open, then OnChangedMastery.
     // Refused (false, nothing changes) for a node that is missing, not open, already at its maximum,

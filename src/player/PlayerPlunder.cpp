@@ -4,10 +4,10 @@
 #include "core/Culture.h"
 #include "core/Utility.h"
 #include "data/CharacterTable.h"
-#include "data/loader/DataManager.h"
 #include "data/PlunderLevelTable.h"
 #include "data/PlunderQuestTable.h"
 #include "data/PlunderTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/ResultViewLink.h"
 #include "player/SnapshotDataProperty.h"
@@ -122,7 +122,14 @@ std::optional<PlunderIncomeSettlement> PlayerPlunder::SettleAccumulatedIncome(st
 
     data.PlunderBuildingAccumulatedAssets().insert_or_assign(key, settled.Assets);
     data.PlunderBuildingAccumulatedExp().insert_or_assign(key, settled.Exp);
-    data.PlunderBuildingLastReceivedDate().insert_or_assign(key, Culture::FormatDateTime(now));
+    // Only whole cycles were paid: the date moves on by them, so the part of a cycle counts later.
+    DateTime received = now;
+    if (last && settled.Cycles > 0)
+        received = *last + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(
+                               static_cast<double>(row->TimePerCycle) * static_cast<double>(settled.Cycles)));
+    else if (last && CharacterAt(building) != 0)
+        received = *last;
+    data.PlunderBuildingLastReceivedDate().insert_or_assign(key, Culture::FormatDateTime(received));
     return settled;
 }
 

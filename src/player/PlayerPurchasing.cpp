@@ -1,10 +1,11 @@
 #include "player/PlayerPurchasing.h"
 
-#include "data/loader/DataManager.h"
 #include "data/PurchasingTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/NetworkLink.h"
 #include "player/PaymentLink.h"
+#include "player/Player.h"
 #include "player/PlayerBless.h"
 #include "player/PlayerPropertyLink.h"
 #include "player/PlayerSeasonPass.h"
@@ -75,20 +76,24 @@ void PlayerPurchasing::Purchasing(const std::string& productID)
     _pending.push_back(productID);
     std::weak_ptr<const bool> alive = _alive;
     payment->RequestPurchase(productID,
-                             [this, alive, productID](bool paid)
+                             [this, alive, productID](bool paid, const std::string& transactionID)
                              {
-                                 if (alive.expired())
+                                 if (!alive.expired())
                                  {
-                                     engine::Log::Warning("payment answer for \"{}\" dropped: the player "
-                                                          "it was made for is gone",
-                                                          productID);
+                                     OnPaid(productID, paid, transactionID);
                                      return;
                                  }
-                                 OnPaid(productID, paid);
+                                 // The payment stays open with the provider; the player now in
+                                 // place takes it, so nothing paid for is lost.
+                                 engine::Log::Info("payment answer for \"{}\" came after its player was "
+                                                   "replaced: handed to the current player",
+                                                   productID);
+                                 if (paid && Player::SnapshotDataProperty().HasModules())
+                                     Player::SnapshotDataProperty().Purchasing().RestorePurchases();
                              });
 }
 
-void PlayerPurchasing::OnPaid(const std::string& productID, bool paid)
+void PlayerPurchasing::OnPaid(const std::string& productID, bool paid, const std::string& transactionID)
 {
     const auto pending = std::ranges::find(_pending, productID);
     if (pending == _pending.end())
@@ -102,6 +107,22 @@ void PlayerPurchasing::OnPaid(const std::string& productID, bool paid)
         engine::Log::Info("purchase of \"{}\" not completed: the payment was cancelled or failed", productID);
         return;
     }
+    GrantPaid(productID, transactionID);
+}
+
+void PlayerPurchasing::RestorePurchases()
+{
+    PaymentLink* payment = Context().Payment;
+    if (payment == nullptr)
+        return;
+    payment->RestorePurchases([this](const std::string& productID, const std::string& transactionID)
+                              { GrantPaid(productID, transactionID); });
+}
+
+void PlayerPurchasing::GrantPaid(const std::string& productID, const std::string& transactionID)
+{
+    if (std::ranges::find(_granted, transactionID) != _granted.end())
+        return;
     // Paid means granted, even should the catalogue have changed its limit meanwhile.
     const Data::PurchasingData* row = DataManager::Get<PurchasingTable>().Item(productID);
     if (row == nullptr)
@@ -110,10 +131,11 @@ void PlayerPurchasing::OnPaid(const std::string& productID, bool paid)
                            productID);
         return;
     }
-    Grant(*row);
+    _granted.push_back(transactionID);
+    Grant(*row, transactionID);
 }
 
-void PlayerPurchasing::Grant(const Data::PurchasingData& row)
+void PlayerPurchasing::Grant(const Data::PurchasingData& row, const std::string& transactionID)
 {
     SnapshotData& data = Data();
     const bool first = !data.PurchasingState().contains(row.ProductID);
@@ -132,7 +154,15 @@ void PlayerPurchasing::Grant(const Data::PurchasingData& row)
     }
     ApplySpecialEffect(row);
     if (Context().Network != nullptr)
-        Context().Network->ForceCommitData(nullptr);
+        Context().Network->ForceCommitData(
+            [payment = Context().Payment, transactionID](bool written)
+            {
+                // Unwritten, the payment stays open and is granted again from the ledger next time.
+                if (written && payment != nullptr)
+                    payment->Acknowledge(transactionID);
+            });
+    else if (Context().Payment != nullptr)
+        Context().Payment->Acknowledge(transactionID);
     OnChangedPurchasing.Raise(row.Index);
 }
 

@@ -42,6 +42,9 @@ public:
     // amount on the first purchase of a currency product), the special effect applied, the whole
     // save written and OnChangedPurchasing raised.
     void Purchasing(const std::string& productID);
+    // Grants the payments that went through but were never acknowledged: the game quit before their
+    // goods were saved, or the answer came after the player it was made for was replaced.
+    void RestorePurchases();
     // The once-per-account gift of the first purchase: a character.
     void TakeFirstPurchasingGift(std::int64_t characterIndex);
 
@@ -57,13 +60,17 @@ public:
     std::function<void()> OnPurchasingAccelMode;
 
 private:
-    void OnPaid(const std::string& productID, bool paid);
-    void Grant(const Data::PurchasingData& row);
+    void OnPaid(const std::string& productID, bool paid, const std::string& transactionID);
+    // Grants a paid transaction once; the payment is acknowledged when the save holding it is written.
+    void GrantPaid(const std::string& productID, const std::string& transactionID);
+    void Grant(const Data::PurchasingData& row, const std::string& transactionID);
     void ApplySpecialEffect(const Data::PurchasingData& row);
     void ResetCounts(ePurchasingType type);
 
     // Products whose payment is under way.
     std::vector<std::string> _pending;
-    // A payment answer that arrives after this module was replaced is logged and dropped.
+    // Transactions this module has granted, so a restore and a late answer never grant one twice.
+    std::vector<std::string> _granted;
+    // A payment answer that arrives after this module was replaced goes to the current player.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

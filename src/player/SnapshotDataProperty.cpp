@@ -484,25 +484,9 @@ void SnapshotDataProperty::SetIdleReward(const IdleRewardStruct& reward)
     data.SetTraitPoint(data.TraitPoint() + reward.TraitPoint);
     if (!reward.ItemRewardStructArr)
         return;
+    // As every other grant: the first copy of an item not owned is the item, the rest experience.
     for (const ItemRewardStruct& item : *reward.ItemRewardStructArr)
-    {
-        if (!ClientConst::HasLongToString(item.Index))
-            continue;
-        const std::string& key = ClientConst::LongToString(item.Index);
-        if (!data.EquipmentLevelDictionary().contains(key))
-        {
-            // A newly won item starts at level 1 with no copies, however many copies were won.
-            data.EquipmentLevelDictionary().insert_or_assign(key, 1);
-            data.EquipmentExpDictionary().insert_or_assign(key, 0);
-            continue;
-        }
-        data.EquipmentExpDictionary()[key] += item.Count;
-        const bool weapon = PlayerEquipment::IsWeapon(item.Index);
-        const bool levelUp = weapon ? Equipment().IsPossibleWeaponLevelUpper(item.Index)
-                                    : Equipment().IsPossibleArmorLevelUpper(item.Index);
-        if (levelUp && context_.Attention != nullptr)
-            context_.Attention->RaiseAttention(weapon ? eAttentionType::Weapon : eAttentionType::Armor, true);
-    }
+        Equipment().AddExp(item.Index, item.Count);
 }
 
 // ---- uploads --------------------------------------------------------------------------------------

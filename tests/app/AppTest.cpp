@@ -15,7 +15,7 @@ std::size_t Lines(const std::string& text)
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-TEST(App, HeadlessRunsTheFramesAndPrintsOneLine)
+TEST(App, HeadlessRunsTheFramesAndPrintsWhoPlaysAndTheSummary)
 {
     testing_support::TempDir data;
     const auto folder = data.Path() / "nested" / "data";
@@ -23,7 +23,8 @@ TEST(App, HeadlessRunsTheFramesAndPrintsOneLine)
         RunProcess(IDLERPG_EXE_PATH, {"--headless", "--frames", "30", "--data-dir", folder.string(),
                                       "--assets", IDLERPG_SOURCE_ASSETS, "--seed", "7"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Lines(r.out), 1u) << r.out;
+    EXPECT_EQ(Lines(r.out), 2u) << r.out;
+    EXPECT_EQ(r.out.rfind("new player\n", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("30 frames"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the data folder is created";
 }
@@ -42,6 +43,38 @@ TEST(App, HeadlessPlaysTheBattleFromANewRecord)
     const std::string summary = r.out.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
     EXPECT_NE(summary.find("10800 frames"), std::string::npos) << summary;
     EXPECT_NE(summary.find("stage changes"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("hits by the hero "), std::string::npos) << summary;
+}
+
+// The text after `marker` up to the end of its line.
+std::string After(const std::string& text, const std::string& marker)
+{
+    const auto at = text.find(marker);
+    if (at == std::string::npos)
+        return {};
+    const auto from = at + marker.size();
+    return text.substr(from, text.find('\n', from) - from);
+}
+
+// The next run in the same data folder goes on with the player where the last one stopped.
+TEST(App, HeadlessResumesThePlayerOfTheLastRun)
+{
+    testing_support::TempDir data;
+    const std::vector<std::string> args = {
+        "--headless", "--minutes",           "2",      "--data-dir", data.Path().string(),
+        "--assets",   IDLERPG_SOURCE_ASSETS, "--seed", "7"};
+    const auto first = RunProcess(IDLERPG_EXE_PATH, args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string ended = After(first.out, "stage changes, ");
+    const std::string stage = After(first.out, "; stage ").substr(0, After(first.out, "; stage ").find(' '));
+    ASSERT_FALSE(ended.empty()) << first.out;
+
+    const auto second = RunProcess(IDLERPG_EXE_PATH, args);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string resumed = After(second.out, "resumed the saved player at stage ");
+    EXPECT_EQ(resumed.substr(0, resumed.find(' ')), stage) << second.out;
+    EXPECT_NE(resumed.find("with " + ended.substr(0, ended.find(' ')) + " gold"), std::string::npos)
+        << "first ended: " << ended << "\nsecond: " << second.out;
 }
 
 TEST(App, BadOptionsFailWithOneLineOnStderr)
@@ -52,6 +85,7 @@ TEST(App, BadOptionsFailWithOneLineOnStderr)
         {"--frames", "ten"},
         {"--frames", "5", "--minutes", "1"},
         {"--headless", "--assets", "/nonexistent-assets-folder"},
+        {"--headless", "--config", "/nonexistent-config.json"},
     };
     for (const auto& args : cases)
     {

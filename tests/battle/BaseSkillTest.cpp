@@ -3,10 +3,10 @@
 #include "BattleWorld.h"
 #include "battle/actors/ActorComponentTypes.h"
 #include "battle/actors/BattleComponent.h"
-#include "data/loader/DataManager.h"
 #include "data/RelicBasedSkillConfig.h"
 #include "data/RelicTable.h"
 #include "data/SkillTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
@@ -129,6 +129,31 @@ TEST_F(BaseSkillTest, EachCooldownRuleRunsTheActiveTimeThenItsOwnCooldown)
         EXPECT_EQ(StepsUntilFree(skill), c.steps) << c.name;
         EXPECT_EQ(skill.ProcessState(), eSkillState::Possible) << c.name;
     }
+}
+
+// A partner hit queues a cooldown reduction for the next cooldown step; a skill that is free or
+// still active leaves it queued.
+TEST_F(BaseSkillTest, OnlyACooldownStepTakesAQueuedReduction)
+{
+    Character* hero = SpawnHero();
+    ASSERT_NE(hero, nullptr);
+    ProbeSkill skill(1, &Row());
+    skill.Reset(false, *hero);
+    ASSERT_TRUE(StepsUntilFree(skill));
+
+    Player::AddCooltimeReductions(4.0f);
+    skill.Update(1.0f); // free
+    skill.Use();
+    skill.Update(1.0f); // active
+    EXPECT_FLOAT_EQ(Player::GetCooltimeReduce(), 4.0f + Player::GetBaseCooltimeReduce());
+
+    // Queued again, it speeds up the first cooldown step: 4 active, 9 of cooldown (5 + 8 > 12), 1 to free.
+    ProbeSkill fresh(1, &Row());
+    fresh.Reset(false, *hero);
+    ASSERT_TRUE(StepsUntilFree(fresh));
+    fresh.Use();
+    Player::AddCooltimeReductions(4.0f);
+    EXPECT_EQ(StepsUntilFree(fresh), 4 + 9 + 1);
 }
 
 TEST_F(BaseSkillTest, ResetWithTimeResetFreesARunningSkillOnTheThirdStep)

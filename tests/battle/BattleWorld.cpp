@@ -61,6 +61,7 @@ BattleWorld::BattleWorld()
     context.Clock = &clock();
     context.Quest = &quest;
     context.CoinEffect = &coins;
+    context.PartnerSpawn = &partners;
     context.ClientVersion = "1.0.0";
     Player::Reset(std::move(context));
     Player::Initialize();

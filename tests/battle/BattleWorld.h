@@ -5,6 +5,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/Character.h"
 #include "battle/actors/Monster.h"
+#include "battle/actors/PartnerSpawner.h"
 #include "battle/actors/StatComponent.h"
 #include "core/StreamingLoadConstructure.h"
 #include "player/SnapshotTimeFields.h"
@@ -54,6 +55,8 @@ protected:
     FakeQuest quest;
     RecordingOfferPopup offers;
     RecordingCoinEffect coins;
+    // The battle's own partner spawner answers the partner slots.
+    PartnerSpawner partners;
     std::vector<std::string> problems;
 
 private:

@@ -2,6 +2,9 @@
 #include "battle/actors/BattleComponent.h"
 #include "battle/actors/ChargeComponent.h"
 #include "battle/actors/ControllerComponent.h"
+#include "battle/skills/BaseSkill.h"
+#include "data/SkillTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
@@ -139,6 +142,40 @@ TEST_F(CharacterTest, AHeroThatDiesDuringASwapEndsItAndTheArrivingHeroGoes)
             return !arrivingLive;
         });
     EXPECT_FALSE(arrivingLive);
+}
+
+// While the leaving hero walks off, the arriving one alone steps the shared skills (the cooldown runs
+// at its normal pace) and a tap sends no one but the hero in play into a charge.
+TEST_F(CharacterTest, DuringASwapOnlyTheHeroInPlayStepsTheSkillsAndTakesATap)
+{
+    Player::Data().CharacterLevelDictionary().insert_or_assign("2", 1);
+    Player::Data().SkillLevelDictionary().insert_or_assign("1", 1);
+    Player::Data().SelectSkillArray()[0] = 1; // hail: 3 s active, 12 s cooldown
+    Character* leaving = SpawnHero(1);
+    ASSERT_NE(leaving, nullptr);
+    StatusScaler harmless = Scaler(1000.0);
+    harmless.AttackDamage = 0.0;
+    ASSERT_NE(SpawnEnemy(1001, {60.0f, 0.0f, 0.0f}, harmless), nullptr);
+    auto* hail = dynamic_cast<BaseSkill*>(DataManager::Find<SkillTable>()->Item(1));
+    ASSERT_NE(hail, nullptr);
+    Frames(3);
+    ASSERT_TRUE(hail->IsPossibleUse());
+    hail->Use();
+    Seconds(3.5);
+    ASSERT_EQ(hail->ProcessState(), eSkillState::Cooltime);
+
+    Character::TagCharacter(2);
+    Character* arriving = AwaitSwap(2);
+    ASSERT_NE(arriving, nullptr);
+    ASSERT_EQ(leaving->FSMState(), eFSMState::Tag);
+    const float before = hail->CurrentCooltimeRate();
+    Frames(30);
+    EXPECT_NEAR(before - hail->CurrentCooltimeRate(), 0.5f / 12.0f, 0.003f);
+
+    leaving->Charge()->ChargeGaugeUp(1e9f);
+    input.tapped = true;
+    Frames(2);
+    EXPECT_NE(leaving->FSMState(), eFSMState::Charge);
 }
 
 TEST_F(CharacterTest, ASwapToAHeroThatCannotBeMadeEnds)

@@ -69,6 +69,27 @@ TEST_F(ChargeComponentTest, ATapOnTheFieldWithAFullGaugeAndALiveEnemyStartsTheCh
     }
 }
 
+// A hero killed while the charge gauge shows stays dead when the charged attack ends.
+TEST_F(ChargeComponentTest, AHeroKilledDuringItsChargeStaysDead)
+{
+    Character* hero = SpawnHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(SpawnEnemy(1001, {60.0f, 0.0f, 0.0f}), nullptr);
+    hud.gaugeFrames = 20;
+    hero->Charge()->ChargeGaugeUp(1.0f);
+    input.tapped = true;
+    Frames(1);
+    input.tapped = false;
+    ASSERT_EQ(hero->FSMState(), eFSMState::Charge);
+
+    Manager().PushAttackHandler({0, hero->WorldID(), hero->CurrentHP() * 10.0, false});
+    Frames(1);
+    ASSERT_EQ(hero->FSMState(), eFSMState::Death);
+    Frames(30);
+    EXPECT_EQ(hero->FSMState(), eFSMState::Death);
+    EXPECT_LE(hero->CurrentHP(), 0.0);
+}
+
 TEST_F(ChargeComponentTest, OnlyANormalStageKeepsTheGaugeAtTheHerosRestart)
 {
     Character* hero = SpawnHero();

@@ -1,10 +1,10 @@
 #include "battle/skills/character/DellaSkill.h"
-#include "data/CharacterSkillData.h"
-#include "data/CharacterSkillTable.h"
-#include "data/loader/DataManager.h"
 
 #include "CharacterSkillFixture.h"
 #include "battle/actors/BossCharacter.h"
+#include "data/CharacterSkillData.h"
+#include "data/CharacterSkillTable.h"
+#include "data/loader/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,30 @@ TEST_F(DellaSkillTest, ABossCopyTakesHalfOfTheHerosHPAndLeavesTheHerosOwnSkillAl
         dynamic_cast<const DellaSkill*>(DataManager::Get<CharacterSkillTable>().Item(4)->Skill.get());
     ASSERT_NE(heroSkill, nullptr);
     EXPECT_NE(heroSkill, copy);
+}
+
+// The queued cooldown reductions are the player's: a rival's copy cools down at the player's rate
+// without them and leaves them queued.
+TEST_F(DellaSkillTest, ABossCopyLeavesThePlayersQueuedReductionsAlone)
+{
+    Character* hero = Hero(1);
+    ASSERT_NE(hero, nullptr);
+    BossCharacter* rival = Await(Manager().SpawnMonster<BossCharacter>(50003, {60.0f, 0.0f, 0.0f}));
+    ASSERT_NE(rival, nullptr);
+    rival->Restart();
+    BaseCharacterSkill* copy = rival->GetCharacterSkill();
+    ASSERT_NE(copy, nullptr);
+    Frames(2);
+    rival->Controller().Target = hero;
+    copy->Use();
+    Frames(1);
+
+    Player::AddCooltimeReductions(4.0f);
+    const float before = copy->CurrentCooltimeRate();
+    copy->Update(1.0f);
+    copy->Update(1.0f);
+    EXPECT_LT(copy->CurrentCooltimeRate(), before);
+    EXPECT_FLOAT_EQ(Player::GetCooltimeReduce(), 4.0f + Player::GetBaseCooltimeReduce());
 }
 
 } // namespace

@@ -31,7 +31,7 @@ using Code = eLibraryBlockType;
 class RecordingNetwork final : public NetworkLink
 {
 public:
-    void ForceCommitData(std::function<void()> /*onCompleted*/) override {}
+    void ForceCommitData(std::function<void(bool)> /*onCompleted*/) override {}
     void RequestPublicMessage() override {}
     engine::Event<>& OnUpdatePlayerEvent() override { return update; }
     void CommitPlayerData(float waitTime) override { commits.push_back(waitTime); }

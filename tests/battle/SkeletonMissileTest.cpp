@@ -1,6 +1,8 @@
 #include "battle/skills/SkeletonMissile.h"
 
 #include "SkillWorld.h"
+#include "battle/effects/EffectManager.h"
+#include "engine/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,28 @@ TEST_F(SkeletonMissileTest, MissilesFindAnEnemyAndHitIt)
     EXPECT_EQ(EnemyHitTexts(), 3u);
     EXPECT_EQ(HitsOn(*enemy).size(), 3u);
     EXPECT_EQ(skill.MissilesInFlight(), 0u);
+}
+
+// The owner switched off mid-flight: nothing steers its missiles any more, so they end and the
+// skill is free once its cooldown has run.
+TEST_F(SkeletonMissileTest, AFlightStoppedWithItsOwnerEndsItsMissile)
+{
+    Character* hero = Hero();
+    auto& skill = dynamic_cast<SkeletonMissile&>(Skill(23));
+    Cast(skill, *hero);
+    while (skill.MissilesInFlight() == 0 && frame < 20)
+        Step(1);
+    ASSERT_EQ(skill.MissilesInFlight(), 1u);
+    const std::size_t live = EffectManager::Instance().LiveCount();
+
+    hero->gameObject().SetActive(false);
+    Step(2);
+    hero->gameObject().SetActive(true);
+    for (int i = 0; i < 40; ++i)
+        skill.Update(1.0f);
+    EXPECT_TRUE(skill.IsPossibleUse());
+    EXPECT_EQ(skill.MissilesInFlight(), 0u);
+    EXPECT_LT(EffectManager::Instance().LiveCount(), live);
 }
 
 } // namespace

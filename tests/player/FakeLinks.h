@@ -13,11 +13,11 @@
 class FakeNetworkLink final : public NetworkLink
 {
 public:
-    void ForceCommitData(std::function<void()> onCompleted) override
+    void ForceCommitData(std::function<void(bool)> onCompleted) override
     {
         ++forceCommits;
         if (onCompleted)
-            onCompleted();
+            onCompleted(forceCommitsSucceed);
     }
     void RequestPublicMessage() override { ++publicMessageRequests; }
     engine::Event<>& OnUpdatePlayerEvent() override { return onUpdatePlayer; }
@@ -26,6 +26,7 @@ public:
 
     engine::Event<> onUpdatePlayer;
     int forceCommits = 0;
+    bool forceCommitsSucceed = true;
     int publicMessageRequests = 0;
     // The wait of every scheduled upload, in call order.
     std::vector<float> commits;
@@ -42,21 +43,41 @@ public:
     int saves = 0;
 };
 
-// A payment provider that holds each request until the test settles it.
+// A payment provider that holds each request until the test settles it, with a ledger of the
+// paid transactions that were not acknowledged.
 class FakePaymentLink final : public PaymentLink
 {
 public:
-    void RequestPurchase(const std::string& productId, std::function<void(bool paid)> onCompleted) override
+    void RequestPurchase(const std::string& productId,
+                         std::function<void(bool, const std::string&)> onCompleted) override
     {
         requests.emplace_back(productId, std::move(onCompleted));
+    }
+    void Acknowledge(const std::string& transactionId) override
+    {
+        std::erase_if(open, [&](const auto& p) { return p.second == transactionId; });
+        acknowledged.push_back(transactionId);
+    }
+    void RestorePurchases(const Paid& onPaid) override
+    {
+        const auto copy = open;
+        for (const auto& [product, transaction] : copy)
+            onPaid(product, transaction);
     }
     // Settles the oldest open request.
     void Complete(bool paid)
     {
         auto request = std::move(requests.front());
         requests.erase(requests.begin());
-        request.second(paid);
+        const std::string transaction = "tx-" + std::to_string(++sequence);
+        if (paid)
+            open.emplace_back(request.first, transaction);
+        request.second(paid, transaction);
     }
 
-    std::vector<std::pair<std::string, std::function<void(bool)>>> requests;
+    std::vector<std::pair<std::string, std::function<void(bool, const std::string&)>>> requests;
+    // (product, transaction) paid and not yet acknowledged.
+    std::vector<std::pair<std::string, std::string>> open;
+    std::vector<std::string> acknowledged;
+    int sequence = 0;
 };

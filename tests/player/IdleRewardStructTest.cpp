@@ -143,9 +143,9 @@ TEST_F(IdleReward, GrantingAddsGoldTraitPointsAndItems)
 
     EXPECT_DOUBLE_EQ(world.Data().Gold(), gold + 500);
     EXPECT_DOUBLE_EQ(world.Data().TraitPoint(), 7);
-    // Two copies of a weapon not owned: owned at level 1, the copies are not kept.
+    // Two copies of a weapon not owned: the first is the weapon at level 1, the second experience.
     EXPECT_EQ(world.Data().EquipmentLevelDictionary().at("2"), 1);
-    EXPECT_EQ(world.Data().EquipmentExpDictionary().at("2"), 0);
+    EXPECT_EQ(world.Data().EquipmentExpDictionary().at("2"), 1);
     EXPECT_EQ(world.Data().EquipmentExpDictionary().at("101"), 3);
     EXPECT_EQ(world.Data().EquipmentExpDictionary().at("102"), 1);
     // Armor 101 can now level up, armor 102 cannot.

@@ -105,8 +105,10 @@ TEST_F(PlayerMasteryTest, LevelupIsRefusedWithoutChangingAnything)
         const char* why;
     };
     world.Data().SetMasteryPoint(100);
+    // The check says no exactly where the level-up refuses.
     for (const Case& c : {Case{1, "at its maximum"}, Case{3, "not open"}, Case{42, "no such node"}})
     {
+        EXPECT_FALSE(Mastery().IsPossibleMasteryLevelup(c.node)) << c.why;
         EXPECT_FALSE(Mastery().MasteryLevelup(c.node)) << c.why;
     }
     world.Data().SetMasteryPoint(0);
@@ -114,9 +116,8 @@ TEST_F(PlayerMasteryTest, LevelupIsRefusedWithoutChangingAnything)
     EXPECT_FALSE(Mastery().MasteryLevelup(2)) << "no points";
     EXPECT_EQ(Levels(), (SnapshotData::LongMap{{"1", 5}, {"2", 0}, {"10", 0}}));
     EXPECT_TRUE(world.sound.played.empty());
-    // The screen hides the button at the maximum; the check itself still passes there.
     world.Data().SetMasteryPoint(100);
-    EXPECT_TRUE(Mastery().IsPossibleMasteryLevelup(1));
+    EXPECT_TRUE(Mastery().IsPossibleMasteryLevelup(10));
     EXPECT_TRUE(Mastery().MasteryLevelup(10)) << "no maximum";
 }
 

@@ -258,7 +258,8 @@ TEST_F(PlayerPlunderTest, SettlementCountsWholeCyclesWhileAHeroWorks)
     // Piles and date go to the save together, so a later upload cannot split them.
     EXPECT_DOUBLE_EQ(Data().PlunderBuildingAccumulatedAssets().at("1"), 85);
     EXPECT_EQ(Data().PlunderBuildingAccumulatedExp().at("1"), 28);
-    EXPECT_EQ(Data().PlunderBuildingLastReceivedDate().at("1"), DateText(world.Now()));
+    // The date moves on by the whole cycles: the 5 s of the next one are kept.
+    EXPECT_EQ(Data().PlunderBuildingLastReceivedDate().at("1"), DateText(world.Now() - 5s));
 
     // Three hours later both piles stand at their caps.
     world.clock.Advance(3h);
@@ -266,6 +267,25 @@ TEST_F(PlayerPlunderTest, SettlementCountsWholeCyclesWhileAHeroWorks)
     EXPECT_DOUBLE_EQ(full->Assets, 1800);
     EXPECT_EQ(full->Exp, 600);
     EXPECT_TRUE(full->IsStorageFull);
+}
+
+// Settlements more often than a cycle lose nothing: two 50 s apart in a 60 s cycle pay one cycle.
+TEST_F(PlayerPlunderTest, SettlementsShorterThanACycleAddUpToIt)
+{
+    PlayerPlunder& plunder = Load(
+        [this](SnapshotData& d)
+        {
+            d.PlunderCharacters()[0] = 1;
+            d.PlunderBuildingAccumulatedAssets().insert_or_assign("1", 0.0);
+            d.PlunderBuildingLastReceivedDate().insert_or_assign("1", DateText(world.Now()));
+        });
+    world.clock.Advance(50s);
+    EXPECT_EQ(plunder.SettleAccumulatedIncome(1)->Cycles, 0);
+    world.clock.Advance(50s);
+    const auto settled = plunder.SettleAccumulatedIncome(1);
+    EXPECT_EQ(settled->Cycles, 1);
+    EXPECT_DOUBLE_EQ(settled->Assets, 15);
+    EXPECT_FLOAT_EQ(settled->GaugeSeconds, 40);
 }
 
 TEST_F(PlayerPlunderTest, SettlementWithoutAHeroCountsNoTime)

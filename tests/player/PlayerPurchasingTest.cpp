@@ -138,15 +138,37 @@ TEST_F(Store, TheFirstPurchaseGiftIsGivenOnce)
     EXPECT_EQ(world.results.characters, std::vector<std::int64_t>{3});
 }
 
-TEST_F(Store, APaymentAnsweredAfterThePlayerWasReplacedGrantsNothing)
+// The player pays, then the module is replaced (a reload) before the answer: the payment must still
+// reach the player now in place, once, and be acknowledged when that save is written.
+TEST_F(Store, APaymentAnsweredAfterThePlayerWasReplacedReachesTheCurrentPlayer)
 {
     Module().Purchasing("gems_01");
     world.NewPlayer();
     const std::int64_t gems = Data().Gem();
     world.payment.Complete(true);
-    EXPECT_EQ(Data().Gem(), gems);
-    EXPECT_TRUE(Module().IsFirstPurchasing("gems_01"));
-    EXPECT_EQ(world.warnings.size(), 1u);
+    EXPECT_EQ(Data().Gem(), gems + 200) << "the first purchase of a currency pack gives double";
+    EXPECT_FALSE(Module().IsFirstPurchasing("gems_01"));
+    EXPECT_EQ(world.payment.acknowledged, std::vector<std::string>{"tx-1"});
+    Module().RestorePurchases();
+    EXPECT_EQ(Data().Gem(), gems + 200) << "granted once";
+}
+
+// A payment whose save write failed stays open and is granted by the next start's restore, once.
+TEST_F(Store, APaidPurchaseWhoseSaveFailedIsRestoredOnceAtTheNextStart)
+{
+    world.network.forceCommitsSucceed = false;
+    Module().Purchasing("gems_01");
+    world.payment.Complete(true);
+    ASSERT_EQ(world.payment.open.size(), 1u);
+    EXPECT_TRUE(world.payment.acknowledged.empty());
+
+    world.network.forceCommitsSucceed = true;
+    world.NewPlayer(); // the next start, from a save that never got the gems
+    const std::int64_t gems = Data().Gem();
+    Module().RestorePurchases();
+    Module().RestorePurchases();
+    EXPECT_EQ(Data().Gem(), gems + 200);
+    EXPECT_TRUE(world.payment.open.empty());
 }
 
 } // namespace

@@ -30,10 +30,30 @@ void ActorManager::OnUpdateAttackHandler()
         if (!target || target->FSMState() == eFSMState::Death)
             continue;
         if (handler.Damage >= 0.0)
+        {
+            if (target->CharacterType() == eCharacterType::Enemy)
+                CountHit(handler);
             target->Hit(handler);
+        }
         else
             target->Recovery(handler);
     }
+}
+
+void ActorManager::CountHit(const AttackHandler& handler)
+{
+    if (handler.IsSkill)
+    {
+        ++_landedHits.Skill;
+        return;
+    }
+    const Actor* caster = GetActor(handler.CasterID);
+    if (!caster)
+        return;
+    if (caster->IsPartner)
+        ++_landedHits.Partner;
+    else if (caster->CharacterType() == eCharacterType::Main)
+        ++_landedHits.Hero;
 }
 
 Actor* ActorManager::GetActor(std::uint32_t worldID) const

@@ -12,6 +12,14 @@
 
 class Actor;
 
+// Hits that landed on enemies since the manager was made, by who dealt them.
+struct HitCounts
+{
+    std::int64_t Hero = 0;
+    std::int64_t Partner = 0;
+    std::int64_t Skill = 0;
+};
+
 // The actor registry and the damage queue. Every hit and heal of the battle is queued here and the
 // queue is applied once per frame while game time flows; while it does not, the records wait.
 class ActorManager final : public TSingletonMono<ActorManager>
@@ -23,6 +31,7 @@ public:
     // or dead are dropped.
     void OnUpdateAttackHandler();
     std::size_t PendingAttackCount() const { return _attackHandlerQueue.size(); }
+    const HitCounts& LandedHits() const { return _landedHits; }
 
     // ---- spawning ----
     template <typename T>
@@ -70,6 +79,9 @@ protected:
 
 private:
     std::unique_ptr<ActorFactory> _actorFactory;
+    void CountHit(const AttackHandler& handler);
+
     std::deque<AttackHandler> _attackHandlerQueue;
     BattleLinks _links;
+    HitCounts _landedHits;
 };

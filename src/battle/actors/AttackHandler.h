@@ -10,4 +10,6 @@ struct AttackHandler
     std::uint32_t TargetID = 0;
     double Damage = 0.0;
     bool IsCritical = false;
+    // Dealt by a skill (slot, relic, treasure or a hero's own), not by a basic attack.
+    bool IsSkill = false;
 };

@@ -1,12 +1,13 @@
 #include "battle/actors/BattleComponent.h"
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
 #include "battle/actors/BattleSaveView.h"
 #include "battle/skills/BaseSkill.h"
-#include "data/loader/DataManager.h"
 #include "data/RelicTable.h"
 #include "data/SkillTable.h"
 #include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
 #include "player/SnapshotData.h"
 
 BattleComponent::BattleComponent(Actor& owner) : BaseComponent(owner, eComponent::BattleComponent)
@@ -24,7 +25,8 @@ void BattleComponent::OnReset()
 
 void BattleComponent::OnUpdate(float delta)
 {
-    if (_owner->CharacterType() != eCharacterType::Main)
+    // The skill objects are shared: during a swap only the hero in play steps them.
+    if (_owner->CharacterType() != eCharacterType::Main || ActorManager::PlayerCharacter() != _owner)
         return;
     ForEachSkill([&](BaseSkill& skill, bool) { skill.Update(delta); });
 }

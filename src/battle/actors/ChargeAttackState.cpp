@@ -53,7 +53,9 @@ engine::Routine ChargeAttackState::ChargeAttack()
 
     if (_chargeComponent)
         _chargeComponent->ChargeResult.Raise(_chargeComponent->ChargeGage());
-    _controller->State(eFSMState::Battle);
+    // A hero killed during the charge stays dead.
+    if (_owner->FSMState() != eFSMState::Death && _owner->CurrentHP() > 0.0)
+        _controller->State(eFSMState::Battle);
     if (engine::Animator* animator = _owner->GetAnimator())
         animator->SetInteger(_chargingHash, 0);
 }

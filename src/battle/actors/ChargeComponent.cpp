@@ -38,7 +38,9 @@ void ChargeComponent::OnReset()
 
 void ChargeComponent::OnUpdate(float /*delta*/)
 {
-    if (!EndCharging() || _owner->CharacterType() != eCharacterType::Main)
+    // A hero walking off in a swap is no longer in play: a tap never sends it into a charge.
+    if (!EndCharging() || _owner->CharacterType() != eCharacterType::Main ||
+        ActorManager::PlayerCharacter() != _owner)
         return;
     const ChargeInputLink* input = ActorManager::Links().ChargeInput;
     if (!input || !input->IsPointerDownOnField() || !IsPossibleChargeAttack())

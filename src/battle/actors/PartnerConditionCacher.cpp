@@ -2,8 +2,8 @@
 
 #include "battle/actors/BattleSaveView.h"
 #include "battle/actors/PartnerConditionIndexContainer.h"
-#include "data/loader/DataManager.h"
 #include "data/PartnerTable.h"
+#include "data/loader/DataManager.h"
 #include "player/SnapshotData.h"
 
 void PartnerConditionCacher::OnPartenrSlotChanged(std::int64_t ConditionIndex)
@@ -48,6 +48,12 @@ bool PartnerConditionCacher::IsIdialNumberOfPartners_OnSlot(int count, ePartnerT
     if (mask == ePartnerType::Insect)
         BooleanCachedData()[PartnerConditionIndexContainer::FourInsectsPartnerCondition] = n > 3;
     return n >= count;
+}
+
+void PartnerConditionCacher::FillAll()
+{
+    for (std::int64_t index = 0; index < PartnerConditionIndexContainer::Length; ++index)
+        OnPartenrSlotChanged(index);
 }
 
 std::map<std::int64_t, bool>& PartnerConditionCacher::BooleanCachedData()

@@ -19,6 +19,8 @@ public:
     // also refreshes the four-insect condition.
     static bool IsIdialNumberOfPartners_OnSlot(int count, ePartnerType mask);
 
+    // The start-up fill: every condition as the selected partners stand now.
+    static void FillAll();
     // The cached flags by condition; empty until the start-up fill.
     static std::map<std::int64_t, bool>& BooleanCachedData();
     // Raised with a condition index; the cache's own handler recomputes that condition.

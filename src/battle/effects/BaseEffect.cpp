@@ -12,9 +12,9 @@
 #include "core/RuntimePreference.h"
 #include "core/TimeManager.h"
 #include "core/Utility.h"
-#include "data/loader/DataManager.h"
 #include "data/EffectTable.h"
 #include "data/SoundTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -79,6 +79,7 @@ void BaseEffect::Enable(std::uint32_t worldID, engine::Vector3 position, float d
     _casterID = 0;
     _damage = 0.0;
     _isCritical = false;
+    _isSkillHit = false;
     _overlapTargetType = eCharacterType::None;
     _target.Reset();
 
@@ -212,7 +213,8 @@ void BaseEffect::OnTriggerEnter2D(engine::Collider2D& other)
         return;
     if (actor->CharacterType() != _overlapTargetType || actor->FSMState() == eFSMState::Death)
         return;
-    ActorManager::Instance().PushAttackHandler({_casterID, actor->WorldID(), _damage, _isCritical});
+    ActorManager::Instance().PushAttackHandler(
+        {_casterID, actor->WorldID(), _damage, _isCritical, _isSkillHit});
     SpawnChainEffect(eEffectChainCondition::Overlap);
     OverlapChainEvent.Raise();
     ApplyPostEffect(*actor);
@@ -313,6 +315,12 @@ BaseEffect& BaseEffect::SetOverlapEvent(std::uint32_t casterID, double damage, b
     _damage = damage;
     _isCritical = isCritical;
     _overlapTargetType = targetType;
+    return *this;
+}
+
+BaseEffect& BaseEffect::SetSkillHit()
+{
+    _isSkillHit = true;
     return *this;
 }
 

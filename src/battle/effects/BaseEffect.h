@@ -49,6 +49,8 @@ public:
     // Makes the effect a hitter of the first live actor of targetType it touches.
     BaseEffect& SetOverlapEvent(std::uint32_t casterID, double damage, bool isCritical,
                                 eCharacterType targetType);
+    // The overlap hit is a skill's, not a basic attack's.
+    BaseEffect& SetSkillHit();
     BaseEffect& SetOverlapAbnormalEvent(std::function<void()> action);
     BaseEffect& SetPostEffect(eMissilePostEffectType type, float value);
     BaseEffect& AddIgnoreCollision(std::uint32_t actorWorldID);
@@ -127,6 +129,7 @@ protected:
     std::uint32_t _casterID = 0;
     double _damage = 0.0;
     bool _isCritical = false;
+    bool _isSkillHit = false;
 
     ActorRef _target;
     eCharacterType _overlapTargetType = eCharacterType::None;

@@ -54,7 +54,7 @@ void BaseSkill::Update(float deltaTime)
 {
     const ContentsBasedSkillConfig* config = GetContentsSkillConfig();
     if (!config)
-        StepTimers(deltaTime, CoolTime(), Player::GetCooltimeReduce());
+        StepTimers(deltaTime, CoolTime(), &Player::GetCooltimeReduce);
     else if (config->RequiredCustomCooltime())
         OnUpdateWithCustomCooltime(deltaTime, config->CoolTime());
     else if (config->RequiredCoefficientForCooltime())
@@ -102,22 +102,22 @@ void BaseSkill::OnScreenShake(float seconds, float length)
 
 void BaseSkill::OnUpdateContentsSkillTime(float deltaTime)
 {
-    StepTimers(deltaTime, CoolTime(), Player::GetRelicSkillCooltimeReduction());
+    StepTimers(deltaTime, CoolTime(), &Player::GetRelicSkillCooltimeReduction);
 }
 
 void BaseSkill::OnUpdateContentsSkillTimeWithCoefficient(float deltaTime)
 {
     const ContentsBasedSkillConfig* config = GetContentsSkillConfig();
     const float limit = config ? config->GetCoefficientForCooltime() : CoolTime();
-    StepTimers(deltaTime, limit, Player::GetRelicSkillCooltimeReduction());
+    StepTimers(deltaTime, limit, &Player::GetRelicSkillCooltimeReduction);
 }
 
 void BaseSkill::OnUpdateWithCustomCooltime(float deltaTime, float coolTime)
 {
-    StepTimers(deltaTime, coolTime, Player::GetCooltimeReduce());
+    StepTimers(deltaTime, coolTime, &Player::GetCooltimeReduce);
 }
 
-void BaseSkill::StepTimers(float deltaTime, float activeTime, float coolLimit, float factor)
+void BaseSkill::StepTimers(float deltaTime, float activeTime, float coolLimit, CooldownFactor factor)
 {
     if (!_isActive)
         return;
@@ -133,7 +133,7 @@ void BaseSkill::StepTimers(float deltaTime, float activeTime, float coolLimit, f
         return;
     }
     _processState = eSkillState::Cooltime;
-    _elapsedCoolTime += factor * deltaTime;
+    _elapsedCoolTime += factor() * deltaTime;
 }
 
 float BaseSkill::DurationTime() const
@@ -146,10 +146,11 @@ float BaseSkill::CoolTime() const
     return _skillData ? _skillData->CoolTime : 0.0f;
 }
 
-void BaseSkill::StartRoutine(engine::Routine routine)
+engine::Coroutine BaseSkill::StartRoutine(engine::Routine routine)
 {
     if (Actor* owner = Owner())
-        owner->StartCoroutine(std::move(routine), std::string(ClassName()));
+        return owner->StartCoroutine(std::move(routine), std::string(ClassName()));
+    return {};
 }
 
 void BaseSkill::OverlapRectangle(engine::Vector2 pivot, engine::Vector2 size, float angle, float minRange,

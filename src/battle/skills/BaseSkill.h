@@ -16,6 +16,7 @@
 #include "battle/actors/ActorRef.h"
 #include "core/Enums.h"
 #include "data/SkillObject.h"
+#include "engine/Behaviour.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
 
@@ -96,21 +97,26 @@ protected:
     virtual void OnUpdateContentsSkillTimeWithCoefficient(float deltaTime);
     virtual void OnUpdateWithCustomCooltime(float deltaTime, float coolTime);
 
+    // How many times faster the cooldown runs. Asked only on a cooldown step: the player's rate
+    // hands out a queued reduction with each call, which an idle or active skill must not use up.
+    using CooldownFactor = float (*)();
+    static float NormalPace() { return 1.0f; }
     // One timer step shared by every rule: the active time first, then the cooldown up to
-    // coolLimit at factor x deltaTime, then free.
-    void StepTimers(float deltaTime, float coolLimit, float factor)
+    // coolLimit at factor() x deltaTime, then free.
+    void StepTimers(float deltaTime, float coolLimit, CooldownFactor factor)
     {
         StepTimers(deltaTime, DurationTime(), coolLimit, factor);
     }
     // The same with an active time of the skill's own instead of the row's.
-    void StepTimers(float deltaTime, float activeTime, float coolLimit, float factor);
+    void StepTimers(float deltaTime, float activeTime, float coolLimit, CooldownFactor factor);
     // The row's times; 0 for the fixed relic and treasure skills, which have no row.
     float DurationTime() const;
     float CoolTime() const;
 
     // Starts a further routine of this skill on the owner (lightning, missiles, bombs); nothing
     // without an owner.
-    void StartRoutine(engine::Routine routine);
+    // The handle reads as finished once the routine ended or stopped with its owner.
+    engine::Coroutine StartRoutine(engine::Routine routine);
 
     // ---- target queries (results in the target queue) ----
     // Colliders overlapping a box centred on pivot with full size, rotated by angle degrees; with

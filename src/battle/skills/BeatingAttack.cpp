@@ -32,5 +32,5 @@ void BeatingAttack::OnTriggerEnter2D(engine::Collider2D& other)
     if (!hero)
         return;
     ActorManager::Instance().PushAttackHandler(
-        {hero->WorldID(), monster->WorldID(), hero->StatComponent().AttackDamage(), false});
+        {hero->WorldID(), monster->WorldID(), hero->StatComponent().AttackDamage(), false, true});
 }

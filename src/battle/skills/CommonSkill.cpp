@@ -12,12 +12,12 @@
 #include "battle/presentation/CameraManager.h"
 #include "core/CoroutineUtility.h"
 #include "core/TimeManager.h"
-#include "data/loader/DataManager.h"
 #include "data/RelicData.h"
 #include "data/RelicTable.h"
 #include "data/SkillData.h"
 #include "data/TreasureData.h"
 #include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/LayerMask.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
@@ -50,7 +50,7 @@ void CommonSkill::PushHit(const Actor& target, double damage, bool isCritical) c
 {
     const Actor* owner = Owner();
     ActorManager::Instance().PushAttackHandler(
-        {owner ? owner->WorldID() : 0u, target.WorldID(), damage, isCritical});
+        {owner ? owner->WorldID() : 0u, target.WorldID(), damage, isCritical, true});
 }
 
 void CommonSkill::StrikeAll(const ActorSearchingTool& tool, double factor, bool isCritical) const

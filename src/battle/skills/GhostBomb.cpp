@@ -1,10 +1,10 @@
 #include "battle/skills/GhostBomb.h"
 
 #include "battle/actors/Actor.h"
-#include "data/loader/DataManager.h"
 #include "data/RelicData.h"
 #include "data/RelicIndexesContainer.h"
 #include "data/RelicTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 
 #include <cmath>

@@ -71,7 +71,8 @@ engine::Routine MagicSphere::IEUsingSequence()
                     EffectManager::Instance().SpawnEffect(ShotEffect, orb->transform().position()))
             {
                 shot->SetVelocity(*target);
-                shot->SetOverlapEvent(owner->WorldID(), damage, isCritical, eCharacterType::Enemy);
+                shot->SetOverlapEvent(owner->WorldID(), damage, isCritical, eCharacterType::Enemy)
+                    .SetSkillHit();
             }
         }
         co_await engine::WaitForNextFrame{};

@@ -29,15 +29,31 @@ void SkeletonMissile::Reset(bool timeReset, Actor& owner)
     CommonSkill::Reset(timeReset, owner);
     auto missiles = std::move(_effectHash);
     _effectHash.clear();
-    for (const auto& [id, missile] : missiles)
-        missile.Disable();
+    for (const auto& [id, flying] : missiles)
+        flying.missile.Disable();
 }
 
 bool SkeletonMissile::IsPossibleUse()
 {
-    // A missile whose flight stopped with its owner no longer blocks the skill.
-    std::erase_if(_effectHash, [](const auto& entry) { return !entry.second; });
+    EndStoppedFlights();
     return _effectHash.empty() && CommonSkill::IsPossibleUse();
+}
+
+void SkeletonMissile::EndStoppedFlights()
+{
+    std::erase_if(_effectHash,
+                  [](const auto& entry)
+                  {
+                      const InFlight& flying = entry.second;
+                      if (!flying.missile)
+                          return true;
+                      const Actor* runner = flying.runner.Get();
+                      if (runner && runner->IsRunning(flying.flight))
+                          return false;
+                      // Its flight stopped with its owner: nothing steers it any more.
+                      flying.missile.Disable();
+                      return true;
+                  });
 }
 
 engine::Routine SkeletonMissile::IEUsingSequence()
@@ -67,10 +83,13 @@ engine::Routine SkeletonMissile::IEUsingSequence()
         const Actor* caster = Owner();
         if (!missile || !caster)
             continue;
-        missile->SetOverlapEvent(caster->WorldID(), damage, isCritical, eCharacterType::Enemy);
+        missile->SetOverlapEvent(caster->WorldID(), damage, isCritical, eCharacterType::Enemy).SetSkillHit();
         missile->OverlapChainEvent.Add([] { OnScreenShake(0.05f, 0.5f); });
-        _effectHash[missile->WorldID()] = missile;
-        StartRoutine(Flight(missile));
+        const std::uint32_t id = missile->WorldID();
+        _effectHash[id] = {missile, engine::Ref<Actor>(Owner()), {}};
+        const engine::Coroutine flight = StartRoutine(Flight(missile));
+        if (const auto flying = _effectHash.find(id); flying != _effectHash.end())
+            flying->second.flight = flight;
     }
 }
 
@@ -87,7 +106,10 @@ engine::Routine SkeletonMissile::Flight(SpawnedEffect missile)
     {
         const Actor* owner = Owner();
         if (!owner)
+        {
+            effect->Disable(true);
             break;
+        }
         const float dt = GameDelta();
         const engine::Vector3 home = owner->transform().position();
         const auto nearOwner = [&]

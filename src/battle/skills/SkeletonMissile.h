@@ -2,6 +2,8 @@
 
 #include "battle/skills/CommonSkill.h"
 #include "battle/skills/SpawnedEffect.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <map>
@@ -27,8 +29,18 @@ protected:
     engine::Routine IEUsingSequence() override;
 
 private:
+    // A missile and the routine that steers it, on the actor that runs it.
+    struct InFlight
+    {
+        SpawnedEffect missile;
+        engine::Ref<Actor> runner;
+        engine::Coroutine flight;
+    };
+
     engine::Routine Flight(SpawnedEffect missile);
+    // Forgets the missiles that are gone, and ends those whose flight stopped with its owner.
+    void EndStoppedFlights();
 
     // The missiles in flight by effect world id.
-    std::map<std::uint32_t, SpawnedEffect> _effectHash;
+    std::map<std::uint32_t, InFlight> _effectHash;
 };

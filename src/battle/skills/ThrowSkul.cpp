@@ -32,8 +32,10 @@ engine::Routine ThrowSkul::Throw(ActorRef target)
         EffectKey(), owner->transform().position() + engine::Vector3{0.0f, 0.75f, 0.0f});
     if (!spawned)
         co_return;
-    spawned->SetOverlapEvent(owner->WorldID(), OwnerAttackDamage() * factor * GetCoefficient(), isCritical,
-                             eCharacterType::Enemy);
+    spawned
+        ->SetOverlapEvent(owner->WorldID(), OwnerAttackDamage() * factor * GetCoefficient(), isCritical,
+                          eCharacterType::Enemy)
+        .SetSkillHit();
     const SpawnedEffect skull = spawned;
     const engine::Vector3 start = spawned->transform().position();
     const float distance =

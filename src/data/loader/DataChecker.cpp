@@ -1,6 +1,9 @@
 #include "data/loader/DataChecker.h"
 
+#include "data/SkillClassRegistry.h"
+#include "data/loader/AssetFileCheck.h"
 #include "data/loader/DataManager.h"
+#include "data/loader/SkillClassCheck.h"
 #include "data/loader/TableBase.h"
 #include "data/loader/TemplateReferenceCheck.h"
 #include "engine/Resources.h"
@@ -46,7 +49,7 @@ void CheckJsonDocuments(DataLoadReport& report)
 } // namespace
 
 DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const TableRegistry& registry,
-                                bool checkTemplates)
+                                bool checkRegistered, bool checkFiles)
 {
     const std::filesystem::path previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(assetsRoot);
@@ -56,11 +59,14 @@ DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const T
         if (const TableBase* loaded = DataManager::Find(table.name))
             loaded->CheckReferences(table.defects);
     }
-    if (checkTemplates)
+    if (checkRegistered)
     {
         TemplateReferenceCheck::Run(report);
+        SkillClassCheck::Run(report, SkillClassRegistry::Game());
         CheckJsonDocuments(report);
     }
+    if (checkFiles)
+        AssetFileCheck::Run(report);
     DataManager::UnloadTables();
     engine::Resources::SetRoot(previousRoot);
     return report;

@@ -18,6 +18,8 @@
 #include "engine/Physics2D.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
+#include "player/PlayerParnter.h"
+#include "player/SnapshotDataProperty.h"
 
 #include <span>
 
@@ -71,7 +73,9 @@ void BaseCharacterSkill::OnUpdateTime(float deltaTime)
         return;
     }
     _processState = eSkillState::Cooltime;
-    _elapsedCoolTime += Player::GetCooltimeReduce() * deltaTime;
+    // The queued reductions are the player's: an enemy caster never takes them.
+    const float factor = IsEnemyCaster() ? Player::GetBaseCooltimeReduce() : Player::GetCooltimeReduce();
+    _elapsedCoolTime += factor * deltaTime;
 }
 
 bool BaseCharacterSkill::IsEnemyCaster() const
@@ -96,7 +100,7 @@ void BaseCharacterSkill::PushHit(const Actor& target, double damage, bool isCrit
 {
     const Actor* owner = Owner();
     ActorManager::Instance().PushAttackHandler(
-        {owner ? owner->WorldID() : 0, target.WorldID(), damage, isCritical});
+        {owner ? owner->WorldID() : 0, target.WorldID(), damage, isCritical, true});
 }
 
 engine::Event<>* BaseCharacterSkill::MeleeAttackEvent() const
@@ -170,16 +174,9 @@ engine::Routine BaseCharacterSkill::KeepOnAnchor(BaseEffect* effect, eAttachment
 
 double BaseCharacterSkill::PartnersTotalDamage()
 {
-    double total = 0.0;
-    ActorManager::Instance().GetSpawnedActors().ForEach(
-        [&](std::uint32_t, const engine::Ref<Actor>& ref)
-        {
-            const Actor* actor = ref.Get();
-            if (actor && actor->CharacterType() == eCharacterType::Partner)
-                total += actor->StatComponent().AttackDamage();
-            return true;
-        });
-    return total;
+    // The partner module's sum: the partners standing in the slots, as the partner screen shows it.
+    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    return owner.HasModules() ? owner.Partner().TotalDamage() : 0.0;
 }
 
 engine::Routine BaseCharacterSkill::WaitInterval(float interval)

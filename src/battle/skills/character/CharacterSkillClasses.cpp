@@ -9,17 +9,21 @@
 #include "battle/skills/character/RoseSkill.h"
 #include "battle/skills/character/SonyaSkill.h"
 
+#include <fmt/format.h>
 #include <memory>
+#include <stdexcept>
 
 namespace
 {
 template <typename T, typename TParameter>
 void Register(SkillClassRegistry& registry)
 {
-    registry.ReplaceCharacterSkill(
-        TParameter::ClassName,
-        [](const JsonMemberReader& document) -> std::unique_ptr<CharacterSkillObject>
-        { return std::make_unique<T>(document); });
+    if (!registry.ReplaceCharacterSkill(
+            TParameter::ClassName,
+            [](const JsonMemberReader& document) -> std::unique_ptr<CharacterSkillObject>
+            { return std::make_unique<T>(document); }))
+        throw std::logic_error(fmt::format(
+            "hero skill class \"{}\" is not one of the game's hero skill classes", TParameter::ClassName));
 }
 } // namespace
 

@@ -75,7 +75,12 @@ engine::Routine LuluSkill::IEGhost()
         {
             engine::Collider2D* collider = found[static_cast<std::size_t>(i)];
             Actor* target = collider ? collider->GetComponentInParent<Actor>() : nullptr;
-            if (!target || target->FSMState() == eFSMState::Death || target->CharacterType() == side)
+            // The hero's partners are on its side too.
+            const bool ally =
+                target &&
+                (target->CharacterType() == side ||
+                 (side == eCharacterType::Main && target->CharacterType() == eCharacterType::Partner));
+            if (!target || target->FSMState() == eFSMState::Death || ally)
                 continue;
             double damage = 0.0;
             bool critical = false;

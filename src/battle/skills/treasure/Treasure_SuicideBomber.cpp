@@ -5,10 +5,10 @@
 #include "battle/actors/StatComponent.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
-#include "data/loader/DataManager.h"
 #include "data/TreasureData.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
@@ -52,7 +52,7 @@ engine::Routine Treasure_SuicideBomber::IEUsingSequence()
 void Treasure_SuicideBomber::OnUpdateWithCustomCooltime(float deltaTime, float coolTime)
 {
     // A fixed second of activity, and the cooldown at its own pace.
-    StepTimers(deltaTime, kActiveTime, coolTime, 1.0f);
+    StepTimers(deltaTime, kActiveTime, coolTime, &NormalPace);
 }
 
 engine::Routine Treasure_SuicideBomber::Rush(std::int64_t level)

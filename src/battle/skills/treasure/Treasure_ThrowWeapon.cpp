@@ -4,12 +4,12 @@
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
 #include "core/AddressablesSystem.h"
-#include "data/loader/DataManager.h"
 #include "data/EquipmentData.h"
 #include "data/EquipmentTable.h"
 #include "data/TreasureData.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -48,7 +48,7 @@ engine::Routine Treasure_ThrowWeapon::IEUsingSequence()
 void Treasure_ThrowWeapon::OnUpdateWithCustomCooltime(float deltaTime, float coolTime)
 {
     // A fixed second of activity, and the cooldown at its own pace.
-    StepTimers(deltaTime, kActiveTime, coolTime, 1.0f);
+    StepTimers(deltaTime, kActiveTime, coolTime, &NormalPace);
 }
 
 engine::Routine Treasure_ThrowWeapon::Throw()
@@ -72,7 +72,9 @@ engine::Routine Treasure_ThrowWeapon::Throw()
         EffectManager::Instance().SpawnEffect(effectkey, AnchorPosition(*owner, eAttachmentTarget::OverHead));
     if (thrown == nullptr)
         co_return;
-    thrown->SetVelocity(*target).SetOverlapEvent(owner->WorldID(), damage, isCritical, eCharacterType::Enemy);
+    thrown->SetVelocity(*target)
+        .SetOverlapEvent(owner->WorldID(), damage, isCritical, eCharacterType::Enemy)
+        .SetSkillHit();
     if (weapon != nullptr && thrown->transform().childCount() > 0)
     {
         if (auto* picture =

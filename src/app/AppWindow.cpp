@@ -1,0 +1,132 @@
+#include "app/App.h"
+#include "app/BattleRun.h"
+#include "app/GameView.h"
+#include "app/OnlineSession.h"
+#include "battle/presentation/OrthographicCamera.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlWindow.h"
+
+#include <chrono>
+#include <fmt/format.h>
+
+// The runs that draw: the desktop window, and the screenshot drawn offscreen.
+namespace app
+{
+
+namespace
+{
+constexpr const char* kTitle = IDLERPG_EXE_NAME;
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr std::int64_t kScreenshotFrames = 600;
+// The fixed frame of the headless runs.
+constexpr double kFrameDelta = 1.0 / 60.0;
+// Screenshots play from a fixed day, so the same seed and frames give the same picture.
+constexpr auto kScreenshotDay = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
+
+// The world camera shows the battle's width across the game area.
+void FitCameraTo(const engine::render::PixelRect& area)
+{
+    OrthographicCamera::SetSafeAreaSize({area.w, area.h});
+}
+
+void DrawTime(double& time, float& delta)
+{
+    time = engine::Time::realtimeSinceStartup();
+    delta = engine::Time::unscaledDeltaTime();
+}
+} // namespace
+
+int App::RunDesktop(const AppOptions& options)
+{
+    std::string error;
+    auto window = engine::SdlWindow::Open(kTitle, kWindowWidth, kWindowHeight, error);
+    if (!window)
+        return Fail("cannot open the window: " + error);
+    GameView view;
+    if (!view.Open(window->MakeBackend(view.fonts()), error))
+        return Fail(error);
+    FitCameraTo(window->gameArea());
+    engine::Engine engine(std::make_unique<engine::SystemClock>());
+    // Music streams from its folder; no sound device is no reason not to play.
+    if (auto audio = engine::SdlAudioBackend::Open({"Sound/BGM/"}, error))
+        engine.SetAudioBackend(std::move(audio));
+    else
+        engine::Log::Warning("playing without sound: {}", error);
+    RegisterScenes();
+    engine.sceneManager().LoadScene("GameScene");
+    OnlineSession online;
+    BattleRun battle(false);
+    battle.SetCoinEffect(&view.widgets());
+    if (!OpenOnline(options, engine, online, battle, error) || !battle.Start(engine.clock(), error))
+        return Fail(error);
+    view.AttachToBattle();
+    window->onFocus = [&engine](bool focus) { engine.SendApplicationFocus(focus); };
+    engine.draw = [&]
+    {
+        if (!window->visible())
+            return;
+        double time = 0;
+        float delta = 0;
+        DrawTime(time, delta);
+        window->DrawFrame(view.drawer(), time, delta);
+    };
+    while (window->PumpEvents())
+    {
+        engine.Tick();
+        window->PaceFrame();
+    }
+    engine.draw = nullptr;
+    online.Quit(engine);
+    return 0;
+}
+
+int App::RunScreenshot(const AppOptions& options)
+{
+    engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
+    std::string error;
+    auto surface = engine::SdlWindow::OpenOffscreen(kWindowWidth, kWindowHeight, error);
+    if (!surface)
+        return Fail("cannot make the offscreen surface: " + error);
+    GameView view;
+    if (!view.Open(surface->MakeBackend(view.fonts()), error))
+        return Fail(error);
+    FitCameraTo(surface->gameArea());
+    engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, kScreenshotDay));
+    RegisterScenes();
+    engine.sceneManager().LoadScene("GameScene");
+    BattleRun battle(false);
+    battle.SetCoinEffect(&view.widgets());
+    if (!battle.Start(engine.clock(), error))
+        return Fail(error);
+    view.AttachToBattle();
+
+    const std::int64_t frames = options.frames.value_or(kScreenshotFrames);
+    std::int64_t frame = 0;
+    const engine::render::PixelRect area = surface->gameArea();
+    // Every frame builds its list (widgets age, trails grow); only the last reaches pixels.
+    engine.draw = [&]
+    {
+        double time = 0;
+        float delta = 0;
+        DrawTime(time, delta);
+        if (++frame < frames)
+            view.drawer().Build(static_cast<int>(area.w), static_cast<int>(area.h), time, delta);
+        else
+            surface->DrawFrame(view.drawer(), time, delta);
+    };
+    engine.RunFrames(frames);
+    engine.draw = nullptr;
+    if (!surface->SavePng(options.screenshot, error))
+        return Fail(fmt::format("cannot write {}: {}", options.screenshot, error));
+    fmt::print("screenshot: {} after {} frames ({} draw calls); {}\n", options.screenshot, frames,
+               view.drawer().backend().drawCalls(), battle.Summary());
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/WorldDrawSource.h"
+#include "engine/sdl/SdlFontChain.h"
+#include "ui/hud/BattleViewDrawSource.h"
+#include "ui/hud/SimpleFieldWidgets.h"
+
+#include <memory>
+#include <string>
+
+namespace app
+{
+
+// What the player sees of the battle: the world through the battle's cameras, the field widgets
+// and the read-out line, drawn by the back end it is given (the window's, the offscreen
+// surface's, or none). Lives as long as the run.
+class GameView
+{
+public:
+    GameView() = default;
+    ~GameView();
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+
+    // Opens the fonts and sets the back end; false with the reason.
+    bool Open(std::unique_ptr<engine::render::RenderBackend> backend, std::string& error);
+    // Hooks the field widgets to the battle (call once the battle has started).
+    void AttachToBattle();
+
+    engine::render::FrameDrawer& drawer() { return *drawer_; }
+    const engine::SdlFontChain& fonts() const { return fonts_; }
+    SimpleFieldWidgets& widgets() { return *widgets_; }
+
+private:
+    engine::SdlFontChain fonts_;
+    std::unique_ptr<engine::render::FrameDrawer> drawer_;
+    engine::render::WorldDrawSource world_;
+    BattleViewDrawSource battleView_;
+    std::unique_ptr<SimpleFieldWidgets> widgets_;
+};
+
+} // namespace app

@@ -1,0 +1,200 @@
+#include "app/OnlineSession.h"
+
+#include "battle/stages/NormalStageFramework.h"
+#include "data/StageData.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "flow/NetworkManager.h"
+#include "flow/StorePayment.h"
+#include "player/Player.h"
+#include "player/PlayerContext.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "player/SnapshotDocument.h"
+#include "services/local/IdTokenSigner.h"
+#include "services/local/JsonRemoteConfig.h"
+#include "services/local/LocalAuthService.h"
+#include "services/local/LocalGameServicesClient.h"
+#include "services/local/LocalPaymentProvider.h"
+#include "services/local/SqliteDatabase.h"
+#include "services/local/SqliteDocumentStore.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace app
+{
+
+namespace
+{
+// A stage change is saved shortly after, so a quick run of stages shares one upload.
+constexpr float kStageCommitDelay = 1.0f;
+} // namespace
+
+OnlineSession::OnlineSession() = default;
+
+OnlineSession::~OnlineSession()
+{
+    stageCommits_.Disconnect();
+    saveReports_.Disconnect();
+}
+
+bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
+                         std::string& error)
+{
+    if (!configFile.empty())
+    {
+        auto loaded = services::ServiceConfig::Load(configFile, error);
+        if (!loaded)
+            return false;
+        config_ = std::move(*loaded);
+    }
+    using services::ServiceConfig;
+    db_ = services::SqliteDatabase::Open(ServiceConfig::Resolve(dataFolder, config_.database), error);
+    if (!db_)
+        return false;
+    signer_ = services::IdTokenSigner::ForInstall(ServiceConfig::Resolve(dataFolder, config_.installKeyFile),
+                                                  error);
+    if (!signer_)
+        return false;
+    auth_ = std::make_unique<services::LocalAuthService>(
+        *db_, ServiceConfig::Resolve(dataFolder, config_.sessionFile), *signer_, config_.auth);
+    if (!auth_->LoadError().empty())
+    {
+        error = auth_->LoadError() + "; the saves are kept, mend or remove the file to go on";
+        return false;
+    }
+    gameServices_ = std::make_unique<services::LocalGameServicesClient>(*signer_, config_.gameServices);
+    store_ = std::make_unique<services::SqliteDocumentStore>(
+        *db_,
+        [auth = auth_.get()]
+        {
+            const auto* user = auth->CurrentUser();
+            return user ? user->Uid : std::string{};
+        },
+        config_.store);
+    payments_ = std::make_unique<services::LocalPaymentProvider>(*db_, config_.payments);
+    if (config_.remoteConfigFile.empty())
+        remoteConfig_ = std::make_unique<services::JsonRemoteConfig>();
+    else if (!(remoteConfig_ = services::JsonRemoteConfig::Load(
+                   ServiceConfig::Resolve(dataFolder, config_.remoteConfigFile), error)))
+        return false;
+    storePayment_ =
+        std::make_unique<StorePayment>(*payments_, [] { return NetworkManager::Instance().UserID(); });
+    return true;
+}
+
+template <typename Done>
+bool OnlineSession::StepUntil(engine::Engine& engine, Done done, double seconds)
+{
+    const double end = engine::Time::realtimeSinceStartup() + seconds;
+    while (!done())
+    {
+        if (engine::Time::realtimeSinceStartup() > end)
+            return false;
+        engine.Tick();
+    }
+    return true;
+}
+
+bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error)
+{
+    NetworkManager& network = NetworkManager::Instance();
+    NetworkManager::Settings settings;
+    settings.RetryFirstSeconds = config_.commit.retryFirstSeconds;
+    settings.RetryMaxSeconds = config_.commit.retryMaxSeconds;
+    settings.SignInTimeoutSeconds = config_.gameServices.timeoutSeconds;
+    settings.LoadTimeoutSeconds = config_.commit.loadTimeoutSeconds;
+    network.Setup({auth_.get(), store_.get(), gameServices_.get()}, std::move(settings));
+    network.SetSceneState(eSceneState::Game);
+    context.Network = &network;
+    context.Payment = storePayment_.get();
+    Player::Reset(context);
+
+    const double limit = config_.commit.loadTimeoutSeconds + 1.0;
+    bool resumed = false;
+    if (network.IsExistUser())
+    {
+        network.RequestAuthority();
+        StepUntil(
+            engine, [&] { return network.IsLoad || network.ConnectState == eLoginState::Failed; }, limit);
+        resumed = network.IsLoad;
+        if (!resumed && network.CurrentExceptionCode() != eNetworkExceptionCode::NotExist)
+        {
+            error = network.CurrentExceptionCode() == eNetworkExceptionCode::OverTime
+                        ? "the save is dated later than this computer's clock; set the clock right and start "
+                          "again"
+                        : "the save could not be loaded (see the log); nothing was written over it";
+            return false;
+        }
+    }
+    if (!resumed)
+    {
+        // No save yet (or one signed out of because its document is gone): a new guest.
+        network.ConnectState = eLoginState::Standby;
+        network.GenerateAnnoymously();
+        StepUntil(
+            engine,
+            [&] {
+                return network.ConnectState == eLoginState::Connect ||
+                       network.ConnectState == eLoginState::Failed;
+            },
+            limit);
+        if (network.ConnectState != eLoginState::Connect)
+        {
+            error = "a new player could not be created (see the log)";
+            return false;
+        }
+    }
+    stageCommits_ = NormalStageFramework::OnUpdateStage().Connect(
+        [](const Data::StageData&) { NetworkManager::Instance().CommitPlayerData(kStageCommitDelay); });
+    if (config_.reportSaves)
+        ReportSaves(network);
+    DescribeStart(resumed);
+    return true;
+}
+
+std::string OnlineSession::Describe(const SnapshotData& data)
+{
+    return fmt::format("stage {} with {:.0f} gold (saved {})", data.CurrentStageIndex(), data.Gold(),
+                       SnapshotDocument::DateText(data.CommitDate()));
+}
+
+void OnlineSession::DescribeStart(bool resumed)
+{
+    startText_ =
+        resumed ? "resumed the saved player at " + Describe(Player::Data()) : std::string("new player");
+}
+
+void OnlineSession::ReportSaves(NetworkManager& network)
+{
+    // A copy of the document, changed exactly as the database was: each line tells what is stored.
+    services::DocumentStore::Read stored = store_->AdminGet("User", network.UserID());
+    saved_ = stored.status == services::DocumentStore::Status::Ok ? std::move(stored.body)
+                                                                  : services::DocumentStore::Json::object();
+    saveReports_ = network.OnCommitted.Connect(
+        [this](bool whole, const services::DocumentStore::Json& written)
+        {
+            if (whole)
+                saved_ = written;
+            else
+                for (const auto& [key, value] : written.items())
+                    saved_[key] = value;
+            const auto record = SnapshotDocument::Read(saved_, Player::SnapshotDataProperty().UtcNow());
+            if (!record.Ok())
+                return;
+            std::printf("saved at %s\n", Describe(*record.Data).c_str());
+            std::fflush(stdout);
+        });
+}
+
+void OnlineSession::Quit(engine::Engine& engine)
+{
+    engine.SendApplicationQuit();
+    const auto budget =
+        std::chrono::milliseconds(static_cast<std::int64_t>(config_.commit.quitFlushSeconds * 1000));
+    if (NetworkManager::HasInstance() && !NetworkManager::Instance().FlushForQuit(budget))
+        std::fprintf(stderr, "the last save upload did not answer in time; the save before it is kept\n");
+}
+
+} // namespace app

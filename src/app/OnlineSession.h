@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/Connection.h"
+#include "services/DocumentStore.h"
+#include "services/local/ServiceConfig.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct PlayerContext;
+class NetworkManager;
+class SnapshotData;
+class StorePayment;
+namespace engine
+{
+class Engine;
+}
+namespace services
+{
+class AsioDaytimeClient;
+class IdTokenSigner;
+class JsonRemoteConfig;
+class LocalAuthService;
+class LocalGameServicesClient;
+class LocalPaymentProvider;
+class SqliteDatabase;
+class SqliteDocumentStore;
+} // namespace services
+
+namespace app
+{
+
+// The local online services of a run, wired into the game: the database in the data folder, the
+// accounts, the save, payments, remote configuration and the daytime client, all set by the
+// configuration file. It signs the player in, loads or creates the save, and flushes it at the end.
+class OnlineSession
+{
+public:
+    OnlineSession();
+    ~OnlineSession();
+    OnlineSession(const OnlineSession&) = delete;
+    OnlineSession& operator=(const OnlineSession&) = delete;
+
+    // Reads the configuration (none: the defaults) and opens the services below `dataFolder`.
+    bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
+              std::string& error);
+    // Wires the save and the store into `context`, makes the player hub and brings the player in:
+    // the saved one when this machine remembers a user, else a new guest. Steps `engine`'s frames
+    // until the save has answered (bounded). False with a reason when the save cannot be loaded;
+    // nothing is then written.
+    bool StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error);
+    // "new player" or where the saved player resumes.
+    const std::string& StartText() const { return startText_; }
+    // The quit: the last upload and its answer, within the configured wait.
+    void Quit(engine::Engine& engine);
+
+    const services::ServiceConfig& Config() const { return config_; }
+    services::SqliteDocumentStore& Store() const { return *store_; }
+
+private:
+    // Steps frames until `done` or the frame limit; false when the limit came first.
+    template <typename Done>
+    bool StepUntil(engine::Engine& engine, Done done, double seconds);
+    void DescribeStart(bool resumed);
+    // Where a record stands: stage, gold and the date it was saved.
+    static std::string Describe(const SnapshotData& data);
+    // Prints a line for each acknowledged save write (the kill test reads them).
+    void ReportSaves(NetworkManager& network);
+
+    services::ServiceConfig config_;
+    std::unique_ptr<services::SqliteDatabase> db_;
+    std::unique_ptr<services::IdTokenSigner> signer_;
+    std::unique_ptr<services::LocalAuthService> auth_;
+    std::unique_ptr<services::LocalGameServicesClient> gameServices_;
+    std::unique_ptr<services::SqliteDocumentStore> store_;
+    std::unique_ptr<services::LocalPaymentProvider> payments_;
+    std::unique_ptr<services::JsonRemoteConfig> remoteConfig_;
+    std::unique_ptr<StorePayment> storePayment_;
+    std::string startText_;
+    engine::Connection stageCommits_;
+    engine::Connection saveReports_;
+    services::DocumentStore::Json saved_;
+};
+
+} // namespace app

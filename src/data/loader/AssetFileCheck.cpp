@@ -1,0 +1,304 @@
+#include "data/loader/AssetFileCheck.h"
+
+#include "core/ClientConst.h"
+#include "data/PlunderTable.h"
+#include "data/StoryTable.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/RawRow.h"
+#include "data/loader/TableBase.h"
+#include "engine/MediaCheck.h"
+#include "engine/Resources.h"
+#include "engine/TemplateLibrary.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+
+enum class eMedia
+{
+    Picture,
+    Clip,
+};
+
+// Icons that a row derives from its icon path (greyed and disabled looks).
+struct DerivedIcon
+{
+    std::string_view table;
+    std::string_view column;
+    std::string_view replacement;
+};
+constexpr std::array<DerivedIcon, 3> DerivedIcons{{
+    {"CharacterTable", "IconPath", "_Grey.png"},
+    {"CharacterSkillTable", "IconPath", "_G.png"},
+    {"ResearchTable", "IconPath", "_G.png"},
+}};
+// Cells that name a clip without extension.
+constexpr std::string_view SoundTableName = "SoundTable";
+constexpr std::string_view SoundColumn = "ResourcePath";
+
+bool EndsWithPng(std::string_view text)
+{
+    constexpr std::string_view png = ".png";
+    if (text.size() < png.size())
+        return false;
+    return std::equal(png.begin(), png.end(), text.end() - static_cast<std::ptrdiff_t>(png.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+class Checker
+{
+public:
+    explicit Checker(std::filesystem::path root) : _root(std::move(root)) {}
+
+    // What is wrong with the picture or clip at `path` (the game adds ".png" or ".ogg" to a path
+    // without extension); empty when it decodes. Each file is decoded once.
+    std::string Problem(std::string_view path, eMedia media)
+    {
+        const char* what = media == eMedia::Picture ? "picture" : "clip";
+        if (std::string problem = PackagedPath::Problem(path); !problem.empty())
+            return fmt::format("{} \"{}\": {}", what, path, problem);
+        std::string file(path);
+        if (std::filesystem::path(file).extension().empty())
+            file += media == eMedia::Picture ? ".png" : ".ogg";
+        auto found = _results.find(file);
+        if (found == _results.end())
+        {
+            const std::filesystem::path full = _root / file;
+            std::string problem = media == eMedia::Picture ? engine::MediaCheck::ImageProblem(full)
+                                                           : engine::MediaCheck::ClipProblem(full);
+            (media == eMedia::Picture ? _counts.pictures : _counts.clips) += 1;
+            found = _results.emplace(file, std::move(problem)).first;
+        }
+        return found->second.empty() ? std::string() : fmt::format("{} {}: {}", what, file, found->second);
+    }
+
+    const std::filesystem::path& Root() const { return _root; }
+    AssetFileCheck::Counts Counts() const { return _counts; }
+
+private:
+    std::filesystem::path _root;
+    std::unordered_map<std::string, std::string> _results;
+    AssetFileCheck::Counts _counts;
+};
+
+void Add(std::vector<TableDefect>& defects, std::string table, std::string column, std::string message,
+         std::optional<int32_t> key = {}, uint32_t line = 0)
+{
+    TableDefect defect;
+    defect.table = std::move(table);
+    defect.key = key;
+    defect.line = line;
+    defect.column = std::move(column);
+    defect.message = std::move(message);
+    defects.push_back(std::move(defect));
+}
+
+// Every cell of every loaded table that names a picture (ends in ".png", also inside '|' lists),
+// the icons derived from them, and the sound table's clips.
+void CheckTableCells(Checker& checker, DataLoadReport& report)
+{
+    for (auto& entry : report.tables)
+    {
+        const TableBase* table = DataManager::Find(entry.name);
+        if (!table)
+            continue;
+        const RawTable& raw = table->GetDataDic();
+        const auto& columns = raw.GetColumns();
+        for (const RawRow row : raw)
+        {
+            auto fail = [&](std::string_view column, std::string message)
+            {
+                Add(entry.defects, std::string(entry.tableName), std::string(column), std::move(message),
+                    row.Key(), row.Line());
+            };
+            for (size_t c = 0; c < columns.size(); ++c)
+            {
+                const std::string_view column = columns[c];
+                const std::string_view cell = row.Cell(c);
+                if (entry.tableName == SoundTableName && column == SoundColumn)
+                {
+                    if (std::string problem = checker.Problem(cell, eMedia::Clip); !problem.empty())
+                        fail(column, std::move(problem));
+                    continue;
+                }
+                for (const std::string_view part : RawRow::SplitList(cell))
+                {
+                    if (!EndsWithPng(part))
+                        continue;
+                    if (std::string problem = checker.Problem(part, eMedia::Picture); !problem.empty())
+                        fail(column, std::move(problem));
+                    for (const DerivedIcon& derived : DerivedIcons)
+                    {
+                        if (derived.table != entry.tableName || derived.column != column)
+                            continue;
+                        const std::string path = PackagedPath::ReplacePng(part, derived.replacement);
+                        if (std::string problem = checker.Problem(path, eMedia::Picture); !problem.empty())
+                            fail(column, std::move(problem));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The story portraits and their icons, which the story table builds from name stems.
+void CheckStoryPictures(Checker& checker, DataLoadReport& report)
+{
+    const StoryTable* story = DataManager::Find<StoryTable>();
+    if (!story)
+        return;
+    for (auto& entry : report.tables)
+    {
+        if (entry.name != StoryTable::TableName)
+            continue;
+        // The raw rows (the story table names its typed rows GetDataDic too).
+        for (const RawRow row : story->TableBase::GetDataDic())
+        {
+            try
+            {
+                for (const auto& [column, paths] :
+                     {std::pair{"PortraitPath", story->GetPortraitArray(row.Key())},
+                      std::pair{"IconPath", story->GetIconArray(row.Key())}})
+                {
+                    for (const std::string& path : paths)
+                    {
+                        if (std::string problem = checker.Problem(path, eMedia::Picture); !problem.empty())
+                            Add(entry.defects, std::string(entry.tableName), column, std::move(problem),
+                                row.Key(), row.Line());
+                    }
+                }
+            }
+            catch (const std::out_of_range&)
+            {
+                // A row with too few pictures is the story table's own defect.
+            }
+        }
+    }
+}
+
+void CheckConstants(Checker& checker, std::vector<TableDefect>& defects)
+{
+    auto check = [&](std::string_view owner, std::string_view path)
+    {
+        if (std::string problem = checker.Problem(path, eMedia::Picture); !problem.empty())
+            Add(defects, "ClientConst", std::string(owner), std::move(problem));
+    };
+    for (const auto& [type, data] : ClientConst::AssetData())
+        check("AssetData", data.IconPath);
+    for (const auto& [grade, path] : ClientConst::TraitGradeSpriteCode())
+        check("TraitGradeSpriteCode", path);
+    for (const auto& [block, path] : ClientConst::LibraryBlockSpritePath())
+        check("LibraryBlockSpritePath", path);
+    for (const ePlunderBonusType bonus : {ePlunderBonusType::Dark, ePlunderBonusType::Light,
+                                          ePlunderBonusType::Forest, ePlunderBonusType::Battle})
+    {
+        for (const std::string_view path :
+             {PlunderTable::GetIconPath(bonus), PlunderTable::GetDisabledIconPath(bonus),
+              PlunderTable::GetSpritePath(bonus)})
+        {
+            if (std::string problem = checker.Problem(path, eMedia::Picture); !problem.empty())
+                Add(defects, "PlunderTable", "bonus pictures", std::move(problem));
+        }
+    }
+}
+
+void CheckJsonStrings(Checker& checker, const nlohmann::json& node, const std::string& pointer,
+                      const std::string& where, std::vector<TableDefect>& defects)
+{
+    if (node.is_string())
+    {
+        const std::string& text = node.get_ref<const std::string&>();
+        if (EndsWithPng(text))
+        {
+            if (std::string problem = checker.Problem(text, eMedia::Picture); !problem.empty())
+                Add(defects, where, pointer, std::move(problem));
+        }
+    }
+    else if (node.is_object())
+    {
+        for (const auto& [key, value] : node.items())
+            CheckJsonStrings(checker, value, pointer + "/" + key, where, defects);
+    }
+    else if (node.is_array())
+    {
+        for (size_t i = 0; i < node.size(); ++i)
+            CheckJsonStrings(checker, node[i], pointer + "/" + std::to_string(i), where, defects);
+    }
+}
+
+// Pictures that templates name in their fields, and each actor template's battle figure.
+void CheckTemplates(Checker& checker, std::vector<TableDefect>& defects)
+{
+    const std::filesystem::path folder = checker.Root() / std::string(engine::TemplateLibrary::kFolder);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return;
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    {
+        if (it->is_regular_file(ec) && it->path().extension() == ".json")
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    bool anyActor = false;
+    for (const std::filesystem::path& file : files)
+    {
+        const std::string where = std::filesystem::relative(file, checker.Root(), ec).generic_string();
+        std::ifstream in(file, std::ios::binary);
+        // A template that does not parse is reported by the template check of the rows naming it.
+        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        if (!json.is_discarded())
+            CheckJsonStrings(checker, json, "", where, defects);
+        if (where.rfind("Templates/Actor/", 0) == 0)
+        {
+            anyActor = true;
+            const std::string figure = fmt::format("{}{}{}", AssetFileCheck::kFigureFolder,
+                                                   file.stem().string(), AssetFileCheck::kFigureFile);
+            if (std::string problem = checker.Problem(figure, eMedia::Picture); !problem.empty())
+                Add(defects, where, "battle figure", std::move(problem));
+        }
+    }
+    if (anyActor)
+    {
+        if (std::string problem = checker.Problem(AssetFileCheck::kFigureShadow, eMedia::Picture);
+            !problem.empty())
+            Add(defects, "Templates/Actor", "battle figure", std::move(problem));
+    }
+}
+
+} // namespace
+
+AssetFileCheck::Counts AssetFileCheck::Run(DataLoadReport& report)
+{
+    Checker checker(engine::Resources::Root());
+    CheckTableCells(checker, report);
+    CheckStoryPictures(checker, report);
+    std::vector<TableDefect> defects;
+    CheckConstants(checker, defects);
+    CheckTemplates(checker, defects);
+    if (!defects.empty())
+    {
+        DataLoadReport::Table entry;
+        entry.name = static_cast<eTableName>(0); // no table: constants and templates
+        entry.tableName = kReportName;
+        entry.hasClass = true;
+        entry.rowCount = checker.Counts().pictures + checker.Counts().clips;
+        entry.defects = std::move(defects);
+        report.tables.push_back(std::move(entry));
+    }
+    return checker.Counts();
+}

@@ -1,0 +1,104 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine::render
+{
+
+void DrawList::Reset(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    sequence_ = 0;
+    textCount_ = 0;
+    items_.clear();
+    vertices_.clear();
+    indices_.clear();
+    materials_.clear();
+    batches_.clear();
+}
+
+DrawItem& DrawList::NewItem(const DrawState& state)
+{
+    DrawItem& item = items_.emplace_back();
+    item.key = state.key;
+    item.sequence = sequence_++;
+    item.texture = state.texture;
+    item.blend = state.blend;
+    item.clipped = state.clipped;
+    item.clip = state.clip;
+    item.firstMaterial = static_cast<std::uint32_t>(materials_.size());
+    item.materialCount = static_cast<std::uint32_t>(state.material.size());
+    materials_.insert(materials_.end(), state.material.begin(), state.material.end());
+    return item;
+}
+
+void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vertices,
+                            std::span<const int> indices)
+{
+    if (vertices.empty() || indices.size() < 3)
+        return;
+    DrawItem& item = NewItem(state);
+    item.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    item.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    item.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    item.indexCount = static_cast<std::uint32_t>(indices.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+}
+
+void DrawList::AddQuad(const DrawState& state, const Vector2 (&c)[4], Color32 color, float u0, float v0,
+                       float u1, float v1)
+{
+    const Vertex v[4] = {
+        {c[0], color, {u0, v0}}, {c[1], color, {u1, v0}}, {c[2], color, {u1, v1}}, {c[3], color, {u0, v1}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(state, v, kQuad);
+}
+
+void DrawList::AddRect(const DrawState& state, const PixelRect& r, Color32 color, float u0, float v0,
+                       float u1, float v1)
+{
+    const Vector2 corners[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    AddQuad(state, corners, color, u0, v0, u1, v1);
+}
+
+void DrawList::AddText(const DrawState& state, TextRun run)
+{
+    if (run.text.empty())
+        return;
+    DrawItem& item = NewItem(state);
+    item.text = true;
+    item.texture = kGlyphAtlas;
+    item.textRun = textCount_;
+    if (textCount_ < texts_.size())
+        texts_[textCount_] = std::move(run);
+    else
+        texts_.push_back(std::move(run));
+    ++textCount_;
+}
+
+void DrawList::Sort()
+{
+    std::sort(items_.begin(), items_.end(),
+              [](const DrawItem& a, const DrawItem& b)
+              { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
+    batches_.clear();
+    for (std::uint32_t i = 0; i < items_.size(); ++i)
+    {
+        const DrawItem& item = items_[i];
+        if (!batches_.empty())
+        {
+            const DrawItem& last = items_[i - 1];
+            if (last.texture == item.texture && last.blend == item.blend && last.clipped == item.clipped &&
+                (!item.clipped || last.clip == item.clip))
+            {
+                ++batches_.back().itemCount;
+                continue;
+            }
+        }
+        batches_.push_back({i, 1});
+    }
+}
+
+} // namespace engine::render

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine
+{
+
+class SdlFontChain;
+class SdlGlyphAtlas;
+
+// Draws draw lists with an SDL renderer: one SDL_RenderGeometry call per batch (a run of items
+// sharing texture, blend and clip), images decoded from PNG through SDL2_image on first use and
+// kept, text from the glyph atlas. Draws into the renderer's current viewport.
+class SdlRenderBackend final : public render::RenderBackend
+{
+public:
+    SdlRenderBackend(SDL_Renderer* renderer, const SdlFontChain& fonts);
+    ~SdlRenderBackend() override;
+
+    void Render(const render::DrawList& list, const render::TextureTable& textures) override;
+    int drawCalls() const override { return drawCalls_; }
+    int loadedTextures() const;
+
+private:
+    SDL_Texture* Texture(render::TextureId id, const render::TextureTable& textures);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlGlyphAtlas> atlas_;
+    std::vector<SDL_Texture*> textures_; // by id - 1; null until loaded
+    std::vector<bool> tried_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+};
+
+} // namespace engine

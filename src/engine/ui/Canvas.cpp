@@ -1,0 +1,138 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/Input.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+
+namespace engine::ui
+{
+
+namespace
+{
+std::uint64_t nextRegistration = 1;
+}
+
+std::vector<Canvas*>& Canvas::All()
+{
+    static std::vector<Canvas*> all = []
+    {
+        std::vector<Canvas*> v;
+        v.reserve(32);
+        return v;
+    }();
+    return all;
+}
+
+void Canvas::Awake()
+{
+    registration_ = nextRegistration++;
+    All().push_back(this);
+}
+
+Canvas::~Canvas()
+{
+    std::erase(All(), this);
+}
+
+void Canvas::OnDestroy()
+{
+    std::erase(All(), this);
+}
+
+CanvasCamera* Canvas::worldCamera() const
+{
+    if (CanvasCamera* c = worldCamera_.Get())
+        return c;
+    return renderMode_ == RenderMode::WorldSpace ? CanvasCamera::main() : nullptr;
+}
+
+bool Canvas::isRootCanvas() const
+{
+    for (Transform* p = transform().parent(); p; p = p->parent())
+        if (p->gameObject().GetComponent<Canvas>())
+            return false;
+    return true;
+}
+
+Canvas& Canvas::rootCanvas() const
+{
+    auto* root = const_cast<Canvas*>(this);
+    for (Transform* p = transform().parent(); p; p = p->parent())
+        if (auto* c = p->gameObject().GetComponent<Canvas>())
+            root = c;
+    return *root;
+}
+
+Vector2 Canvas::WorldToScreenPoint(Vector3 world) const
+{
+    if (renderMode_ != RenderMode::ScreenSpaceOverlay)
+        if (const CanvasCamera* cam = worldCamera())
+        {
+            const Vector3 s = cam->WorldToScreenPoint(world);
+            return {s.x, s.y};
+        }
+    return {world.x, world.y};
+}
+
+Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const
+{
+    const float z = transform().position().z;
+    if (renderMode_ != RenderMode::ScreenSpaceOverlay)
+        if (const CanvasCamera* cam = worldCamera())
+        {
+            Vector3 w = cam->ScreenToWorldPoint(screen);
+            return {w.x, w.y, z};
+        }
+    return {screen.x, screen.y, z};
+}
+
+void Canvas::ApplyScreen()
+{
+    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas())
+        return;
+    RectTransform& rt = rectTransform();
+    const float w = static_cast<float>(Input::screenWidth());
+    const float h = static_cast<float>(Input::screenHeight());
+    const Vector2 size{w / scaleFactor_, h / scaleFactor_};
+    if (rt.anchorMin() != rt.anchorMax())
+        rt.SetAnchorMax(rt.anchorMin());
+    if (rt.sizeDelta() != size)
+        rt.SetSizeDelta(size);
+    const Vector2 pivot = rt.pivot();
+    const CanvasCamera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
+    if (!cam)
+    {
+        rt.SetPosition({pivot.x * w, pivot.y * h, 0.0f});
+        rt.SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
+        return;
+    }
+    const float perPixel = cam->worldUnitsPerPixel();
+    const Vector3 eye = cam->transform().position();
+    rt.SetPosition({eye.x + (pivot.x - 0.5f) * w * perPixel, eye.y + (pivot.y - 0.5f) * h * perPixel,
+                    eye.z + planeDistance_});
+    rt.SetLocalScale({scaleFactor_ * perPixel, scaleFactor_ * perPixel, 1.0f});
+}
+
+void Canvas::LateUpdate()
+{
+    ApplyScreen();
+    UIBehaviour::FlushRefreshes();
+    LayoutRebuilder::RebuildPending();
+}
+
+const std::vector<Canvas*>& Canvas::DrawOrder()
+{
+    auto& all = All();
+    auto key = [](const Canvas* c) {
+        return std::tuple(c->renderMode_ == RenderMode::WorldSpace ? 0 : 1, c->sortingOrder_,
+                          c->registration_);
+    };
+    // Insertion sort: the list is short and almost always sorted already; no allocation.
+    for (std::size_t i = 1; i < all.size(); ++i)
+        for (std::size_t j = i; j > 0 && key(all[j]) < key(all[j - 1]); --j)
+            std::swap(all[j], all[j - 1]);
+    return all;
+}
+
+} // namespace engine::ui

@@ -1,0 +1,211 @@
+#include "engine/ui/TextLayout.h"
+
+#include "engine/ui/Utf16.h"
+
+namespace engine::ui
+{
+
+namespace
+{
+enum class Kind
+{
+    Word,
+    Space,
+    Newline,
+};
+
+struct Item
+{
+    int span;
+    std::size_t begin;
+    std::size_t end;
+    Kind kind;
+    bool glue; // continues the word before it (no break allowed in between)
+    float width = 0.0f;
+};
+
+struct Builder
+{
+    const std::vector<RichText::Span>& spans;
+    const FontMetrics& metrics;
+    float size;
+    std::vector<TextLine>& out;
+    std::vector<Item> line; // pieces of the current line
+    std::vector<Item> pendingSpaces;
+    float lineWidth = 0.0f;
+    bool lineHasWord = false;
+    bool afterWrap = false; // the current line began at a wrap point
+
+    std::string_view Text(const Item& it) const
+    {
+        return std::string_view(spans[static_cast<std::size_t>(it.span)].text)
+            .substr(it.begin, it.end - it.begin);
+    }
+    float Measure(const Item& it) const { return metrics.MeasureWidth(Text(it), size); }
+
+    void FinishLine()
+    {
+        TextLine tl;
+        float x = 0.0f;
+        for (const Item& it : line)
+        {
+            if (!tl.runs.empty() && lastSpan == it.span && lastEnd == it.begin)
+            {
+                tl.runs.back().text += Text(it);
+                tl.runs.back().width += it.width;
+            }
+            else
+            {
+                const auto& s = spans[static_cast<std::size_t>(it.span)];
+                TextRun run;
+                run.text = std::string(Text(it));
+                run.x = x;
+                run.width = it.width;
+                run.bold = s.bold;
+                run.italic = s.italic;
+                run.span = it.span;
+                tl.runs.push_back(std::move(run));
+            }
+            lastEnd = it.end;
+            lastSpan = it.span;
+            x += it.width;
+        }
+        tl.width = x;
+        out.push_back(std::move(tl));
+        line.clear();
+        pendingSpaces.clear();
+        lineWidth = 0.0f;
+        lineHasWord = false;
+        afterWrap = false;
+        lastSpan = -1;
+    }
+
+    void Add(const Item& it)
+    {
+        for (const Item& s : pendingSpaces)
+        {
+            line.push_back(s);
+            lineWidth += s.width;
+        }
+        pendingSpaces.clear();
+        line.push_back(it);
+        lineWidth += it.width;
+        lineHasWord = true;
+    }
+
+    std::size_t lastEnd = 0;
+    int lastSpan = -1;
+};
+} // namespace
+
+bool TextLayout::BreaksAnywhere(char32_t c)
+{
+    return (c >= 0x2E80 && c <= 0x9FFF && !(c >= 0x3130 && c <= 0x318F)) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+void TextLayout::Break(const std::vector<RichText::Span>& spans, const FontMetrics& metrics, float fontSize,
+                       bool wrap, float maxWidth, std::vector<TextLine>& out)
+{
+    out.clear();
+    std::vector<Item> items;
+    bool previousWasWord = false;
+    for (std::size_t s = 0; s < spans.size(); ++s)
+    {
+        const std::string& text = spans[s].text;
+        for (std::size_t i = 0; i < text.size();)
+        {
+            const std::size_t begin = i;
+            const char32_t c = Utf16::Next(text, i);
+            const int span = static_cast<int>(s);
+            if (c == '\r')
+                continue;
+            if (c == '\n')
+            {
+                items.push_back({span, begin, i, Kind::Newline, false});
+                previousWasWord = false;
+            }
+            else if (c == ' ' || c == '\t')
+            {
+                items.push_back({span, begin, i, Kind::Space, false});
+                previousWasWord = false;
+            }
+            else if (BreaksAnywhere(c))
+            {
+                items.push_back({span, begin, i, Kind::Word, false});
+                previousWasWord = false;
+            }
+            else if (previousWasWord && items.back().span == span && items.back().end == begin)
+            {
+                items.back().end = i;
+            }
+            else
+            {
+                items.push_back({span, begin, i, Kind::Word, previousWasWord});
+                previousWasWord = true;
+            }
+        }
+    }
+    Builder b{spans, metrics, fontSize, out, {}, {}};
+    for (Item& it : items)
+        it.width = it.kind == Kind::Newline ? 0.0f : b.Measure(it);
+
+    for (std::size_t i = 0; i < items.size();)
+    {
+        const Item& it = items[i];
+        if (it.kind == Kind::Newline)
+        {
+            b.FinishLine();
+            ++i;
+            continue;
+        }
+        if (it.kind == Kind::Space)
+        {
+            if (b.lineHasWord || !wrap || !b.afterWrap)
+                b.pendingSpaces.push_back(it);
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        float groupWidth = it.width;
+        while (j < items.size() && items[j].kind == Kind::Word && items[j].glue)
+            groupWidth += items[j++].width;
+        float spaces = 0.0f;
+        for (const Item& s : b.pendingSpaces)
+            spaces += s.width;
+        if (wrap && b.lineHasWord && b.lineWidth + spaces + groupWidth > maxWidth + 0.01f)
+        {
+            b.FinishLine();
+            b.afterWrap = true;
+        }
+        if (wrap && !b.lineHasWord && groupWidth > maxWidth + 0.01f)
+        {
+            // A word wider than the line breaks between its characters.
+            for (std::size_t k = i; k < j; ++k)
+            {
+                const std::string& text = spans[static_cast<std::size_t>(items[k].span)].text;
+                for (std::size_t p = items[k].begin; p < items[k].end;)
+                {
+                    const std::size_t start = p;
+                    Utf16::Next(text, p);
+                    Item piece{items[k].span, start, p, Kind::Word, false};
+                    piece.width = b.Measure(piece);
+                    if (b.lineHasWord && b.lineWidth + piece.width > maxWidth + 0.01f)
+                    {
+                        b.FinishLine();
+                        b.afterWrap = true;
+                    }
+                    b.Add(piece);
+                }
+            }
+        }
+        else
+            for (std::size_t k = i; k < j; ++k)
+                b.Add(items[k]);
+        i = j;
+    }
+    if (!b.line.empty() || !items.empty())
+        b.FinishLine();
+}
+
+} // namespace engine::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "engine/ui/Selectable.h"
+
+#include <string>
+
+namespace engine::ui
+{
+
+class Graphic;
+
+// An on/off switch: a click flips it; its graphic (the check mark) is shown while on.
+class Toggle : public Selectable
+{
+public:
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+    Graphic* graphic() const { return Resolve(graphicPath_, graphic_); }
+    void SetGraphic(Graphic* graphic);
+
+    Event<bool> onValueChanged;
+
+protected:
+    void Clicked(PointerEventData&) override { SetIsOn(!isOn_); }
+    void RefreshVisuals() override;
+
+private:
+    friend class UIComponents;
+    void ShowMark();
+
+    bool isOn_ = false;
+    std::string graphicPath_;
+    mutable Ref<Graphic> graphic_;
+};
+
+} // namespace engine::ui

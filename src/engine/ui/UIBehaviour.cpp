@@ -1,0 +1,74 @@
+#include "engine/ui/UIBehaviour.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <cassert>
+
+namespace engine::ui
+{
+
+RectTransform& UIBehaviour::rectTransform() const
+{
+    assert(dynamic_cast<RectTransform*>(&transform()) && "a UI component needs a node with a rect");
+    return static_cast<RectTransform&>(transform());
+}
+
+Canvas* UIBehaviour::canvas() const
+{
+    return gameObject().GetComponentInParent<Canvas>(true);
+}
+
+void UIBehaviour::SetLayoutDirty()
+{
+    LayoutRebuilder::MarkDirty(rectTransform());
+}
+
+std::vector<Ref<UIBehaviour>>& UIBehaviour::Pending()
+{
+    static std::vector<Ref<UIBehaviour>> pending;
+    return pending;
+}
+
+void UIBehaviour::QueueRefresh()
+{
+    auto& pending = Pending();
+    for (const auto& r : pending)
+        if (r == this)
+            return;
+    pending.emplace_back(this);
+}
+
+void UIBehaviour::FlushRefreshes()
+{
+    auto& pending = Pending();
+    if (pending.empty())
+        return;
+    // A refresh may queue another; those run next frame.
+    std::vector<Ref<UIBehaviour>> now;
+    now.swap(pending);
+    for (const auto& r : now)
+        if (UIBehaviour* b = r.Get())
+            b->RefreshVisuals();
+}
+
+GameObject* UIBehaviour::FindRelative(std::string_view path) const
+{
+    Transform* t = &transform();
+    while (path.starts_with("../"))
+    {
+        t = t->parent();
+        if (!t)
+            return nullptr;
+        path.remove_prefix(3);
+    }
+    if (path == "..")
+        return t->parent() ? &t->parent()->gameObject() : nullptr;
+    if (path == ".")
+        return &t->gameObject();
+    Transform* found = t->Find(path);
+    return found ? &found->gameObject() : nullptr;
+}
+
+} // namespace engine::ui

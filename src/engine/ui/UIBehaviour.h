@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/RectTransform.h"
+#include "engine/Ref.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::ui
+{
+
+class Canvas;
+
+// Base of the toolkit's components: a behaviour on a UI node, told when its rectangle changes.
+// The toolkit bases use no lifecycle hooks of their own, so a game class derived from a widget
+// is free to override Awake, OnEnable and the rest.
+class UIBehaviour : public Behaviour, public RectTransform::Listener
+{
+public:
+    RectTransform& rectTransform() const;
+    // The nearest canvas above (or on) this node; nullptr outside any canvas.
+    Canvas* canvas() const;
+
+    // Runs the queued visual refreshes (toggle marks, slider fills set before their children
+    // existed). The canvas calls it each frame before layout.
+    static void FlushRefreshes();
+
+protected:
+    void OnRectTransformDimensionsChange() override {}
+    // The layout around this node must be rebuilt before the next drawing.
+    void SetLayoutDirty();
+    // RefreshVisuals runs at the next canvas update.
+    void QueueRefresh();
+    virtual void RefreshVisuals() {}
+
+    // An object by a path relative to this one ("../" climbs to the parent); nullptr if absent.
+    GameObject* FindRelative(std::string_view path) const;
+    // A referenced component: the cached one while it lives, else looked up by the template path.
+    template <typename T>
+    T* Resolve(const std::string& path, Ref<T>& cache) const
+    {
+        if (T* t = cache.Get())
+            return t;
+        if (path.empty())
+            return nullptr;
+        GameObject* go = FindRelative(path);
+        T* t = go ? go->GetComponent<T>() : nullptr;
+        cache = t;
+        return t;
+    }
+
+private:
+    static std::vector<Ref<UIBehaviour>>& Pending();
+};
+
+} // namespace engine::ui

@@ -1,0 +1,700 @@
+#include "flow/NetworkManager.h"
+
+#include "core/TimeManager.h"
+#include "engine/Log.h"
+#include "engine/MainThreadDispatcher.h"
+#include "engine/Time.h"
+#include "flow/ToastMessageManager.h"
+#include "player/CloudMessage.h"
+#include "player/Player.h"
+#include "player/PlayerCloudMessage.h"
+#include "player/PlayerPurchasing.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "player/SnapshotDocument.h"
+#include "services/GameServicesClient.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace
+{
+
+constexpr const char* kUser = "User";
+constexpr const char* kPublicMessage = "PublicMessage";
+
+// User ids name a player's save; they go to the log only in debug builds.
+std::string LoggedUid(const std::string& uid)
+{
+#ifndef NDEBUG
+    return uid;
+#else
+    (void)uid;
+    return "(hidden)";
+#endif
+}
+
+} // namespace
+
+template <typename F>
+auto NetworkManager::Guarded(F f)
+{
+    return [alive = std::weak_ptr<bool>(_alive), f = std::move(f)](auto&&... args) mutable
+    {
+        if (!alive.expired())
+            f(std::forward<decltype(args)>(args)...);
+    };
+}
+
+NetworkManager::~NetworkManager() = default;
+
+void NetworkManager::Setup(Services services, Settings settings)
+{
+    _services = services;
+    _settings = std::move(settings);
+    if (_services.Auth != nullptr && _services.Auth->CurrentUser() != nullptr)
+    {
+        _defaultUser = *_services.Auth->CurrentUser();
+        engine::Log::Info("signed in as {} (providers: {})", LoggedUid(_defaultUser->Uid),
+                          _defaultUser->Providers.size());
+    }
+}
+
+const std::string& NetworkManager::UserID() const
+{
+    static const std::string none;
+    return _defaultUser ? _defaultUser->Uid : none;
+}
+
+DateTime NetworkManager::Now() const
+{
+    return TimeManager::DeviceUtcNow();
+}
+
+void NetworkManager::Quit()
+{
+    if (_settings.Quit)
+        _settings.Quit();
+}
+
+// ---- identity -------------------------------------------------------------------------------------
+
+void NetworkManager::ProviderCheck()
+{
+    if (!_defaultUser)
+        return;
+    for (const std::string& provider : _defaultUser->Providers)
+    {
+        if (provider.find("google") != std::string::npos)
+            SignProvider |= static_cast<int>(eSignProvider::Google);
+        else if (provider.find("apple") != std::string::npos)
+            SignProvider |= static_cast<int>(eSignProvider::Apple);
+    }
+}
+
+void NetworkManager::GenerateAnnoymously()
+{
+    engine::Log::Info("Generate Annoymously");
+    _services.Auth->SignInAnonymously(Guarded(
+        [this](services::AuthService::Status status, const std::string& error)
+        {
+            if (status == services::AuthService::Status::Canceled)
+            {
+                ConnectState = eLoginState::Failed;
+                engine::Log::Warning("SignInAnonymouslyAsync was canceled.");
+                return;
+            }
+            if (status != services::AuthService::Status::Ok || _services.Auth->CurrentUser() == nullptr)
+            {
+                ConnectState = eLoginState::Failed;
+                engine::Log::Warning("SignInAnonymouslyAsync encountered an error: {}", error);
+                return;
+            }
+            _defaultUser = *_services.Auth->CurrentUser();
+            _commitStopped = false;
+            RequestCreateDatabase();
+        }));
+}
+
+void NetworkManager::ConnectGoogle(std::function<void(bool complete, bool failed)> onProcessEnd)
+{
+    auto reported = std::make_shared<bool>(false);
+    auto report = [reported, onProcessEnd](bool ok)
+    {
+        if (*reported)
+            return;
+        *reported = true;
+        engine::Log::Info("{}", ok ? "Success" : "Fail");
+        onProcessEnd(ok, !ok);
+    };
+    if (_services.GameServices->IsSignedIn())
+    {
+        // The platform makes no reply when already signed in; answer for it, later as it would.
+        engine::MainThreadDispatcher::Shared().Post([report] { report(true); });
+        return;
+    }
+    _services.GameServices->SignIn(Guarded([report](bool ok) { report(ok); }));
+    // A platform that never answers fails at the time-out (checked each frame).
+    _signInDeadline = engine::Time::realtimeSinceStartup() + _settings.SignInTimeoutSeconds;
+    _signInTimeout = [report] { report(false); };
+}
+
+void NetworkManager::SignInGoogleOnFirestore(const std::string& idToken,
+                                             std::function<void(bool ok)> onCompleted)
+{
+    engine::Log::Info("signing in to the cloud with the game-services account");
+    _services.Auth->SignInWithGameServicesToken(
+        idToken,
+        Guarded(
+            [this, onCompleted](services::AuthService::Status status, const std::string& error)
+            {
+                if (status != services::AuthService::Status::Ok || _services.Auth->CurrentUser() == nullptr)
+                {
+                    engine::Log::Warning("\nError code = {} Message = {}", static_cast<int>(status), error);
+                    SignProvider = static_cast<int>(eSignProvider::None);
+                    onCompleted(false);
+                    return;
+                }
+                _defaultUser = *_services.Auth->CurrentUser();
+                engine::Log::Info("linked providers: {}", _defaultUser->Providers.size());
+                SignProvider |= static_cast<int>(eSignProvider::Google);
+                onCompleted(true);
+            }));
+}
+
+engine::Routine NetworkManager::SignInPlatformOnFirestore(bool& ok)
+{
+    ok = false;
+    bool reported = false;
+    bool failed = false;
+    ConnectGoogle(
+        [&reported, &failed](bool, bool fail)
+        {
+            reported = true;
+            failed = fail;
+        });
+    co_await engine::WaitUntil{[&reported] { return reported; }};
+    _signInTimeout = nullptr;
+    if (failed || !_services.GameServices->IsSignedIn())
+        co_return;
+    bool done = false;
+    SignInGoogleOnFirestore(_services.GameServices->IdToken(),
+                            [&done, &ok](bool signedIn)
+                            {
+                                done = true;
+                                ok = signedIn;
+                            });
+    co_await engine::WaitUntil{[&done] { return done; }};
+}
+
+engine::Routine NetworkManager::PlatformLogIn()
+{
+    bool ok = false;
+    co_await SignInPlatformOnFirestore(ok);
+    if (!ok)
+    {
+        // The title shows the failure and offers the choice again; nothing waits forever.
+        ConnectState = eLoginState::Failed;
+        co_return;
+    }
+    RequestProviderDatabase();
+    co_await engine::WaitUntil{[this] { return ConnectState == eLoginState::Connect; }};
+    if (_providerReadFailed)
+    {
+        // Neither a new save nor this one may go over a document that could not be read.
+        ConnectState = eLoginState::Failed;
+        _currentExceptionCode = eNetworkExceptionCode::Faulted;
+        co_return;
+    }
+    if (IsExistProviderData())
+        ConnectState = eLoginState::LogIn;
+    else
+        RequestCreateDatabase();
+}
+
+void NetworkManager::RequestProviderDatabase()
+{
+    ConnectState = eLoginState::Progress;
+    _providerReadFailed = false;
+    _services.Store->Get(kUser, UserID(),
+                         Guarded(
+                             [this](services::DocumentStore::Read read)
+                             {
+                                 ConnectState = eLoginState::Connect;
+                                 switch (read.status)
+                                 {
+                                 case Status::Ok:
+                                     _providerDataSnapshot = std::move(read.body);
+                                     break;
+                                 case Status::NotFound:
+                                     engine::Log::Info("Not Exist db");
+                                     _providerDataSnapshot.reset();
+                                     break;
+                                 case Status::Canceled:
+                                     engine::Log::Warning("GeneratePlayer canceld");
+                                     _providerReadFailed = true;
+                                     break;
+                                 default:
+                                     engine::Log::Warning("GeneratePlayer encountered an error: {}",
+                                                          read.error);
+                                     _providerReadFailed = true;
+                                     break;
+                                 }
+                             }));
+}
+
+engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
+{
+    _linking = true;
+    IgnoreCommit = true;
+    const std::optional<services::AuthService::User> guest = _defaultUser;
+    auto restoreGuest = [this, &guest]
+    {
+        // Back to the guest and its save; commits go on as before the link began.
+        if (guest && _services.Auth != nullptr)
+        {
+            _services.GameServices->SignOut();
+            _services.Auth->SwitchTo(*guest);
+            _defaultUser = guest;
+            SignProvider = static_cast<int>(eSignProvider::None);
+        }
+        IgnoreCommit = false;
+        _linking = false;
+    };
+
+    if (SignProvider == static_cast<int>(eSignProvider::None))
+    {
+        bool ok = false;
+        co_await SignInPlatformOnFirestore(ok);
+        if (!ok || SignProvider == static_cast<int>(eSignProvider::None))
+        {
+            // A failed sign-in leaves the guest playing, with its commits running.
+            ToastMessageManager::Instance().ShowToastMessage("계정 연결 실패", eToastLength::Short);
+            restoreGuest();
+            co_return;
+        }
+    }
+    RequestProviderDatabase();
+    co_await engine::WaitUntil{[this] { return ConnectState == eLoginState::Connect; }};
+    if (_providerReadFailed)
+    {
+        ToastMessageManager::Instance().ShowToastMessage("계정 연결 실패", eToastLength::Short);
+        restoreGuest();
+        co_return;
+    }
+    if (IsExistProviderData())
+    {
+        _linkChoice.reset();
+        if (choose)
+            choose();
+        co_await engine::WaitUntil{[this] { return _linkChoice.has_value(); }};
+        switch (*_linkChoice)
+        {
+        case eLinkChoice::KeepCurrent:
+            IgnoreCommit = false;
+            ForceCommitData(nullptr);
+            ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
+            break;
+        case eLinkChoice::LoadOther:
+            // The next start signs in as the linked account and loads its save; nothing is written.
+            StopCommits("the other save is loaded at the next start");
+            Quit();
+            break;
+        case eLinkChoice::Cancel:
+            restoreGuest();
+            break;
+        }
+        _linking = false;
+        co_return;
+    }
+    ConnectState = eLoginState::Progress;
+    IgnoreCommit = false;
+    bool written = false;
+    bool ended = false;
+    ForceCommitData(
+        [&written, &ended](bool ok)
+        {
+            written = ok;
+            ended = true;
+        });
+    co_await engine::WaitUntil{[this, &ended] { return ended || _commitStopped; }};
+    if (written)
+        ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
+    _linking = false;
+}
+
+void NetworkManager::StopCommits(const char* why)
+{
+    if (!_commitStopped)
+        engine::Log::Info("save commits stopped: {}", why);
+    _commitStopped = true;
+    _commitTime = -1.0f;
+    _forcePending = false;
+    _fieldRetryPending = false;
+    _forceCompletions.clear();
+}
+
+void NetworkManager::SignOut()
+{
+    if (_services.GameServices != nullptr && _services.GameServices->IsSignedIn())
+        _services.GameServices->SignOut();
+    if (_services.Auth != nullptr)
+        _services.Auth->SignOut();
+    // The former user's save must not be written by a session that is no longer signed in.
+    StopCommits("signed out");
+}
+
+void NetworkManager::DeleteUser()
+{
+    StopCommits("the account is being deleted");
+    _services.Auth->DeleteUser(Guarded(
+        [this](services::AuthService::Status status, const std::string& error)
+        {
+            if (status != services::AuthService::Status::Ok)
+            {
+                engine::Log::Warning("{} Message: {}",
+                                     status == services::AuthService::Status::Canceled
+                                         ? "User delete canceled"
+                                         : "User delete faulted",
+                                     error);
+                ToastMessageManager::Instance().ShowToastMessage("계정 삭제 실패", eToastLength::Long);
+                // The account is still there: its save goes on being kept.
+                _commitStopped = false;
+                return;
+            }
+            SignOut();
+            Quit();
+        }));
+}
+
+// ---- the save -------------------------------------------------------------------------------------
+
+void NetworkManager::RequestAuthority()
+{
+    StartCoroutine(IEInitAuth(), "IEInitAuth");
+}
+
+engine::Routine NetworkManager::IEInitAuth()
+{
+    ProviderCheck();
+    GeneratePlayer();
+    const double deadline = engine::Time::realtimeSinceStartup() + _settings.LoadTimeoutSeconds;
+    co_await engine::WaitUntil{[this, deadline] {
+        return ConnectState != eLoginState::Progress || engine::Time::realtimeSinceStartup() >= deadline;
+    }};
+    if (ConnectState == eLoginState::Progress)
+    {
+        engine::Log::Warning("the save did not load in time");
+        ConnectState = eLoginState::Failed;
+        _currentExceptionCode = eNetworkExceptionCode::TimedOut;
+        // A late answer must not be taken for a load, nor anything written over the save.
+        StopCommits("the save did not load in time");
+        _alive = std::make_shared<bool>(true);
+    }
+    if (ConnectState != eLoginState::Failed)
+    {
+        IsLoad = true;
+        co_return;
+    }
+    if (_currentExceptionCode == eNetworkExceptionCode::NotExist)
+    {
+        SignOut();
+        co_return;
+    }
+    engine::Log::Error("서버 접속에 실패");
+}
+
+void NetworkManager::GeneratePlayer()
+{
+    ConnectState = eLoginState::Progress;
+    engine::Log::Info("loading the save of {}", LoggedUid(UserID()));
+    _services.Store->Get(
+        kUser, UserID(),
+        Guarded([this](services::DocumentStore::Read read) { OnPlayerRead(std::move(read)); }));
+}
+
+void NetworkManager::OnPlayerRead(services::DocumentStore::Read read)
+{
+    auto fail = [this](eNetworkExceptionCode code)
+    {
+        ConnectState = eLoginState::Failed;
+        _currentExceptionCode = code;
+        // A save that could not be read is never written over.
+        if (code != eNetworkExceptionCode::NotExist)
+            StopCommits("the save could not be read");
+    };
+    switch (read.status)
+    {
+    case Status::Ok:
+        break;
+    case Status::NotFound:
+        engine::Log::Warning("Not Exist db");
+        fail(eNetworkExceptionCode::NotExist);
+        return;
+    case Status::Canceled:
+        engine::Log::Warning("GeneratePlayer canceld");
+        fail(eNetworkExceptionCode::Canceled);
+        return;
+    default:
+        engine::Log::Warning("GeneratePlayer encountered an error: {}", read.error);
+        fail(eNetworkExceptionCode::Faulted);
+        return;
+    }
+    SnapshotDocument::ReadResult record = SnapshotDocument::Read(read.body, Now());
+    if (!record.Ok())
+    {
+        engine::Log::Error("the save of {} is damaged: {}", LoggedUid(UserID()), record.ErrorText());
+        fail(eNetworkExceptionCode::Faulted);
+        return;
+    }
+    for (const std::string& warning : record.Warnings)
+        engine::Log::Warning("save: {}", warning);
+    // Whole date-times: a save from the future (beyond clock drift) means a wrong device clock.
+    const DateTime now = Now();
+    if (record.Data->CommitDate() > now + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(
+                                              _settings.CommitDateToleranceSeconds)))
+    {
+        engine::Log::Warning("OverTime");
+        fail(eNetworkExceptionCode::OverTime);
+        return;
+    }
+    Player::Initialize(std::move(record.Data));
+    RequestPublicMessage();
+    Player::SnapshotDataProperty().CloudMessage().RemoveInvalidMessage();
+    ConnectState = eLoginState::Connect;
+    // Payments made before a quit that never reached the save are granted now.
+    Player::SnapshotDataProperty().Purchasing().RestorePurchases();
+}
+
+void NetworkManager::RequestCreateDatabase()
+{
+    Player::Initialize();
+    ForceCommitData(nullptr);
+    RequestPublicMessage();
+    ConnectState = eLoginState::LogIn;
+}
+
+bool NetworkManager::IsReadyServerData() const
+{
+    return Player::SnapshotDataProperty().HasData() && Player::SnapshotDataProperty().HasModules();
+}
+
+void NetworkManager::RequestPublicMessage()
+{
+    if (!IsReadyServerData())
+        return;
+    _services.Store->QueryGreater(
+        kPublicMessage, "Index", Player::Data().PublicMesssageIndex(),
+        Guarded([this](services::DocumentStore::Query query) { OnPublicMessages(std::move(query)); }));
+}
+
+void NetworkManager::OnPublicMessages(services::DocumentStore::Query query)
+{
+    if (query.status != Status::Ok)
+    {
+        engine::Log::Warning("public mail not fetched: {}", query.error);
+        return;
+    }
+    if (query.documents.empty() || !IsReadyServerData())
+        return;
+    SnapshotData& data = Player::Data();
+    std::int64_t highest = data.PublicMesssageIndex();
+    const DateTime now = Now();
+    for (const Json& document : query.documents)
+    {
+        try
+        {
+            const CloudMessage message = CloudMessage::FromDocument(document);
+            // Only mail above what the save has seen: a query answered twice adds nothing twice.
+            if (message.Index <= data.PublicMesssageIndex())
+                continue;
+            highest = std::max(highest, message.Index);
+            if (message.ValidDate > now)
+                Player::SnapshotDataProperty().CloudMessage().AddCloudMessage(message);
+        }
+        catch (const std::exception& e)
+        {
+            engine::Log::Warning("public mail skipped: {}", e.what());
+        }
+    }
+    data.SetPublicMesssageIndex(highest);
+}
+
+// ---- commits --------------------------------------------------------------------------------------
+
+bool NetworkManager::MayWrite() const
+{
+    return !IgnoreCommit && !_commitStopped && _defaultUser.has_value() && IsReadyServerData();
+}
+
+double NetworkManager::NextRetryDelay(double& current) const
+{
+    current =
+        current <= 0.0 ? _settings.RetryFirstSeconds : std::min(current * 2.0, _settings.RetryMaxSeconds);
+    return current;
+}
+
+void NetworkManager::CommitPlayerData(float waitTime)
+{
+    if (_commitTime < 0.0f || waitTime < _commitTime)
+        _commitTime = waitTime;
+}
+
+void NetworkManager::UploadDatabase()
+{
+    if (!MayWrite())
+        return;
+    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    Json fields = owner.GetChangeParameters();
+    if (fields.empty())
+        return;
+    _fieldRetryPending = false;
+    SnapshotData& data = Player::Data();
+    // The stamp stays on the day the record holds, so a rollover not yet run still sees the old day.
+    const DateTime now = Now();
+    if (DateOf(now) == DateOf(data.CommitDate()))
+        data.SetCommitDate(now);
+    fields["CommitDate"] = SnapshotDocument::WriteDate(data.CommitDate());
+    ++_inFlight;
+    _services.Store->Update(kUser, UserID(), fields,
+                            Guarded([this, fields](Status status, const std::string& error)
+                                    { OnFieldsWritten(fields, status, error); }));
+}
+
+void NetworkManager::OnFieldsWritten(const Json& fields, Status status, const std::string& error)
+{
+    --_inFlight;
+    if (status == Status::Ok)
+    {
+        _fieldBackoff = 0.0;
+        OnCommitted.Raise(false, fields);
+        return;
+    }
+    engine::Log::Warning("field upload failed ({}): {}", services::DocumentStore::StatusName(status), error);
+    if (_commitStopped || !IsReadyServerData())
+        return;
+    // Back into the change set, so the fields go out with the retry.
+    Player::SnapshotDataProperty().RestoreChangeParameters(fields);
+    _fieldRetryPending = true;
+    _fieldRetryIn = NextRetryDelay(_fieldBackoff);
+}
+
+void NetworkManager::ForceCommitData(std::function<void(bool written)> onCompleted)
+{
+    if (!MayWrite())
+        return;
+    if (onCompleted)
+        _forceCompletions.push_back(std::move(onCompleted));
+    if (_forcePending)
+        return; // the retry already waiting sends the record as it is then
+    SendWholeRecord();
+}
+
+void NetworkManager::SendWholeRecord()
+{
+    _forceRetryIn = 0.0;
+    ++_inFlight;
+    // Each send answers the completions whose changes it carries.
+    auto owed = std::move(_forceCompletions);
+    _forceCompletions.clear();
+    Json body = SnapshotDocument::Write(Player::Data());
+    _services.Store->Set(
+        kUser, UserID(), body,
+        Guarded([this, body, owed = std::move(owed)](Status status, const std::string& error) mutable
+                { OnWholeWritten(body, status, error, std::move(owed)); }));
+}
+
+void NetworkManager::OnWholeWritten(const Json& body, Status status, const std::string& error,
+                                    std::vector<std::function<void(bool)>> owed)
+{
+    --_inFlight;
+    if (status != Status::Ok)
+    {
+        engine::Log::Warning("save write failed ({}): {}", services::DocumentStore::StatusName(status),
+                             error);
+        if (_commitStopped)
+            return;
+        // Sent again after a back-off; the completions wait for that write.
+        for (auto& completion : owed)
+            _forceCompletions.push_back(std::move(completion));
+        _forcePending = true;
+        _forceRetryIn = NextRetryDelay(_forceBackoff);
+        return;
+    }
+    _forceBackoff = 0.0;
+    if (ConnectState != eLoginState::Failed)
+        ConnectState = eLoginState::Connect;
+    OnCommitted.Raise(true, body);
+    for (auto& completion : owed)
+        completion(true);
+}
+
+// ---- frame, focus and quit -------------------------------------------------------------------------
+
+void NetworkManager::Update()
+{
+    if (_signInTimeout && engine::Time::realtimeSinceStartup() >= _signInDeadline)
+    {
+        auto timeout = std::move(_signInTimeout);
+        _signInTimeout = nullptr;
+        timeout();
+    }
+    const float delta = engine::Time::deltaTime();
+    if (_commitTime >= 0.0f)
+    {
+        _commitTime -= delta;
+        if (_commitTime < 0.0f)
+        {
+            _commitTime = -1.0f;
+            UploadDatabase();
+        }
+    }
+    if (_fieldRetryPending)
+    {
+        _fieldRetryIn -= delta;
+        if (_fieldRetryIn <= 0.0)
+            UploadDatabase();
+    }
+    if (_forcePending)
+    {
+        _forceRetryIn -= delta;
+        if (_forceRetryIn <= 0.0 && MayWrite())
+        {
+            _forcePending = false;
+            SendWholeRecord();
+        }
+    }
+    if (ConnectState == eLoginState::Connect)
+        OnConnectedUpdateEvent.Raise();
+    if (IsReadyServerData())
+        _onUpdatePlayer.Raise();
+}
+
+void NetworkManager::OnApplicationFocus(bool focus)
+{
+    if (!focus && _defaultUser && IsReadyServerData())
+        UploadDatabase();
+}
+
+void NetworkManager::OnApplicationQuit()
+{
+    if (_defaultUser && IsReadyServerData())
+        UploadDatabase();
+}
+
+bool NetworkManager::FlushForQuit(std::chrono::milliseconds budget)
+{
+    if (_forcePending && MayWrite())
+    {
+        _forcePending = false;
+        SendWholeRecord();
+    }
+    const auto end = std::chrono::steady_clock::now() + budget;
+    while (_inFlight > 0 && std::chrono::steady_clock::now() < end)
+    {
+        if (engine::MainThreadDispatcher::Shared().Drain() == 0)
+            std::this_thread::yield();
+    }
+    return _inFlight == 0;
+}

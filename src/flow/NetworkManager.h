@@ -1,0 +1,182 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "core/TSingletonMono.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "flow/FlowEnums.h"
+#include "player/NetworkLink.h"
+#include "services/AuthService.h"
+#include "services/DocumentStore.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace services
+{
+class GameServicesClient;
+}
+
+// The one manager of the player's online identity and cloud save: who is signed in, loading the
+// save at start or creating it for a new player, and committing changes field by field (coalesced
+// by a short countdown) or as the whole record. A read that failed is never followed by a write,
+// so a passing fault cannot overwrite a good save; a failed write is retried with back-off.
+class NetworkManager : public TSingletonMono<NetworkManager>, public NetworkLink
+{
+public:
+    struct Services
+    {
+        services::AuthService* Auth = nullptr;
+        services::DocumentStore* Store = nullptr;
+        services::GameServicesClient* GameServices = nullptr;
+    };
+    struct Settings
+    {
+        double RetryFirstSeconds = 1.0;
+        double RetryMaxSeconds = 30.0;
+        // Engine seconds a game-services sign-in or a save read may take before it counts as failed.
+        double SignInTimeoutSeconds = 10.0;
+        double LoadTimeoutSeconds = 15.0;
+        // How far a save's CommitDate may lie ahead of the device clock (clock drift between devices).
+        double CommitDateToleranceSeconds = 300.0;
+        // Ends the app (the Part's quit); tests record it.
+        std::function<void()> Quit;
+    };
+
+    // Wires the services; called once by the app before the first use.
+    void Setup(Services services, Settings settings);
+
+    // ---- identity ----
+    bool IsExistUser() const { return _defaultUser.has_value(); }
+    const std::string& UserID() const;
+    int SignProvider = static_cast<int>(eSignProvider::None);
+    bool HasProvider(eSignProvider provider) const
+    {
+        return (SignProvider & static_cast<int>(provider)) != 0;
+    }
+    eLoginState ConnectState = eLoginState::Standby;
+    eNetworkExceptionCode CurrentExceptionCode() const { return _currentExceptionCode; }
+    // While set, no save write of any kind is sent.
+    bool IgnoreCommit = false;
+    // Writes stop for the rest of the run: after a failed read, a sign-out or a deletion.
+    bool IsCommitStopped() const { return _commitStopped; }
+    void SetSceneState(eSceneState state) { _sceneState = state; }
+
+    void ProviderCheck();
+    // A new guest account and its new save.
+    void GenerateAnnoymously();
+    // The game-services sign-in; `onProcessEnd(complete, failed)`, also after its time-out.
+    void ConnectGoogle(std::function<void(bool complete, bool failed)> onProcessEnd);
+    void SignInGoogleOnFirestore(const std::string& idToken, std::function<void(bool ok)> onCompleted);
+    // ConnectGoogle, then the cloud sign-in with its token. Ends with `ok` telling whether a
+    // game-services user is now the cloud user.
+    engine::Routine SignInPlatformOnFirestore(bool& ok);
+    // The title's game-services login when no user is remembered.
+    engine::Routine PlatformLogIn();
+    // Reads the current user's save into the provider snapshot.
+    void RequestProviderDatabase();
+    bool IsExistProviderData() const { return _providerDataSnapshot.has_value(); }
+    const std::optional<services::DocumentStore::Json>& GetProviderSnapshot() const
+    {
+        return _providerDataSnapshot;
+    }
+    // Links the guest to the game-services account. When that account has a save of its own,
+    // `choose` is asked once and the routine waits for ChooseLink.
+    engine::Routine LinkAccount(std::function<void()> choose);
+    void ChooseLink(eLinkChoice choice) { _linkChoice = choice; }
+    bool IsLinking() const { return _linking; }
+    // Signs out everywhere; no commit is sent for the rest of the run.
+    void SignOut();
+    // Deletes the save and the user together; on success signs out and quits, a failure is shown.
+    void DeleteUser();
+
+    // ---- the save ----
+    // The load of the save at start: ends with IsLoad set, or ConnectState Failed.
+    engine::Routine IEInitAuth();
+    void RequestAuthority();
+    void GeneratePlayer();
+    void RequestCreateDatabase();
+    bool IsReadyServerData() const;
+
+    // NetworkLink
+    void CommitPlayerData(float waitTime) override;
+    void ForceCommitData(std::function<void(bool written)> onCompleted) override;
+    void RequestPublicMessage() override;
+    engine::Event<>& OnUpdatePlayerEvent() override { return _onUpdatePlayer; }
+    eSceneState SceneState() const override { return _sceneState; }
+
+    // Sends the changed fields now.
+    void UploadDatabase();
+    // Writes that have been sent and not yet answered.
+    int WritesInFlight() const { return _inFlight; }
+    bool HasPendingWork() const { return _inFlight > 0 || _forcePending || _fieldRetryPending; }
+    // Raised each frame while the save is connected.
+    engine::Event<> OnConnectedUpdateEvent;
+    // After each write that reached the document: whole (true) or fields (false), and what it wrote.
+    engine::Event<bool, const services::DocumentStore::Json&> OnCommitted;
+
+    // The quit-time upload: the changed fields are sent and the answers drained from the main
+    // thread's queue, for at most `budget` of wall time. False when something stayed unanswered.
+    bool FlushForQuit(std::chrono::milliseconds budget);
+
+    ~NetworkManager() override;
+
+protected:
+    void OnInitialize() override {}
+    void Update() override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationQuit() override;
+
+private:
+    using Json = services::DocumentStore::Json;
+    using Status = services::DocumentStore::Status;
+
+    void OnPlayerRead(services::DocumentStore::Read read);
+    void OnPublicMessages(services::DocumentStore::Query query);
+    void SendWholeRecord();
+    void OnWholeWritten(const Json& body, Status status, const std::string& error,
+                        std::vector<std::function<void(bool)>> owed);
+    void OnFieldsWritten(const Json& fields, Status status, const std::string& error);
+    void StopCommits(const char* why);
+    bool MayWrite() const;
+    double NextRetryDelay(double& current) const;
+    DateTime Now() const;
+    void Quit();
+    // A handler that does nothing once this manager is gone.
+    template <typename F>
+    auto Guarded(F f);
+
+    Services _services;
+    Settings _settings;
+    std::optional<services::AuthService::User> _defaultUser;
+    eNetworkExceptionCode _currentExceptionCode = eNetworkExceptionCode::Canceled;
+    eSceneState _sceneState = eSceneState::Title;
+    std::optional<Json> _providerDataSnapshot;
+    bool _providerReadFailed = false;
+    bool _commitStopped = false;
+    float _commitTime = -1.0f;
+    int _inFlight = 0;
+
+    // A whole write that failed waits for its retry, with the completions it owes.
+    bool _forcePending = false;
+    double _forceRetryIn = 0.0;
+    double _forceBackoff = 0.0;
+    std::vector<std::function<void(bool)>> _forceCompletions;
+    // Failed field uploads wait in the change set for their retry.
+    bool _fieldRetryPending = false;
+    double _fieldRetryIn = 0.0;
+    double _fieldBackoff = 0.0;
+
+    // The game-services sign-in under way: its deadline and its failure report.
+    double _signInDeadline = 0.0;
+    std::function<void()> _signInTimeout;
+
+    std::optional<eLinkChoice> _linkChoice;
+    bool _linking = false;
+    bool _requestDone = false;
+    engine::Event<> _onUpdatePlayer;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,34 @@
+#include "flow/StorePayment.h"
+
+#include "engine/Log.h"
+
+void StorePayment::RequestPurchase(
+    const std::string& productId,
+    std::function<void(bool paid, const std::string& transactionId)> onCompleted)
+{
+    const std::string uid = _uid();
+    if (uid.empty())
+    {
+        engine::Log::Warning("purchase of \"{}\" refused: nobody is signed in", productId);
+        return;
+    }
+    _provider.Purchase(uid, productId,
+                       [onCompleted = std::move(onCompleted)](services::PaymentProvider::Status status,
+                                                              const services::PaymentProvider::Transaction& t)
+                       { onCompleted(status == services::PaymentProvider::Status::Paid, t.TransactionId); });
+}
+
+void StorePayment::Acknowledge(const std::string& transactionId)
+{
+    if (!_provider.Acknowledge(transactionId))
+        engine::Log::Warning("payment {} was not open to acknowledge", transactionId);
+}
+
+void StorePayment::RestorePurchases(const Paid& onPaid)
+{
+    const std::string uid = _uid();
+    if (uid.empty())
+        return;
+    for (const auto& transaction : _provider.Unacknowledged(uid))
+        onPaid(transaction.ProductId, transaction.TransactionId);
+}

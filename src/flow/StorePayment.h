@@ -1,0 +1,26 @@
+#pragma once
+
+#include "player/PaymentLink.h"
+#include "services/PaymentProvider.h"
+
+#include <functional>
+#include <string>
+
+// The store's payment link over the payment provider, for the signed-in player.
+class StorePayment final : public PaymentLink
+{
+public:
+    using Uid = std::function<std::string()>;
+
+    StorePayment(services::PaymentProvider& provider, Uid uid) : _provider(provider), _uid(std::move(uid)) {}
+
+    void
+    RequestPurchase(const std::string& productId,
+                    std::function<void(bool paid, const std::string& transactionId)> onCompleted) override;
+    void Acknowledge(const std::string& transactionId) override;
+    void RestorePurchases(const Paid& onPaid) override;
+
+private:
+    services::PaymentProvider& _provider;
+    Uid _uid;
+};

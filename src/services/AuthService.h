@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace services
+{
+
+// The authentication service: who the player is. Completions run later on the main thread.
+class AuthService
+{
+public:
+    struct User
+    {
+        std::string Uid;
+        // Linked provider ids ("google.com"); empty for a guest.
+        std::vector<std::string> Providers;
+    };
+
+    enum class Status
+    {
+        Ok,
+        Canceled,
+        Faulted,
+    };
+    using Done = std::function<void(Status, const std::string& error)>;
+
+    virtual ~AuthService() = default;
+
+    // The remembered or signed-in user; nullptr when there is none.
+    virtual const User* CurrentUser() const = 0;
+    // A new guest account, remembered for the next start.
+    virtual void SignInAnonymously(Done done) = 0;
+    // Signs in with a game-services id token; the token's account gets its own user on first use.
+    virtual void SignInWithGameServicesToken(const std::string& idToken, Done done) = 0;
+    // Returns to a user signed in earlier in this run (a cancelled link goes back to the guest).
+    virtual void SwitchTo(const User& user) = 0;
+    // Forgets the current user for the next start.
+    virtual void SignOut() = 0;
+    // Deletes the current user together with its save document, in one step; then signs out.
+    virtual void DeleteUser(Done done) = 0;
+};
+
+} // namespace services

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace services
+{
+
+// The cloud document database as the game calls it: collections of JSON documents addressed by
+// id. Every completion runs later on the main thread, never inside the call that started it.
+class DocumentStore
+{
+public:
+    using Json = nlohmann::ordered_json;
+
+    enum class Status
+    {
+        Ok,
+        // A read found no document, or an update found none to change.
+        NotFound,
+        Canceled,
+        Faulted,
+        // The signed-in session may not touch that document.
+        Denied,
+    };
+
+    struct Read
+    {
+        Status status = Status::Faulted;
+        Json body;
+        std::string error;
+    };
+    struct Query
+    {
+        Status status = Status::Faulted;
+        std::vector<Json> documents;
+        std::string error;
+    };
+
+    using ReadDone = std::function<void(Read)>;
+    using QueryDone = std::function<void(Query)>;
+    using WriteDone = std::function<void(Status, const std::string& error)>;
+
+    virtual ~DocumentStore() = default;
+
+    virtual void Get(const std::string& collection, const std::string& id, ReadDone done) = 0;
+    // Replaces the whole document, creating it when missing.
+    virtual void Set(const std::string& collection, const std::string& id, Json body, WriteDone done) = 0;
+    // Sets the given top-level fields of an existing document in one transaction; a missing
+    // document is refused with NotFound and nothing is created.
+    virtual void Update(const std::string& collection, const std::string& id, Json fields,
+                        WriteDone done) = 0;
+    virtual void Delete(const std::string& collection, const std::string& id, WriteDone done) = 0;
+    // The documents of a collection whose whole-number `field` is greater than `value`, rising.
+    virtual void QueryGreater(const std::string& collection, const std::string& field, std::int64_t value,
+                              QueryDone done) = 0;
+
+    static const char* StatusName(Status status)
+    {
+        switch (status)
+        {
+        case Status::Ok:
+            return "ok";
+        case Status::NotFound:
+            return "not found";
+        case Status::Canceled:
+            return "canceled";
+        case Status::Faulted:
+            return "faulted";
+        case Status::Denied:
+            return "denied";
+        }
+        return "?";
+    }
+};
+
+} // namespace services

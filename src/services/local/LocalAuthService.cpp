@@ -1,0 +1,220 @@
+#include "services/local/LocalAuthService.h"
+
+#include "services/local/Delivery.h"
+#include "services/local/PrivateFile.h"
+#include "services/local/SecureRandom.h"
+
+#include <nlohmann/json.hpp>
+
+namespace services
+{
+
+namespace
+{
+
+constexpr const char* kGoogleProvider = "google.com";
+
+std::vector<std::string> ParseProviders(const std::string& text)
+{
+    std::vector<std::string> providers;
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_array())
+        for (const auto& p : json)
+            if (p.is_string())
+                providers.push_back(p.get<std::string>());
+    return providers;
+}
+
+} // namespace
+
+LocalAuthService::LocalAuthService(SqliteDatabase& db, std::filesystem::path sessionFile,
+                                   const IdTokenSigner& signer, ServiceConfig::Auth injections)
+    : db_(db), sessionFile_(std::move(sessionFile)), signer_(signer), injections_(injections)
+{
+    LoadSession();
+}
+
+void LocalAuthService::LoadSession()
+{
+    std::string error;
+    const auto text = PrivateFile::Read(sessionFile_, error);
+    if (!error.empty())
+    {
+        loadError_ = error;
+        return;
+    }
+    if (!text)
+        return;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("uid") || !json["uid"].is_string())
+    {
+        loadError_ = "the session file " + sessionFile_.string() + " is damaged (expected {\"uid\": text})";
+        return;
+    }
+    current_ = FindUser(json["uid"].get<std::string>());
+    if (!current_)
+        loadError_ =
+            "the session file " + sessionFile_.string() + " names a user this database does not have";
+}
+
+std::optional<AuthService::User> LocalAuthService::FindUser(const std::string& uid)
+{
+    auto stmt = db_.Prepare("SELECT providers FROM accounts WHERE uid = ?1");
+    stmt.Bind(1, uid);
+    if (!stmt.Step())
+        return std::nullopt;
+    return User{uid, ParseProviders(stmt.Text(0))};
+}
+
+std::string LocalAuthService::NewUid()
+{
+    for (;;)
+    {
+        std::string uid = SecureRandom::Id(kUidLength);
+        if (!FindUser(uid))
+            return uid;
+    }
+}
+
+bool LocalAuthService::Remember(User user, std::string& error)
+{
+    const nlohmann::json session = {{"uid", user.Uid}};
+    if (!PrivateFile::Write(sessionFile_, session.dump(), error))
+        return false;
+    current_ = std::move(user);
+    loadError_.clear();
+    return true;
+}
+
+AuthService::Status LocalAuthService::Injected(const ServiceConfig::Injection& injection, std::string& error)
+{
+    switch (injection.fail)
+    {
+    case ServiceConfig::Injection::Fail::Canceled:
+        error = "canceled (injected)";
+        return Status::Canceled;
+    case ServiceConfig::Injection::Fail::Faulted:
+        error = "faulted (injected)";
+        return Status::Faulted;
+    case ServiceConfig::Injection::Fail::None:
+        break;
+    }
+    return Status::Ok;
+}
+
+void LocalAuthService::SignInAnonymously(Done done)
+{
+    std::string error;
+    Status status = Injected(injections_.anonymous, error);
+    if (status == Status::Ok)
+    {
+        try
+        {
+            const std::string uid = NewUid();
+            auto insert =
+                db_.Prepare("INSERT INTO accounts(uid, game_player, providers) VALUES (?1, NULL, '[]')");
+            insert.Bind(1, uid);
+            insert.Step();
+            if (!Remember(User{uid, {}}, error))
+                status = Status::Faulted;
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+            status = Status::Faulted;
+        }
+    }
+    Delivery::Post(injections_.anonymous, [done = std::move(done), status, error] { done(status, error); });
+}
+
+void LocalAuthService::SignInWithGameServicesToken(const std::string& idToken, Done done)
+{
+    std::string error;
+    Status status = Injected(injections_.token, error);
+    if (status == Status::Ok)
+    {
+        const auto claims = signer_.Check(idToken);
+        if (!claims || !claims->contains("sub") || !(*claims)["sub"].is_string())
+        {
+            status = Status::Faulted;
+            error = "the id token is not valid";
+        }
+        else
+        {
+            try
+            {
+                const std::string player = (*claims)["sub"].get<std::string>();
+                auto find = db_.Prepare("SELECT uid FROM accounts WHERE game_player = ?1");
+                find.Bind(1, player);
+                std::optional<User> user;
+                if (find.Step())
+                    user = FindUser(find.Text(0));
+                if (!user)
+                {
+                    user = User{NewUid(), {kGoogleProvider}};
+                    auto insert =
+                        db_.Prepare("INSERT INTO accounts(uid, game_player, providers) VALUES (?1, ?2, ?3)");
+                    insert.Bind(1, user->Uid).Bind(2, player).Bind(3, nlohmann::json(user->Providers).dump());
+                    insert.Step();
+                }
+                if (!Remember(std::move(*user), error))
+                    status = Status::Faulted;
+            }
+            catch (const std::exception& e)
+            {
+                error = e.what();
+                status = Status::Faulted;
+            }
+        }
+    }
+    Delivery::Post(injections_.token, [done = std::move(done), status, error] { done(status, error); });
+}
+
+void LocalAuthService::SwitchTo(const User& user)
+{
+    std::string error;
+    if (auto known = FindUser(user.Uid); !known || !Remember(std::move(*known), error))
+        loadError_ = error.empty() ? "cannot return to a user this database does not have" : error;
+}
+
+void LocalAuthService::SignOut()
+{
+    current_.reset();
+    std::error_code ec;
+    std::filesystem::remove(sessionFile_, ec);
+}
+
+void LocalAuthService::DeleteUser(Done done)
+{
+    std::string error;
+    Status status = Injected(injections_.remove, error);
+    if (status == Status::Ok && !current_)
+    {
+        status = Status::Faulted;
+        error = "nobody is signed in";
+    }
+    if (status == Status::Ok)
+    {
+        try
+        {
+            // The save and the account go together or not at all.
+            SqliteDatabase::Transaction transaction(db_);
+            auto document = db_.Prepare("DELETE FROM documents WHERE collection = 'User' AND id = ?1");
+            document.Bind(1, current_->Uid);
+            document.Step();
+            auto account = db_.Prepare("DELETE FROM accounts WHERE uid = ?1");
+            account.Bind(1, current_->Uid);
+            account.Step();
+            transaction.Commit();
+            SignOut();
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+            status = Status::Faulted;
+        }
+    }
+    Delivery::Post(injections_.remove, [done = std::move(done), status, error] { done(status, error); });
+}
+
+} // namespace services

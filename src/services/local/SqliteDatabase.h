@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace services
+{
+
+// One SQLite database file shared by the local stand-ins: write-ahead log with fully synchronous
+// commits, so a commit that returned is on disk. Values always reach SQL as bound parameters.
+class SqliteDatabase
+{
+public:
+    // A prepared statement, reset and cleared when it goes out of scope.
+    class Statement
+    {
+    public:
+        explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+
+        Statement& Bind(int index, std::string_view text);
+        Statement& Bind(int index, std::int64_t value);
+        // True while a row is there; false at the end. Throws on an error.
+        bool Step();
+        std::string Text(int column) const;
+        std::int64_t Int(int column) const;
+
+    private:
+        sqlite3_stmt* stmt_;
+    };
+
+    // A write transaction; rolled back unless committed.
+    class Transaction
+    {
+    public:
+        explicit Transaction(SqliteDatabase& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        SqliteDatabase& db_;
+        bool done_ = false;
+    };
+
+    // Opens (creating) the file and the schema. None with `error` naming the file and the reason.
+    static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file, std::string& error);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // A cached statement for `sql`; throws with SQLite's message when it does not prepare.
+    Statement Prepare(const std::string& sql);
+    // Runs statements without parameters.
+    void Execute(const char* sql);
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    SqliteDatabase(sqlite3* db, std::filesystem::path file);
+
+    sqlite3* db_;
+    std::filesystem::path file_;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
+} // namespace services

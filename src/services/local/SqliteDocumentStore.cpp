@@ -1,0 +1,259 @@
+#include "services/local/SqliteDocumentStore.h"
+
+#include "services/local/Delivery.h"
+
+#include <exception>
+
+namespace services
+{
+
+namespace
+{
+
+bool IsFieldName(const std::string& field)
+{
+    if (field.empty() || field.size() > 64)
+        return false;
+    for (const char c : field)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+SqliteDocumentStore::SqliteDocumentStore(SqliteDatabase& db, SessionUid session,
+                                         ServiceConfig::Store injections)
+    : db_(db), session_(std::move(session)), injections_(injections)
+{
+}
+
+std::string SqliteDocumentStore::Refusal(const std::string& collection, const std::string& id,
+                                         Access access) const
+{
+    if (collection == kPublicMessageCollection)
+        return access == Access::Read ? std::string{} : "the public mail is read-only";
+    if (collection == kUserCollection)
+    {
+        const std::string uid = session_ ? session_() : std::string{};
+        if (uid.empty())
+            return "nobody is signed in";
+        if (id != uid)
+            return "a session may reach only its own save";
+        return {};
+    }
+    return "the game has no access to collection \"" + collection + "\"";
+}
+
+DocumentStore::Status SqliteDocumentStore::Injected(const ServiceConfig::Injection& injection,
+                                                    std::string& error)
+{
+    switch (injection.fail)
+    {
+    case ServiceConfig::Injection::Fail::Canceled:
+        error = "canceled (injected)";
+        return Status::Canceled;
+    case ServiceConfig::Injection::Fail::Faulted:
+        error = "faulted (injected)";
+        return Status::Faulted;
+    case ServiceConfig::Injection::Fail::None:
+        break;
+    }
+    return Status::Ok;
+}
+
+// ---- game calls ---------------------------------------------------------------------------------
+
+void SqliteDocumentStore::Get(const std::string& collection, const std::string& id, ReadDone done)
+{
+    Read result;
+    if (std::string why = Refusal(collection, id, Access::Read); !why.empty())
+        result = {Status::Denied, {}, collection + "/" + id + ": " + why};
+    else if (Injected(injections_.get, result.error) != Status::Ok)
+        result.status = Injected(injections_.get, result.error);
+    else
+        result = AdminGet(collection, id);
+    Delivery::Post(injections_.get, [done = std::move(done), result = std::move(result)]() mutable
+                   { done(std::move(result)); });
+}
+
+void SqliteDocumentStore::Set(const std::string& collection, const std::string& id, Json body, WriteDone done)
+{
+    std::string error = Refusal(collection, id, Access::Write);
+    Status status = Status::Denied;
+    if (!error.empty())
+        error = collection + "/" + id + ": " + error;
+    else if ((status = Injected(injections_.set, error)) == Status::Ok)
+        status = AdminSet(collection, id, body, error);
+    Delivery::Post(injections_.set, [done = std::move(done), status, error] { done(status, error); });
+}
+
+void SqliteDocumentStore::Update(const std::string& collection, const std::string& id, Json fields,
+                                 WriteDone done)
+{
+    std::string error = Refusal(collection, id, Access::Write);
+    Status status = Status::Denied;
+    if (!error.empty())
+        error = collection + "/" + id + ": " + error;
+    else if ((status = Injected(injections_.update, error)) == Status::Ok)
+        status = AdminUpdate(collection, id, fields, error);
+    Delivery::Post(injections_.update, [done = std::move(done), status, error] { done(status, error); });
+}
+
+void SqliteDocumentStore::Delete(const std::string& collection, const std::string& id, WriteDone done)
+{
+    std::string error = Refusal(collection, id, Access::Write);
+    Status status = Status::Denied;
+    if (!error.empty())
+        error = collection + "/" + id + ": " + error;
+    else if ((status = Injected(injections_.remove, error)) == Status::Ok)
+        status = AdminDelete(collection, id, error);
+    Delivery::Post(injections_.remove, [done = std::move(done), status, error] { done(status, error); });
+}
+
+void SqliteDocumentStore::QueryGreater(const std::string& collection, const std::string& field,
+                                       std::int64_t value, QueryDone done)
+{
+    Query result;
+    if (std::string why = Refusal(collection, {}, Access::Read); collection != kPublicMessageCollection)
+        result = {
+            Status::Denied, {}, collection + ": " + (why.empty() ? "queries reach only public mail" : why)};
+    else if (Injected(injections_.query, result.error) != Status::Ok)
+        result.status = Injected(injections_.query, result.error);
+    else
+        result = AdminQueryGreater(collection, field, value);
+    Delivery::Post(injections_.query, [done = std::move(done), result = std::move(result)]() mutable
+                   { done(std::move(result)); });
+}
+
+// ---- admin --------------------------------------------------------------------------------------
+
+DocumentStore::Read SqliteDocumentStore::AdminGet(const std::string& collection, const std::string& id)
+{
+    try
+    {
+        auto stmt = db_.Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
+        stmt.Bind(1, collection).Bind(2, id);
+        if (!stmt.Step())
+            return {Status::NotFound, {}, {}};
+        Json body = Json::parse(stmt.Text(0), nullptr, false);
+        if (body.is_discarded() || !body.is_object())
+            return {Status::Faulted, {}, collection + "/" + id + ": the stored body is not a JSON object"};
+        return {Status::Ok, std::move(body), {}};
+    }
+    catch (const std::exception& e)
+    {
+        return {Status::Faulted, {}, collection + "/" + id + ": " + e.what()};
+    }
+}
+
+DocumentStore::Status SqliteDocumentStore::AdminSet(const std::string& collection, const std::string& id,
+                                                    const Json& body, std::string& error)
+{
+    if (!body.is_object())
+    {
+        error = collection + "/" + id + ": a document is a JSON object";
+        return Status::Faulted;
+    }
+    try
+    {
+        auto stmt = db_.Prepare("INSERT INTO documents(collection, id, body) VALUES (?1, ?2, ?3)"
+                                " ON CONFLICT(collection, id) DO UPDATE SET body = excluded.body");
+        stmt.Bind(1, collection).Bind(2, id).Bind(3, body.dump());
+        stmt.Step();
+        return Status::Ok;
+    }
+    catch (const std::exception& e)
+    {
+        error = collection + "/" + id + ": " + e.what();
+        return Status::Faulted;
+    }
+}
+
+DocumentStore::Status SqliteDocumentStore::AdminUpdate(const std::string& collection, const std::string& id,
+                                                       const Json& fields, std::string& error)
+{
+    if (!fields.is_object())
+    {
+        error = collection + "/" + id + ": an update is a JSON object of fields";
+        return Status::Faulted;
+    }
+    try
+    {
+        SqliteDatabase::Transaction transaction(db_);
+        Json body;
+        {
+            auto read = db_.Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
+            read.Bind(1, collection).Bind(2, id);
+            if (!read.Step())
+            {
+                error = collection + "/" + id + ": no such document to update";
+                return Status::NotFound;
+            }
+            body = Json::parse(read.Text(0), nullptr, false);
+        }
+        if (body.is_discarded() || !body.is_object())
+        {
+            error = collection + "/" + id + ": the stored body is not a JSON object";
+            return Status::Faulted;
+        }
+        for (const auto& [key, value] : fields.items())
+            body[key] = value;
+        auto write = db_.Prepare("UPDATE documents SET body = ?3 WHERE collection = ?1 AND id = ?2");
+        write.Bind(1, collection).Bind(2, id).Bind(3, body.dump());
+        write.Step();
+        transaction.Commit();
+        return Status::Ok;
+    }
+    catch (const std::exception& e)
+    {
+        error = collection + "/" + id + ": " + e.what();
+        return Status::Faulted;
+    }
+}
+
+DocumentStore::Status SqliteDocumentStore::AdminDelete(const std::string& collection, const std::string& id,
+                                                       std::string& error)
+{
+    try
+    {
+        auto stmt = db_.Prepare("DELETE FROM documents WHERE collection = ?1 AND id = ?2");
+        stmt.Bind(1, collection).Bind(2, id);
+        stmt.Step();
+        return Status::Ok;
+    }
+    catch (const std::exception& e)
+    {
+        error = collection + "/" + id + ": " + e.what();
+        return Status::Faulted;
+    }
+}
+
+DocumentStore::Query SqliteDocumentStore::AdminQueryGreater(const std::string& collection,
+                                                            const std::string& field, std::int64_t value)
+{
+    if (!IsFieldName(field))
+        return {Status::Faulted, {}, collection + ": \"" + field + "\" is not a field name"};
+    try
+    {
+        Query result{Status::Ok, {}, {}};
+        auto stmt = db_.Prepare("SELECT id, body FROM documents WHERE collection = ?1"
+                                " AND json_valid(body) AND json_type(body, ?2) = 'integer'"
+                                " AND json_extract(body, ?2) > ?3"
+                                " ORDER BY json_extract(body, ?2)");
+        stmt.Bind(1, collection).Bind(2, "$." + field).Bind(3, value);
+        while (stmt.Step())
+        {
+            Json body = Json::parse(stmt.Text(1), nullptr, false);
+            if (body.is_object())
+                result.documents.push_back(std::move(body));
+        }
+        return result;
+    }
+    catch (const std::exception& e)
+    {
+        return {Status::Faulted, {}, collection + ": " + e.what()};
+    }
+}
+
+} // namespace services

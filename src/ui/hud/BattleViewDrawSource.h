@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/DrawSource.h"
+
+#include <vector>
+
+class BaseCamera;
+
+// The battle as the frame sees it: the world camera (following the hero) and the interface
+// camera as draw cameras, and each camera's screen transition over what it draws.
+class BattleViewDrawSource final : public engine::render::DrawSource
+{
+public:
+    static constexpr int kWorldDepth = 0;
+    static constexpr int kInterfaceDepth = 10;
+    // Objects on this layer are the interface camera's.
+    static constexpr int kInterfaceLayer = 5;
+
+    void AddCameras(engine::render::DrawContext& context) override;
+    void Collect(engine::render::DrawContext& context) override;
+
+    // The world camera of the last frame, if there was one.
+    static const engine::render::CameraView* WorldCamera(const engine::render::DrawContext& context);
+
+private:
+    static std::vector<const BaseCamera*> Cameras();
+};

@@ -1,0 +1,128 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/NullRenderBackend.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace engine::render
+{
+namespace
+{
+
+DrawState At(SortKey key, TextureId texture = kNoTexture)
+{
+    return DrawState::Of(key, texture);
+}
+
+std::vector<int> Orders(const DrawList& list)
+{
+    std::vector<int> out;
+    for (const DrawItem& item : list.items())
+        out.push_back(item.key.order);
+    return out;
+}
+
+TEST(DrawListTest, SortsByCameraLayerAndOrderAndKeepsTheAddingOrderOfEqualKeys)
+{
+    DrawList list;
+    list.Reset(100, 100);
+    list.AddRect(At({1, 0, 1}), {0, 0, 1, 1}, {});
+    list.AddRect(At({0, 2, 2}), {0, 0, 1, 1}, {});
+    list.AddRect(At({0, 1, 9}), {0, 0, 1, 1}, {});
+    list.AddRect(At({0, 1, 3}), {0, 0, 1, 1}, {});
+    // Equal keys: a canvas's graphics in hierarchy order.
+    list.AddRect(At({0, 1, 5}), {0, 0, 1, 1}, {1, 0, 0, 255});
+    list.AddRect(At({0, 1, 5}), {0, 0, 1, 1}, {2, 0, 0, 255});
+    list.Sort();
+    EXPECT_EQ(Orders(list), (std::vector<int>{3, 5, 5, 9, 2, 1}));
+    EXPECT_EQ(list.vertices()[list.items()[1].firstVertex].color.r, 1);
+    EXPECT_EQ(list.vertices()[list.items()[2].firstVertex].color.r, 2);
+}
+
+TEST(DrawListTest, OneBatchPerRunOfTheSameTextureBlendAndClip)
+{
+    DrawList list;
+    list.Reset(100, 100);
+    list.AddRect(At({0, 0, 0}, 1), {0, 0, 1, 1}, {});
+    list.AddRect(At({0, 0, 1}, 1), {0, 0, 1, 1}, {});
+    list.AddRect(At({0, 0, 2}, 2), {0, 0, 1, 1}, {}); // new texture
+    DrawState added = At({0, 0, 3}, 2);
+    added.blend = BlendMode::Add;
+    list.AddRect(added, {0, 0, 1, 1}, {}); // new blend
+    DrawState clipped = At({0, 0, 4}, 2);
+    clipped.clipped = true;
+    clipped.clip = {0, 0, 10, 10};
+    list.AddRect(clipped, {0, 0, 1, 1}, {});
+    list.AddRect(clipped, {0, 0, 1, 1}, {}); // same clip: same batch
+    TextRun run;
+    run.text = "a";
+    list.AddText(At({0, 0, 5}), run);
+    list.AddText(At({0, 0, 6}), run); // glyphs share the atlas
+    list.Sort();
+    ASSERT_EQ(list.batches().size(), 5u);
+    EXPECT_EQ(list.batches()[0].itemCount, 2u);
+    EXPECT_EQ(list.batches()[3].itemCount, 2u);
+    EXPECT_EQ(list.batches()[4].itemCount, 2u);
+    EXPECT_EQ(list.items()[7].texture, kGlyphAtlas);
+}
+
+TEST(DrawListTest, CarriesMaterialFloatsWithTheirItem)
+{
+    DrawList list;
+    list.Reset(10, 10);
+    const MaterialFloat fade[] = {{7, 0.25f}, {9, 1.5f}};
+    DrawState state = At({0, 0, 1});
+    state.material = fade;
+    list.AddRect(At({0, 0, 2}), {0, 0, 1, 1}, {});
+    list.AddRect(state, {0, 0, 1, 1}, {});
+    list.Sort();
+    ASSERT_EQ(list.material(list.items()[0]).size(), 2u);
+    EXPECT_EQ(list.material(list.items()[0])[1].value, 1.5f);
+    EXPECT_TRUE(list.material(list.items()[1]).empty());
+}
+
+// A source with its own camera: a canvas-like source needs nothing more.
+class CanvasSource final : public DrawSource
+{
+public:
+    void AddCameras(DrawContext& context) override
+    {
+        CameraView view;
+        view.depth = 5;
+        view.clear = true;
+        view.background = Color::black();
+        context.cameras.push_back(view);
+    }
+    void Collect(DrawContext& context) override
+    {
+        seenScale = context.referenceScale;
+        context.list.AddRect(DrawState::Of({5, 4, 0}), {10, 10, 20, 20}, {});
+        TextRun label;
+        label.text = "Stage 1";
+        context.list.AddText(DrawState::Of({5, 4, 1}), label);
+    }
+    float seenScale = 0;
+};
+
+TEST(FrameDrawerTest, SourcesAddCamerasAndItemsAndTheBackEndDrawsOneCallPerBatch)
+{
+    auto backend = std::make_unique<NullRenderBackend>();
+    NullRenderBackend& null = *backend;
+    FrameDrawer drawer(std::move(backend));
+    CanvasSource canvas;
+    drawer.AddSource(canvas);
+    drawer.Draw(1080, 1920, 0.0, 0.0f);
+    EXPECT_EQ(canvas.seenScale, 2.0f);
+    ASSERT_EQ(drawer.cameras().size(), 1u);
+    // The camera's clear comes first, then the rectangle (same untextured batch), then the text.
+    EXPECT_EQ(null.drawCalls(), 2);
+    EXPECT_EQ(null.texts(), std::vector<std::string>{"Stage 1"});
+    drawer.RemoveSource(canvas);
+    drawer.Draw(540, 960, 0.0, 0.0f);
+    EXPECT_EQ(null.drawCalls(), 0);
+}
+
+} // namespace
+} // namespace engine::render

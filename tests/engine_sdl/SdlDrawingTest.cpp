@@ -1,0 +1,129 @@
+#include "engine/render/FrameDrawer.h"
+#include "engine/sdl/SdlFontChain.h"
+#include "engine/sdl/SdlImage.h"
+#include "engine/sdl/SdlWindow.h"
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace engine
+{
+namespace
+{
+using namespace render;
+
+TEST(SdlFontChainTest, MetricsComeFromTheFontsAndAgreeWithTheLayout)
+{
+    SdlFontChain fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+    EXPECT_GT(fonts.LineHeight(20), fonts.Ascent(20));
+    EXPECT_GT(fonts.Ascent(20), 10.0f);
+    const float one = fonts.MeasureWidth("Stage", 20), two = fonts.MeasureWidth("Stage Stage", 20);
+    EXPECT_GT(two, 2 * one);
+    EXPECT_NEAR(fonts.MeasureWidth("Stage", 40), 2 * one, 2.0f);
+    std::vector<SdlFontChain::PlacedGlyph> glyphs;
+    EXPECT_FLOAT_EQ(fonts.Layout("Stage", 20, glyphs), one);
+    EXPECT_EQ(glyphs.size(), 5u);
+}
+
+TEST(SdlFontChainTest, EachScriptComesFromAFontThatHasItAndAGlyphNoneHasIsReported)
+{
+    SdlFontChain fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+    ASSERT_EQ(fonts.files().size(), 2u) << "DejaVu Sans and Noto Sans CJK are both installed";
+    std::vector<SdlFontChain::PlacedGlyph> glyphs;
+    fonts.Layout("A▲▼∞▶", 20, glyphs);
+    for (const auto& g : glyphs)
+        EXPECT_EQ(g.font, 0) << "U+" << std::hex << static_cast<std::uint32_t>(g.codePoint);
+    fonts.Layout("전설レア傳說传说", 20, glyphs);
+    ASSERT_EQ(glyphs.size(), 8u);
+    for (const auto& g : glyphs)
+        EXPECT_EQ(g.font, 1);
+    EXPECT_TRUE(fonts.missingGlyphs().empty());
+
+    fonts.Layout("a\xF4\x8F\xBF\xBD"
+                 "b",
+                 20, glyphs); // U+10FFFD: in no font
+    EXPECT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(fonts.missingGlyphs(), (std::set<char32_t>{0x10FFFD}));
+    EXPECT_FALSE(fonts.HasGlyph(0x10FFFD));
+}
+
+class Picture final : public DrawSource
+{
+public:
+    void AddCameras(DrawContext& context) override
+    {
+        CameraView view;
+        view.clear = true;
+        view.background = {0, 0, 1, 1};
+        context.cameras.push_back(view);
+    }
+    void Collect(DrawContext& context) override
+    {
+        context.list.AddRect(DrawState::Of({0, 1, 0}), {10, 10, 40, 20}, {255, 0, 0, 255});
+        DrawState clipped = DrawState::Of({0, 1, 1});
+        clipped.clipped = true;
+        clipped.clip = {60, 10, 20, 20};
+        context.list.AddRect(clipped, {55, 0, 100, 100}, {0, 255, 0, 255});
+        TextRun run;
+        run.text = "HP ▲ 전설";
+        run.fontSize = 24;
+        run.origin = {4, 80};
+        run.color = {255, 255, 255, 255};
+        run.outlineWidth = 2;
+        context.list.AddText(DrawState::Of({0, 2, 0}), run);
+    }
+};
+
+TEST(SdlRenderBackendTest, DrawsTheListIntoTheGameAreaWithItsClipsAndText)
+{
+    SdlFontChain fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+    // A wide surface: the portrait game area sits in the middle with bars either side.
+    auto surface = SdlWindow::OpenOffscreen(360, 160, error);
+    ASSERT_TRUE(surface) << error;
+    const PixelRect area = surface->gameArea();
+    EXPECT_EQ(area, (PixelRect{135, 0, 90, 160}));
+    FrameDrawer drawer(surface->MakeBackend(fonts));
+    Picture picture;
+    drawer.AddSource(picture);
+    surface->DrawFrame(drawer, 0, 0);
+    EXPECT_EQ(drawer.backend().drawCalls(), 3); // clear and rect share a batch; the clip; the text
+
+    testing_support::TempDir folder;
+    const std::string file = (folder.Path() / "shot.png").string();
+    ASSERT_TRUE(surface->SavePng(file, error)) << error;
+    if (const char* keep = std::getenv("IDLERPG_KEEP_PICTURES"))
+        surface->SavePng(std::string(keep) + "/backend.png", error);
+    SdlImage image;
+    ASSERT_TRUE(image.Load(file, error)) << error;
+    auto at = [&](int x, int y) { return image.At(static_cast<int>(area.x) + x, y); };
+    EXPECT_EQ(image.At(5, 5).b, 0) << "bars are black";
+    EXPECT_EQ(at(2, 2).b, 255);
+    EXPECT_EQ(at(20, 20).r, 255);
+    EXPECT_EQ(at(20, 20).b, 0);
+    EXPECT_EQ(at(70, 20).g, 255);
+    EXPECT_EQ(at(57, 20).g, 0) << "left of the clip";
+    EXPECT_EQ(at(85, 20).g, 0) << "right of the clip";
+    EXPECT_EQ(at(70, 5).g, 0) << "above the clip";
+    EXPECT_EQ(image.At(static_cast<int>(area.right()) + 5, 20).g, 0) << "nothing spills into the bars";
+    int bright = 0, dark = 0;
+    for (int y = 56; y < 86; ++y)
+        for (int x = 10; x < 90; ++x)
+        {
+            const auto p = at(x, y);
+            bright += p.r > 200 && p.g > 200 && p.b > 200;
+            dark += p.r < 40 && p.g < 40 && p.b < 40; // the outline
+        }
+    EXPECT_GT(bright, 40);
+    EXPECT_GT(dark, 40);
+}
+
+} // namespace
+} // namespace engine

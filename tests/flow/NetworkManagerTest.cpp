@@ -1,0 +1,267 @@
+#include "FlowWorld.h"
+#include "player/CloudMessage.h"
+#include "player/PlayerCloudMessage.h"
+#include "player/SnapshotDataProperty.h"
+#include "player/SnapshotDocument.h"
+
+namespace
+{
+
+using flow_test::FlowRun;
+using Fail = services::ServiceConfig::Injection::Fail;
+using Json = services::DocumentStore::Json;
+
+class NetworkManagerTest : public ::testing::Test
+{
+protected:
+    testing_support::TempDir folder;
+};
+
+double StoredGold(const Json& document)
+{
+    return document.is_object() && document.contains("Gold") ? document["Gold"].get<double>() : -1.0;
+}
+
+TEST_F(NetworkManagerTest, ANewGuestIsSavedAndTheNextRunReadsItsGoldBack)
+{
+    std::string uid;
+    {
+        FlowRun run(folder.Path());
+        run.Network().GenerateAnnoymously();
+        EXPECT_TRUE(run.FramesUntil([&] { return run.Network().ConnectState == eLoginState::LogIn; }));
+        ASSERT_TRUE(run.FramesUntil([&] { return run.Network().ConnectState == eLoginState::Connect; }));
+        uid = run.Network().UserID();
+        ASSERT_TRUE(run.Stored(uid).is_object()) << "the first whole write";
+
+        Player::Data().SetGold(1234.0);
+        run.Network().CommitPlayerData(1.0f);
+        run.Frames(59);
+        EXPECT_NE(StoredGold(run.Stored(uid)), 1234.0) << "not before its countdown";
+        run.Frames(3);
+        EXPECT_EQ(StoredGold(run.Stored(uid)), 1234.0);
+    }
+    FlowRun next(folder.Path());
+    ASSERT_TRUE(next.Network().IsExistUser());
+    EXPECT_EQ(next.Network().UserID(), uid);
+    next.Load();
+    ASSERT_TRUE(next.Network().IsLoad);
+    EXPECT_EQ(Player::Data().Gold(), 1234.0);
+}
+
+// Only the earliest deadline counts; a later request never postpones a pending upload.
+TEST_F(NetworkManagerTest, CommitRequestsShareOneUploadAtTheEarliestDeadline)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    int uploads = 0;
+    auto counting =
+        run.Network().OnCommitted.Connect([&](bool whole, const Json&) { uploads += whole ? 0 : 1; });
+    Player::Data().SetGold(1.0);
+    run.Network().CommitPlayerData(1.5f);
+    run.Frames(12); // 0.2 s
+    Player::Data().SetGold(2.0);
+    run.Network().CommitPlayerData(1.0f);
+    run.Frames(58); // 1.17 s after the first call
+    EXPECT_EQ(uploads, 0);
+    run.Frames(4);
+    EXPECT_EQ(uploads, 1);
+    run.Frames(120);
+    EXPECT_EQ(uploads, 1) << "nothing changed, nothing sent";
+    EXPECT_EQ(StoredGold(run.Stored(run.Network().UserID())), 2.0);
+}
+
+// The three outcomes of a read: a failed one stops every write, so the good save stays as it was.
+TEST_F(NetworkManagerTest, ASaveThatCouldNotBeReadIsNeverWrittenOver)
+{
+    std::string uid;
+    {
+        FlowRun run(folder.Path());
+        run.NewGuest();
+        uid = run.Network().UserID();
+        Player::Data().SetGold(500.0);
+        run.Network().UploadDatabase();
+        run.Frames(1);
+    }
+    for (const Fail fail : {Fail::Canceled, Fail::Faulted})
+    {
+        services::ServiceConfig config;
+        config.store.get.fail = fail;
+        FlowRun run(folder.Path(), config);
+        run.Load();
+        EXPECT_EQ(run.Network().ConnectState, eLoginState::Failed);
+        EXPECT_FALSE(run.Network().IsLoad);
+        EXPECT_TRUE(run.Network().IsCommitStopped());
+        Player::Initialize(); // whatever the game does next, it must not reach the document
+        Player::Data().SetGold(1.0);
+        run.Network().ForceCommitData(nullptr);
+        run.Network().UploadDatabase();
+        run.Frames(5);
+        EXPECT_EQ(StoredGold(run.Stored(uid)), 500.0);
+    }
+}
+
+TEST_F(NetworkManagerTest, AFailedFieldUploadGoesBackIntoTheChangeSetAndIsRetried)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    const std::string uid = run.Network().UserID();
+    services::ServiceConfig::Store failing;
+    failing.update.fail = Fail::Faulted;
+    run.SetStoreInjections(failing);
+    Player::Data().SetGold(77.0);
+    run.Network().UploadDatabase();
+    run.Frames(1);
+    EXPECT_NE(StoredGold(run.Stored(uid)), 77.0);
+    EXPECT_TRUE(run.Network().HasPendingWork());
+    run.SetStoreInjections({});
+    run.Frames(70); // the first retry comes after 1 s
+    EXPECT_EQ(StoredGold(run.Stored(uid)), 77.0);
+    EXPECT_FALSE(run.Network().HasPendingWork());
+}
+
+TEST_F(NetworkManagerTest, AFailedWholeWriteIsAFailureAndItsCompletionWaitsForTheRetry)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    services::ServiceConfig::Store failing;
+    failing.set.fail = Fail::Canceled;
+    run.SetStoreInjections(failing);
+    std::vector<bool> completions;
+    Player::Data().SetGold(9.0);
+    run.Network().ForceCommitData([&](bool written) { completions.push_back(written); });
+    run.Frames(30);
+    EXPECT_TRUE(completions.empty()) << "not reported as written";
+    run.SetStoreInjections({});
+    run.Frames(60);
+    EXPECT_EQ(completions, std::vector<bool>{true});
+    EXPECT_EQ(StoredGold(run.Stored(run.Network().UserID())), 9.0);
+}
+
+TEST_F(NetworkManagerTest, ASaveDatedInTheFutureIsRefusedBeyondTheTolerance)
+{
+    std::string uid;
+    {
+        FlowRun run(folder.Path());
+        run.NewGuest();
+        uid = run.Network().UserID();
+    }
+    struct Case
+    {
+        std::chrono::seconds ahead;
+        bool loads;
+    };
+    for (const Case c : {Case{std::chrono::hours(2), false}, Case{std::chrono::seconds(60), true},
+                         Case{std::chrono::hours(24 * 31), false}})
+    {
+        FlowRun run(folder.Path());
+        std::string error;
+        run.store->AdminUpdate(
+            "User", uid,
+            {{"CommitDate", SnapshotDocument::WriteDate(ToDateTime(FlowRun::DefaultStart() + c.ahead))}},
+            error);
+        run.Load();
+        EXPECT_EQ(run.Network().IsLoad, c.loads) << c.ahead.count();
+        if (!c.loads)
+        {
+            EXPECT_EQ(run.Network().CurrentExceptionCode(), eNetworkExceptionCode::OverTime);
+        }
+    }
+}
+
+// An upload just after midnight, before the day check has run, keeps the record on its old day.
+TEST_F(NetworkManagerTest, TheUploadStampNeverMakesTheDayRolloverSkipADay)
+{
+    FlowRun run(folder.Path(), {},
+                FlowRun::DefaultStart() + std::chrono::hours(15) - std::chrono::seconds(1));
+    run.NewGuest();
+    const DateTime yesterday = Player::Data().CommitDate();
+    run.clock().SetUtcNow(FlowRun::DefaultStart() + std::chrono::hours(15) + std::chrono::seconds(5));
+    Player::Data().SetGold(3.0);
+    run.Network().UploadDatabase();
+    EXPECT_EQ(DateOf(Player::Data().CommitDate()), DateOf(yesterday));
+    run.Frames(1);
+    EXPECT_EQ(Player::Data().CommitDate(), ToDateTime(FlowRun::DefaultStart() + std::chrono::hours(15)))
+        << "the day check rolled the record over to today";
+}
+
+TEST_F(NetworkManagerTest, PublicMailAboveTheSavedIndexArrivesOnce)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    const DateTime now = ToDateTime(run.clock().UtcNow());
+    auto mail = [&](std::int64_t index, DateTime valid)
+    {
+        CloudMessage message;
+        message.Index = index;
+        message.RegistDate = now;
+        message.ValidDate = valid;
+        message.Title = 1;
+        message.Message = 2;
+        std::string error;
+        ASSERT_EQ(run.store->AdminSet("PublicMessage", std::to_string(index), message.ToDocument(), error),
+                  services::DocumentStore::Status::Ok)
+            << error;
+    };
+    const std::size_t before = Player::Data().PrivateMessageDic().size();
+    mail(101, now + std::chrono::hours(48));
+    mail(102, now - std::chrono::hours(1));
+    run.Network().RequestPublicMessage();
+    run.Frames(1);
+    run.Network().RequestPublicMessage();
+    run.Frames(1);
+    EXPECT_EQ(Player::Data().PrivateMessageDic().size(), before + 1) << "the valid one, once";
+    EXPECT_TRUE(Player::Data().PrivateMessageDic().contains("101"));
+    EXPECT_EQ(Player::Data().PublicMesssageIndex(), 102) << "the expired one is never fetched again";
+}
+
+TEST_F(NetworkManagerTest, SignOutStopsCommitsForTheRestOfTheRun)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    const std::string uid = run.Network().UserID();
+    run.Network().SignOut();
+    EXPECT_TRUE(run.Network().IsExistUser());
+    Player::Data().SetGold(42.0);
+    run.Network().UploadDatabase();
+    run.Network().ForceCommitData(nullptr);
+    run.Frames(5);
+    EXPECT_NE(StoredGold(run.Stored(uid)), 42.0);
+    EXPECT_EQ(run.auth->CurrentUser(), nullptr);
+}
+
+TEST_F(NetworkManagerTest, TheQuitUploadIsFlushed)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    Player::Data().SetGold(8.0);
+    run.Network().CommitPlayerData(1.5f);
+    run.engine().SendApplicationQuit();
+    EXPECT_TRUE(run.Network().FlushForQuit(std::chrono::milliseconds(500)));
+    EXPECT_EQ(StoredGold(run.Stored(run.Network().UserID())), 8.0);
+}
+
+TEST_F(NetworkManagerTest, DeletionRemovesSaveAndUserOrShowsItsFailure)
+{
+    {
+        services::ServiceConfig config;
+        config.auth.remove.fail = Fail::Faulted;
+        FlowRun run(folder.Path(), config);
+        run.NewGuest();
+        run.Network().DeleteUser();
+        run.Frames(2);
+        EXPECT_EQ(run.toasts.shown, std::vector<std::string>{"계정 삭제 실패"});
+        EXPECT_EQ(run.quits, 0);
+        EXPECT_FALSE(run.Network().IsCommitStopped()) << "the account is still there";
+        EXPECT_TRUE(run.Stored(run.Network().UserID()).is_object());
+    }
+    FlowRun run(folder.Path());
+    run.Load();
+    const std::string uid = run.Network().UserID();
+    run.Network().DeleteUser();
+    run.Frames(2);
+    EXPECT_EQ(run.quits, 1);
+    EXPECT_TRUE(run.Stored(uid).is_null());
+    EXPECT_EQ(run.auth->CurrentUser(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "services/local/SqliteDocumentStore.h"
+
+#include "ServiceWorld.h"
+
+#include <optional>
+
+namespace
+{
+
+using services::DocumentStore;
+using services::ServiceConfig;
+using services::SqliteDocumentStore;
+using Status = DocumentStore::Status;
+using Json = DocumentStore::Json;
+
+class DocumentStoreTest : public services_test::DatabaseTest
+{
+protected:
+    DocumentStoreTest() : store(*db, [this] { return uid; }) {}
+
+    DocumentStore::Read Get(const std::string& collection, const std::string& id)
+    {
+        std::optional<DocumentStore::Read> result;
+        store.Get(collection, id, [&](DocumentStore::Read r) { result = std::move(r); });
+        EXPECT_FALSE(result) << "answered inside the call";
+        Drain();
+        EXPECT_TRUE(result);
+        return result.value_or(DocumentStore::Read{});
+    }
+    template <typename Call>
+    Status Write(Call call)
+    {
+        std::optional<Status> result;
+        call([&](Status s, const std::string&) { result = s; });
+        EXPECT_FALSE(result) << "answered inside the call";
+        Drain();
+        EXPECT_TRUE(result);
+        return result.value_or(Status::Faulted);
+    }
+    Status Set(const std::string& id, Json body)
+    {
+        return Write([&](auto done) { store.Set("User", id, body, done); });
+    }
+    Status Update(const std::string& id, Json fields)
+    {
+        return Write([&](auto done) { store.Update("User", id, fields, done); });
+    }
+    DocumentStore::Query Query(std::int64_t above)
+    {
+        std::optional<DocumentStore::Query> result;
+        store.QueryGreater("PublicMessage", "Index", above,
+                           [&](DocumentStore::Query q) { result = std::move(q); });
+        Drain();
+        return result.value_or(DocumentStore::Query{});
+    }
+    void Mail(std::int64_t index)
+    {
+        std::string error;
+        ASSERT_EQ(store.AdminSet("PublicMessage", "m" + std::to_string(index), {{"Index", index}}, error),
+                  Status::Ok)
+            << error;
+    }
+
+    std::string uid = "me";
+    SqliteDocumentStore store;
+};
+
+TEST_F(DocumentStoreTest, AWholeWriteAFieldUpdateAndAReadRoundTripAcrossAReopen)
+{
+    EXPECT_EQ(Get("User", "me").status, Status::NotFound);
+    ASSERT_EQ(Set("me", {{"Gold", 10.0}, {"Name", "a"}}), Status::Ok);
+    ASSERT_EQ(Update("me", {{"Gold", 25.5}, {"Stage", 3}}), Status::Ok);
+    Reopen();
+    SqliteDocumentStore again(*db, [this] { return uid; });
+    std::optional<DocumentStore::Read> read;
+    again.Get("User", "me", [&](DocumentStore::Read r) { read = std::move(r); });
+    Drain();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->status, Status::Ok);
+    EXPECT_EQ(read->body, (Json{{"Gold", 25.5}, {"Name", "a"}, {"Stage", 3}}));
+}
+
+TEST_F(DocumentStoreTest, AnUpdateOfAMissingDocumentIsRefusedAndCreatesNothing)
+{
+    EXPECT_EQ(Update("me", {{"Gold", 1}}), Status::NotFound);
+    EXPECT_EQ(Get("User", "me").status, Status::NotFound);
+}
+
+TEST_F(DocumentStoreTest, ASessionReachesOnlyItsOwnSaveAndOnlyReadsPublicMail)
+{
+    std::string error;
+    ASSERT_EQ(store.AdminSet("User", "other", {{"Gold", 1}}, error), Status::Ok);
+    EXPECT_EQ(Get("User", "other").status, Status::Denied);
+    EXPECT_EQ(Set("other", {{"Gold", 2}}), Status::Denied);
+    EXPECT_EQ(Update("other", {{"Gold", 2}}), Status::Denied);
+    EXPECT_EQ(Write([&](auto done) { store.Delete("User", "other", done); }), Status::Denied);
+    EXPECT_EQ(Write(
+                  [&](auto done) {
+                      store.Set("PublicMessage", "m1", {{"Index", 1}}, done);
+                  }),
+              Status::Denied);
+    EXPECT_EQ(Get("Secrets", "x").status, Status::Denied);
+    EXPECT_EQ(store.AdminGet("User", "other").body, (Json{{"Gold", 1}})) << "untouched";
+    uid.clear();
+    EXPECT_EQ(Get("User", "me").status, Status::Denied) << "nobody signed in";
+}
+
+TEST_F(DocumentStoreTest, PublicMailAboveTheIndexComesInIndexOrder)
+{
+    for (const std::int64_t index : {5, 2, 9, 7})
+        Mail(index);
+    std::string error;
+    store.AdminSet("PublicMessage", "text-index", {{"Index", "8"}}, error);
+    const auto query = Query(4);
+    ASSERT_EQ(query.status, Status::Ok) << query.error;
+    std::vector<std::int64_t> indexes;
+    for (const auto& document : query.documents)
+        indexes.push_back(document["Index"].get<std::int64_t>());
+    EXPECT_EQ(indexes, (std::vector<std::int64_t>{5, 7, 9}));
+    EXPECT_TRUE(Query(9).documents.empty());
+}
+
+TEST_F(DocumentStoreTest, IdsAndValuesAreDataNeverSql)
+{
+    uid = "me' OR '1'='1";
+    ASSERT_EQ(Set(uid, {{"Text", "'); DROP TABLE documents; --"}}), Status::Ok);
+    EXPECT_EQ(Get("User", uid).body["Text"], "'); DROP TABLE documents; --");
+    EXPECT_EQ(store.AdminGet("User", "me").status, Status::NotFound);
+    EXPECT_EQ(store.AdminQueryGreater("PublicMessage", "Index') OR 1=1 --", 0).status, Status::Faulted);
+}
+
+TEST_F(DocumentStoreTest, ADamagedStoredBodyIsAnErrorNamingTheDocument)
+{
+    db->Execute("INSERT INTO documents VALUES ('User', 'me', '{not json')");
+    const auto read = Get("User", "me");
+    EXPECT_EQ(read.status, Status::Faulted);
+    EXPECT_NE(read.error.find("User/me"), std::string::npos) << read.error;
+    EXPECT_EQ(Update("me", {{"Gold", 1}}), Status::Faulted);
+    EXPECT_EQ(store.AdminGet("User", "me").status, Status::Faulted) << "left as it was";
+}
+
+// Every injected failure reaches the caller, and a failed write changes nothing.
+TEST_F(DocumentStoreTest, EachInjectedFailureReachesTheCaller)
+{
+    ASSERT_EQ(Set("me", {{"Gold", 1}}), Status::Ok);
+    using Fail = ServiceConfig::Injection::Fail;
+    struct Case
+    {
+        ServiceConfig::Injection ServiceConfig::Store::*kind;
+        Fail fail;
+        Status expected;
+    };
+    const Case cases[] = {
+        {&ServiceConfig::Store::get, Fail::Canceled, Status::Canceled},
+        {&ServiceConfig::Store::get, Fail::Faulted, Status::Faulted},
+        {&ServiceConfig::Store::set, Fail::Faulted, Status::Faulted},
+        {&ServiceConfig::Store::update, Fail::Canceled, Status::Canceled},
+        {&ServiceConfig::Store::remove, Fail::Faulted, Status::Faulted},
+        {&ServiceConfig::Store::query, Fail::Faulted, Status::Faulted},
+    };
+    for (const Case& c : cases)
+    {
+        ServiceConfig::Store injections;
+        (injections.*c.kind).fail = c.fail;
+        store.SetInjections(injections);
+        Status got = Status::Ok;
+        if (c.kind == &ServiceConfig::Store::get)
+            got = Get("User", "me").status;
+        else if (c.kind == &ServiceConfig::Store::set)
+            got = Set("me", {{"Gold", 2}});
+        else if (c.kind == &ServiceConfig::Store::update)
+            got = Update("me", {{"Gold", 2}});
+        else if (c.kind == &ServiceConfig::Store::remove)
+            got = Write([&](auto done) { store.Delete("User", "me", done); });
+        else
+            got = Query(0).status;
+        EXPECT_EQ(got, c.expected) << DocumentStore::StatusName(c.expected);
+    }
+    EXPECT_EQ(store.AdminGet("User", "me").body, (Json{{"Gold", 1}}));
+}
+
+} // namespace

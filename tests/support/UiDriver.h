@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Rect.h"
+#include "engine/Vector2.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace testing_support
+{
+
+// Drives screens the way a player does: everything goes through engine::Input and the event
+// system (a click is a press and a release at the widget's centre, hit by a raycast), never
+// through a handler. When a click cannot land, the result says why: missing, hidden, covered
+// by another widget, masked away, not a raycast target, not interactable.
+class UiDriver
+{
+public:
+    explicit UiDriver(engine::Engine& engine) : engine_(engine) {}
+
+    // "Root/Child/Grandchild" from a scene root, hidden objects included; nullptr when absent.
+    engine::GameObject* Find(std::string_view path) const;
+    std::string PathOf(const engine::GameObject& object) const;
+
+    // The widget's rectangle on screen and its centre.
+    engine::Rect ScreenRect(std::string_view path) const;
+    engine::Vector2 Center(std::string_view path) const;
+
+    // Success when a press at the centre would reach the widget; otherwise the reason.
+    ::testing::AssertionResult CanClick(std::string_view path) const;
+    // CanClick, then a press and release there, two frames stepped.
+    ::testing::AssertionResult Click(std::string_view path);
+    // Press at a screen point, move in `steps` frames to `to`, release.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 5);
+    ::testing::AssertionResult DragWidget(std::string_view path, engine::Vector2 delta, int steps = 5);
+    void Tap(engine::Vector2 screen);
+    void Scroll(engine::Vector2 screen, engine::Vector2 delta);
+    void BackKey();
+
+    // The plain text of the label on the object (or the first below it); empty when none.
+    std::string Text(std::string_view path) const;
+    // Shown: active in the hierarchy, a drawn graphic on it or below with some alpha, inside its
+    // masks and on screen.
+    bool IsVisible(std::string_view path) const;
+    bool IsInteractable(std::string_view path) const;
+
+    void Frames(int n) { engine_.RunFrames(n); }
+
+private:
+    engine::Engine& engine_;
+};
+
+} // namespace testing_support
