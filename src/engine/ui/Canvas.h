@@ -10,6 +10,7 @@
 #include "engine/ui/WorldPose.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace engine::ui
@@ -57,8 +58,8 @@ public:
     void ApplyScreen();
 
     // Every drawn graphic of this canvas in draw order, with the clip rectangle of the masks
-    // above it and its node's world pose: fn(Graphic&, const ClipRect&, const WorldPose&).
-    // Hidden subtrees and disabled graphics are left out.
+    // above it and, if fn takes it, its node's world pose: fn(Graphic&, const ClipRect&
+    // [, const WorldPose&]). Hidden subtrees and disabled graphics are left out.
     template <typename Fn>
     void ForEachGraphic(Fn&& fn) const
     {
@@ -97,7 +98,12 @@ private:
             if (!ui)
                 continue;
             if (Graphic* g = ui->AsGraphic(); g && g->IsDrawn())
-                fn(*g, clip, pose);
+            {
+                if constexpr (std::is_invocable_v<Fn&, Graphic&, const ClipRect&, const WorldPose&>)
+                    fn(*g, clip, pose);
+                else
+                    fn(*g, clip);
+            }
             else if (const IClipper* clipper = ui->AsClipper(); clipper && clipper->IsClipping())
                 below = below.Intersect(clipper->ScreenClipRect(*this));
         }
