@@ -4,7 +4,9 @@
 #include "engine/ui/Sprite.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/PrivacyPolicyLink.h"
+#include "ui/framework/SlideToggle.h"
 #include "ui/framework/SwitchButton.h"
+#include "ui/framework/SwitchImage.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UExitUI.h"
 #include "ui/framework/ULetterBox.h"
@@ -34,6 +36,14 @@ void FrameworkComponents::Register()
         .Field("closeSound", &UPlaceholderUI::_closeSound);
     ComponentRegistry::Register<UAttentionButton>("UAttentionButton")
         .Field("localizingKey", &UAttentionButton::_localizingKey);
+    ComponentRegistry::Register<SwitchImage>("SwitchImage")
+        .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
+        .Field("sprites", &SwitchImage::_sprites);
+    ComponentRegistry::Register<SlideToggle>("SlideToggle")
+        .Property("interactable", &engine::ui::Selectable::interactable,
+                  &engine::ui::Selectable::SetInteractable)
+        .Field("isOn", &SlideToggle::_isOn)
+        .Field("sliderSprites", &SlideToggle::_sliderImgArr);
     ComponentRegistry::Register<SwitchButton>("SwitchButton")
         .Property("interactable", &engine::ui::Selectable::interactable,
                   &engine::ui::Selectable::SetInteractable)
