@@ -2,7 +2,9 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Sprite.h"
+#include "ui/framework/AssetButton.h"
 #include "ui/framework/GameUI.h"
+#include "ui/framework/GradeButton.h"
 #include "ui/framework/ModifyBGSizeAtScreen.h"
 #include "ui/framework/PrivacyPolicyLink.h"
 #include "ui/framework/SlideToggle.h"
@@ -58,6 +60,13 @@ void FrameworkComponents::Register()
     ComponentRegistry::Register<TMP_OutlineColor>("TMP_OutlineColor")
         .Field("color", &TMP_OutlineColor::color);
     ComponentRegistry::Register<ModifyBGSizeAtScreen>("ModifyBGSizeAtScreen");
+    ComponentRegistry::Register<GradeButton>("GradeButton")
+        .Field("usingSwitchButton", &GradeButton::_usingSwitchButton)
+        .Field("usingVisualizeExp", &GradeButton::_usingVisualizeExp)
+        .Field("gradeImageArray", &GradeButton::_gradeImageArray)
+        .Field("blankImage", &GradeButton::_blankImage)
+        .Field("bgImageArray", &GradeButton::_bgImageArray);
+    ComponentRegistry::Register<AssetButton>("AssetButton");
     ComponentRegistry::Register<SwitchImage>("SwitchImage")
         .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
         .Field("sprites", &SwitchImage::_sprites);
