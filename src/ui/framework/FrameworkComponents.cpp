@@ -20,6 +20,7 @@
 #include "ui/framework/UMenuButtonUI.h"
 #include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
+#include "ui/framework/USpineGUIContainer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,7 @@ void FrameworkComponents::Register()
         .Field("url", &PrivacyPolicyLink::_url);
     ComponentRegistry::Register<UMenuButtonUI>("UMenuButtonUI");
     ComponentRegistry::Register<UExitUI>("UExitUI");
+    ComponentRegistry::Register<USpineGUIContainer>("USpineGUIContainer");
     ComponentRegistry::Register<UPlaceholderUI>("UPlaceholderUI")
         .Field("openSound", &UPlaceholderUI::_openSound)
         .Field("closeSound", &UPlaceholderUI::_closeSound);
