@@ -3,7 +3,8 @@
 #include "battle/presentation/InputFieldLink.h"
 
 // The battle field's touches read from the engine's frame input: touch 0 is the primary pointer.
-// No interface is drawn over the field yet, so no touch is ever over one and no sub-screen is open.
+// A touch over a widget of the screen canvas, or any big screen open (by the main panel or the menu
+// bar), keeps it from the battle.
 class EngineInputField final : public InputFieldLink
 {
 public:
@@ -11,6 +12,6 @@ public:
     bool IsPrimaryHeld() const override;
     bool IsPrimaryDown() const override;
     bool IsPrimaryReleased() const override;
-    bool IsOverInterface() const override { return false; }
-    bool IsSubScreenOpen() const override { return false; }
+    bool IsOverInterface() const override;
+    bool IsSubScreenOpen() const override;
 };

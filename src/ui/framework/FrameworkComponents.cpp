@@ -2,9 +2,17 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Sprite.h"
+#include "ui/framework/AssetButton.h"
 #include "ui/framework/GameUI.h"
+#include "ui/framework/GradeButton.h"
+#include "ui/framework/ModifyBGSizeAtScreen.h"
 #include "ui/framework/PrivacyPolicyLink.h"
+#include "ui/framework/SlideToggle.h"
 #include "ui/framework/SwitchButton.h"
+#include "ui/framework/SwitchImage.h"
+#include "ui/framework/TMP_OutlineColor.h"
+#include "ui/framework/TransformRotator.h"
+#include "ui/framework/TransformRotator_Pingpong.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UExitUI.h"
 #include "ui/framework/ULetterBox.h"
@@ -12,6 +20,7 @@
 #include "ui/framework/UMenuButtonUI.h"
 #include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
+#include "ui/framework/USpineGUIContainer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,11 +38,45 @@ void FrameworkComponents::Register()
         .Field("url", &PrivacyPolicyLink::_url);
     ComponentRegistry::Register<UMenuButtonUI>("UMenuButtonUI");
     ComponentRegistry::Register<UExitUI>("UExitUI");
+    ComponentRegistry::Register<USpineGUIContainer>("USpineGUIContainer");
     ComponentRegistry::Register<UPlaceholderUI>("UPlaceholderUI")
         .Field("openSound", &UPlaceholderUI::_openSound)
         .Field("closeSound", &UPlaceholderUI::_closeSound);
     ComponentRegistry::Register<UAttentionButton>("UAttentionButton")
         .Field("localizingKey", &UAttentionButton::_localizingKey);
+    ComponentRegistry::Register<TransformRotator>("TransformRotator")
+        .Field("UsePreferenceDeltaTime", &TransformRotator::UsePreferenceDeltaTime)
+        .Field("RotateZToMinus", &TransformRotator::RotateZToMinus)
+        .Field("RotateSpeed", &TransformRotator::RotateSpeed)
+        .Field("InitSpeed", &TransformRotator::InitSpeed);
+    using Pingpong = TransformRotator_Pingpong;
+    ComponentRegistry::Register<Pingpong>("TransformRotator_Pingpong")
+        .Field("lerpSpeed", &Pingpong::_lerpSpeed)
+        .Field("slowlyDecreaseSpeed", &Pingpong::_slowlyDecreaseSpeed)
+        .Field("UsePreferenceDeltaTime", &Pingpong::UsePreferenceDeltaTime)
+        .Field("RotateZToMinus", &Pingpong::RotateZToMinus)
+        .Field("RotateSpeed", &Pingpong::RotateSpeed)
+        .Field("DecreaseSpeed", &Pingpong::DecreaseSpeed)
+        .Field("InitSpeed", &Pingpong::InitSpeed)
+        .Field("MaxSpeed", &Pingpong::MaxSpeed);
+    ComponentRegistry::Register<TMP_OutlineColor>("TMP_OutlineColor")
+        .Field("color", &TMP_OutlineColor::color);
+    ComponentRegistry::Register<ModifyBGSizeAtScreen>("ModifyBGSizeAtScreen");
+    ComponentRegistry::Register<GradeButton>("GradeButton")
+        .Field("usingSwitchButton", &GradeButton::_usingSwitchButton)
+        .Field("usingVisualizeExp", &GradeButton::_usingVisualizeExp)
+        .Field("gradeImageArray", &GradeButton::_gradeImageArray)
+        .Field("blankImage", &GradeButton::_blankImage)
+        .Field("bgImageArray", &GradeButton::_bgImageArray);
+    ComponentRegistry::Register<AssetButton>("AssetButton");
+    ComponentRegistry::Register<SwitchImage>("SwitchImage")
+        .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
+        .Field("sprites", &SwitchImage::_sprites);
+    ComponentRegistry::Register<SlideToggle>("SlideToggle")
+        .Property("interactable", &engine::ui::Selectable::interactable,
+                  &engine::ui::Selectable::SetInteractable)
+        .Field("isOn", &SlideToggle::_isOn)
+        .Field("sliderSprites", &SlideToggle::_sliderImgArr);
     ComponentRegistry::Register<SwitchButton>("SwitchButton")
         .Property("interactable", &engine::ui::Selectable::interactable,
                   &engine::ui::Selectable::SetInteractable)
