@@ -2,11 +2,11 @@
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <map>
 #include <set>
 #include <tuple>
 
@@ -52,24 +52,22 @@ protected:
                    std::abs(std::get<2>(a) - std::get<2>(b)) <
                24;
     }
-    // Pixels of a box that stand out from the box's most common colour: something drawn over the
-    // backdrop there.
-    static int StandingOut(int left, int top, int right, int bottom)
+    struct Vivid
     {
-        std::map<Rgb, int> counts;
+        int count = 0, top = 960, bottom = 0;
+    };
+    // Strongly coloured pixels of a box and the rows they span.
+    static Vivid VividIn(int left, int top, int right, int bottom)
+    {
+        Vivid v;
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
-                ++counts[At(x, y)];
-        Rgb backdrop{};
-        int most = 0;
-        for (const auto& [c, n] : counts)
-            if (n > most)
-                most = n, backdrop = c;
-        int out = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                out += !Near(At(x, y), backdrop);
-        return out;
+            {
+                const auto [r, g, b] = At(x, y);
+                if (std::max({r, g, b}) - std::min({r, g, b}) > 90)
+                    ++v.count, v.top = std::min(v.top, y), v.bottom = std::max(v.bottom, y);
+            }
+        return v;
     }
 
     static inline testing_support::TempDir* folder = nullptr;
@@ -91,17 +89,25 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
             colours.insert(At(x, y));
     EXPECT_GT(colours.size(), 12u) << "not a blank screen";
 
-    // The field band: sky above ground, not the camera's clear colour.
-    const Rgb clear = At(270, 120);
-    int scenery = 0;
-    for (int y = 240; y < 600; y += 4)
-        for (int x = 300; x < 540; x += 4)
-            scenery += !Near(At(x, y), clear);
-    EXPECT_GT(scenery, 90 * 60 * 8 / 10);
-    EXPECT_FALSE(Near(At(400, 300), At(400, 560))) << "sky and ground differ";
+    // The scenery fills the whole view below the read-out: the camera's clear colour shows nowhere.
+    const Rgb clear{41, 46, 64};
+    int bare = 0;
+    for (int y = 40; y < 960; y += 4)
+        for (int x = 0; x < 540; x += 4)
+            bare += Near(At(x, y), clear);
+    EXPECT_EQ(bare, 0) << "the background leaves part of the view empty";
+    const auto [skyR, skyG, skyB] = At(270, 150);
+    EXPECT_GT(skyB, skyR) << "sky at the top";
+    EXPECT_FALSE(Near(At(270, 150), At(270, 800))) << "sky and ground differ";
 
-    EXPECT_GT(StandingOut(90, 480, 145, 548), 300) << "the hero on the left";
-    EXPECT_GT(StandingOut(170, 470, 300, 548), 600) << "the monsters ahead of the hero";
+    // The scenery is muted, so the figures are the vivid pixels: the hero on the left, a readable
+    // height, and the monsters ahead of it.
+    const Vivid sky = VividIn(0, 40, 540, 250), ground = VividIn(0, 560, 540, 960);
+    EXPECT_EQ(sky.count + ground.count, 0);
+    const Vivid hero = VividIn(85, 440, 150, 545);
+    EXPECT_GT(hero.count, 1200) << "the hero on the left";
+    EXPECT_GE(hero.bottom - hero.top, 70) << "the hero is drawn a readable size";
+    EXPECT_GT(VividIn(160, 440, 320, 545).count, 1500) << "the monsters ahead of the hero";
     // The read-out line's text.
     int text = 0;
     for (int y = 0; y < 34; ++y)
