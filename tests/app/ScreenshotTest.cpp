@@ -120,3 +120,41 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
 }
 
 } // namespace
+
+namespace
+{
+// A fake device that keeps a notch and a home bar: the camera fits the shorter safe area, so the
+// field is drawn larger; a malformed inset stops the run with what is wrong.
+TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
+{
+    testing_support::TempDir folder;
+    const auto run = [&](const std::string& name, const std::string& inset)
+    {
+        return testing_support::RunProcess(
+            IDLERPG_EXE_PATH, {"--screenshot", (folder.Path() / (name + ".png")).string(), "--frames", "300",
+                               "--seed", "7", "--data-dir", (folder.Path() / name).string(), "--assets",
+                               IDLERPG_SOURCE_ASSETS, "--safe-area-inset", inset});
+    };
+    const auto bad = run("bad", "10,0,x,0");
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.err.find("safe-area inset"), std::string::npos) << bad.err;
+    for (const char* inset : {"0,0,0,0", "60,0,340,0"})
+        ASSERT_EQ(run(inset[0] == '0' ? "full" : "notch", inset).exitCode, 0) << inset;
+    engine::SdlImage full, notch;
+    std::string error;
+    ASSERT_TRUE(full.Load((folder.Path() / "full.png").string(), error)) << error;
+    ASSERT_TRUE(notch.Load((folder.Path() / "notch.png").string(), error)) << error;
+    // The horizon: the first row from the top where the sky ends, found down the middle column.
+    const auto horizon = [](const engine::SdlImage& shot)
+    {
+        for (int y = 60; y < 959; ++y)
+        {
+            const auto a = shot.At(270, y), b = shot.At(270, y + 1);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60)
+                return y;
+        }
+        return -1;
+    };
+    EXPECT_NE(horizon(full), horizon(notch));
+}
+} // namespace
