@@ -6,6 +6,7 @@
 #include "app/OnlineSession.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
+#include "data/LocalizingManager.h"
 #include "data/loader/DataChecker.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
@@ -21,6 +22,7 @@
 #include "engine/sdl/SdlFontChain.h"
 #include "engine/ui/Label.h"
 #include "player/PlayerContext.h"
+#include "ui/framework/FrameworkComponents.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -66,6 +68,8 @@ int App::Main(int argc, char** argv)
                    "Pixels of the game area the device keeps at its edges: TOP,RIGHT,BOTTOM,LEFT");
     cli.add_option("--screenshot", options.screenshot,
                    "Play the frames headless, draw the last one offscreen and write it as a PNG");
+    cli.add_option("--language", options.language, "Language of the texts for this run")
+        ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
     try
     {
         cli.parse(argc, argv);
@@ -112,6 +116,15 @@ bool App::Prepare(const AppOptions& options, std::string& error)
     engine::Resources::SetRoot(*assets);
     if (options.seed)
         engine::Random::Shared().Seed(*options.seed);
+    if (!options.language.empty())
+    {
+        const eLanguage language = options.language == "ko"        ? eLanguage::Korean
+                                   : options.language == "ja"      ? eLanguage::Japan
+                                   : options.language == "zh-Hant" ? eLanguage::China1
+                                   : options.language == "zh-Hans" ? eLanguage::China2
+                                                                   : eLanguage::English;
+        LocalizingManager::SetLanguageSource([language] { return language; });
+    }
     return true;
 }
 
@@ -186,6 +199,7 @@ int App::CheckData(const AppOptions& options)
         return Fail(error);
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
+    FrameworkComponents::Register();
     const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true, true);
     fmt::print("{}", report.ToText());
     if (!report.Ok())

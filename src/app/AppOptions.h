@@ -23,6 +23,8 @@ struct AppOptions
     std::string screenshot;
     // The device's edges kept out of the world camera's fit: "TOP,RIGHT,BOTTOM,LEFT" pixels.
     std::string safeAreaInset;
+    // The language of the texts for this run (ko, en, ja, zh-Hant, zh-Hans); empty: the settings'.
+    std::string language;
 };
 
 } // namespace app

@@ -1,6 +1,11 @@
 #include "app/GameView.h"
 
+#include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
 
 namespace app
 {
@@ -31,6 +36,17 @@ bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std:
 void GameView::AttachToBattle()
 {
     widgets_->Attach();
+    FrameworkComponents::Register();
+    FrameworkComponents::RegisterKitSprites();
+    if (!engine::GameObject::Find("EventSystem"))
+    {
+        auto& events = engine::GameObject::Create("EventSystem");
+        events.AddComponent<engine::ui::EventSystem>();
+        engine::GameObject::DontDestroyOnLoad(events);
+    }
+    UIManager& ui = UIManager::Instance();
+    if (GameUI* game = ui.GameUIRoot())
+        game->Enable();
 }
 
 } // namespace app

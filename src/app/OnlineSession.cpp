@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "flow/DeviceTimeCheck.h"
 #include "flow/NetworkManager.h"
+#include "ui/framework/UrlOpener.h"
 #include "flow/PreferenceStore.h"
 #include "flow/StorePayment.h"
 #include "player/Player.h"
@@ -56,6 +57,8 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
             return false;
         config_ = std::move(*loaded);
     }
+    // The only web addresses the screens may open.
+    UrlOpener::SetAllowList(config_.links.allowed);
     using services::ServiceConfig;
     db_ = services::SqliteDatabase::Open(ServiceConfig::Resolve(dataFolder, config_.database), error);
     if (!db_)

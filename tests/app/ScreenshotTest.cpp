@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -52,6 +53,25 @@ protected:
                    std::abs(std::get<2>(a) - std::get<2>(b)) <
                24;
     }
+    // Pixels of a box that stand out from the box's most common colour: something drawn over the
+    // backdrop there.
+    static int StandingOut(int left, int top, int right, int bottom)
+    {
+        std::map<Rgb, int> counts;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                ++counts[At(x, y)];
+        Rgb backdrop{};
+        int most = 0;
+        for (const auto& [c, n] : counts)
+            if (n > most)
+                most = n, backdrop = c;
+        int out = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                out += !Near(At(x, y), backdrop);
+        return out;
+    }
     struct Vivid
     {
         int count = 0, top = 960, bottom = 0;
@@ -89,11 +109,12 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
             colours.insert(At(x, y));
     EXPECT_GT(colours.size(), 12u) << "not a blank screen";
 
-    // The scenery fills the whole view below the read-out: the camera's clear colour shows nowhere.
+    // The scenery fills the view between the read-out and the menu bar, left of the buttons: the
+    // camera's clear colour shows nowhere there.
     const Rgb clear{41, 46, 64};
     int bare = 0;
-    for (int y = 40; y < 960; y += 4)
-        for (int x = 0; x < 540; x += 4)
+    for (int y = 40; y < 850; y += 4)
+        for (int x = 0; x < 420; x += 4)
             bare += Near(At(x, y), clear);
     EXPECT_EQ(bare, 0) << "the background leaves part of the view empty";
     const auto [skyR, skyG, skyB] = At(270, 150);
@@ -102,7 +123,7 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
 
     // The scenery is muted, so the figures are the vivid pixels: the hero on the left, a readable
     // height, and the monsters ahead of it.
-    const Vivid sky = VividIn(0, 40, 540, 250), ground = VividIn(0, 560, 540, 960);
+    const Vivid sky = VividIn(0, 40, 540, 250), ground = VividIn(0, 560, 420, 850);
     EXPECT_EQ(sky.count + ground.count, 0);
     const Vivid hero = VividIn(85, 440, 150, 545);
     EXPECT_GT(hero.count, 1200) << "the hero on the left";
@@ -117,6 +138,17 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
             text += p.r > 200 && p.g > 180;
         }
     EXPECT_GT(text, 150);
+}
+
+TEST_F(ScreenshotTest, TheMenuBarAndItsButtonsDrawOverTheBattleWithTheirLabels)
+{
+    // The bar along the bottom, six tabs with a word each; the column of buttons above it.
+    EXPECT_GT(StandingOut(10, 895, 88, 925), 20) << "a label on the first tab";
+    EXPECT_GT(StandingOut(445, 800, 525, 845), 20) << "a label on the quest button";
+    const auto accent = shot.At(450, 822);
+    EXPECT_GT(accent.r, 200) << "the buttons keep the accent colour";
+    EXPECT_GT(accent.g, 140);
+    EXPECT_LT(accent.b, 120);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void CanvasDrawSource::Collect(DrawContext& context)
                                                                                                : kWorldDepth;
         const SortKey key{depth, layer, canvas->sortingOrder()};
         canvas->ForEachGraphic(
-            [&](const ui::Graphic& graphic, const ui::ClipRect& clip)
+            [&](const ui::Graphic& graphic, const ui::ClipRect& clip, const ui::WorldPose& pose)
             {
                 ++graphics_;
                 DrawState state = DrawState::Of(key);
@@ -50,7 +50,7 @@ void CanvasDrawSource::Collect(DrawContext& context)
                 if (const auto* label = dynamic_cast<const ui::Label*>(&graphic))
                 {
                     // Lines come in local units: map each run's baseline start through the node.
-                    const auto corners = graphic.ScreenCorners(*canvas);
+                    const auto corners = graphic.ScreenCorners(*canvas, pose);
                     const Rect r = graphic.rectTransform().rect();
                     const Vector2 ex = r.width != 0.0f ? (corners[3] - corners[0]) / r.width : Vector2{};
                     const Vector2 ey = r.height != 0.0f ? (corners[1] - corners[0]) / r.height : Vector2{};
@@ -76,7 +76,7 @@ void CanvasDrawSource::Collect(DrawContext& context)
                 if (const auto* image = dynamic_cast<const ui::Image*>(&graphic))
                     state.texture = context.textures.Find(image->activeSprite());
                 screen_.clear();
-                graphic.AppendScreenVertices(screen_, *canvas);
+                graphic.AppendScreenVertices(screen_, *canvas, pose);
                 if (screen_.size() < 3)
                     return;
                 vertices_.clear();
