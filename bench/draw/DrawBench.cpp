@@ -3,14 +3,23 @@
 #include "battle/presentation/OrthographicCamera.h"
 #include "core/ClientConst.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -99,7 +108,65 @@ void BM_BattleDrawList(benchmark::State& state)
     state.counters["items"] = static_cast<double>(list.items().size());
     state.counters["draw_calls"] = static_cast<double>(list.batches().size());
 }
-BENCHMARK(BM_BattleDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A screen of 1,000 UI nodes over the battle: a header and rows of a button with an icon, a name,
+// a level and a badge with a count, in a masked list.
+int AddThousandNodeScreen()
+{
+    using engine::GameObject;
+    int nodes = 0;
+    const auto node = [&](const char* name, GameObject* parent) -> GameObject&
+    {
+        ++nodes;
+        return GameObject::Create(name, parent ? &parent->transform() : nullptr, true);
+    };
+    const auto rect = [](GameObject& go) -> engine::RectTransform&
+    { return static_cast<engine::RectTransform&>(go.transform()); };
+    GameObject& root = node("BenchScreen", nullptr);
+    root.AddComponent<engine::ui::Canvas>();
+    node("Header", &root).AddComponent<engine::ui::Image>();
+    GameObject& list = node("List", &root);
+    rect(list).SetSizeDelta({500, 800});
+    list.AddComponent<engine::ui::Image>();
+    list.AddComponent<engine::ui::RectMask2D>();
+    GameObject& content = node("Content", &list);
+    content.AddComponent<engine::ui::VerticalLayoutGroup>().SetSpacing(4);
+    while (nodes + 6 <= 1000)
+    {
+        GameObject& row = node("Row", &content);
+        row.AddComponent<engine::ui::Image>();
+        row.AddComponent<engine::ui::Button>();
+        row.AddComponent<engine::ui::LayoutElement>().SetPreferredHeight(60);
+        node("Icon", &row).AddComponent<engine::ui::Image>();
+        node("Name", &row).AddComponent<engine::ui::Label>().SetText("Sword of the Dawn");
+        node("Level", &row).AddComponent<engine::ui::Label>().SetText("Lv.1");
+        GameObject& badge = node("Badge", &row);
+        badge.AddComponent<engine::ui::Image>();
+        node("Count", &badge).AddComponent<engine::ui::Label>().SetText("x3");
+    }
+    while (nodes < 1000)
+        node("Spacer", &root);
+    return nodes;
+}
+
+// CPU time to build and sort the draw list of the battle with a 1,000-node screen over it.
+void BM_BattleAndScreenDrawList(benchmark::State& state)
+{
+    BattleScene& scene = BattleScene::Get();
+    static const int nodes = AddThousandNodeScreen();
+    scene.view.drawer().Build(540, 960, 10.0, 0.0f); // lays the screen out once
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.view.drawer().Build(540, 960, 10.0, 0.0f).items().size());
+    const auto& list = scene.view.drawer().list();
+    state.counters["nodes"] = nodes;
+    state.counters["items"] = static_cast<double>(list.items().size());
+    state.counters["draw_calls"] = static_cast<double>(list.batches().size());
+}
+BENCHMARK(BM_BattleAndScreenDrawList)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 struct Target
 {
@@ -137,7 +204,12 @@ void BM_SoftwareRender(benchmark::State& state)
     state.counters["draw_calls"] = backend.drawCalls();
     state.counters["Mpixels"] = CoveredPixels(list) / 1e6;
 }
-BENCHMARK(BM_SoftwareRender)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRender)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The floor for the same target: as many pixels as the battle's frame covers, drawn as native-size
 // blended blits of one texture.
@@ -168,6 +240,11 @@ void BM_BlitFloor(benchmark::State& state)
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(image);
 }
-BENCHMARK(BM_BlitFloor)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlitFloor)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -73,6 +73,8 @@ int App::Main(int argc, char** argv)
         ->check(CLI::ExistingFile);
     cli.add_flag("--check-data", options.checkData,
                  "Load every data table, check every picture and clip it names, report each defect and exit");
+    cli.add_option("--safe-area-inset", options.safeAreaInset,
+                   "Pixels of the game area the device keeps at its edges: TOP,RIGHT,BOTTOM,LEFT");
     cli.add_option("--screenshot", options.screenshot,
                    "Play the frames headless, draw the last one offscreen and write it as a PNG");
     cli.add_option("--language", options.language, "Language of the texts for this run")

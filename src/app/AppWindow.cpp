@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/render/SafeAreaInset.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "ui/framework/UExitUI.h"
@@ -30,10 +31,20 @@ constexpr double kFrameDelta = 1.0 / 60.0;
 // Screenshots play from a fixed day, so the same seed and frames give the same picture.
 constexpr auto kScreenshotDay = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
 
-// The world camera shows the battle's width across the game area.
-void FitCameraTo(const engine::render::PixelRect& area)
+// The world camera shows the battle's width across the game area's safe part.
+bool FitCameraTo(const engine::render::PixelRect& area, const AppOptions& options, std::string& error)
 {
-    OrthographicCamera::SetSafeAreaSize({area.w, area.h});
+    engine::render::SafeAreaInset inset;
+    if (!options.safeAreaInset.empty())
+    {
+        const auto parsed = engine::render::SafeAreaInset::Parse(options.safeAreaInset, error);
+        if (!parsed)
+            return false;
+        inset = *parsed;
+    }
+    const engine::render::PixelRect safe = inset.Apply(area);
+    OrthographicCamera::SetSafeAreaSize({safe.w, safe.h});
+    return true;
 }
 
 void DrawTime(double& time, float& delta)
@@ -52,7 +63,8 @@ int App::RunDesktop(const AppOptions& options)
     GameView view;
     if (!view.Open(window->MakeBackend(view.fonts()), error))
         return Fail(error);
-    FitCameraTo(window->gameArea());
+    if (!FitCameraTo(window->gameArea(), options, error))
+        return Fail(error);
     engine::Engine engine(std::make_unique<engine::SystemClock>());
     // Music streams from its folder; no sound device is no reason not to play.
     if (auto audio = engine::SdlAudioBackend::Open({"Sound/BGM/"}, error))
@@ -102,7 +114,8 @@ int App::RunScreenshot(const AppOptions& options)
     GameView view;
     if (!view.Open(surface->MakeBackend(view.fonts()), error))
         return Fail(error);
-    FitCameraTo(surface->gameArea());
+    if (!FitCameraTo(surface->gameArea(), options, error))
+        return Fail(error);
     engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, kScreenshotDay));
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");

@@ -2,6 +2,7 @@
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -71,6 +72,23 @@ protected:
                 out += !Near(At(x, y), backdrop);
         return out;
     }
+    struct Vivid
+    {
+        int count = 0, top = 960, bottom = 0;
+    };
+    // Strongly coloured pixels of a box and the rows they span.
+    static Vivid VividIn(int left, int top, int right, int bottom)
+    {
+        Vivid v;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+            {
+                const auto [r, g, b] = At(x, y);
+                if (std::max({r, g, b}) - std::min({r, g, b}) > 90)
+                    ++v.count, v.top = std::min(v.top, y), v.bottom = std::max(v.bottom, y);
+            }
+        return v;
+    }
 
     static inline testing_support::TempDir* folder = nullptr;
     static inline engine::SdlImage shot;
@@ -91,17 +109,26 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
             colours.insert(At(x, y));
     EXPECT_GT(colours.size(), 12u) << "not a blank screen";
 
-    // The field band: sky above ground, not the camera's clear colour.
-    const Rgb clear = At(270, 120);
-    int scenery = 0;
-    for (int y = 240; y < 600; y += 4)
-        for (int x = 300; x < 540; x += 4)
-            scenery += !Near(At(x, y), clear);
-    EXPECT_GT(scenery, 90 * 60 * 8 / 10);
-    EXPECT_FALSE(Near(At(400, 300), At(400, 560))) << "sky and ground differ";
+    // The scenery fills the view between the read-out and the menu bar, left of the buttons: the
+    // camera's clear colour shows nowhere there.
+    const Rgb clear{41, 46, 64};
+    int bare = 0;
+    for (int y = 40; y < 850; y += 4)
+        for (int x = 0; x < 420; x += 4)
+            bare += Near(At(x, y), clear);
+    EXPECT_EQ(bare, 0) << "the background leaves part of the view empty";
+    const auto [skyR, skyG, skyB] = At(270, 150);
+    EXPECT_GT(skyB, skyR) << "sky at the top";
+    EXPECT_FALSE(Near(At(270, 150), At(270, 800))) << "sky and ground differ";
 
-    EXPECT_GT(StandingOut(90, 480, 145, 548), 300) << "the hero on the left";
-    EXPECT_GT(StandingOut(170, 470, 300, 548), 600) << "the monsters ahead of the hero";
+    // The scenery is muted, so the figures are the vivid pixels: the hero on the left, a readable
+    // height, and the monsters ahead of it.
+    const Vivid sky = VividIn(0, 40, 540, 250), ground = VividIn(0, 560, 420, 850);
+    EXPECT_EQ(sky.count + ground.count, 0);
+    const Vivid hero = VividIn(85, 440, 150, 545);
+    EXPECT_GT(hero.count, 1200) << "the hero on the left";
+    EXPECT_GE(hero.bottom - hero.top, 70) << "the hero is drawn a readable size";
+    EXPECT_GT(VividIn(160, 440, 320, 545).count, 1500) << "the monsters ahead of the hero";
     // The read-out line's text.
     int text = 0;
     for (int y = 0; y < 34; ++y)
@@ -124,4 +151,42 @@ TEST_F(ScreenshotTest, TheMenuBarAndItsButtonsDrawOverTheBattleWithTheirLabels)
     EXPECT_LT(accent.b, 120);
 }
 
+} // namespace
+
+namespace
+{
+// A fake device that keeps a notch and a home bar: the camera fits the shorter safe area, so the
+// field is drawn larger; a malformed inset stops the run with what is wrong.
+TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
+{
+    testing_support::TempDir folder;
+    const auto run = [&](const std::string& name, const std::string& inset)
+    {
+        return testing_support::RunProcess(
+            IDLERPG_EXE_PATH, {"--screenshot", (folder.Path() / (name + ".png")).string(), "--frames", "300",
+                               "--seed", "7", "--data-dir", (folder.Path() / name).string(), "--assets",
+                               IDLERPG_SOURCE_ASSETS, "--safe-area-inset", inset});
+    };
+    const auto bad = run("bad", "10,0,x,0");
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.err.find("safe-area inset"), std::string::npos) << bad.err;
+    for (const char* inset : {"0,0,0,0", "60,0,340,0"})
+        ASSERT_EQ(run(inset[0] == '0' ? "full" : "notch", inset).exitCode, 0) << inset;
+    engine::SdlImage full, notch;
+    std::string error;
+    ASSERT_TRUE(full.Load((folder.Path() / "full.png").string(), error)) << error;
+    ASSERT_TRUE(notch.Load((folder.Path() / "notch.png").string(), error)) << error;
+    // The horizon: the first row from the top where the sky ends, found down the middle column.
+    const auto horizon = [](const engine::SdlImage& shot)
+    {
+        for (int y = 60; y < 959; ++y)
+        {
+            const auto a = shot.At(270, y), b = shot.At(270, y + 1);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60)
+                return y;
+        }
+        return -1;
+    };
+    EXPECT_NE(horizon(full), horizon(notch));
+}
 } // namespace

@@ -9,9 +9,11 @@
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "support/TempDir.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -131,6 +133,34 @@ TEST_F(BackgroundManagerTest, TheStripMovesAheadAndBackWithTheCamera)
     EXPECT_EQ(front->transform().position().x, 0.0f);
     EXPECT_EQ(manager.PrevBG(), front);
     EXPECT_EQ(ShownEdges(manager, eBackground::Temple_Night), (std::vector<float>{0.0f, 36.0f}));
+}
+
+// The camera never sees past the strip: at every step of a walk the sky of the segment drawn on
+// top at each point of the view's width is there, and the one ahead draws over the one behind.
+TEST_F(BackgroundManagerTest, TheShownSkiesCoverTheWholeViewAsTheCameraWalks)
+{
+    BackgroundManager& manager = Loaded();
+    manager.SetBackground(eBackground::Forest_Afternoon);
+    const float halfWidth = CameraManager::Instance().Camera()->orthographicSize * 0.5f;
+    for (float c = 8.0f; c < 200.0f; c += 0.5f)
+    {
+        CameraAt(c);
+        ASSERT_GT(manager.CurrentBG()->transform().GetSiblingIndex(),
+                  manager.PrevBG()->transform().GetSiblingIndex())
+            << c;
+        for (float x = c - halfWidth; x <= c + halfWidth; x += 0.25f)
+        {
+            bool covered = false;
+            for (const Background* segment : {manager.CurrentBG(), manager.PrevBG()})
+            {
+                const engine::Transform* sky = segment->transform().Find("StaticLayerContainer/Sky");
+                ASSERT_NE(sky, nullptr);
+                const float half = sky->GetComponent<engine::SpriteRenderer>()->size.x * 0.5f;
+                covered |= segment->gameObject().activeSelf() && std::abs(sky->position().x - x) <= half;
+            }
+            ASSERT_TRUE(covered) << "camera " << c << ", x " << x;
+        }
+    }
 }
 
 TEST_F(BackgroundManagerTest, SwitchingOffHidesTheStripAndStopsFollowing)

@@ -939,10 +939,15 @@ def dungeon_sky(w, h, theme, sky, rnd):
 
 
 def build_backgrounds():
+    # The templates draw the pictures untinted, so each layer's colour is kept here.
+    palette = json.loads((HERE / "background_colours.json").read_text())
     for f in sorted((ASSETS / "Templates" / "Background").glob("*.json")):
         name = f.stem
         theme, time = name.split("_")[0], name.split("_")[1]
         cols = template_colors(json.loads(f.read_text()))
+        for child, rgba in palette.get(name, {}).items():
+            if child in cols:
+                cols[child] = (tuple(int(v * 255) for v in rgba), cols[child][1])
         rnd = random.Random(seed_of(name))
         sky_c, (sw, sh) = cols.get("Sky", ((120, 180, 230, 255), [36, 14]))
         w, h = int(sw * UNIT), int(sh * UNIT)
@@ -985,7 +990,8 @@ def build_backgrounds():
         ground = vgradient(gw_px, gh_px, mix(g_c[:3], (255, 255, 255), 0.15), shade(g_c[:3], 0.6)).convert("RGBA")
         d = ImageDraw.Draw(ground)
         d.rectangle((0, 0, gw_px, 8), fill=mix(g_c[:3], (255, 255, 255), 0.35) + (255,))
-        for _ in range(160):
+        # The same density of pebbles however far down the ground reaches.
+        for _ in range(int(160 * gw * gh / 216)):
             x, y = rnd.randint(0, gw_px), rnd.randint(12, gh_px)
             r = rnd.randint(2, 6)
             d.ellipse((x - r, y - r / 2, x + r, y + r / 2), fill=shade(g_c[:3], rnd.uniform(0.7, 1.2)) + (255,))
@@ -1133,6 +1139,11 @@ def build_effects():
 
 # ---------------------------------------------------------------- main
 def main():
+    # "backgrounds" rebuilds only the stage backgrounds (after a change to their templates).
+    if sys.argv[1:] == ["backgrounds"]:
+        build_backgrounds()
+        print(f"wrote {len(WRITTEN)} pictures under {ASSETS}")
+        return
     missing = [t for t in ("rsvg-convert",) if subprocess.run(["which", t], capture_output=True).returncode]
     if missing:
         raise SystemExit(f"missing tools: {missing}")

@@ -180,6 +180,9 @@ void BackgroundManager::ShowNextSegment()
     if (!segment)
         return;
     Place(*segment, _currentPivot);
+    // The segment ahead draws over the one behind, whose end its long start covers: hiding the one
+    // behind then changes nothing on screen.
+    segment->transform().SetAsLastSibling();
     segment->gameObject().SetActive(true);
     segment->SetDynamicOrders();
     _prevBG = _currentBG;
@@ -195,6 +198,8 @@ void BackgroundManager::StepBack()
         current->SetDynamicOrders();
     }
     std::swap(_currentBG, _prevBG);
+    if (Background* ahead = _currentBG.Get())
+        ahead->transform().SetAsLastSibling();
 }
 
 void BackgroundManager::Place(Background& segment, int leftEdge)

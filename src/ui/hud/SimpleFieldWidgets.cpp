@@ -258,6 +258,8 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
         }
     }
 
+    const TextureId coin = context.textures.Find("Sprite/Effect/Coin");
+
     // The read-out line, once there is a player to read.
     if (Player::SnapshotDataProperty().HasData())
     {
@@ -265,8 +267,8 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
         const SnapshotData& data = Player::Data();
         text(11, fmt::format("Stage {}", data.CurrentStageIndex()), 18, {120 * s, 23 * s},
              Color32{240, 240, 250, 255}, Color32{0, 0, 0, 255});
-        list.AddRect(DrawState::Of(Key(11)), {kGoldCounter.x * s - 60 * s, 10 * s, 14 * s, 14 * s},
-                     Color32{250, 200, 60, 255});
+        list.AddRect(DrawState::Of(Key(11), coin), {kGoldCounter.x * s - 63 * s, 7 * s, 20 * s, 20 * s},
+                     coin ? Color32{255, 255, 255, 255} : Color32{250, 200, 60, 255});
         text(11, DigitExtension::ToCurrencyString(data.Gold()), 18, {kGoldCounter.x * s + 10 * s, 23 * s},
              Color32{255, 222, 110, 255}, Color32{0, 0, 0, 255});
     }
@@ -281,8 +283,11 @@ void SimpleFieldWidgets::Collect(DrawContext& context)
         // Out a little, then along to the counter.
         const float ease = t * t * (3 - 2 * t);
         const engine::Vector2 at = engine::Vector2::Lerp(from, to, ease);
-        const float r = (7 - 3 * t) * s;
-        list.AddRect(DrawState::Of(Key(12)), {at.x - r, at.y - r, 2 * r, 2 * r},
-                     c.gem ? Color32{120, 200, 255, 255} : Color32{250, 200, 60, 255});
+        const float r = (11 - 4 * t) * s;
+        // Gems are the coin picture tinted blue until they have their own.
+        const Color32 tint = !coin   ? (c.gem ? Color32{120, 200, 255, 255} : Color32{250, 200, 60, 255})
+                             : c.gem ? Color32{140, 210, 255, 255}
+                                     : Color32{255, 255, 255, 255};
+        list.AddRect(DrawState::Of(Key(12), coin), {at.x - r, at.y - r, 2 * r, 2 * r}, tint);
     }
 }
