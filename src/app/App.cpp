@@ -140,12 +140,19 @@ int App::Main(int argc, char** argv)
     }
 }
 
+// Every component type a template may name: the engine's, the battle's and the screens'.
+void App::RegisterGameComponents()
+{
+    engine::ComponentRegistry::RegisterEngineComponents();
+    RegisterBattleComponents();
+    FrameworkComponents::Register();
+}
+
 bool App::CheckGameData(std::string& error)
 {
     // The checks of --check-data but the picture and clip decoding; well under a second, and they
     // tell a game that cannot play before it starts.
-    engine::ComponentRegistry::RegisterEngineComponents();
-    RegisterBattleComponents();
+    RegisterGameComponents();
     const auto root = engine::Resources::Root();
     const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false);
     if (report.Ok())
@@ -257,9 +264,7 @@ int App::CheckData(const AppOptions& options)
     const auto assets = AssetsLocator::Find(options.assetsDir, error);
     if (!assets)
         return Fail(error);
-    engine::ComponentRegistry::RegisterEngineComponents();
-    RegisterBattleComponents();
-    FrameworkComponents::Register();
+    RegisterGameComponents();
     const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true, true);
     fmt::print("{}", report.ToText());
     if (!report.Ok())

@@ -26,6 +26,7 @@ private:
     static bool Prepare(const AppOptions& options, std::string& error);
     // Runs the data checks on the assets the game will play; false with the reason (each defect
     // printed) when it cannot play.
+    static void RegisterGameComponents();
     static bool CheckGameData(std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);

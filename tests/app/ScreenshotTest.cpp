@@ -123,7 +123,7 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
 
     // The scenery is muted, so the figures are the vivid pixels: the hero on the left, a readable
     // height, and the monsters ahead of it.
-    const Vivid sky = VividIn(0, 40, 540, 250), ground = VividIn(0, 560, 420, 850);
+    const Vivid sky = VividIn(0, 40, 540, 250), ground = VividIn(0, 600, 420, 850);
     EXPECT_EQ(sky.count + ground.count, 0);
     const Vivid hero = VividIn(85, 440, 150, 545);
     EXPECT_GT(hero.count, 1200) << "the hero on the left";

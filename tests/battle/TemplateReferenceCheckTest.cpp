@@ -10,11 +10,24 @@
 namespace
 {
 
+// The shipped tables and templates less the screens, whose components the battle cannot register
+// (the executable's data check covers those).
+void CopyBattleAssets(const testing_support::TempDir& assets)
+{
+    const std::filesystem::path& root = assets.Path();
+    for (const char* folder : {"Database", "Templates"})
+        std::filesystem::copy(std::filesystem::path(IDLERPG_SOURCE_ASSETS) / folder, root / folder,
+                              std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(root / "Templates/UI");
+}
+
 TEST(TemplateReferenceCheck, EveryActorTemplateTheShippedTablesNameExistsAndParses)
 {
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
-    const DataLoadReport report = DataChecker::Run(IDLERPG_SOURCE_ASSETS, TableRegistry::Game(), true);
+    const testing_support::TempDir assets("idlerpg-template-check");
+    CopyBattleAssets(assets);
+    const DataLoadReport report = DataChecker::Run(assets.Path(), TableRegistry::Game(), true);
     EXPECT_TRUE(report.Ok()) << report.DefectText();
 }
 
@@ -23,10 +36,8 @@ TEST(TemplateReferenceCheck, AMissingOrBrokenTemplateIsADefectOfTheRowThatNamesI
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
     const testing_support::TempDir assets("idlerpg-template-check");
+    CopyBattleAssets(assets);
     const std::filesystem::path& root = assets.Path();
-    for (const char* folder : {"Database", "Templates"})
-        std::filesystem::copy(std::filesystem::path(IDLERPG_SOURCE_ASSETS) / folder, root / folder,
-                              std::filesystem::copy_options::recursive);
     std::filesystem::remove(root / "Templates/Actor/Hero/Hero_Pip.json");
     assets.Write("Templates/Actor/Monster/Normal/MossSlime.json", R"({"components": [{"type": "Slime"}]})");
 
