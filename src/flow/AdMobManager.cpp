@@ -163,7 +163,10 @@ void AdMobManager::Pause()
     _timeScaleBefore = engine::Time::timeScale();
     engine::Time::SetTimeScale(0.0f);
     if (TimeManager::HasInstance())
+    {
+        _timeFlowBefore = TimeManager::Instance().IsActiveTimeFlow;
         TimeManager::Instance().IsActiveTimeFlow = false;
+    }
     _paused = true;
 }
 
@@ -174,7 +177,7 @@ void AdMobManager::Resume()
     _paused = false;
     engine::Time::SetTimeScale(_timeScaleBefore);
     if (TimeManager::HasInstance())
-        TimeManager::Instance().IsActiveTimeFlow = true;
+        TimeManager::Instance().IsActiveTimeFlow = _timeFlowBefore;
 }
 
 void AdMobManager::Update()

@@ -58,7 +58,9 @@ private:
     bool _flowRunning = false;
     bool _paused = false;
     bool _hasFocus = true;
+    // What the ad stopped, given back as it was when the ad ends.
     float _timeScaleBefore = 1.0f;
+    bool _timeFlowBefore = true;
     double _showStarted = 0.0;
     int _retryLoadAttemptCount = 0;
     // Unscaled time of the next load after a failure; negative when none is due.

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "player/Player.h"
+#include "player/PlayerAnalytics.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 
@@ -129,7 +130,7 @@ std::vector<Parameter> AnalyticsManager::GetEventParameters(eAnalyticsEventType 
         params.push_back({"QuestOrder", data.QuestOrder()});
         break;
     default:
-        for (auto& [name, flag] : _analytics.GetCustomData(eventType))
+        for (auto& [name, flag] : Player::SnapshotDataProperty().Analytics().GetCustomData(eventType))
             params.push_back({name, flag});
         break;
     }
@@ -150,10 +151,12 @@ void AnalyticsManager::WriteData(eAnalyticsEventType eventType)
     }
     catch (const std::exception&)
     {
-        engine::Log::Error(" Failed To Log '{}' Event. InternetState = {}", static_cast<int>(eventType),
+        static constexpr const char* kTypeNames[] = {"Assets", "Quests", "Items", "Intents"};
+        engine::Log::Error(" Failed To Log '{}' Event. InternetState = {}",
+                           kTypeNames[static_cast<int>(eventType) & 3],
                            ReachabilityText(_service->IsReachable()));
     }
-    _analytics.ResetEventParameters(eventType);
+    Player::SnapshotDataProperty().Analytics().ResetEventParameters(eventType);
 }
 
 void AnalyticsManager::Broadcast(const char* name, const char* warning, std::vector<Parameter> params)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/TSingletonMono.h"
-#include "flow/AnalyticsEnums.h"
-#include "flow/PlayerAnalytics.h"
+#include "player/AnalyticsEnums.h"
 #include "services/AnalyticsService.h"
 
 #include <deque>
@@ -32,7 +31,6 @@ public:
     void BroadcastEnteredLoading();
     void BroadcastEnteredNarration();
 
-    PlayerAnalytics& Analytics() { return _analytics; }
     std::size_t Queued() const { return _logEventTrigger.size(); }
 
 protected:
@@ -50,5 +48,4 @@ private:
     bool _ready = false;
     std::deque<eAnalyticsEventType> _logEventTrigger;
     float _elapsedTimeForFlush = 0.0f;
-    PlayerAnalytics _analytics;
 };

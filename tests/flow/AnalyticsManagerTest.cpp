@@ -4,7 +4,9 @@
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Resources.h"
 #include "player/Player.h"
+#include "player/PlayerAnalytics.h"
 #include "player/PlayerContext.h"
+#include "player/SnapshotDataProperty.h"
 #include "services/local/JsonLinesAnalytics.h"
 #include "support/EngineFixture.h"
 
@@ -65,8 +67,8 @@ TEST_F(AnalyticsManagerTest, ARaceStageQueuesTheFourStateEventsSentOnePerSecondW
     userId = "pseudonym";
     Start();
     AnalyticsManager& manager = AnalyticsManager::Instance();
-    manager.Analytics().Summoned(eSummonType::Partner);
-    manager.Analytics().Summoned(eSummonType::Partner);
+    Player::SnapshotDataProperty().Analytics().Summoned(eSummonType::Partner);
+    Player::SnapshotDataProperty().Analytics().Summoned(eSummonType::Partner);
     manager.WriteAllDataAndFlush();
     manager.WriteAllDataAndFlush(); // a second race stage while four are still queued
     EXPECT_EQ(manager.Queued(), 8u);
@@ -119,7 +121,7 @@ TEST_F(AnalyticsManagerTest, WithoutAWorkingServiceNothingIsQueuedAndWithoutInte
     services::EngagementConfig::Analytics offline;
     offline.reachable = false;
     Start(offline);
-    manager.Analytics().Reinforced(eReinforceType::Relic);
+    Player::SnapshotDataProperty().Analytics().Reinforced(eReinforceType::Relic);
     manager.WriteData(eAnalyticsEventType::Items);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(manager.GetEventParameters(eAnalyticsEventType::Items).at(8).value,
