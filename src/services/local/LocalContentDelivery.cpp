@@ -179,6 +179,7 @@ void LocalContentDelivery::DownloadDependencies(const std::string& label,
     struct Job
     {
         LocalContentDelivery* self;
+        std::weak_ptr<int> alive;
         std::string label;
         std::function<void(int, int)> progress;
         std::function<void(Result)> done;
@@ -189,6 +190,8 @@ void LocalContentDelivery::DownloadDependencies(const std::string& label,
 
         void Step(const std::shared_ptr<Job>& job)
         {
+            if (alive.expired())
+                return; // the service is gone; nobody waits for the answer
             if (next < files.size())
             {
                 std::string error;
@@ -208,7 +211,8 @@ void LocalContentDelivery::DownloadDependencies(const std::string& label,
     };
     if (!pending_)
         return PostLater(std::move(done), Result{});
-    auto job = std::make_shared<Job>(Job{this, label, std::move(progress), std::move(done), {}, 0, {}, {}});
+    auto job =
+        std::make_shared<Job>(Job{this, alive_, label, std::move(progress), std::move(done), {}, 0, {}, {}});
     for (const auto& entry : pending_->entries)
         if (entry.HasLabel(label) && !Holds(entry))
             job->files.push_back(&entry);

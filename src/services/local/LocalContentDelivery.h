@@ -62,6 +62,8 @@ private:
     ContentCatalog active_;
     std::optional<ContentCatalog> pending_;
     int checks_ = 0;
+    // A running download holds it weakly, so it stops when the service is destroyed.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace services
