@@ -82,15 +82,7 @@ double CoveredPixels(const engine::render::DrawList& list)
                    run.fontSize};
         }
         else
-        {
-            float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-            for (std::uint32_t i = 0; i < item.vertexCount; ++i)
-            {
-                const auto p = list.vertices()[item.firstVertex + i].position;
-                l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
-            }
-            box = {l, t, r - l, b - t};
-        }
+            box = list.Bounds(item);
         const auto on = box.Intersect(bounds);
         pixels += static_cast<double>(on.w) * on.h;
     }

@@ -7,6 +7,7 @@
 #include "app/OnlineSession.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
+#include "data/LocalizingManager.h"
 #include "data/loader/DataChecker.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
@@ -19,7 +20,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/sdl/SdlFontChain.h"
+#include "engine/ui/Label.h"
 #include "player/PlayerContext.h"
+#include "ui/framework/FrameworkComponents.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -63,6 +67,8 @@ int App::Main(int argc, char** argv)
                  "Load every data table, check every picture and clip it names, report each defect and exit");
     cli.add_option("--screenshot", options.screenshot,
                    "Play the frames headless, draw the last one offscreen and write it as a PNG");
+    cli.add_option("--language", options.language, "Language of the texts for this run")
+        ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
     try
     {
         cli.parse(argc, argv);
@@ -109,6 +115,15 @@ bool App::Prepare(const AppOptions& options, std::string& error)
     engine::Resources::SetRoot(*assets);
     if (options.seed)
         engine::Random::Shared().Seed(*options.seed);
+    if (!options.language.empty())
+    {
+        const eLanguage language = options.language == "ko"        ? eLanguage::Korean
+                                   : options.language == "ja"      ? eLanguage::Japan
+                                   : options.language == "zh-Hant" ? eLanguage::China1
+                                   : options.language == "zh-Hans" ? eLanguage::China2
+                                                                   : eLanguage::English;
+        LocalizingManager::SetLanguageSource([language] { return language; });
+    }
     return true;
 }
 
@@ -121,6 +136,17 @@ void App::RegisterScenes()
 int App::RunHeadless(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
+    // Text measures headless as in the window, so layouts do not depend on the back end.
+    engine::SdlFontChain fonts;
+    std::string fontError;
+    if (fonts.Open(fontError))
+        engine::ui::Label::SetFontMetrics(&fonts);
+    else
+        engine::Log::Warning("text measured roughly: {}", fontError);
+    struct FontsOff
+    {
+        ~FontsOff() { engine::ui::Label::SetFontMetrics(nullptr); }
+    } fontsOff;
     // Fixed frames on the real date: the daily resets see the real day, the save a true date.
     engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
     RegisterScenes();
@@ -182,6 +208,7 @@ int App::CheckData(const AppOptions& options)
         return Fail(error);
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
+    FrameworkComponents::Register();
     const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true, true);
     fmt::print("{}", report.ToText());
     if (!report.Ok())

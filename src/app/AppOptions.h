@@ -21,6 +21,8 @@ struct AppOptions
     std::optional<std::uint64_t> seed;
     // Where --screenshot writes its PNG; empty: no screenshot.
     std::string screenshot;
+    // The language of the texts for this run (ko, en, ja, zh-Hant, zh-Hans); empty: the settings'.
+    std::string language;
 };
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "ui/framework/UExitUI.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -65,6 +66,7 @@ int App::RunDesktop(const AppOptions& options)
     EngagementSession engagement;
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
+    battle.SetAttention(&view.attention());
     if (!OpenOnline(options, engine, online, engagement, battle, error) ||
         !battle.Start(engine.clock(), error))
         return Fail(error);
@@ -79,11 +81,15 @@ int App::RunDesktop(const AppOptions& options)
         DrawTime(time, delta);
         window->DrawFrame(view.drawer(), time, delta);
     };
-    while (window->PumpEvents())
+    // The exit popup ends the loop; the save is flushed below before the process ends.
+    bool quit = false;
+    UExitUI::SetQuitHandler([&quit] { quit = true; });
+    while (!quit && window->PumpEvents())
     {
         engine.Tick();
         window->PaceFrame();
     }
+    UExitUI::SetQuitHandler(nullptr);
     engine.draw = nullptr;
     online.Quit(engine);
     return 0;
@@ -105,6 +111,7 @@ int App::RunScreenshot(const AppOptions& options)
     engine.sceneManager().LoadScene("GameScene");
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
+    battle.SetAttention(&view.attention());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);
     view.AttachToBattle();

@@ -63,6 +63,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     context.PartnerSpawn = &_partnerSpawner;
     context.SkillReset = &_skillRebinder;
     context.CoinEffect = _coinEffect;
+    context.Attention = _attention;
     if (_playerStart)
     {
         if (!_playerStart(context, error))

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class AttentionLink;
 class CoinEffectLink;
 struct PlayerContext;
 
@@ -48,6 +49,8 @@ public:
     bool Start(const engine::Clock& clock, std::string& error);
     // The flying coins the player model raises, set before Start.
     void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
+    // The red dots the player model raises, set before Start.
+    void SetAttention(AttentionLink* link) { _attention = link; }
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
@@ -61,6 +64,7 @@ private:
     std::int64_t _moves = 0;
     std::unique_ptr<SnapshotTimeFields> _timeFields;
     CoinEffectLink* _coinEffect = nullptr;
+    AttentionLink* _attention = nullptr;
     engine::Connection _stageUpdates;
     // The links, as long as the run.
     PartnerSpawner _partnerSpawner;

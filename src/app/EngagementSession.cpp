@@ -1,6 +1,7 @@
 #include "app/EngagementSession.h"
 
 #include "core/AddressablesSystem.h"
+#include "core/RuntimePreference.h"
 #include "core/TimeManager.h"
 #include "data/CharacterTable.h"
 #include "data/LocalizingManager.h"
@@ -127,7 +128,9 @@ bool EngagementSession::LoadContent(engine::Engine& engine, std::string& error)
 
 std::string EngagementSession::UserId() const
 {
-    if (!Player::Data().Consented() || !NetworkManager::HasInstance())
+    // Consent is the local preference, or the save's record of it.
+    const bool consented = RuntimePreference::Preference().ConsentedGDPR || Player::Data().Consented();
+    if (!consented || !NetworkManager::HasInstance())
         return {};
     return pseudonym_->Of(NetworkManager::Instance().UserID());
 }
@@ -150,8 +153,7 @@ void EngagementSession::StartManagers(engine::Engine& engine)
     AdMobManager::Instance().Start(*ads_, std::move(ads));
     NotificationsManager::Settings notices;
     notices.Language = LocalizingManager::GetCurrentLanguage();
-    // Until the local preferences carry "Notice", the reminders are on.
-    notices.NoticeAllowed = [] { return true; };
+    notices.NoticeAllowed = [] { return RuntimePreference::Preference().Notice; };
     NotificationsManager::Instance().Start(*notifications_, *notifications_, std::move(notices));
     DataManager::Addressables().State(AddressablesSystem::eState::AppsFlyer);
     DataManager::Addressables().State(AddressablesSystem::eState::Complete);

@@ -1,5 +1,12 @@
 #include "app/GameView.h"
 
+#include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
+
 namespace app
 {
 
@@ -7,16 +14,21 @@ GameView::~GameView()
 {
     if (widgets_)
         widgets_->Detach();
+    if (&engine::ui::Label::fontMetrics() == &fonts_)
+        engine::ui::Label::SetFontMetrics(nullptr);
 }
 
 bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std::string& error)
 {
     if (!fonts_.Open(error))
         return false;
+    // Labels measure with the fonts they are drawn with.
+    engine::ui::Label::SetFontMetrics(&fonts_);
     drawer_ = std::make_unique<engine::render::FrameDrawer>(std::move(backend));
     widgets_ = std::make_unique<SimpleFieldWidgets>(&fonts_);
     drawer_->AddSource(battleView_);
     drawer_->AddSource(world_);
+    drawer_->AddSource(canvases_);
     drawer_->AddSource(*widgets_);
     return true;
 }
@@ -24,6 +36,17 @@ bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std:
 void GameView::AttachToBattle()
 {
     widgets_->Attach();
+    FrameworkComponents::Register();
+    FrameworkComponents::RegisterKitSprites();
+    if (!engine::GameObject::Find("EventSystem"))
+    {
+        auto& events = engine::GameObject::Create("EventSystem");
+        events.AddComponent<engine::ui::EventSystem>();
+        engine::GameObject::DontDestroyOnLoad(events);
+    }
+    UIManager& ui = UIManager::Instance();
+    if (GameUI* game = ui.GameUIRoot())
+        game->Enable();
 }
 
 } // namespace app

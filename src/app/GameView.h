@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/CanvasDrawSource.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/WorldDrawSource.h"
 #include "engine/sdl/SdlFontChain.h"
+#include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
@@ -12,8 +14,9 @@
 namespace app
 {
 
-// What the player sees of the battle: the world through the battle's cameras, the field widgets
-// and the read-out line, drawn by the back end it is given (the window's, the offscreen
+// What the player sees of the battle: the world through the battle's cameras, the UI canvases,
+// the field widgets and the read-out line (the screen canvas holds the menu bar, the main panel and the
+// popups over the battle), drawn by the back end it is given (the window's, the offscreen
 // surface's, or none). Lives as long as the run.
 class GameView
 {
@@ -25,8 +28,11 @@ public:
 
     // Opens the fonts and sets the back end; false with the reason.
     bool Open(std::unique_ptr<engine::render::RenderBackend> backend, std::string& error);
-    // Hooks the field widgets to the battle (call once the battle has started).
+    // Hooks the field widgets to the battle and builds the interface over it (call once the
+    // battle has started).
     void AttachToBattle();
+    // Where the player model raises its red dots (set in the battle before it starts).
+    AttentionLink& attention() { return attention_; }
 
     engine::render::FrameDrawer& drawer() { return *drawer_; }
     const engine::SdlFontChain& fonts() const { return fonts_; }
@@ -36,7 +42,9 @@ private:
     engine::SdlFontChain fonts_;
     std::unique_ptr<engine::render::FrameDrawer> drawer_;
     engine::render::WorldDrawSource world_;
+    UIAttentionRelay attention_;
     BattleViewDrawSource battleView_;
+    engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
 };
 

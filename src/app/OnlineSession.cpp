@@ -1,25 +1,32 @@
 #include "app/OnlineSession.h"
 
 #include "battle/stages/NormalStageFramework.h"
+#include "core/ClientConst.h"
 #include "data/StageData.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "flow/DeviceTimeCheck.h"
 #include "flow/NetworkManager.h"
+#include "ui/framework/UrlOpener.h"
+#include "flow/PreferenceStore.h"
 #include "flow/StorePayment.h"
 #include "player/Player.h"
 #include "player/PlayerContext.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SnapshotDocument.h"
+#include "services/local/AsioDaytimeClient.h"
 #include "services/local/IdTokenSigner.h"
 #include "services/local/JsonRemoteConfig.h"
 #include "services/local/LocalAuthService.h"
+#include "services/local/LocalBackendTimeService.h"
 #include "services/local/LocalGameServicesClient.h"
 #include "services/local/LocalPaymentProvider.h"
 #include "services/local/SqliteDatabase.h"
 #include "services/local/SqliteDocumentStore.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fmt/format.h>
 
 namespace app
@@ -35,6 +42,8 @@ OnlineSession::OnlineSession() = default;
 
 OnlineSession::~OnlineSession()
 {
+    if (DeviceTimeCheck::HasInstance())
+        DeviceTimeCheck::Instance().Stop();
     stageCommits_.Disconnect();
     saveReports_.Disconnect();
 }
@@ -49,6 +58,8 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
             return false;
         config_ = std::move(*loaded);
     }
+    // The only web addresses the screens may open.
+    UrlOpener::SetAllowList(config_.links.allowed);
     using services::ServiceConfig;
     db_ = services::SqliteDatabase::Open(ServiceConfig::Resolve(dataFolder, config_.database), error);
     if (!db_)
@@ -79,6 +90,14 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
     else if (!(remoteConfig_ = services::JsonRemoteConfig::Load(
                    ServiceConfig::Resolve(dataFolder, config_.remoteConfigFile), error)))
         return false;
+    preferences_ =
+        std::make_unique<PreferenceStore>(std::filesystem::path(ClientConst::CacheDirectoryPath()));
+    preferences_->Load(PreferenceStore::SystemLanguage(
+        [](const char* name) -> std::optional<std::string>
+        {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        }));
     storePayment_ =
         std::make_unique<StorePayment>(*payments_, [] { return NetworkManager::Instance().UserID(); });
     return true;
@@ -109,6 +128,7 @@ bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, 
     network.SetSceneState(eSceneState::Game);
     context.Network = &network;
     context.Payment = storePayment_.get();
+    context.Preference = preferences_.get();
     Player::Reset(context);
 
     const double limit = config_.commit.loadTimeoutSeconds + 1.0;
@@ -151,6 +171,7 @@ bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, 
     if (config_.reportSaves)
         ReportSaves(network);
     DescribeStart(resumed);
+    StartTimeCheck();
     return true;
 }
 
@@ -186,6 +207,27 @@ void OnlineSession::ReportSaves(NetworkManager& network)
             std::printf("saved at %s\n", Describe(*record.Data).c_str());
             std::fflush(stdout);
         });
+}
+
+void OnlineSession::StartTimeCheck()
+{
+    using std::chrono::milliseconds;
+    const auto& t = config_.time;
+    daytime_ = std::make_unique<services::AsioDaytimeClient>(services::AsioDaytimeClient::Limits{
+        milliseconds(static_cast<std::int64_t>(t.connectTimeoutSeconds * 1000)),
+        milliseconds(static_cast<std::int64_t>(t.readTimeoutSeconds * 1000)), t.maxReplyBytes});
+    DeviceTimeCheck::Settings settings;
+    settings.Hosts = t.hosts;
+    settings.Port = t.port;
+    settings.TrustLocalClockWhenUnreachable = t.trustLocalClockWhenUnreachable;
+    settings.BudgetSeconds = t.budgetSeconds;
+    if (t.backendTime)
+    {
+        backendTime_ = std::make_unique<services::LocalBackendTimeService>();
+        DeviceTimeCheck::Instance().BeginWithBackend(*backendTime_, std::move(settings));
+        return;
+    }
+    DeviceTimeCheck::Instance().Begin(*daytime_, std::move(settings));
 }
 
 void OnlineSession::Quit(engine::Engine& engine)

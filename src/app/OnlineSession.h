@@ -10,6 +10,7 @@
 
 struct PlayerContext;
 class NetworkManager;
+class PreferenceStore;
 class SnapshotData;
 class StorePayment;
 namespace engine
@@ -21,6 +22,7 @@ namespace services
 class AsioDaytimeClient;
 class IdTokenSigner;
 class JsonRemoteConfig;
+class LocalBackendTimeService;
 class LocalAuthService;
 class LocalGameServicesClient;
 class LocalPaymentProvider;
@@ -42,7 +44,8 @@ public:
     OnlineSession(const OnlineSession&) = delete;
     OnlineSession& operator=(const OnlineSession&) = delete;
 
-    // Reads the configuration (none: the defaults) and opens the services below `dataFolder`.
+    // Reads the configuration (none: the defaults) and opens the services below `dataFolder`; loads
+    // the device's settings from the cache folder.
     bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
               std::string& error);
     // Wires the save and the store into `context`, makes the player hub and brings the player in:
@@ -52,6 +55,9 @@ public:
     bool StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error);
     // "new player" or where the saved player resumes.
     const std::string& StartText() const { return startText_; }
+    // Starts the check of the device clock against the configured time servers; it runs on in the
+    // frames that follow and never holds them up.
+    void StartTimeCheck();
     // The quit: the last upload and its answer, within the configured wait.
     void Quit(engine::Engine& engine);
 
@@ -77,6 +83,9 @@ private:
     std::unique_ptr<services::LocalPaymentProvider> payments_;
     std::unique_ptr<services::JsonRemoteConfig> remoteConfig_;
     std::unique_ptr<StorePayment> storePayment_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<services::AsioDaytimeClient> daytime_;
+    std::unique_ptr<services::LocalBackendTimeService> backendTime_;
     std::string startText_;
     engine::Connection stageCommits_;
     engine::Connection saveReports_;

@@ -12,6 +12,10 @@ namespace engine
 class Collider2D;
 class GameObject;
 class Transform;
+namespace ui
+{
+class UIBehaviour;
+}
 
 // A piece of behaviour attached to a GameObject. The engine calls the hooks; a subclass never
 // calls its base's hook. Hidden objects (inactive in the hierarchy) get no hooks.
@@ -39,6 +43,10 @@ public:
     // Lower runs first within a phase; ties run in creation order. Managers that must see
     // each frame first (the game clock) return a negative value.
     virtual int ExecutionOrder() const { return 0; }
+
+    // The UI toolkit's view of this component, so its per-frame walks need no dynamic_cast.
+    virtual ui::UIBehaviour* AsUIBehaviour() { return nullptr; }
+    const ui::UIBehaviour* AsUIBehaviour() const { return const_cast<Component*>(this)->AsUIBehaviour(); }
 
 protected:
     Component() = default;

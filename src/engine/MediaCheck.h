@@ -13,7 +13,7 @@ class MediaCheck
 {
 public:
     // The largest picture side accepted; a header claiming more is refused before any allocation.
-    static constexpr unsigned kMaxImageSide = 8192;
+    static constexpr unsigned kMaxImageSide = 4096;
 
     // Why `file` is not a PNG that decodes (signature, IHDR first, every row); empty when it is.
     static std::string ImageProblem(const std::filesystem::path& file);

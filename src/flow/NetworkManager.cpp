@@ -666,7 +666,12 @@ void NetworkManager::Update()
         }
     }
     if (ConnectState == eLoginState::Connect)
+    {
+        // The online timers of the save (blessings, the reward box) run only while connected.
+        if (IsReadyServerData())
+            Player::SnapshotDataProperty().OnConnectedUpdate(delta);
         OnConnectedUpdateEvent.Raise();
+    }
     if (IsReadyServerData())
         _onUpdatePlayer.Raise();
 }

@@ -68,6 +68,7 @@ TEST(App, HeadlessResumesThePlayerOfTheLastRun)
     const std::string ended = After(first.out, "stage changes, ");
     const std::string stage = After(first.out, "; stage ").substr(0, After(first.out, "; stage ").find(' '));
     ASSERT_FALSE(ended.empty()) << first.out;
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "Cache" / "Preference.json")) << "the device settings";
 
     const auto second = RunProcess(IDLERPG_EXE_PATH, args);
     ASSERT_EQ(second.exitCode, 0) << second.err;

@@ -113,4 +113,15 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
     EXPECT_GT(text, 150);
 }
 
+TEST_F(ScreenshotTest, TheMenuBarAndItsButtonsDrawOverTheBattleWithTheirLabels)
+{
+    // The bar along the bottom, six tabs with a word each; the column of buttons above it.
+    EXPECT_GT(StandingOut(10, 895, 88, 925), 20) << "a label on the first tab";
+    EXPECT_GT(StandingOut(445, 800, 525, 845), 20) << "a label on the quest button";
+    const auto accent = shot.At(450, 822);
+    EXPECT_GT(accent.r, 200) << "the buttons keep the accent colour";
+    EXPECT_GT(accent.g, 140);
+    EXPECT_LT(accent.b, 120);
+}
+
 } // namespace

@@ -3,9 +3,9 @@
 #include "battle/actors/SkinComponent.h"
 #include "core/AddressablesSystem.h"
 #include "data/CharacterTable.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/PartnerTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 
 #include <gtest/gtest.h>

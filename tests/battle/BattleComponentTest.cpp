@@ -2,8 +2,8 @@
 
 #include "CharacterSkillFixture.h"
 #include "battle/skills/BaseSkill.h"
-#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
+#include "data/loader/DataManager.h"
 
 #include <gtest/gtest.h>
 

@@ -122,6 +122,32 @@ TEST_F(BattleStateTest, AMultishotBringsTheNextAttackNearButNeverChains)
     EXPECT_LT(extras, 90);
 }
 
+// The overlap relic: every ten seconds of battle each enemy within the hero's range loses its share
+// of its full HP, 10 + 0.3 x percent at the relic's level; one beyond the range is spared.
+TEST_F(BattleStateTest, TheOverlapRelicTakesItsShareOfEveryEnemyInRange)
+{
+    Player::Data().RelicLevelDictionary()["15"] = 10;
+    Player::Data().SelectRelicArray()[3] = 15;
+    Character* hero = Hero(kPlainHero);
+    ASSERT_NE(hero, nullptr);
+    Monster* near = Tough(kSlime, 3.0f);
+    Monster* far = Tough(kSlime, 3.0f);
+    ASSERT_TRUE(near && far);
+    near->Controller().Activate(false);
+    far->Controller().Activate(false);
+    far->Teleport(hero->transform().position().x + hero->StatComponent().Range() + 5.0f, 0.0f);
+    AimedAt(*hero, *near);
+    hero->Controller().State(eFSMState::Battle);
+    const double nearHP = near->CurrentHP();
+    const double farHP = far->CurrentHP();
+
+    Frames(50 * 9); // 9 s
+    EXPECT_DOUBLE_EQ(near->CurrentHP(), nearHP);
+    Frames(50 * 1 + 5);
+    EXPECT_NEAR(near->CurrentHP(), nearHP - near->StatComponent().HP() * 0.13, 1e-6 * nearHP);
+    EXPECT_DOUBLE_EQ(far->CurrentHP(), farHP);
+}
+
 TEST_F(BattleStateTest, AMissileCarriesTheHerosDamageToItsTargetAndABossTakesTheBossFactorTwice)
 {
     Character* hero = Hero(kPlainHero);

@@ -7,7 +7,9 @@
 #include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
+#include "player/PlayerMastery.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +178,35 @@ TEST_F(CharacterTest, DuringASwapOnlyTheHeroInPlayStepsTheSkillsAndTakesATap)
     input.tapped = true;
     Frames(2);
     EXPECT_NE(leaving->FSMState(), eFSMState::Charge);
+}
+
+struct DodgeCase
+{
+    float dodge; // percent
+    int fewest;
+    int most;
+};
+
+// Each hit on the hero is dodged at the player's dodge chance.
+TEST_F(CharacterTest, HitsOnTheHeroAreDodgedAtTheDodgeChance)
+{
+    for (const DodgeCase c : {DodgeCase{0.0f, 200, 200}, DodgeCase{50.0f, 70, 130}, DodgeCase{100.0f, 0, 0}})
+    {
+        Player::SnapshotDataProperty().Mastery().MasteryStatusCache[eStatusType::Dodge] = c.dodge;
+        Character* hero = SpawnHero();
+        ASSERT_NE(hero, nullptr);
+        int landed = 0;
+        for (int i = 0; i < 200; ++i)
+        {
+            hero->SetHP(hero->StatComponent().HP());
+            hero->Hit({0, hero->WorldID(), 1.0, false});
+            landed += hero->CurrentHP() < hero->StatComponent().HP() ? 1 : 0;
+        }
+        EXPECT_GE(landed, c.fewest) << c.dodge;
+        EXPECT_LE(landed, c.most) << c.dodge;
+        hero->Clean(0.0f);
+        Frames(1);
+    }
 }
 
 TEST_F(CharacterTest, ASwapToAHeroThatCannotBeMadeEnds)

@@ -3,9 +3,9 @@
 #include "SkillWorld.h"
 #include "battle/actors/PartnerConditionCacher.h"
 #include "battle/effects/EffectManager.h"
-#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
 #include "data/TreasureBasedSkillConfig.h"
+#include "data/loader/DataManager.h"
 
 #include <gtest/gtest.h>
 

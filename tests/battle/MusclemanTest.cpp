@@ -1,8 +1,8 @@
 #include "battle/actors/Muscleman.h"
 
 #include "BattleWorld.h"
-#include "data/loader/DataManager.h"
 #include "data/DungeonTable.h"
+#include "data/loader/DataManager.h"
 #include "player/Player.h"
 
 #include <gtest/gtest.h>

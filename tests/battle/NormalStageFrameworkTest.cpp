@@ -1,9 +1,9 @@
 #include "battle/stages/NormalStageFramework.h"
 
 #include "StageWorld.h"
-#include "data/loader/DataManager.h"
 #include "data/StageData.h"
 #include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"

@@ -2,8 +2,8 @@
 
 #include "BattleWorld.h"
 #include "battle/actors/StatComponent.h"
-#include "data/loader/DataManager.h"
 #include "data/RelicTable.h"
+#include "data/loader/DataManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 

@@ -1,7 +1,7 @@
 #include "SkillWorld.h"
 #include "battle/actors/ControllerComponent.h"
-#include "data/loader/DataManager.h"
 #include "data/SkillTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 
 #include <gtest/gtest.h>

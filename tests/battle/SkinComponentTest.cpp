@@ -2,8 +2,8 @@
 
 #include "BattleWorld.h"
 #include "core/Utility.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 
 #include <gtest/gtest.h>

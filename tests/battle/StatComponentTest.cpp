@@ -1,8 +1,8 @@
 #include "BattleWorld.h"
 #include "battle/actors/BuffComponent.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterData.h"
 #include "data/PartnerTable.h"
+#include "data/loader/DataManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 

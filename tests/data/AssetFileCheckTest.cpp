@@ -32,31 +32,30 @@ TEST(AssetFileCheck, AMissingOrBrokenFileIsADefectOfWhatNamesIt)
 {
     const Breakage breakages[] = {
         {"Icons/CharacterIcons/Marlo.png", "not a picture",
-         "CharacterTable, row 2 (line 3), column \"IconPath\": picture Icons/CharacterIcons/Marlo.png: is "
-         "not a PNG "
-         "picture (no PNG signature)"},
+         "CharacterTable, row 2 (line 3), column \"IconPath\": "
+         "picture Icons/CharacterIcons/Marlo.png: is not a PNG picture (no PNG signature)"},
         {"Icons/CharacterIcons/Marlo_Grey.png", "",
-         "CharacterTable, row 2 (line 3), column \"IconPath\": picture Icons/CharacterIcons/Marlo_Grey.png: "
-         "no such "
-         "file"},
-        {"Icons/SkillIcons/Hail_G.png", // A header and nothing after it.
-         "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0"sv,
-         "SkillTable, row 1 (line 2), column \"DisableIconPath\": picture Icons/SkillIcons/Hail_G.png: does "
-         "not "
-         "decode as PNG"},
+         "CharacterTable, row 2 (line 3), column \"IconPath\": "
+         "picture Icons/CharacterIcons/Marlo_Grey.png: no such file"},
+        // A header and nothing after it.
+        {"Icons/SkillIcons/Hail_G.png", "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0"sv,
+         "SkillTable, row 1 (line 2), column \"DisableIconPath\": "
+         "picture Icons/SkillIcons/Hail_G.png: does not decode as PNG"},
         {"Sound/UI/LevelUp.ogg", "OggS and then nothing",
-         "SoundTable, row 20001 (line 73), column \"ResourcePath\": clip Sound/UI/LevelUp.ogg: is not an Ogg "
-         "Vorbis "
-         "clip"},
+         "SoundTable, row 20001 (line 73), column \"ResourcePath\": "
+         "clip Sound/UI/LevelUp.ogg: is not an Ogg Vorbis clip"},
         {"Sprite/Portrait/Chara_Pip_03.png", "",
-         "StoryTable, row 5 (line 6), column \"PortraitPath\": picture Sprite/Portrait/Chara_Pip_03.png: no "
-         "such "
-         "file"},
+         "StoryTable, row 5 (line 6), column \"PortraitPath\": "
+         "picture Sprite/Portrait/Chara_Pip_03.png: no such file"},
         {"Icons/AssetIcons/00_Icon_GoldCoin.png", "",
          "ClientConst, column \"AssetData\": picture Icons/AssetIcons/00_Icon_GoldCoin.png: no such file"},
         {"Sprite/Figure/MossSlime/body.png", "",
-         "Templates/Actor/Monster/Normal/MossSlime.json, column \"battle figure\": picture "
-         "Sprite/Figure/MossSlime/body.png: no such file"},
+         "Templates/Actor/Monster/Normal/MossSlime.json, column \"/children/0/components/0/fields/figure\": "
+         "picture Sprite/Figure/MossSlime/body.png: no such file"},
+        {"Sprite/Background/Forest_Afternoon_1/Sky.png", "",
+         "Templates/Background/Forest_Afternoon_1.json, column "
+         "\"/children/0/children/0/components/0/fields/sprite\": "
+         "picture Sprite/Background/Forest_Afternoon_1/Sky.png: no such file"},
     };
     const testing_support::TempDir assets("idlerpg-asset-check");
     const fs::path& root = assets.Path();

@@ -129,3 +129,33 @@ TEST_F(AccountLinkTest, AFailedOrSilentSignInLeavesTheGuestPlayingWithCommits)
 }
 
 } // namespace
+
+namespace
+{
+
+// Tokens and e-mail addresses never reach the log, nor user ids outside debug builds.
+TEST_F(AccountLinkTest, SigningInLogsNoTokenNoMailAndInReleaseNoUserId)
+{
+    std::vector<std::string> log;
+    auto previous =
+        engine::Log::SetSink([&](engine::Log::Level, std::string_view m) { log.emplace_back(m); });
+    Start();
+    Link(std::nullopt);
+    engine::Log::SetSink(std::move(previous));
+    ASSERT_FALSE(log.empty());
+    run->games->SignIn([](bool) {});
+    run->Frames(1);
+    const std::string token = run->games->IdToken();
+    const std::string payload = token.substr(0, token.find('.'));
+    for (const std::string& line : log)
+    {
+        EXPECT_EQ(line.find(payload.substr(0, 16)), std::string::npos) << line;
+        EXPECT_EQ(line.find("player@localhost"), std::string::npos) << line;
+#ifdef NDEBUG
+        EXPECT_EQ(line.find(guest), std::string::npos) << line;
+        EXPECT_EQ(line.find(run->Network().UserID()), std::string::npos) << line;
+#endif
+    }
+}
+
+} // namespace

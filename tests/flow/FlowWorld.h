@@ -8,6 +8,7 @@
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Resources.h"
 #include "flow/NetworkManager.h"
+#include "flow/StorePayment.h"
 #include "flow/ToastMessageManager.h"
 #include "flow/ToastView.h"
 #include "player/Player.h"
@@ -16,6 +17,7 @@
 #include "services/local/IdTokenSigner.h"
 #include "services/local/LocalAuthService.h"
 #include "services/local/LocalGameServicesClient.h"
+#include "services/local/LocalPaymentProvider.h"
 #include "services/local/SqliteDatabase.h"
 #include "services/local/SqliteDocumentStore.h"
 #include "support/TempDir.h"
@@ -76,6 +78,9 @@ public:
                 return user ? user->Uid : std::string{};
             },
             config_.store);
+        payments = std::make_unique<services::LocalPaymentProvider>(*db, config_.payments);
+        storePayment =
+            std::make_unique<StorePayment>(*payments, [] { return NetworkManager::Instance().UserID(); });
         NetworkManager::Settings settings;
         settings.Quit = [this] { ++quits; };
         Network().Setup({auth.get(), store.get(), games.get()}, settings);
@@ -83,6 +88,7 @@ public:
         PlayerContext context;
         context.Clock = clock_;
         context.Network = &Network();
+        context.Payment = storePayment.get();
         context.ClientVersion = "1.0.0";
         Player::Reset(std::move(context));
     }
@@ -138,6 +144,8 @@ public:
     std::unique_ptr<services::LocalAuthService> auth;
     std::unique_ptr<services::LocalGameServicesClient> games;
     std::unique_ptr<services::SqliteDocumentStore> store;
+    std::unique_ptr<services::LocalPaymentProvider> payments;
+    std::unique_ptr<StorePayment> storePayment;
     RecordingToastView toasts;
     int quits = 0;
 

@@ -1,6 +1,7 @@
 #include "FlowWorld.h"
 #include "player/CloudMessage.h"
 #include "player/PlayerCloudMessage.h"
+#include "player/PlayerDailyReward.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SnapshotDocument.h"
 
@@ -227,6 +228,22 @@ TEST_F(NetworkManagerTest, SignOutStopsCommitsForTheRestOfTheRun)
     run.Frames(5);
     EXPECT_NE(StoredGold(run.Stored(uid)), 42.0);
     EXPECT_EQ(run.auth->CurrentUser(), nullptr);
+}
+
+// The save's online timers run on the connected frames, and stand still while a load or a link runs.
+TEST_F(NetworkManagerTest, TheOnlineTimersRunOnlyWhileConnected)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    PlayerDailyReward& box = Player::SnapshotDataProperty().DailyReward();
+    box.CooltimeStart();
+    run.Frames(2);
+    const float started = box.ElapsedTime();
+    run.Frames(60);
+    EXPECT_NEAR(box.ElapsedTime() - started, 1.0f, 0.05f);
+    run.Network().ConnectState = eLoginState::Progress;
+    run.Frames(60);
+    EXPECT_NEAR(box.ElapsedTime() - started, 1.0f, 0.05f);
 }
 
 TEST_F(NetworkManagerTest, TheQuitUploadIsFlushed)

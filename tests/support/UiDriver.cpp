@@ -198,7 +198,7 @@ bool UiDriver::IsVisible(std::string_view path) const
         Rect area = g->ScreenRect(c->rootCanvas()).Intersect(screen);
         bool shown = area.width > 0 && area.height > 0;
         c->rootCanvas().ForEachGraphic(
-            [&](const Graphic& drawn, const ClipRect& clip)
+            [&](const Graphic& drawn, const ClipRect& clip, const WorldPose&)
             {
                 if (&drawn == g && clip.active)
                 {

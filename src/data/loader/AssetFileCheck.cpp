@@ -215,31 +215,51 @@ void CheckConstants(Checker& checker, std::vector<TableDefect>& defects)
     }
 }
 
-void CheckJsonStrings(Checker& checker, const nlohmann::json& node, const std::string& pointer,
-                      const std::string& where, std::vector<TableDefect>& defects)
+// The template fields that name pictures: a "sprite" (path without extension), a "figure" folder
+// (its body.png; every figure stands on the shared shadow) and any text ending in ".png".
+struct TemplateWalk
 {
-    if (node.is_string())
+    Checker& checker;
+    const std::string& where;
+    std::vector<TableDefect>& defects;
+    bool anyFigure = false;
+
+    void Check(std::string_view path, const std::string& pointer)
     {
-        const std::string& text = node.get_ref<const std::string&>();
-        if (EndsWithPng(text))
+        if (std::string problem = checker.Problem(path, eMedia::Picture); !problem.empty())
+            Add(defects, where, pointer, std::move(problem));
+    }
+
+    void Walk(const nlohmann::json& node, std::string_view key, const std::string& pointer)
+    {
+        if (node.is_string())
         {
-            if (std::string problem = checker.Problem(text, eMedia::Picture); !problem.empty())
-                Add(defects, where, pointer, std::move(problem));
+            const std::string& text = node.get_ref<const std::string&>();
+            if (key == "figure" && !text.empty())
+            {
+                anyFigure = true;
+                if (std::string problem = PackagedPath::Problem(text); !problem.empty())
+                    Add(defects, where, pointer, fmt::format("figure \"{}\": {}", text, problem));
+                else
+                    Check(text + std::string(AssetFileCheck::kFigureFile), pointer);
+            }
+            else if ((key == "sprite" && !text.empty()) || EndsWithPng(text))
+                Check(text, pointer);
+        }
+        else if (node.is_object())
+        {
+            for (const auto& [name, value] : node.items())
+                Walk(value, name, pointer + "/" + name);
+        }
+        else if (node.is_array())
+        {
+            for (size_t i = 0; i < node.size(); ++i)
+                Walk(node[i], key, pointer + "/" + std::to_string(i));
         }
     }
-    else if (node.is_object())
-    {
-        for (const auto& [key, value] : node.items())
-            CheckJsonStrings(checker, value, pointer + "/" + key, where, defects);
-    }
-    else if (node.is_array())
-    {
-        for (size_t i = 0; i < node.size(); ++i)
-            CheckJsonStrings(checker, node[i], pointer + "/" + std::to_string(i), where, defects);
-    }
-}
+};
 
-// Pictures that templates name in their fields, and each actor template's battle figure.
+// Pictures that the templates name in their fields.
 void CheckTemplates(Checker& checker, std::vector<TableDefect>& defects)
 {
     const std::filesystem::path folder = checker.Root() / std::string(engine::TemplateLibrary::kFolder);
@@ -254,29 +274,24 @@ void CheckTemplates(Checker& checker, std::vector<TableDefect>& defects)
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    bool anyActor = false;
+    bool anyFigure = false;
     for (const std::filesystem::path& file : files)
     {
         const std::string where = std::filesystem::relative(file, checker.Root(), ec).generic_string();
         std::ifstream in(file, std::ios::binary);
         // A template that does not parse is reported by the template check of the rows naming it.
         const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-        if (!json.is_discarded())
-            CheckJsonStrings(checker, json, "", where, defects);
-        if (where.rfind("Templates/Actor/", 0) == 0)
-        {
-            anyActor = true;
-            const std::string figure = fmt::format("{}{}{}", AssetFileCheck::kFigureFolder,
-                                                   file.stem().string(), AssetFileCheck::kFigureFile);
-            if (std::string problem = checker.Problem(figure, eMedia::Picture); !problem.empty())
-                Add(defects, where, "battle figure", std::move(problem));
-        }
+        if (json.is_discarded())
+            continue;
+        TemplateWalk walk{checker, where, defects};
+        walk.Walk(json, "", "");
+        anyFigure = anyFigure || walk.anyFigure;
     }
-    if (anyActor)
+    if (anyFigure)
     {
         if (std::string problem = checker.Problem(AssetFileCheck::kFigureShadow, eMedia::Picture);
             !problem.empty())
-            Add(defects, "Templates/Actor", "battle figure", std::move(problem));
+            Add(defects, "Templates", "figure", std::move(problem));
     }
 }
 

@@ -7,15 +7,16 @@
 
 // The data check's file pass: every picture and sound clip that the loaded tables, the client
 // constants and the object templates name is a file under the assets root that decodes (a PNG in
-// full, an Ogg Vorbis clip to its end). A table cell's defect goes to that table's entry; defects of
-// constants and templates go to one extra entry, kReportName, added only when there are any. Runs
-// while the tables are loaded (DataChecker calls it).
+// full, an Ogg Vorbis clip to its end). Templates name pictures in "sprite" fields, in "figure"
+// folders (their body.png, over the shared shadow) and in any text ending in ".png". A table cell's defect
+// goes to that table's entry; defects of constants and templates go to one extra entry, kReportName, added
+// only when there are any. Runs while the tables are loaded (DataChecker calls it).
 class AssetFileCheck
 {
 public:
     static constexpr std::string_view kReportName = "Pictures and clips";
-    // Where a battle figure of the actor template <Name> lives, and the shared shadow under it.
-    static constexpr std::string_view kFigureFolder = "Sprite/Figure/";
+    // The picture in a template's "figure" folder that is the figure's body, and the shared shadow
+    // under every figure.
     static constexpr std::string_view kFigureFile = "/body.png";
     static constexpr std::string_view kFigureShadow = "Sprite/Figure/shadow.png";
 

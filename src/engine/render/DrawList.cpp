@@ -78,6 +78,20 @@ void DrawList::AddText(const DrawState& state, TextRun run)
     ++textCount_;
 }
 
+PixelRect DrawList::Bounds(const DrawItem& item) const
+{
+    if (item.vertexCount == 0)
+        return {};
+    Vector2 lo = vertices_[item.firstVertex].position, hi = lo;
+    for (std::uint32_t i = 1; i < item.vertexCount; ++i)
+    {
+        const Vector2 p = vertices_[item.firstVertex + i].position;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void DrawList::Sort()
 {
     std::sort(items_.begin(), items_.end(),

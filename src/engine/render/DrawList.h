@@ -53,6 +53,8 @@ public:
     {
         return {materials_.data() + item.firstMaterial, item.materialCount};
     }
+    // The box around an item's triangles (empty for a text run, whose size the back end knows).
+    PixelRect Bounds(const DrawItem& item) const;
     // The batches of the sorted list: what a back end issues as draw calls.
     const std::vector<Batch>& batches() const { return batches_; }
 

@@ -67,14 +67,30 @@ SDL_Texture* SdlRenderBackend::Texture(render::TextureId id, const render::Textu
     {
         textures_.resize(table.count(), nullptr);
         tried_.resize(table.count(), false);
+        opaque_.resize(table.count(), false);
     }
     const std::size_t at = id - 1;
     if (!tried_[at])
     {
         tried_[at] = true;
         const auto& info = table.info(id);
-        if (SDL_Surface* surface = IMG_Load(info.file.string().c_str()))
+        SDL_Surface* loaded = IMG_Load(info.file.string().c_str());
+        SDL_Surface* surface =
+            loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (loaded)
+            SDL_FreeSurface(loaded);
+        if (surface)
         {
+            bool opaque = true;
+            for (int y = 0; y < surface->h && opaque; ++y)
+            {
+                const auto* row =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * surface->pitch);
+                for (int x = 0; x < surface->w && opaque; ++x)
+                    opaque = (row[x] >> 24) == 0xFF;
+            }
+            opaque_[at] = opaque;
             textures_[at] = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
         }
@@ -120,7 +136,15 @@ void SdlRenderBackend::Render(const render::DrawList& list, const render::Textur
         else
             SDL_RenderSetClipRect(renderer_, nullptr);
         if (texture)
-            SDL_SetTextureBlendMode(texture, BlendOf(first.blend));
+        {
+            // An opaque image under an opaque tint covers what is below: no blending needed, and
+            // the software renderer copies it much faster.
+            bool solid = first.blend == render::BlendMode::Blend && first.texture != render::kGlyphAtlas &&
+                         opaque_[first.texture - 1];
+            for (std::size_t v = 0; v < vertices_.size() && solid; ++v)
+                solid = vertices_[v].color.a == 255;
+            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : BlendOf(first.blend));
+        }
         else
             SDL_SetRenderDrawBlendMode(renderer_, BlendOf(first.blend));
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),

@@ -35,6 +35,7 @@ private:
     std::unique_ptr<SdlGlyphAtlas> atlas_;
     std::vector<SDL_Texture*> textures_; // by id - 1; null until loaded
     std::vector<bool> tried_;
+    std::vector<bool> opaque_; // every pixel fully opaque: drawn without blending when the tint is too
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IClipper.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/WorldPose.h"
 
 #include <cstdint>
 #include <vector>
@@ -56,11 +57,12 @@ public:
     void ApplyScreen();
 
     // Every drawn graphic of this canvas in draw order, with the clip rectangle of the masks
-    // above it: fn(Graphic&, const ClipRect&). Hidden subtrees and disabled graphics are left out.
+    // above it and its node's world pose: fn(Graphic&, const ClipRect&, const WorldPose&).
+    // Hidden subtrees and disabled graphics are left out.
     template <typename Fn>
     void ForEachGraphic(Fn&& fn) const
     {
-        Walk(transform(), ClipRect{}, fn);
+        Walk(transform(), ClipRect{}, WorldPose::Of(transform()), fn);
     }
     // The same walk, top-most first (the order raycasts test in).
     template <typename Fn>
@@ -83,7 +85,7 @@ private:
     friend class UIComponents;
 
     template <typename Fn>
-    void Walk(const Transform& t, ClipRect clip, Fn& fn) const
+    void Walk(const Transform& t, ClipRect clip, const WorldPose& pose, Fn& fn) const
     {
         const GameObject& go = t.gameObject();
         if (!go.activeInHierarchy())
@@ -91,13 +93,19 @@ private:
         ClipRect below = clip;
         for (const auto& c : go.components())
         {
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsDrawn())
-                fn(*g, clip);
-            else if (auto* clipper = dynamic_cast<const IClipper*>(c.get()); clipper && clipper->IsClipping())
+            UIBehaviour* ui = c->AsUIBehaviour();
+            if (!ui)
+                continue;
+            if (Graphic* g = ui->AsGraphic(); g && g->IsDrawn())
+                fn(*g, clip, pose);
+            else if (const IClipper* clipper = ui->AsClipper(); clipper && clipper->IsClipping())
                 below = below.Intersect(clipper->ScreenClipRect(*this));
         }
         for (int i = 0; i < t.childCount(); ++i)
-            Walk(t.GetChild(i), below, fn);
+        {
+            const Transform& child = t.GetChild(i);
+            Walk(child, below, pose.Child(child), fn);
+        }
     }
     template <typename Fn>
     bool WalkBack(const Transform& t, Fn& fn) const
@@ -110,8 +118,8 @@ private:
                 return true;
         const auto& components = go.components();
         for (auto it = components.rbegin(); it != components.rend(); ++it)
-            if (auto* g = dynamic_cast<Graphic*>(it->get()))
-                if (fn(*g))
+            if (UIBehaviour* ui = (*it)->AsUIBehaviour())
+                if (Graphic* g = ui->AsGraphic(); g && fn(*g))
                     return true;
         return false;
     }

@@ -4,7 +4,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IClipper.h"
 #include "engine/ui/InverseMask.h"
-#include "engine/ui/Mask.h"
 
 namespace engine::ui
 {
@@ -62,8 +61,10 @@ bool Graphic::IsDrawn() const
 {
     if (!enabled() || !gameObject().activeInHierarchy())
         return false;
-    const Mask* mask = GetComponent<Mask>();
-    return !mask || mask->showMaskGraphic() || !mask->isActiveAndEnabled();
+    for (const auto& c : gameObject().components())
+        if (const UIBehaviour* ui = c->AsUIBehaviour(); ui && ui->HidesOwnGraphic())
+            return false;
+    return true;
 }
 
 void Graphic::SetVerticesDirty()
@@ -128,10 +129,15 @@ void Graphic::PopulateMesh(std::vector<UIVertex>& out) const
 
 std::array<Vector2, 4> Graphic::ScreenCorners(const Canvas& canvas) const
 {
-    const auto world = rectTransform().GetWorldCorners();
+    return ScreenCorners(canvas, WorldPose::Of(transform()));
+}
+
+std::array<Vector2, 4> Graphic::ScreenCorners(const Canvas& canvas, const WorldPose& pose) const
+{
+    const auto local = rectTransform().GetLocalCorners();
     std::array<Vector2, 4> out;
-    for (int i = 0; i < 4; ++i)
-        out[i] = canvas.WorldToScreenPoint(world[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        out[i] = canvas.WorldToScreenPoint(pose.TransformPoint(local[i]));
     return out;
 }
 
@@ -149,12 +155,18 @@ Rect Graphic::ScreenRect(const Canvas& canvas) const
 
 void Graphic::AppendScreenVertices(std::vector<UIVertex>& out, const Canvas& canvas) const
 {
+    AppendScreenVertices(out, canvas, WorldPose::Of(transform()));
+}
+
+void Graphic::AppendScreenVertices(std::vector<UIVertex>& out, const Canvas& canvas,
+                                   const WorldPose& pose) const
+{
     const auto& local = mesh();
     if (local.empty())
         return;
     // The node's mapping to the screen is affine (orthographic cameras): take it from three corners.
     const Rect r = rectTransform().rect();
-    const auto corners = ScreenCorners(canvas);
+    const auto corners = ScreenCorners(canvas, pose);
     const Vector2 origin = corners[0];
     const Vector2 ex = r.width != 0.0f ? (corners[3] - corners[0]) / r.width : Vector2{};
     const Vector2 ey = r.height != 0.0f ? (corners[1] - corners[0]) / r.height : Vector2{};
@@ -177,7 +189,8 @@ RaycastMiss Graphic::RaycastCheck(Vector2 screen, const Canvas& canvas) const
         return RaycastMiss::Outside;
     for (Transform* p = transform().parent(); p; p = p->parent())
         for (const auto& c : p->gameObject().components())
-            if (auto* clipper = dynamic_cast<const IClipper*>(c.get()); clipper && clipper->IsClipping())
+            if (const IClipper* clipper = c->AsUIBehaviour() ? c->AsUIBehaviour()->AsClipper() : nullptr;
+                clipper && clipper->IsClipping())
                 if (!clipper->ScreenClipRect(canvas).Contains(screen))
                     return RaycastMiss::Masked;
     if (InverseMask::HoleContains(*this, screen, canvas))

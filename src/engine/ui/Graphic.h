@@ -5,6 +5,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIVertex.h"
+#include "engine/ui/WorldPose.h"
 
 #include <array>
 #include <vector>
@@ -56,8 +57,11 @@ public:
     const std::vector<UIVertex>& mesh() const;
     // The same triangles mapped to screen pixels through the canvas, appended to `out`.
     void AppendScreenVertices(std::vector<UIVertex>& out, const Canvas& canvas) const;
+    // The same with the node's pose as a canvas walk hands it over (no climb to the root).
+    void AppendScreenVertices(std::vector<UIVertex>& out, const Canvas& canvas, const WorldPose& pose) const;
     // The rectangle's corners on screen (lower-left, upper-left, upper-right, lower-right).
     std::array<Vector2, 4> ScreenCorners(const Canvas& canvas) const;
+    std::array<Vector2, 4> ScreenCorners(const Canvas& canvas, const WorldPose& pose) const;
     Rect ScreenRect(const Canvas& canvas) const;
 
     // Hit test of a screen point: raycast target, inside the rectangle, inside every mask above,
@@ -70,6 +74,8 @@ public:
 
     // The geometry must be built again (colour, size, sprite, fill changed).
     void SetVerticesDirty();
+
+    Graphic* AsGraphic() final { return this; }
 
 protected:
     // The default geometry: the rectangle as two triangles in the draw colour.

@@ -16,10 +16,10 @@ bool AnyHole(const Graphic& graphic, Fn&& fn)
 {
     const Transform& t = graphic.transform();
     for (int i = 0; i < t.childCount(); ++i)
-        if (auto* hole = t.GetChild(i).gameObject().GetComponent<InverseMask>();
-            hole && hole->isActiveAndEnabled())
-            if (fn(*hole))
-                return true;
+        for (const auto& c : t.GetChild(i).gameObject().components())
+            if (const UIBehaviour* ui = c->AsUIBehaviour(); ui && ui->CutsParentGraphic())
+                if (fn(static_cast<const InverseMask&>(*ui)))
+                    return true;
     return false;
 }
 } // namespace

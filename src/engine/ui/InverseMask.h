@@ -29,6 +29,8 @@ public:
     // The first hole cut into `graphic`, in its local rectangle units.
     static bool HoleIn(const Graphic& graphic, Rect& local);
 
+    bool CutsParentGraphic() const override { return isActiveAndEnabled(); }
+
     int ExecutionOrder() const override { return 9600; }
 
 protected:

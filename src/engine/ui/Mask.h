@@ -16,6 +16,8 @@ public:
 
     bool IsClipping() const override;
     Rect ScreenClipRect(const Canvas& canvas) const override;
+    const IClipper* AsClipper() const override { return this; }
+    bool HidesOwnGraphic() const override { return !showMaskGraphic_ && isActiveAndEnabled(); }
 
 private:
     friend class UIComponents;

@@ -17,6 +17,7 @@ public:
 
     bool IsClipping() const override { return isActiveAndEnabled(); }
     Rect ScreenClipRect(const Canvas& canvas) const override;
+    const IClipper* AsClipper() const override { return this; }
 
 private:
     friend class UIComponents;

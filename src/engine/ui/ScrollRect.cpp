@@ -216,15 +216,21 @@ void ScrollRect::HandlePointerEvent(PointerEventType type, PointerEventData& dat
     RectTransform* c = content();
     if (!c || !isActiveAndEnabled())
         return;
+    settled_ = false;
     switch (type)
     {
     case PointerEventType::BeginDrag:
+    {
         velocity_ = {};
-        if (!PointerLocal(data, pointerStartLocal_))
+        // From the press, so the point grabbed stays under the finger.
+        PointerEventData press = data;
+        press.position = data.pressPosition;
+        if (!PointerLocal(press, pointerStartLocal_))
             return;
         contentStartPosition_ = c->anchoredPosition();
         dragging_ = true;
         return;
+    }
     case PointerEventType::Drag:
     {
         Vector2 local;
@@ -272,6 +278,7 @@ void ScrollRect::ConnectScrollbars()
     if (scrollbarsConnected_)
         return;
     scrollbarsConnected_ = true;
+    prevPosition_ = {1e30f, 1e30f}; // show the bars' state at once
     horizontalConnection_ = {};
     verticalConnection_ = {};
     if (Scrollbar* h = horizontalScrollbar())
@@ -319,7 +326,7 @@ void ScrollRect::LateUpdate()
     const Vector2 contentSize = c->rect().size();
     const Vector2 viewSize = viewport()->rect().size();
     // Idle: nothing moved, nothing resized, no drag, no inertia.
-    if (!dragging_ && velocity_ == Vector2{} && position0 == prevPosition_ &&
+    if (settled_ && !dragging_ && velocity_ == Vector2{} && position0 == prevPosition_ &&
         contentSize == prevContentSize_ && viewSize == prevViewSize_)
         return;
 
@@ -365,6 +372,7 @@ void ScrollRect::LateUpdate()
     prevPosition_ = position1;
     prevContentSize_ = contentSize;
     prevViewSize_ = viewSize;
+    settled_ = !dragging_ && velocity_ == Vector2{} && CalculateOffset({}) == Vector2{};
 }
 
 } // namespace engine::ui

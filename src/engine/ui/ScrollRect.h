@@ -4,14 +4,13 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/ui/IPointerHandler.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <string>
 
 namespace engine::ui
 {
-
-class Scrollbar;
 
 enum class MovementType
 {
@@ -115,6 +114,7 @@ private:
     Connection horizontalConnection_;
     Connection verticalConnection_;
     bool scrollbarsConnected_ = false;
+    bool settled_ = false; // at rest inside the bounds: an unchanged frame needs no work
 };
 
 } // namespace engine::ui

@@ -7,18 +7,6 @@
 namespace engine::ui
 {
 
-namespace
-{
-bool Vertical(SliderDirection d)
-{
-    return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
-}
-bool Reversed(SliderDirection d)
-{
-    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
-}
-} // namespace
-
 void Scrollbar::SetValue(float value)
 {
     value = std::clamp(value, 0.0f, 1.0f);
@@ -70,10 +58,10 @@ void Scrollbar::UpdateVisuals()
     RectTransform* handle = handleRect();
     if (!handle)
         return;
-    const int axis = Vertical(direction_) ? 1 : 0;
+    const int axis = IsVertical(direction_) ? 1 : 0;
     float lo = value_ * (1.0f - size_);
     float hi = lo + size_;
-    if (Reversed(direction_))
+    if (IsReversed(direction_))
     {
         const float l = 1.0f - hi;
         hi = 1.0f - lo;
@@ -96,10 +84,10 @@ bool Scrollbar::TrackPoint(const PointerEventData& data, float& along, float& le
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, data.position, local))
         return false;
     const Rect r = track->rect();
-    const bool vertical = Vertical(direction_);
+    const bool vertical = IsVertical(direction_);
     length = vertical ? r.height : r.width;
     along = vertical ? local.y - r.y : local.x - r.x;
-    if (Reversed(direction_))
+    if (IsReversed(direction_))
         along = length - along;
     return length > 0.0f;
 }

@@ -8,18 +8,6 @@
 namespace engine::ui
 {
 
-namespace
-{
-bool Vertical(SliderDirection d)
-{
-    return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
-}
-bool Reversed(SliderDirection d)
-{
-    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
-}
-} // namespace
-
 float Slider::Clamp(float v) const
 {
     v = std::clamp(v, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
@@ -103,13 +91,13 @@ void Slider::RefreshVisuals()
 
 void Slider::UpdateVisuals()
 {
-    const int axis = Vertical(direction_) ? 1 : 0;
+    const int axis = IsVertical(direction_) ? 1 : 0;
     float n = normalizedValue();
     auto set = [](Vector2& v, int a, float x) { (a == 0 ? v.x : v.y) = x; };
     if (RectTransform* fill = fillRect())
     {
         Vector2 lo{0, 0}, hi{1, 1};
-        if (Reversed(direction_))
+        if (IsReversed(direction_))
             set(lo, axis, 1.0f - n);
         else
             set(hi, axis, n);
@@ -119,7 +107,7 @@ void Slider::UpdateVisuals()
     if (RectTransform* handle = handleRect())
     {
         Vector2 lo{0, 0}, hi{1, 1};
-        const float at = Reversed(direction_) ? 1.0f - n : n;
+        const float at = IsReversed(direction_) ? 1.0f - n : n;
         set(lo, axis, at);
         set(hi, axis, at);
         handle->SetAnchorMin(lo);
@@ -137,12 +125,12 @@ void Slider::FollowPointer(const PointerEventData& data)
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, data.position, local))
         return;
     const Rect r = area->rect();
-    const bool vertical = Vertical(direction_);
+    const bool vertical = IsVertical(direction_);
     const float size = vertical ? r.height : r.width;
     if (size <= 0.0f)
         return;
     float n = ((vertical ? local.y - r.y : local.x - r.x)) / size;
-    if (Reversed(direction_))
+    if (IsReversed(direction_))
         n = 1.0f - n;
     SetNormalizedValue(n);
 }

@@ -12,4 +12,15 @@ enum class SliderDirection
     TopToBottom,
 };
 
+constexpr bool IsVertical(SliderDirection d)
+{
+    return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+}
+
+// Grows from the right or from the top.
+constexpr bool IsReversed(SliderDirection d)
+{
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
+
 } // namespace engine::ui

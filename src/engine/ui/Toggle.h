@@ -2,14 +2,13 @@
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
 #include <string>
 
 namespace engine::ui
 {
-
-class Graphic;
 
 // An on/off switch: a click flips it; its graphic (the check mark) is shown while on.
 class Toggle : public Selectable

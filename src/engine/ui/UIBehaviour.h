@@ -12,6 +12,8 @@ namespace engine::ui
 {
 
 class Canvas;
+class Graphic;
+class IClipper;
 
 // Base of the toolkit's components: a behaviour on a UI node, told when its rectangle changes.
 // The toolkit bases use no lifecycle hooks of their own, so a game class derived from a widget
@@ -26,6 +28,15 @@ public:
     // Runs the queued visual refreshes (toggle marks, slider fills set before their children
     // existed). The canvas calls it each frame before layout.
     static void FlushRefreshes();
+
+    // What this component is to the canvas walks (cheaper than a dynamic_cast per component).
+    UIBehaviour* AsUIBehaviour() final { return this; }
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual const IClipper* AsClipper() const { return nullptr; }
+    // A mask that keeps its own node's graphic from being drawn.
+    virtual bool HidesOwnGraphic() const { return false; }
+    // An inverse mask: a hole in its parent node's graphic.
+    virtual bool CutsParentGraphic() const { return false; }
 
 protected:
     void OnRectTransformDimensionsChange() override {}

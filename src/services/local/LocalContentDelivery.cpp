@@ -47,7 +47,7 @@ LocalContentDelivery::LocalContentDelivery(fs::path contentRoot, fs::path cacheF
     if (!catalog)
         engine::Log::Warning("content: the cached catalogue is unusable ({}); using the shipped content",
                              error);
-    else if (catalog->version >= shipped_.version)
+    else if (catalog->version > shipped_.version)
         active_ = std::move(*catalog);
 }
 

@@ -188,6 +188,20 @@ void ReadAll(const Json& root, ServiceConfig& c)
         ReadNumber(*m, "/commit", "quit_flush_seconds", c.commit.quitFlushSeconds, 0.0, 60.0);
         ReadNumber(*m, "/commit", "load_timeout_seconds", c.commit.loadTimeoutSeconds, 0.1, 600.0);
     }
+    if (const Json* l = Member(root, "", "links"))
+        if (const Json* allowed = Member(*l, "/links", "allowed"))
+        {
+            if (!allowed->is_array())
+                Bad("/links/allowed", "a list of https:// addresses");
+            for (std::size_t i = 0; i < allowed->size(); ++i)
+            {
+                const Json& a = (*allowed)[i];
+                if (!a.is_string() || a.get<std::string>().rfind("https://", 0) != 0 ||
+                    a.get<std::string>().size() <= 8)
+                    Bad("/links/allowed/" + std::to_string(i), "an https:// address");
+                c.links.allowed.push_back(a.get<std::string>());
+            }
+        }
 }
 
 } // namespace

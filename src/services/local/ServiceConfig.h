@@ -100,6 +100,13 @@ struct ServiceConfig
         double loadTimeoutSeconds = 15.0;
     } commit;
 
+    struct Links
+    {
+        // The web addresses the game may open in the browser: each an https:// address, matched
+        // whole, or as a prefix when it ends in "/".
+        std::vector<std::string> allowed;
+    } links;
+
     // Reads a configuration file over the defaults. None with `error` naming the file and the key.
     static std::optional<ServiceConfig> Load(const std::filesystem::path& file, std::string& error);
     // Reads configuration text; `where` names it in errors.

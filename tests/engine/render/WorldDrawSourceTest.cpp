@@ -54,17 +54,6 @@ protected:
 
     const DrawList& Build() { return drawer.Build(100, 100, 0.0, 1.0f / 60.0f); }
 
-    static PixelRect Bounds(const DrawList& list, const DrawItem& item)
-    {
-        float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-        for (std::uint32_t i = 0; i < item.vertexCount; ++i)
-        {
-            const Vector2 p = list.vertices()[item.firstVertex + i].position;
-            l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
-        }
-        return {l, t, r - l, b - t};
-    }
-
     SpriteRenderer& Sprite(Vector3 at, Vector2 size, int layer = 0)
     {
         GameObject& o = GameObject::Create("sprite");
@@ -103,8 +92,8 @@ TEST_F(WorldDrawSourceTest, SpritesLandWhereTheCameraSeesThemInLayerOrder)
     const DrawList& list = Build();
     ASSERT_EQ(list.items().size(), 2u);
     EXPECT_EQ(list.items()[0].key.layer, SortingLayers::IndexOf("Background"));
-    EXPECT_EQ(Bounds(list, list.items()[1]), (PixelRect{50, 20, 20, 20}));
-    EXPECT_EQ(Bounds(list, list.items()[0]), (PixelRect{15, 45, 10, 10}));
+    EXPECT_EQ(list.Bounds(list.items()[1]), (PixelRect{50, 20, 20, 20}));
+    EXPECT_EQ(list.Bounds(list.items()[0]), (PixelRect{15, 45, 10, 10}));
 }
 
 TEST_F(WorldDrawSourceTest, ChildrenFollowTheirParentsMoveAndScale)
@@ -118,7 +107,7 @@ TEST_F(WorldDrawSourceTest, ChildrenFollowTheirParentsMoveAndScale)
     const DrawList& list = Build();
     ASSERT_EQ(list.items().size(), 1u);
     // Centre at (3, 2) world, 2 units wide.
-    EXPECT_EQ(Bounds(list, list.items()[0]), (PixelRect{70, 20, 20, 20}));
+    EXPECT_EQ(list.Bounds(list.items()[0]), (PixelRect{70, 20, 20, 20}));
 }
 
 TEST_F(WorldDrawSourceTest, AFigureWithoutItsPartsDrawsItsColourAndAShadowAndSaysSoOnce)
@@ -135,7 +124,7 @@ TEST_F(WorldDrawSourceTest, AFigureWithoutItsPartsDrawsItsColourAndAShadowAndSay
     EXPECT_EQ(list.items()[1].texture, kNoTexture);
     EXPECT_EQ(list.vertices()[list.items()[1].firstVertex].color, Color32::From(body.color));
     // Standing on the box's bottom edge (y = 0 world: pixel row 50).
-    EXPECT_NEAR(Bounds(list, list.items()[1]).bottom(), 50.0f, 0.5f);
+    EXPECT_NEAR(list.Bounds(list.items()[1]).bottom(), 50.0f, 0.5f);
     EXPECT_EQ(warnings.size(), 2u); // its body and the shared shadow, once each
 }
 
@@ -153,7 +142,7 @@ TEST_F(WorldDrawSourceTest, AFigureDrawsItsBodyImageInItsBoxAndItsSkinSwapsIt)
     const TextureId image = list.items()[1].texture;
     EXPECT_EQ(drawer.textures().info(image).path, "Sprite/Figure/Pip/body");
     EXPECT_NE(list.items()[0].texture, kNoTexture);
-    const PixelRect box = Bounds(list, list.items()[1]);
+    const PixelRect box = list.Bounds(list.items()[1]);
     EXPECT_NEAR(box.h / box.w, 2.0f, 0.1f);
 
     skeleton.SetSkin("gold");

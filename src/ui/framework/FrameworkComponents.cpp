@@ -1,0 +1,76 @@
+#include "ui/framework/FrameworkComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ui/Sprite.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/PrivacyPolicyLink.h"
+#include "ui/framework/SwitchButton.h"
+#include "ui/framework/UAttentionButton.h"
+#include "ui/framework/UExitUI.h"
+#include "ui/framework/ULetterBox.h"
+#include "ui/framework/UMainUI.h"
+#include "ui/framework/UMenuButtonUI.h"
+#include "ui/framework/UPlaceholderUI.h"
+#include "ui/framework/USafeArea.h"
+
+#include <nlohmann/json.hpp>
+
+NLOHMANN_JSON_SERIALIZE_ENUM(LetterBoxDirection,
+                             {{LetterBoxDirection::Left, "Left"}, {LetterBoxDirection::Right, "Right"}})
+
+void FrameworkComponents::Register()
+{
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GameUI>("GameUI");
+    ComponentRegistry::Register<USafeArea>("USafeArea");
+    ComponentRegistry::Register<ULetterBox>("ULetterBox").Field("direction", &ULetterBox::_direction);
+    ComponentRegistry::Register<UMainUI>("UMainUI");
+    ComponentRegistry::Register<PrivacyPolicyLink>("PrivacyPolicyLink")
+        .Field("url", &PrivacyPolicyLink::_url);
+    ComponentRegistry::Register<UMenuButtonUI>("UMenuButtonUI");
+    ComponentRegistry::Register<UExitUI>("UExitUI");
+    ComponentRegistry::Register<UPlaceholderUI>("UPlaceholderUI")
+        .Field("openSound", &UPlaceholderUI::_openSound)
+        .Field("closeSound", &UPlaceholderUI::_closeSound);
+    ComponentRegistry::Register<UAttentionButton>("UAttentionButton")
+        .Field("localizingKey", &UAttentionButton::_localizingKey);
+    ComponentRegistry::Register<SwitchButton>("SwitchButton")
+        .Property("interactable", &engine::ui::Selectable::interactable,
+                  &engine::ui::Selectable::SetInteractable)
+        .Field("onImage", &SwitchButton::_onImage)
+        .Field("offImage", &SwitchButton::_offImage)
+        .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
+        .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+}
+
+void FrameworkComponents::RegisterKitSprites()
+{
+    constexpr float kUnitsPerPixel = 4.0f;
+    struct Kit
+    {
+        const char* path;
+        float border;
+    };
+    static constexpr Kit kKit[] = {{"Sprite/UI/Panel", 24},
+                                   {"Sprite/UI/Panel_Dark", 24},
+                                   {"Sprite/UI/Button_Normal", 24},
+                                   {"Sprite/UI/Button_Pressed", 24},
+                                   {"Sprite/UI/Button_Disabled", 24},
+                                   {"Sprite/UI/Tab_Normal", 20},
+                                   {"Sprite/UI/Tab_Selected", 20},
+                                   {"Sprite/UI/Bar_Background", 12},
+                                   {"Sprite/UI/Bar_Fill", 10},
+                                   {"Sprite/UI/RedDot", 0},
+                                   {"Sprite/UI/Close", 0}};
+    for (const Kit& kit : kKit)
+    {
+        const engine::ui::Sprite* found = engine::ui::Sprite::Find(kit.path);
+        if (!found)
+            continue;
+        engine::ui::Sprite sprite = *found;
+        sprite.size = sprite.size * kUnitsPerPixel;
+        const float b = kit.border * kUnitsPerPixel;
+        sprite.border = {b, b, b, b};
+        engine::ui::Sprite::Register(std::move(sprite));
+    }
+}

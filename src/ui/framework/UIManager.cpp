@@ -1,0 +1,242 @@
+#include "ui/framework/UIManager.h"
+
+#include "core/DateTime.h"
+#include "core/TimeManager.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UBaseSubUI.h"
+#include "ui/framework/UExitUI.h"
+#include "ui/framework/UIDevice.h"
+#include "ui/framework/UMainUI.h"
+#include "ui/framework/USafeArea.h"
+
+#include <chrono>
+
+namespace
+{
+constexpr std::int64_t kVoidnessLimit = 83;
+
+bool GuideCompleted(const SnapshotData& data, int guide)
+{
+    return guide >= 0 && guide < 64 && ((static_cast<std::uint64_t>(data.GuideBitMask()) >> guide) & 1u) != 0;
+}
+
+bool Active(const UBaseSubUI* screen)
+{
+    return screen && screen->IsActive();
+}
+} // namespace
+
+UIManager::eAttentionEvent UIManager::EventOf(eAttentionType type)
+{
+    switch (type)
+    {
+    case eAttentionType::Weapon:
+        return eAttentionEvent::Weapon;
+    case eAttentionType::WeaponAuto:
+        return eAttentionEvent::WeaponAutoButten;
+    case eAttentionType::Armor:
+        return eAttentionEvent::Armor;
+    case eAttentionType::ArmorAuto:
+        return eAttentionEvent::ArmorAutoButten;
+    case eAttentionType::Skill:
+    case eAttentionType::Skill_Unlock:
+        return eAttentionEvent::Skill;
+    case eAttentionType::Partner:
+    case eAttentionType::Partner_Unlock:
+        return eAttentionEvent::Partner;
+    case eAttentionType::PartnerAuto:
+        return eAttentionEvent::PartnerAuto;
+    case eAttentionType::Post:
+        return eAttentionEvent::Post;
+    case eAttentionType::Encyclopedia:
+        return eAttentionEvent::Encyclopedia;
+    case eAttentionType::DailyQuest:
+        return eAttentionEvent::DailyQuest;
+    case eAttentionType::Attendance:
+        return eAttentionEvent::Attendance;
+    case eAttentionType::SeasonPass:
+    case eAttentionType::SeasonPass_Quest:
+    case eAttentionType::SeasonPass_Reward:
+        return eAttentionEvent::SeasonPass;
+    case eAttentionType::Roulette:
+        return eAttentionEvent::Roulette;
+    case eAttentionType::Battle:
+        return eAttentionEvent::Battle;
+    case eAttentionType::Extension:
+        return eAttentionEvent::Extension;
+    case eAttentionType::Store:
+        return eAttentionEvent::Store;
+    case eAttentionType::Store2:
+        return eAttentionEvent::Store2;
+    case eAttentionType::Store3:
+        return eAttentionEvent::Store3;
+    case eAttentionType::Relic:
+        return eAttentionEvent::Relic;
+    case eAttentionType::Mastery:
+        return eAttentionEvent::Mastery;
+    case eAttentionType::Trait:
+        return eAttentionEvent::Trait;
+    case eAttentionType::BreakingTraining:
+        return eAttentionEvent::BreakingTraining;
+    case eAttentionType::Plunder:
+        return eAttentionEvent::Plunder;
+    case eAttentionType::Consolidate:
+        return eAttentionEvent::Consolidate;
+    }
+    return eAttentionEvent::Count;
+}
+
+void UIManager::RaiseAttention(eAttentionType type, bool on)
+{
+    const eAttentionEvent which = EventOf(type);
+    if (which != eAttentionEvent::Count)
+        OnAttention(which).Raise(type, on);
+}
+
+void UIManager::OnInitialize()
+{
+    engine::GameObject* root = engine::TemplateLibrary::Instantiate("UI/GameUI", &transform());
+    if (!root)
+        return;
+    _gameUI = root->GetComponent<GameUI>();
+    if (!_gameUI)
+        return;
+    _gameUI->Initialize();
+    CanvasInit(*root);
+    _safeWidth = UIDevice::SafeArea().width;
+    if (auto* safe = root->GetComponentInChildren<USafeArea>(true))
+        _parent = dynamic_cast<engine::RectTransform*>(&safe->transform());
+    _initialized = true;
+}
+
+void UIManager::OnDestroy()
+{
+    for (AttentionEvent& e : _attention)
+        e.Clear();
+    _attentionQuestGuideEvent.Clear();
+}
+
+void UIManager::CanvasInit(engine::GameObject& root)
+{
+    if (auto* canvas = root.GetComponent<engine::ui::Canvas>())
+        canvas->SetPlaneDistance(1.0f);
+    if (auto* scaler = root.GetComponent<engine::ui::CanvasScaler>())
+    {
+        const float width = UIDevice::SafeArea().width;
+        if (width > 0.0f)
+            scaler->SetScaleFactor(width / kReferenceWidth);
+    }
+}
+
+engine::ui::Canvas* UIManager::Canvas() const
+{
+    return _gameUI ? _gameUI->Canvas() : nullptr;
+}
+
+UMainUI* UIManager::Main() const
+{
+    return _gameUI ? _gameUI->Main() : nullptr;
+}
+
+UMenuButtonUI* UIManager::MainMenu() const
+{
+    return _gameUI ? _gameUI->MainMenu() : nullptr;
+}
+
+UExitUI* UIManager::Exit() const
+{
+    return _gameUI ? _gameUI->Exit() : nullptr;
+}
+
+void UIManager::LateUpdate()
+{
+    if (!_initialized)
+        return;
+    // The window can change size: the canvas keeps the scale of its safe width.
+    if (const float width = UIDevice::SafeArea().width; width != _safeWidth)
+    {
+        _safeWidth = width;
+        CanvasInit(_gameUI->gameObject());
+    }
+    EvaluateAttentionRules();
+    if (engine::Input::backKeyDown())
+    {
+        if (IsPossibleClosePopup())
+            ClosePopup();
+        else if (UExitUI* exit = Exit())
+            exit->Enable();
+    }
+}
+
+void UIManager::EvaluateAttentionRules()
+{
+    const ::SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    if (!owner.HasData())
+        return;
+    const SnapshotData& data = owner.Data();
+    const std::int64_t voidness = data.VoidnessCount();
+    const bool researching = data.ResearchingIndex() >= 1;
+    if (GuideCompleted(data, 17) && (voidness > kVoidnessLimit || researching))
+        RaiseAttention(eAttentionType::Extension, true);
+    RaiseAttention(eAttentionType::BreakingTraining, voidness > kVoidnessLimit);
+    if (researching)
+    {
+        const double remaining =
+            std::chrono::duration<double>(data.ResearchExpectedEndDate() - TimeManager::UtcNow()).count();
+        if (remaining <= 0)
+            RaiseAttention(eAttentionType::Extension, true);
+        else if (voidness <= kVoidnessLimit)
+            RaiseAttention(eAttentionType::Extension, false);
+    }
+    else if (voidness <= kVoidnessLimit)
+        RaiseAttention(eAttentionType::Extension, false);
+    const bool battle = (GuideCompleted(data, 11) && data.BossRushKeyCount() >= 1) ||
+                        (GuideCompleted(data, 12) && data.GoldDungeonKeyCount() >= 1) ||
+                        (GuideCompleted(data, 13) && data.SBDKeyCount() >= 1) ||
+                        (GuideCompleted(data, 15) && data.TownOffenseKeyCount() >= 1);
+    RaiseAttention(eAttentionType::Battle, battle);
+}
+
+bool UIManager::IsPossibleClosePopup() const
+{
+    if (!_gameUI)
+        return false;
+    using Row = GameUI::Row;
+    const GameUI& ui = *_gameUI;
+    if (Active(ui.Screen(Row::Result)))
+        return true;
+    if (const UMainUI* main = ui.Main(); main && main->SubUI() != UMainUI::eSubUI::None)
+        return true;
+    for (Row row :
+         {Row::CharacterChange, Row::BlessUI, Row::IdleRewardUI, Row::SeasonPassUI, Row::AdvertisementUI,
+          Row::RouletteUI, Row::AttendanceUI, Row::Tooltip, Row::ExitUI, Row::CharacterStory})
+        if (Active(ui.Screen(row)))
+            return true;
+    return false;
+}
+
+void UIManager::ClosePopup()
+{
+    if (!_gameUI)
+        return;
+    using Row = GameUI::Row;
+    const GameUI& ui = *_gameUI;
+    if (UBaseSubUI* result = ui.Screen(Row::Result))
+        result->Disable();
+    if (UMainUI* main = ui.Main())
+        main->DisableWithoutAnimation();
+    for (Row row : {Row::CharacterChange, Row::BlessUI, Row::IdleRewardUI, Row::SeasonPassUI,
+                    Row::AdvertisementUI, Row::AttendanceUI, Row::RouletteUI, Row::Tooltip, Row::ExitUI,
+                    Row::DailyRewardADUI, Row::RequestReviewUI, Row::CharacterStory})
+        if (UBaseSubUI* screen = ui.Screen(row))
+            screen->Disable();
+}

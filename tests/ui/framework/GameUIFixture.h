@@ -1,0 +1,107 @@
+#pragma once
+
+#include "data/LocalizingManager.h"
+#include "data/loader/DataManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/TemplateLibrary.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SoundLink.h"
+#include "support/EngineFixture.h"
+#include "support/FixedAdvanceFontMetrics.h"
+#include "support/UiDriver.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIDevice.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UISound.h"
+#include "ui/framework/UMainUI.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support
+{
+
+class SoundRecorder final : public SoundLink
+{
+public:
+    void PlaySFXMusic(std::int32_t soundIndex) override { played.push_back(soundIndex); }
+    std::vector<std::int32_t> played;
+};
+
+// The game's screen canvas from its packaged template over a 540 x 960 screen, a new player's
+// save, the tables, fixed text metrics, recorded sounds and a driver.
+class GameUIFixture : public EngineFixture
+{
+protected:
+    static constexpr const char* kSafe = "UIManager/GameUI/USafeArea/";
+
+    GameUIFixture() : driver(engine())
+    {
+        engine::Input::Reset();
+        engine::Input::SetScreenSize(540, 960);
+        UIDevice::SetInset({});
+        engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
+        engine::TemplateLibrary::Clear();
+        engine::ui::Sprite::Clear();
+        engine::ComponentRegistry::RegisterEngineComponents();
+        FrameworkComponents::Register();
+        FrameworkComponents::RegisterKitSprites();
+        engine::ui::Label::SetFontMetrics(&metrics_);
+        UISound::SetSink(&sounds);
+        LocalizingManager::SetLanguageSource([this] { return language; });
+        DataManager::LoadTables();
+        Player::Reset();
+        auto data = std::make_unique<SnapshotData>(DateTime{});
+        data->SetCurrentStageIndex(1);
+        data->SetIsStageClearUpdateReward(true);
+        Player::Initialize(std::move(data));
+        engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
+    }
+    ~GameUIFixture() override
+    {
+        if (UIManager::HasInstance())
+            engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+        UISound::SetSink(nullptr);
+        LocalizingManager::SetLanguageSource(nullptr);
+        engine::ui::Label::SetFontMetrics(nullptr);
+        UIDevice::SetInset({});
+        Player::Reset();
+        DataManager::UnloadTables();
+        engine::Input::Reset();
+    }
+
+    // Creates the interface (the game does it once the battle runs) and opens the HUD.
+    UIManager& Open()
+    {
+        UIManager& ui = UIManager::Instance();
+        ui.GameUIRoot()->Enable();
+        Frames(2);
+        sounds.played.clear();
+        return ui;
+    }
+    static std::string Safe(const std::string& path) { return kSafe + path; }
+    static std::string Menu(const std::string& button)
+    {
+        const bool inLayout = button != "Btn_Post" && button != "Btn_Option" && button != "Btn_Collection" &&
+                              button != "Btn_Quest";
+        return Safe(std::string("UMenuButtonUI/") + (inLayout ? "Layout/" : "") + button);
+    }
+
+    eLanguage language = eLanguage::English;
+    SoundRecorder sounds;
+    UiDriver driver;
+
+private:
+    FixedAdvanceFontMetrics metrics_;
+};
+
+} // namespace testing_support

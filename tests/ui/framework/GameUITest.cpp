@@ -1,0 +1,99 @@
+#include "ui/framework/GameUI.h"
+
+#include "battle/BattleComponents.h"
+#include "data/StageTable.h"
+#include "engine/Transform.h"
+#include "ui/framework/GameUIFixture.h"
+#include "ui/framework/UBaseSubUI.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class GameUITest : public testing_support::GameUIFixture
+{
+};
+
+TEST_F(GameUITest, FortyScreensAreBoundInTheirFixedOrderUnderTheSafeArea)
+{
+    UIManager& ui = UIManager::Instance();
+    GameUI& game = *ui.GameUIRoot();
+    const engine::Transform& safe = *game.transform().Find("USafeArea");
+    ASSERT_EQ(safe.childCount(), GameUI::kRowCount);
+    for (int i = 1; i <= GameUI::kRowCount; ++i)
+    {
+        const auto row = static_cast<GameUI::Row>(i);
+        UBaseSubUI* screen = game.Screen(row);
+        ASSERT_NE(screen, nullptr) << GameUI::ChildName(row);
+        EXPECT_EQ(screen->gameObject().name(), GameUI::ChildName(row));
+        EXPECT_EQ(&safe.GetChild(i - 1).gameObject(), &screen->gameObject()) << "row " << i;
+    }
+    EXPECT_EQ(std::string(GameUI::ChildName(GameUI::Row::CombatPowerViewer)), "UCombatPowerViewr");
+    EXPECT_NE(ui.Main(), nullptr);
+    EXPECT_NE(ui.MainMenu(), nullptr);
+    EXPECT_NE(ui.Exit(), nullptr);
+    EXPECT_EQ(ui.Root(), &safe);
+}
+
+TEST_F(GameUITest, ChapterClearGemsAreGrantedOncePerSave)
+{
+    const auto& stages = *DataManager::Find<StageTable>();
+    auto reward = [&](std::int64_t index)
+    {
+        const auto* row = stages.Item(index);
+        return row ? static_cast<std::int64_t>(row->ChapterClearReward) : 0;
+    };
+    struct Case
+    {
+        std::int64_t stage;
+        std::int64_t gems;
+    };
+    const Case cases[] = {{10, 0},
+                          {11, reward(1010)},
+                          {25, reward(1010) + reward(1020)},
+                          {1030, reward(1010) + reward(1020) + reward(1030)},
+                          {10045, reward(1010) + reward(1020) + reward(1030) + reward(1040)}};
+    GameUI& game = *UIManager::Instance().GameUIRoot();
+    for (const Case& c : cases)
+    {
+        if (!stages.Item(c.stage))
+            continue;
+        SnapshotData& data = Player::Data();
+        data.SetIsStageClearUpdateReward(false);
+        data.SetCurrentStageIndex(c.stage);
+        const std::int64_t before = data.Gem();
+        EXPECT_EQ(game.GrantChapterClearGems(), c.gems) << c.stage;
+        EXPECT_EQ(data.Gem(), before + c.gems) << c.stage;
+        EXPECT_TRUE(data.IsStageClearUpdateReward());
+        EXPECT_EQ(game.GrantChapterClearGems(), 0) << "a second entry grants nothing";
+        EXPECT_EQ(data.Gem(), before + c.gems);
+    }
+    EXPECT_GT(reward(1010), 0) << "the table has chapter rewards";
+}
+
+TEST_F(GameUITest, TheChapterGemPopupShowsWhenTheGameOpens)
+{
+    Player::Data().SetIsStageClearUpdateReward(false);
+    Player::Data().SetCurrentStageIndex(25);
+    Open();
+    EXPECT_TRUE(driver.IsVisible(Safe("UStageClearUpdateRewardUI/Panel")));
+    ASSERT_TRUE(driver.Click(Safe("UStageClearUpdateRewardUI/Panel/Btn_Close")));
+    EXPECT_FALSE(driver.IsVisible(Safe("UStageClearUpdateRewardUI/Panel")));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GameUITest, EveryShippedTemplateParsesWithTheBattleAndTheScreenComponents)
+{
+    RegisterBattleComponents();
+    std::string text;
+    for (const std::string& problem : engine::TemplateLibrary::CheckAll())
+        text += problem + "\n";
+    EXPECT_TRUE(text.empty()) << text;
+}
+
+} // namespace
