@@ -2,6 +2,7 @@
 
 #include "app/AssetsLocator.h"
 #include "app/BattleRun.h"
+#include "app/EngagementSession.h"
 #include "app/HeadlessClock.h"
 #include "app/OnlineSession.h"
 #include "app/OptionNumber.h"
@@ -220,9 +221,11 @@ int App::RunHeadless(const AppOptions& options)
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
     OnlineSession online;
+    EngagementSession engagement;
     BattleRun battle(true);
     std::string error;
-    if (!OpenOnline(options, engine, online, battle, error) || !battle.Start(engine.clock(), error))
+    if (!OpenOnline(options, engine, online, engagement, battle, error) ||
+        !battle.Start(engine.clock(), error))
         return Fail(error);
     fmt::print("{}\n", online.StartText());
 
@@ -237,24 +240,32 @@ int App::RunHeadless(const AppOptions& options)
     online.Quit(engine);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double game = engine::Time::realtimeSinceStartup();
-    fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}\n",
-               engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0,
-               battle.Summary());
+    fmt::print(
+        "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}\n",
+        engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
+        engagement.ContentText());
     return 0;
 }
 
 bool App::OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
-                     BattleRun& battle, std::string& error)
+                     EngagementSession& engagement, BattleRun& battle, std::string& error)
 {
     const auto data = engine::DataFolder::Resolve(options.dataDir);
-    if (!data.Ok() || !online.Open(data.Path(), options.configFile, error))
+    if (!data.Ok() || !online.Open(data.Path(), options.configFile, error) ||
+        !engagement.Open(data.Path(), options.configFile, error))
     {
         if (!data.Ok())
             error = data.Error();
         return false;
     }
-    battle.SetPlayerStart([&online, &engine](PlayerContext& context, std::string& why)
-                          { return online.StartPlayer(context, engine, why); });
+    battle.SetPlayerStart(
+        [&online, &engagement, &engine](PlayerContext& context, std::string& why)
+        {
+            if (!engagement.LoadContent(engine, why) || !online.StartPlayer(context, engine, why))
+                return false;
+            engagement.StartManagers(engine);
+            return true;
+        });
     return true;
 }
 

@@ -13,6 +13,7 @@ namespace app
 {
 
 class BattleRun;
+class EngagementSession;
 class OnlineSession;
 
 // The executable: reads the options, then runs the game in a window or headless.
@@ -30,9 +31,10 @@ private:
     static bool CheckGameData(std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
-    // Opens the local online services of the data folder and hands the player's start to them.
+    // Opens the local online services of the data folder and hands the player's start to them:
+    // the content first, then the save, then the ads, analytics and notifications.
     static bool OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
-                           BattleRun& battle, std::string& error);
+                           EngagementSession& engagement, BattleRun& battle, std::string& error);
     static int RunDesktop(const AppOptions& options);
     static int RunScreenshot(const AppOptions& options);
     // Loads every data table of the assets folder, prints one line per table and each defect.

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/BattleRun.h"
+#include "app/EngagementSession.h"
 #include "app/GameView.h"
 #include "app/OnlineSession.h"
 #include "battle/presentation/OrthographicCamera.h"
@@ -74,10 +75,12 @@ int App::RunDesktop(const AppOptions& options)
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
     OnlineSession online;
+    EngagementSession engagement;
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
-    if (!OpenOnline(options, engine, online, battle, error) || !battle.Start(engine.clock(), error))
+    if (!OpenOnline(options, engine, online, engagement, battle, error) ||
+        !battle.Start(engine.clock(), error))
         return Fail(error);
     view.AttachToBattle();
     window->onFocus = [&engine](bool focus) { engine.SendApplicationFocus(focus); };

@@ -2,6 +2,7 @@
 
 #include "battle/stages/StageManager.h"
 #include "engine/Log.h"
+#include "flow/AnalyticsManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 
@@ -78,5 +79,6 @@ void StageLog::SetGuideDone(bool done)
 
 void StageLog::WriteAllDataAndFlush()
 {
-    engine::Log::Info("analytics queued");
+    if (AnalyticsManager::HasInstance())
+        AnalyticsManager::Instance().WriteAllDataAndFlush();
 }

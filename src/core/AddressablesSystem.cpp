@@ -1,15 +1,38 @@
 #include "core/AddressablesSystem.h"
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/TemplateLibrary.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 
 #include <algorithm>
 #include <filesystem>
+
+namespace
+{
+constexpr std::string_view kTemplatesFolder = "Templates/";
+constexpr std::string_view kTemplateExtension = ".json";
+
+double Now()
+{
+    return engine::Time::realtimeSinceStartup();
+}
+} // namespace
+
+struct AddressablesSystem::Answer
+{
+    bool arrived = false;
+    // Unscaled time of the request or of its last progress.
+    double touched = Now();
+    services::ContentDelivery::Result result;
+    std::vector<std::string> catalogs;
+    std::vector<services::ContentDelivery::Location> locations;
+};
 
 AddressablesSystem::AddressablesSystem() : _self(std::make_shared<AddressablesSystem*>(this))
 {
@@ -18,16 +41,31 @@ AddressablesSystem::AddressablesSystem() : _self(std::make_shared<AddressablesSy
 
 AddressablesSystem::~AddressablesSystem()
 {
+    if (engine::Behaviour* host = _host.Get(); host && _routine)
+        host->StopCoroutine(engine::Coroutine{_routine});
     if (_current == this)
         _current = nullptr;
+}
+
+void AddressablesSystem::AddIcon(std::string address, std::string file)
+{
+    std::string& stored = _icons[address];
+    stored = file.empty() ? std::move(address) : std::move(file);
+}
+
+void AddressablesSystem::AddSprite(std::string address, std::string file)
+{
+    std::string& stored = _sprites[address];
+    stored = file.empty() ? std::move(address) : std::move(file);
 }
 
 engine::GameObject* AddressablesSystem::InstantiateAsset(std::string_view address,
                                                          engine::Transform* parent) const
 {
-    if (!IsCached(address))
+    const auto found = _templates.find(address);
+    if (found == _templates.end() || !found->second.prototype.Get())
         return nullptr;
-    const engine::Template* source = engine::TemplateLibrary::Get(address);
+    const engine::Template* source = engine::TemplateLibrary::Get(found->second.templateAddress);
     return source ? &source->Instantiate(parent) : nullptr;
 }
 
@@ -41,7 +79,7 @@ const std::string* AddressablesSystem::GetIcon(std::string_view address)
     if (!_current)
         return nullptr;
     const auto found = _current->_icons.find(address);
-    return found == _current->_icons.end() ? nullptr : &*found;
+    return found == _current->_icons.end() ? nullptr : &found->second;
 }
 
 const std::string* AddressablesSystem::GetSprite(std::string_view address)
@@ -49,18 +87,34 @@ const std::string* AddressablesSystem::GetSprite(std::string_view address)
     if (!_current)
         return nullptr;
     const auto found = _current->_sprites.find(address);
-    return found == _current->_sprites.end() ? nullptr : &*found;
+    return found == _current->_sprites.end() ? nullptr : &found->second;
+}
+
+engine::GameObject* AddressablesSystem::GetSpineGraphic(std::string_view spineUIKey)
+{
+    if (!_current)
+        return nullptr;
+    const auto found = _current->_spineGUIDictionary.find(spineUIKey);
+    return found == _current->_spineGUIDictionary.end() ? nullptr : found->second.Get();
 }
 
 void AddressablesSystem::State(eState state)
 {
     _state = state;
-    OnChangedLoadingState.Raise(state);
-    OnChangedLoadingProgress.Raise(state);
+    OnStateChange.Raise(state);
+    OnStateValueChange.Raise(0, 0);
 }
 
 void AddressablesSystem::Clear()
 {
+    if (engine::Behaviour* host = _host.Get(); host && _routine)
+        host->StopCoroutine(engine::Coroutine{_routine});
+    _host = nullptr;
+    _routine = 0;
+    for (auto& [key, figure] : _spineGUIDictionary)
+        if (engine::GameObject* object = figure.Get())
+            engine::GameObject::DestroyImmediate(object);
+    _spineGUIDictionary.clear();
     for (auto& [address, cached] : _templates)
         if (engine::GameObject* prototype = cached.prototype.Get())
             engine::GameObject::DestroyImmediate(prototype);
@@ -68,6 +122,10 @@ void AddressablesSystem::Clear()
     _icons.clear();
     _sprites.clear();
     _loadedLabels.clear();
+    _spineUIKeys.clear();
+    _notice.clear();
+    _delivery = nullptr;
+    IsLoad = false;
     _state = eState::None;
 }
 
@@ -79,7 +137,33 @@ engine::GameObject* AddressablesSystem::Prototype(std::string_view address) cons
 
 engine::GameObject* AddressablesSystem::CacheNow(const std::string& address)
 {
-    const engine::Template* source = engine::TemplateLibrary::Get(address);
+    std::string templateAddress = address;
+    if (_delivery)
+    {
+        const services::ContentDelivery::Asset asset = _delivery->ResolveNow(address);
+        if (!asset.result.ok)
+        {
+            engine::Log::Error("content loader: {}", asset.result.error);
+            return nullptr;
+        }
+        const std::string_view file = asset.file;
+        if (asset.type != "template" || !file.starts_with(kTemplatesFolder) ||
+            !file.ends_with(kTemplateExtension))
+        {
+            engine::Log::Error("content loader: address '{}' is a {} ({}), not a template", address,
+                               asset.type, asset.file);
+            return nullptr;
+        }
+        if (!asset.shipped)
+        {
+            // The template library reads the shipped folder only; a downloaded template waits for it.
+            engine::Log::Error("content loader: the downloaded template '{}' cannot be used yet", address);
+            return nullptr;
+        }
+        templateAddress = std::string(file.substr(
+            kTemplatesFolder.size(), file.size() - kTemplatesFolder.size() - kTemplateExtension.size()));
+    }
+    const engine::Template* source = engine::TemplateLibrary::Get(templateAddress);
     if (!source)
     {
         // The library has logged what is wrong with the file.
@@ -93,7 +177,7 @@ engine::GameObject* AddressablesSystem::CacheNow(const std::string& address)
         return nullptr;
     }
     engine::GameObject& prototype = source->Instantiate(root);
-    _templates[address] = CachedTemplate{&prototype};
+    _templates[address] = CachedTemplate{&prototype, std::move(templateAddress)};
     return &prototype;
 }
 
@@ -109,9 +193,18 @@ std::shared_ptr<engine::AsyncOperation> AddressablesSystem::Later(std::function<
     return operation;
 }
 
-std::vector<std::string> AddressablesSystem::AddressesOfLabel(const std::string& label)
+std::vector<std::string> AddressablesSystem::AddressesOfLabel(const std::string& label) const
 {
     std::vector<std::string> addresses;
+    if (_delivery)
+    {
+        for (const auto& location : _delivery->LocateNow(label))
+            if (location.type == "template")
+                addresses.push_back(location.address);
+        if (addresses.empty())
+            engine::Log::Error("content loader: no template has the label '{}'", label);
+        return addresses;
+    }
     const auto templates = engine::Resources::Root() / std::string(engine::TemplateLibrary::kFolder);
     const auto folder = templates / label;
     std::error_code ec;
@@ -143,4 +236,254 @@ engine::Transform* AddressablesSystem::CacheRoot()
     root.SetActive(false);
     _cacheRoot = &root;
     return &root.transform();
+}
+
+// ---- the start-up chain ----
+
+void AddressablesSystem::Initialize(engine::Behaviour& host, std::vector<std::string> spineUIKeys,
+                                    LoadSettings settings)
+{
+    if (_host.Get() || IsLoad)
+        return; // the chain runs once per process
+    _spineUIKeys = std::move(spineUIKeys);
+    _settings = settings;
+    _host = &host;
+    _routine = host.StartCoroutine(IELoad(), "AddressablesSystem::IELoad").id;
+}
+
+void AddressablesSystem::Say(std::string notice)
+{
+    engine::Log::Warning("content: {}", notice);
+    _notice = _notice.empty() ? std::move(notice) : _notice + "; " + notice;
+}
+
+engine::Routine AddressablesSystem::WaitFor(std::shared_ptr<Answer> answer, double timeoutSeconds)
+{
+    const std::function<bool()> over = [answer, timeoutSeconds]
+    { return answer->arrived || Now() > answer->touched + timeoutSeconds; };
+    co_await engine::WaitUntil(over);
+}
+
+engine::Routine AddressablesSystem::IELoad()
+{
+    State(eState::FindPatch);
+    if (!_delivery)
+        Say("no content service; playing with the templates as shipped");
+    else
+        co_await IECatalogCheck();
+    while (_state == eState::FindPatch)
+        co_await engine::WaitForNextFrame{};
+    if (_state == eState::LoadMemory)
+        co_await IELoadMemory();
+    else
+        co_await IEDownloadAsset();
+    IsLoad = true;
+}
+
+engine::Routine AddressablesSystem::IECatalogCheck()
+{
+    if (!_delivery)
+    {
+        State(eState::LoadMemory);
+        co_return;
+    }
+    std::string why;
+    for (int attempt = 1; attempt <= _settings.CheckAttempts; ++attempt)
+    {
+        auto answer = std::make_shared<Answer>();
+        _delivery->CheckForCatalogUpdates(
+            [answer](services::ContentDelivery::Result result, std::vector<std::string> catalogs)
+            {
+                answer->arrived = true;
+                answer->result = std::move(result);
+                answer->catalogs = std::move(catalogs);
+            });
+        co_await WaitFor(answer, _settings.StepTimeoutSeconds);
+        if (!answer->arrived)
+            why = "the catalogue check did not answer";
+        else if (!answer->result.ok)
+            why = answer->result.error;
+        else if (answer->catalogs.empty())
+        {
+            State(eState::LoadMemory);
+            co_return;
+        }
+        else
+        {
+            engine::Log::Warning("UpdateCatalogsStart");
+            auto update = std::make_shared<Answer>();
+            _delivery->UpdateCatalogs(answer->catalogs,
+                                      [update](services::ContentDelivery::Result result)
+                                      {
+                                          update->arrived = true;
+                                          update->result = std::move(result);
+                                      });
+            co_await WaitFor(update, _settings.StepTimeoutSeconds);
+            engine::Log::Warning("UpdateCatalogsEnd");
+            if (update->arrived && update->result.ok)
+            {
+                State(eState::FoundSize);
+                co_return;
+            }
+            Say("the new content catalogue could not be read (" +
+                (update->arrived ? update->result.error : std::string("no answer")) +
+                "); playing with the content already here");
+            State(eState::LoadMemory);
+            co_return;
+        }
+        engine::Log::Warning("content: catalogue check {} of {} failed: {}", attempt, _settings.CheckAttempts,
+                             why);
+    }
+    Say("the content could not be checked for updates (" + why + "); playing with the content already here");
+    State(eState::LoadMemory);
+}
+
+engine::Routine AddressablesSystem::IEDownloadAsset()
+{
+    State(eState::FoundSize);
+    auto answer = std::make_shared<Answer>();
+    std::weak_ptr<AddressablesSystem*> self = _self;
+    _delivery->DownloadDependencies(
+        "default",
+        [answer, self](int done, int total)
+        {
+            answer->touched = Now();
+            if (auto loader = self.lock())
+                (*loader)->OnStateValueChange.Raise(done, total);
+        },
+        [answer](services::ContentDelivery::Result result)
+        {
+            answer->arrived = true;
+            answer->result = std::move(result);
+        });
+    State(eState::Downloading);
+    co_await WaitFor(answer, _settings.StepTimeoutSeconds);
+    if (!answer->arrived)
+        Say("the content download stalled; playing with the content already here");
+    else if (!answer->result.ok)
+        Say("some content was not updated (" + answer->result.error + "); its previous version is kept");
+    co_await IELoadMemory();
+}
+
+engine::Routine AddressablesSystem::IELoadMemory()
+{
+    State(eState::LoadMemory);
+    if (_delivery)
+    {
+        auto answer = std::make_shared<Answer>();
+        _delivery->Initialize(
+            [answer](services::ContentDelivery::Result result)
+            {
+                answer->arrived = true;
+                answer->result = std::move(result);
+            });
+        co_await WaitFor(answer, _settings.StepTimeoutSeconds);
+        if (!answer->arrived || !answer->result.ok)
+            Say("the content service did not start (" +
+                (answer->arrived ? answer->result.error : "no answer") + ")");
+        co_await IELoadLabelMemory(eState::IconMemory, "Icons", true);
+        co_await IELoadLabelMemory(eState::SpriteMemory, "Sprites", false);
+    }
+    co_await IELoadSpineGUI();
+}
+
+engine::Routine AddressablesSystem::IELoadLabelMemory(eState state, std::string label, bool icons)
+{
+    State(state);
+    auto lookup = std::make_shared<Answer>();
+    _delivery->LocateResources(label,
+                               [lookup](services::ContentDelivery::Result result,
+                                        std::vector<services::ContentDelivery::Location> locations)
+                               {
+                                   lookup->arrived = true;
+                                   lookup->result = std::move(result);
+                                   lookup->locations = std::move(locations);
+                               });
+    co_await engine::WaitForNextFrame{};
+    co_await WaitFor(lookup, _settings.StepTimeoutSeconds);
+    if (!lookup->arrived || !lookup->result.ok)
+    {
+        Say("the content of label '" + label + "' could not be listed");
+        co_return;
+    }
+    auto counters = std::make_shared<Counters>();
+    const int total = static_cast<int>(lookup->locations.size());
+    OnStateValueChange.Raise(0, total);
+    std::weak_ptr<AddressablesSystem*> self = _self;
+    for (const auto& location : lookup->locations)
+    {
+        if (location.type != "sprite")
+        {
+            ++counters->done;
+            OnStateValueChange.Raise(counters->done, total);
+            co_await engine::WaitForNextFrame{};
+            continue;
+        }
+        ++counters->pending;
+        _delivery->LoadAsset(
+            location.address,
+            [self, counters, total, icons, address = location.address](services::ContentDelivery::Asset asset)
+            {
+                auto loader = self.lock();
+                if (!loader)
+                    return;
+                AddressablesSystem& me = **loader;
+                if (asset.result.ok)
+                    (icons ? me._icons : me._sprites)[address] = asset.path.generic_string();
+                else
+                    engine::Log::Error("content loader: {}", asset.result.error);
+                --counters->pending;
+                ++counters->done;
+                me.OnStateValueChange.Raise(counters->done, total);
+            });
+    }
+    co_await WaitForCounters(counters, "the preload of label '" + label + "'");
+}
+
+engine::Routine AddressablesSystem::IELoadSpineGUI()
+{
+    State(eState::SpineGUI);
+    auto counters = std::make_shared<Counters>();
+    const int total = static_cast<int>(_spineUIKeys.size());
+    std::weak_ptr<AddressablesSystem*> self = _self;
+    for (const std::string& key : _spineUIKeys)
+    {
+        ++counters->pending;
+        // The address format of the figures in the catalogue.
+        const std::string address = "Actor/" + key + ".prefab";
+        auto handle = LoadStreamingAsset<engine::GameObject>(address);
+        auto made = [self, counters, total, key, address, handle](engine::AsyncOperation*)
+        {
+            auto loader = self.lock();
+            if (!loader)
+                return;
+            AddressablesSystem& me = **loader;
+            if (engine::GameObject* figure = me.InstantiateAsset(address, me.CacheRoot()))
+            {
+                handle->LoadActor = figure;
+                // Keys are unique in the table; a repeated one keeps the first figure.
+                if (!me._spineGUIDictionary.try_emplace(key, figure).second)
+                    engine::GameObject::DestroyImmediate(figure);
+            }
+            --counters->pending;
+            ++counters->done;
+            me.OnStateValueChange.Raise(counters->done, total);
+        };
+        if (handle->AsyncOperation)
+            handle->AsyncOperation->OnCompleted([made](engine::AsyncOperation& operation)
+                                                { made(&operation); });
+        else
+            made(nullptr);
+    }
+    co_await WaitForCounters(counters, "the preload of the character figures");
+}
+
+engine::Routine AddressablesSystem::WaitForCounters(std::shared_ptr<Counters> counters, std::string step)
+{
+    const double deadline = Now() + _settings.StepTimeoutSeconds;
+    const std::function<bool()> over = [counters, deadline]
+    { return counters->pending <= 0 || Now() > deadline; };
+    co_await engine::WaitUntil(over);
+    if (counters->pending > 0)
+        Say(step + " did not finish; " + std::to_string(counters->pending) + " assets are left out");
 }

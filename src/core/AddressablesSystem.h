@@ -6,6 +6,8 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "services/ContentDelivery.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,13 +21,20 @@
 
 namespace engine
 {
+class Behaviour;
 class Template;
 class Transform;
 } // namespace engine
 
 // The content loader: object templates by address (a path under Templates/ without extension),
 // loaded on a later frame and kept, all templates of a label (a folder under Templates/), and the
-// preloaded icon and illustration caches (addresses until images exist).
+// preloaded icon and illustration caches (address to the verified file, until images exist).
+//
+// With a content service attached, every address goes through its catalogue and only bytes that
+// match the catalogue's hash are used; the start-up chain (Initialize) checks for updated content,
+// downloads it, and preloads the icons, sprites and the UI figure of every character, reporting
+// each step and its progress. A failed or silent service never stalls the start: the chain retries
+// the check, then goes on with the content it has and says so in Notice.
 //
 // A loaded template is kept as a hidden copy (its prototype), so a handle of a cached address
 // holds a live component at once; requesters make their own instances with InstantiateAsset.
@@ -36,8 +45,28 @@ public:
     enum class eState : std::int32_t
     {
         None = 0,
+        Initialize = 1,
+        FindPatch = 2,
+        FoundSize = 3,
+        Downloading = 4,
+        LoadMemory = 5,
+        Complete = 6,
+        IconMemory = 7,
+        SpriteMemory = 8,
+        SpineGUI = 9,
         Effect = 10,
+        Quest = 11,
         Background = 12,
+        Network = 13,
+        AdMob = 15,
+        Notifications = 16,
+        AppsFlyer = 17,
+    };
+    struct LoadSettings
+    {
+        int CheckAttempts = 3;
+        // Unscaled seconds any one wait of the chain may last (a download: without progress).
+        double StepTimeoutSeconds = 30.0;
     };
 
     AddressablesSystem();
@@ -62,18 +91,30 @@ public:
     // The template of `address` is cached (and its prototype alive).
     bool IsCached(std::string_view address) const;
 
-    // The preloaded icon and illustration of an address, or null; they are never loaded on demand.
+    // The preloaded icon and illustration of an address (the verified file), or null; they are
+    // never loaded on demand.
     static const std::string* GetIcon(std::string_view address);
     static const std::string* GetSprite(std::string_view address);
+    // The hidden UI figure of a character's SpineUIKey, or null.
+    static engine::GameObject* GetSpineGraphic(std::string_view spineUIKey);
     // The preloading at start-up fills the caches.
-    void AddIcon(std::string address) { _icons.insert(std::move(address)); }
-    void AddSprite(std::string address) { _sprites.insert(std::move(address)); }
+    void AddIcon(std::string address, std::string file = {});
+    void AddSprite(std::string address, std::string file = {});
 
-    // The start-up loading step: stores it and tells the loading panel.
+    // Every later load goes through `delivery`'s catalogue (null: the template folders directly).
+    void AttachContent(services::ContentDelivery* delivery) { _delivery = delivery; }
+    // Starts the start-up chain on `host`; IsLoad turns true at its end. Needs a content service.
+    void Initialize(engine::Behaviour& host, std::vector<std::string> spineUIKeys, LoadSettings settings);
+    bool IsLoad = false;
+    // What went wrong with the content at start-up and what the game does instead; empty when fine.
+    const std::string& Notice() const { return _notice; }
+
+    // The start-up loading step: stores it, tells the loading panel and resets its progress.
     void State(eState state);
     eState State() const { return _state; }
-    engine::Event<eState> OnChangedLoadingState;
-    engine::Event<eState> OnChangedLoadingProgress;
+    engine::Event<eState> OnStateChange;
+    // (done, total) of the running step.
+    engine::Event<int, int> OnStateValueChange;
 
     // Forgets every cached template, label, icon and sprite (tests start from scratch).
     void Clear();
@@ -83,7 +124,29 @@ private:
     struct CachedTemplate
     {
         engine::Ref<engine::GameObject> prototype;
+        // Where the template library keeps it.
+        std::string templateAddress;
     };
+    // One answer of the content service; the chain waits for it at most the step time-out.
+    struct Answer;
+    // Loads that a preload step has started and seen end.
+    struct Counters
+    {
+        int pending = 0;
+        int done = 0;
+    };
+
+    engine::Routine IELoad();
+    engine::Routine IECatalogCheck();
+    engine::Routine IEDownloadAsset();
+    engine::Routine IELoadMemory();
+    engine::Routine IELoadLabelMemory(eState state, std::string label, bool icons);
+    engine::Routine IELoadSpineGUI();
+    // Waits until the answer arrived or the time-out passed (counted from its last progress).
+    static engine::Routine WaitFor(std::shared_ptr<Answer> answer, double timeoutSeconds);
+    // Waits until no load is pending; after the time-out it says which step gave up.
+    engine::Routine WaitForCounters(std::shared_ptr<Counters> counters, std::string step);
+    void Say(std::string notice);
 
     // The live prototype of a cached address, or null.
     engine::GameObject* Prototype(std::string_view address) const;
@@ -92,14 +155,21 @@ private:
     // Posts `work` to run on a later frame and returns the operation it completes.
     static std::shared_ptr<engine::AsyncOperation> Later(std::function<void()> work);
     // The addresses of every template below a label's folder, sorted.
-    static std::vector<std::string> AddressesOfLabel(const std::string& label);
+    std::vector<std::string> AddressesOfLabel(const std::string& label) const;
     template <typename T>
     static T* Loaded(engine::GameObject& prototype);
     engine::Transform* CacheRoot();
 
     std::map<std::string, CachedTemplate, std::less<>> _templates;
-    std::set<std::string, std::less<>> _icons;
-    std::set<std::string, std::less<>> _sprites;
+    std::map<std::string, std::string, std::less<>> _icons;
+    std::map<std::string, std::string, std::less<>> _sprites;
+    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _spineGUIDictionary;
+    std::vector<std::string> _spineUIKeys;
+    services::ContentDelivery* _delivery = nullptr;
+    LoadSettings _settings;
+    std::string _notice;
+    engine::Ref<engine::Behaviour> _host;
+    std::uint64_t _routine = 0;
     std::set<std::string, std::less<>> _loadedLabels;
     engine::Ref<engine::GameObject> _cacheRoot;
     eState _state = eState::None;
@@ -154,7 +224,7 @@ AddressablesSystem::LoadStreamingAseetList(const std::string& label)
             auto list = weakHandle.lock();
             if (!loader || !list)
                 return;
-            for (const std::string& address : AddressesOfLabel(label))
+            for (const std::string& address : (*loader)->AddressesOfLabel(label))
             {
                 engine::GameObject* prototype = (*loader)->Prototype(address);
                 if (!prototype)

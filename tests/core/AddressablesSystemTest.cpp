@@ -114,7 +114,7 @@ TEST_F(AddressablesSystemTest, IconsAndSpritesComeOnlyFromTheirCaches)
 TEST_F(AddressablesSystemTest, TheLoadingStepIsKeptAndAnnounced)
 {
     std::vector<AddressablesSystem::eState> seen;
-    loader.OnChangedLoadingState += [&](AddressablesSystem::eState state) { seen.push_back(state); };
+    loader.OnStateChange += [&](AddressablesSystem::eState state) { seen.push_back(state); };
     loader.State(AddressablesSystem::eState::Effect);
     loader.State(AddressablesSystem::eState::Background);
     EXPECT_EQ(loader.State(), AddressablesSystem::eState::Background);

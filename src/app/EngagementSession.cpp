@@ -1,0 +1,162 @@
+#include "app/EngagementSession.h"
+
+#include "core/AddressablesSystem.h"
+#include "core/RuntimePreference.h"
+#include "core/TimeManager.h"
+#include "data/CharacterTable.h"
+#include "data/LocalizingManager.h"
+#include "data/loader/DataManager.h"
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "flow/AdMobManager.h"
+#include "flow/AnalyticsManager.h"
+#include "flow/NetworkManager.h"
+#include "flow/NotificationsManager.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "services/local/JsonLinesAnalytics.h"
+#include "services/local/LocalContentDelivery.h"
+#include "services/local/RecordedNotifications.h"
+#include "services/local/SecureRandom.h"
+#include "services/local/ServiceConfig.h"
+#include "services/local/SimulatedAdProvider.h"
+
+#include <chrono>
+#include <fmt/format.h>
+#include <fstream>
+
+namespace app
+{
+
+namespace
+{
+// Carries the content start-up routine.
+class ContentLoaderHost : public engine::Behaviour
+{
+};
+
+constexpr const char* kPseudonymSaltFile = "pseudonym.key";
+
+// This install's secret salt of the pseudonymous ids, made once.
+std::string SaltOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string salt;
+    if (in && std::getline(in, salt) && salt.size() >= 16)
+        return salt;
+    salt = services::SecureRandom::Id(32);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << salt << '\n';
+    return salt;
+}
+} // namespace
+
+EngagementSession::EngagementSession() = default;
+
+EngagementSession::~EngagementSession()
+{
+    DataManager::Addressables().AttachContent(nullptr);
+    if (host_)
+        engine::GameObject::DestroyImmediate(host_);
+}
+
+bool EngagementSession::Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
+                             std::string& error)
+{
+    if (!configFile.empty())
+    {
+        auto loaded = services::EngagementConfig::Load(configFile, error);
+        if (!loaded)
+            return false;
+        config_ = std::move(*loaded);
+    }
+    dataFolder_ = dataFolder;
+    using services::ServiceConfig;
+    content_ = services::LocalContentDelivery::Open(
+        engine::Resources::Root(), ServiceConfig::Resolve(dataFolder, config_.content.cacheFolder),
+        config_.content, error);
+    if (!content_)
+        return false;
+    analytics_ = std::make_unique<services::JsonLinesAnalytics>(
+        config_.analytics,
+        services::JsonLinesAnalytics::FileSink(ServiceConfig::Resolve(dataFolder, config_.analytics.file)),
+        [] {
+            return std::chrono::floor<std::chrono::seconds>(TimeManager::UtcNow().time_since_epoch()).count();
+        });
+    ads_ = std::make_unique<services::SimulatedAdProvider>(config_.ads, nullptr);
+    notifications_ = std::make_unique<services::RecordedNotifications>(
+        ServiceConfig::Resolve(dataFolder, config_.notifications.scheduleFile),
+        ServiceConfig::Resolve(dataFolder, config_.notifications.pushFile), config_.notifications);
+    pseudonym_ = std::make_unique<PseudonymousId>(SaltOf(dataFolder / kPseudonymSaltFile));
+    return true;
+}
+
+bool EngagementSession::LoadContent(engine::Engine& engine, std::string& error)
+{
+    AddressablesSystem& loader = DataManager::Addressables();
+    loader.AttachContent(content_.get());
+    std::vector<std::string> keys;
+    if (const auto* characters = DataManager::Find<CharacterTable>())
+        for (const auto& [index, row] : characters->GetDataDic())
+            keys.push_back(row.SpineUIKey);
+    host_ = &engine::GameObject::Create("ContentLoader");
+    engine::GameObject::DontDestroyOnLoad(*host_);
+    auto& host = host_->AddComponent<ContentLoaderHost>();
+    const auto started = std::chrono::steady_clock::now();
+    loader.Initialize(host, std::move(keys),
+                      {config_.content.checkAttempts, config_.content.stepTimeoutSeconds});
+    // Every wait of the chain is bounded; this bound only guards against a fault in the chain.
+    const double limit = engine::Time::realtimeSinceStartup() + 20 * config_.content.stepTimeoutSeconds;
+    while (!loader.IsLoad && engine::Time::realtimeSinceStartup() < limit)
+        engine.Tick();
+    if (!loader.IsLoad)
+    {
+        error = "the content did not load (see the log)";
+        return false;
+    }
+    loader.State(AddressablesSystem::eState::Initialize);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    contentText_ =
+        fmt::format("content: catalogue version {} loaded and checked in {:.0f} ms{}{}",
+                    content_->CatalogVersion(), ms, loader.Notice().empty() ? "" : "; ", loader.Notice());
+    return true;
+}
+
+std::string EngagementSession::UserId() const
+{
+    // Consent is the local preference, or the save's record of it.
+    const bool consented = RuntimePreference::Preference().ConsentedGDPR || Player::Data().Consented();
+    if (!consented || !NetworkManager::HasInstance())
+        return {};
+    return pseudonym_->Of(NetworkManager::Instance().UserID());
+}
+
+void EngagementSession::StartManagers(engine::Engine& engine)
+{
+    auto userId = [this] { return UserId(); };
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.Start(*analytics_, userId);
+    // The dependency check answers on a later frame; the loading step is logged once it has.
+    constexpr int kCheckFrames = 10;
+    for (int i = 0; i < kCheckFrames && !analytics.IsReady(); ++i)
+        engine.Tick();
+    analytics.BroadcastEnteredLoading();
+    AdMobManager::Settings ads;
+    ads.SdkKey = config_.ads.sdkKey;
+    ads.UnitId = config_.ads.unitId;
+    ads.ShowTimeoutSeconds = config_.ads.showTimeoutSeconds;
+    ads.UserId = userId;
+    AdMobManager::Instance().Start(*ads_, std::move(ads));
+    NotificationsManager::Settings notices;
+    notices.Language = LocalizingManager::GetCurrentLanguage();
+    notices.NoticeAllowed = [] { return RuntimePreference::Preference().Notice; };
+    NotificationsManager::Instance().Start(*notifications_, *notifications_, std::move(notices));
+    DataManager::Addressables().State(AddressablesSystem::eState::AppsFlyer);
+    DataManager::Addressables().State(AddressablesSystem::eState::Complete);
+}
+
+} // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "flow/PseudonymousId.h"
+#include "services/local/EngagementConfig.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+class Engine;
+class GameObject;
+} // namespace engine
+namespace services
+{
+class JsonLinesAnalytics;
+class LocalContentDelivery;
+class RecordedNotifications;
+class SimulatedAdProvider;
+} // namespace services
+
+namespace app
+{
+
+// The content, ad, analytics and notification stand-ins of a run, wired into the game from the
+// "content", "ads", "analytics" and "notifications" sections of the configuration file: the start
+// loads the shipped content through its catalogue (hash-checked), analytics go to a JSON-lines
+// file in the data folder, and reminders are recorded there on focus loss and quit.
+class EngagementSession
+{
+public:
+    EngagementSession();
+    ~EngagementSession();
+    EngagementSession(const EngagementSession&) = delete;
+    EngagementSession& operator=(const EngagementSession&) = delete;
+
+    bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
+              std::string& error);
+    // Runs the content start-up chain, stepping `engine`'s frames until it is done (it never waits
+    // forever). Needs the data tables.
+    bool LoadContent(engine::Engine& engine, std::string& error);
+    // Starts analytics, ads and notifications for the signed-in player (steps a few frames).
+    void StartManagers(engine::Engine& engine);
+    // What the content load did, for the run's report.
+    const std::string& ContentText() const { return contentText_; }
+
+private:
+    // The pseudonymous id of the signed-in player, or empty before consent.
+    std::string UserId() const;
+
+    services::EngagementConfig config_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<services::LocalContentDelivery> content_;
+    std::unique_ptr<services::JsonLinesAnalytics> analytics_;
+    std::unique_ptr<services::SimulatedAdProvider> ads_;
+    std::unique_ptr<services::RecordedNotifications> notifications_;
+    std::unique_ptr<PseudonymousId> pseudonym_;
+    engine::GameObject* host_ = nullptr;
+    std::string contentText_;
+};
+
+} // namespace app

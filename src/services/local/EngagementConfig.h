@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace services
+{
+
+// The settings of the content, ad, analytics and notification stand-ins, read from the sections
+// "content", "ads", "analytics" and "notifications" of the run's configuration file. Every
+// setting has an offline default, except the ad SDK's key and unit, which only the file gives.
+struct EngagementConfig
+{
+    struct Content
+    {
+        // A folder holding a newer catalogue and its files; empty: no content server.
+        std::filesystem::path remoteFolder;
+        // Below the data folder unless absolute.
+        std::filesystem::path cacheFolder = "ContentCache";
+        // Catalogue checks before the start goes on with the content it has.
+        int checkAttempts = 3;
+        // Unscaled seconds any one step of the start-up load may take.
+        double stepTimeoutSeconds = 30.0;
+        // Test faults: the first checks fail, or no check ever answers.
+        int failChecks = 0;
+        bool checkNoAnswer = false;
+    } content;
+
+    struct Ads
+    {
+        enum class Outcome
+        {
+            RewardThenHidden,
+            HiddenOnly,
+            DisplayFailed,
+            NoAnswer,
+        };
+        std::string sdkKey;
+        std::string unitId;
+        // No fill: every load fails.
+        bool fill = true;
+        // The first loads that fail before one succeeds.
+        int loadFailures = 0;
+        // Outcomes of the shows in turn; the last repeats. Empty: reward then hidden.
+        std::vector<Outcome> showOutcomes;
+        // How long the simulated ad is up (unscaled seconds; instant when headless).
+        double adSeconds = 5.0;
+        double loadSeconds = 0.5;
+        // An ad that reports no end is closed after this long, and the game resumes.
+        double showTimeoutSeconds = 90.0;
+    } ads;
+
+    struct Analytics
+    {
+        // "Available", or the failed status the dependency check reports.
+        std::string dependencyStatus = "Available";
+        bool reachable = true;
+        std::filesystem::path file = "analytics.jsonl";
+        // The simulated service throws on every log call.
+        bool failLogging = false;
+    } analytics;
+
+    struct Notifications
+    {
+        std::filesystem::path scheduleFile = "notifications.json";
+        std::filesystem::path pushFile = "push.json";
+        bool pushFails = false;
+    } notifications;
+
+    static std::optional<EngagementConfig> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<EngagementConfig> Parse(const std::string& text, const std::string& where,
+                                                 std::string& error);
+};
+
+} // namespace services
