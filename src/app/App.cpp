@@ -4,6 +4,7 @@
 #include "app/BattleRun.h"
 #include "app/HeadlessClock.h"
 #include "app/OnlineSession.h"
+#include "app/OptionNumber.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
 #include "data/LocalizingManager.h"
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/QuotedText.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <limits>
 
 namespace app
 {
@@ -39,11 +42,14 @@ namespace
 constexpr const char* kExeName = IDLERPG_EXE_NAME;
 // Headless runs step a fixed frame so that a seed and a frame count give the same game.
 constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
+// The longest headless run the command line accepts: a week of game time.
+constexpr std::int64_t kMaxMinutes = 7 * 24 * 60;
+constexpr std::int64_t kMaxFrames = kMaxMinutes * 60 * 60;
 } // namespace
 
 int App::Fail(const std::string& reason)
 {
-    fmt::print(stderr, "{}: {}\n", kExeName, reason);
+    fmt::print(stderr, "{}: {}\n", kExeName, engine::QuotedText::Escape(reason, true));
     return 1;
 }
 
@@ -51,15 +57,18 @@ int App::Main(int argc, char** argv)
 {
     CLI::App cli{"Idle battle RPG", kExeName};
     AppOptions options;
+    std::string framesText;
+    std::string minutesText;
+    std::string seedText;
     cli.add_flag("--headless", options.headless, "Play without a window at full speed");
     auto* frames =
-        cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    cli.add_option("--minutes", options.minutes, "Stop after M minutes of game time")
-        ->check(CLI::PositiveNumber)
-        ->excludes(frames);
+        cli.add_option("--frames", framesText, fmt::format("Stop after N frames (1 to {})", kMaxFrames));
+    auto* minutes = cli.add_option("--minutes", minutesText,
+                                   fmt::format("Stop after M minutes of game time (up to {})", kMaxMinutes))
+                        ->excludes(frames);
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, caches and preferences");
     cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
-    cli.add_option("--seed", options.seed, "Seed of the random sources");
+    auto* seed = cli.add_option("--seed", seedText, "Seed of the random sources (0 to 2^64-1)");
     cli.add_option("--config", options.configFile, "Settings of the local online services (JSON)")
         ->check(CLI::ExistingFile);
     cli.add_flag("--check-data", options.checkData,
@@ -78,20 +87,71 @@ int App::Main(int argc, char** argv)
     }
     catch (const CLI::ParseError& e)
     {
-        fmt::print(stderr, "{}: {} (see --help)\n", kExeName, e.what());
+        fmt::print(stderr, "{}: {} (see --help)\n", kExeName, engine::QuotedText::Escape(e.what()));
         return 2;
     }
+    const auto refuse = [](std::string_view what)
+    {
+        fmt::print(stderr, "{}: {} (see --help)\n", kExeName, what);
+        return 2;
+    };
+    if (frames->count() > 0)
+    {
+        options.frames = OptionNumber::Whole(framesText, 1, kMaxFrames);
+        if (!options.frames)
+            return refuse(fmt::format("--frames must be a whole number from 1 to {}", kMaxFrames));
+    }
+    if (minutes->count() > 0)
+    {
+        options.minutes = OptionNumber::Real(minutesText, 0.0, static_cast<double>(kMaxMinutes));
+        if (!options.minutes)
+            return refuse(
+                fmt::format("--minutes must be a number of minutes above 0 and at most {}", kMaxMinutes));
+    }
+    if (seed->count() > 0)
+    {
+        options.seed = OptionNumber::Unsigned(seedText, std::numeric_limits<std::uint64_t>::max());
+        if (!options.seed)
+            return refuse(fmt::format("--seed must be a whole number from 0 to {}",
+                                      std::numeric_limits<std::uint64_t>::max()));
+    }
 
-    if (options.checkData)
-        return CheckData(options);
-    std::string error;
-    if (!Prepare(options, error))
-        return Fail(error);
-    if (!options.screenshot.empty())
-        return RunScreenshot(options);
-    if (options.headless || options.frames || options.minutes)
-        return RunHeadless(options);
-    return RunDesktop(options);
+    // An error that escapes a run ends it with its reason instead of an abort.
+    try
+    {
+        if (options.checkData)
+            return CheckData(options);
+        std::string error;
+        if (!Prepare(options, error))
+            return Fail(error);
+        if (!CheckGameData(error))
+            return Fail(error);
+        if (!options.screenshot.empty())
+            return RunScreenshot(options);
+        if (options.headless || options.frames || options.minutes)
+            return RunHeadless(options);
+        return RunDesktop(options);
+    }
+    catch (const std::exception& e)
+    {
+        return Fail(fmt::format("stopped by an unexpected error: {}", e.what()));
+    }
+}
+
+bool App::CheckGameData(std::string& error)
+{
+    // The checks of --check-data but the picture and clip decoding; well under a second, and they
+    // tell a game that cannot play before it starts.
+    engine::ComponentRegistry::RegisterEngineComponents();
+    RegisterBattleComponents();
+    const auto root = engine::Resources::Root();
+    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false);
+    if (report.Ok())
+        return true;
+    fmt::print(stderr, "{}", engine::QuotedText::Escape(report.DefectText(), true));
+    error = fmt::format("the game cannot play: {} defects in the data of {} (listed above)",
+                        report.DefectCount(), root.string());
+    return false;
 }
 
 bool App::Prepare(const AppOptions& options, std::string& error)

@@ -24,6 +24,9 @@ public:
 private:
     // Sets up what every run needs (data folder, assets, random seed); false with a reason.
     static bool Prepare(const AppOptions& options, std::string& error);
+    // Runs the data checks on the assets the game will play; false with the reason (each defect
+    // printed) when it cannot play.
+    static bool CheckGameData(std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
     // Opens the local online services of the data folder and hands the player's start to them.

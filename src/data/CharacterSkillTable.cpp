@@ -1,9 +1,10 @@
 #include "data/CharacterSkillTable.h"
 
+#include "data/SkillClassRegistry.h"
 #include "data/loader/JsonMemberReader.h"
 #include "data/loader/PackagedPath.h"
 #include "data/loader/ReferenceCheck.h"
-#include "data/SkillClassRegistry.h"
+#include "engine/JsonText.h"
 #include "engine/Resources.h"
 
 #include <fmt/format.h>
@@ -43,9 +44,11 @@ void CharacterSkillTable::OnLoad()
                 text = std::move(loaded.value);
             else
                 row.Fail("DataPath", loaded.message);
-            const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-            if (document.is_discarded())
-                row.Fail("DataPath", fmt::format("\"{}\" is not a JSON document", dataPath));
+            auto parsed = engine::JsonText::Parse(text, dataPath);
+            if (!parsed.Ok())
+                row.Fail("DataPath",
+                         fmt::format("\"{}\" is not a JSON document: {}", dataPath, parsed.error));
+            const nlohmann::json document = std::move(parsed.value);
             std::unique_ptr<CharacterSkillObject> skill;
             try
             {

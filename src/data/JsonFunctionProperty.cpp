@@ -1,6 +1,7 @@
 #include "data/JsonFunctionProperty.h"
 
 #include "core/Culture.h"
+#include "engine/JsonText.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -125,9 +126,10 @@ SetAnchorPositionStructure JsonFunctionProperty::PositionVariable() const
     nlohmann::json argument = Variable;
     if (Variable.is_string())
     {
-        argument = nlohmann::json::parse(Variable.get<std::string>(), nullptr, false);
-        if (argument.is_discarded())
+        auto parsed = engine::JsonText::Parse(Variable.get<std::string>(), "Variable");
+        if (!parsed.Ok())
             Fail("Variable", "the text holds no JSON object");
+        argument = std::move(parsed.value);
     }
     if (!argument.is_object())
         Fail("Variable", "expected an object with \"TargetPath\" and \"Position\"");

@@ -15,9 +15,9 @@ StageData::StageData(const RawRow& row)
       IdleRewardKey(row.GetInt("IdleRewardKey")), ChapterClearReward(row.GetInt("ChapterClearReward")),
       BackGroundLocalKey(row.GetInt("BackGroundLocalKey"))
 {
-    MonsterStatusScaler.HP = row.GetDouble("HPScale");
-    MonsterStatusScaler.AttackDamage = row.GetDouble("AttackDamageScale");
-    MonsterStatusScaler.GoldAcquisition = row.GetDouble("GoldScale");
+    MonsterStatusScaler.HP = row.GetDouble("HPScale", 0.0, MaxScale);
+    MonsterStatusScaler.AttackDamage = row.GetDouble("AttackDamageScale", 0.0, MaxScale);
+    MonsterStatusScaler.GoldAcquisition = row.GetDouble("GoldScale", 0.0, MaxScale);
 }
 
 eStageType StageData::ParseStageType(std::string_view text)

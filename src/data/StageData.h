@@ -16,6 +16,10 @@ namespace Data
 class StageData
 {
 public:
+    // Sane ranges of the cells: a group larger than this, or a scale beyond it, is a data error.
+    static constexpr int32_t MaxSpawnCount = 100;
+    static constexpr double MaxScale = 1e12;
+
     explicit StageData(const RawRow& row);
 
     eStageType StageType;

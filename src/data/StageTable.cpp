@@ -1,7 +1,7 @@
 #include "data/StageTable.h"
 
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
+#include "data/loader/DataManager.h"
 #include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
@@ -44,9 +44,10 @@ void StageTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.Fail(index, "MonsterIndex", "a stage spawns at least one kind of monster");
         for (const int64_t monster : stage.MonsterIndexArr)
             check.Row(index, "MonsterIndex", eTableName::MonsterTable, monster, "monster");
-        if (stage.SpawnCount < 1)
+        if (stage.SpawnCount < 1 || stage.SpawnCount > Data::StageData::MaxSpawnCount)
             check.Fail(index, "MonsterCount",
-                       fmt::format("{} monsters per group; at least 1", stage.SpawnCount));
+                       fmt::format("{} monsters per group; at least 1 and at most {}", stage.SpawnCount,
+                                   Data::StageData::MaxSpawnCount));
         check.Text(index, "PrefixNameKey", stage.PrefixNameKey);
         check.Text(index, "BackGroundLocalKey", stage.BackGroundLocalKey);
         check.Row(index, "IdleRewardKey", eTableName::IdleRewardTable, stage.IdleRewardKey, "idle reward");

@@ -2,8 +2,10 @@
 
 #include "core/ClientConst.h"
 #include "data/loader/RawRow.h"
+#include "data/loader/TableCells.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace Data
 {
@@ -22,6 +24,9 @@ StatusData::StatusData(const RawRow& row)
         row.Fail("Condition", fmt::format("the band {} to {} holds no level", bounds[0], bounds[1]));
     ConditionLeftAmount = bounds[0];
     ConditionRightAmount = bounds[1];
+    for (const auto& [column, formula] :
+         {std::pair{"ValueCal", &_valueFormula}, std::pair{"GoldCal", &_goldFormula}})
+        TableCells::CheckFormula(row, column, *formula, {ConditionLeftAmount, ConditionRightAmount - 1});
 }
 
 } // namespace Data

@@ -7,6 +7,8 @@ namespace engine
 
 AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& request)
 {
+    if (played_.size() >= kLogLimit)
+        played_.erase(played_.begin());
     played_.push_back(request);
     const Voice voice = next_++;
     playing_.push_back({voice, request.loop ? -1.0 : now_ + clipSeconds_ / std::max(request.pitch, 0.01f)});
@@ -16,6 +18,13 @@ AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& request)
 void NullAudioBackend::Stop(Voice voice)
 {
     std::erase_if(playing_, [voice](const Playing& p) { return p.voice == voice; });
+}
+
+void NullAudioBackend::Advance(double unscaledSeconds)
+{
+    now_ += unscaledSeconds;
+    // Ended voices are forgotten; IsPlaying answers false for an unknown voice all the same.
+    std::erase_if(playing_, [this](const Playing& p) { return p.endsAt >= 0.0 && now_ >= p.endsAt; });
 }
 
 void NullAudioBackend::SetVolume(Voice, float) {}

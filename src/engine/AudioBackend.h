@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@ namespace engine
 {
 
 // Plays sound clips by resource path. The null back end (headless runs and tests) plays nothing:
-// it keeps a log of what was asked and treats every clip as lasting a fixed time.
+// it keeps a log of the most recent requests and treats every clip as lasting a fixed time.
 class AudioBackend
 {
 public:
@@ -35,15 +36,21 @@ public:
 class NullAudioBackend final : public AudioBackend
 {
 public:
+    // The log keeps this many of the latest requests, so a long run does not grow with it.
+    static constexpr std::size_t kLogLimit = 1024;
+
     explicit NullAudioBackend(double clipSeconds = 1.0) : clipSeconds_(clipSeconds) {}
 
     Voice Play(const PlayRequest& request) override;
     void Stop(Voice voice) override;
     void SetVolume(Voice voice, float volume) override;
     bool IsPlaying(Voice voice) const override;
-    void Advance(double unscaledSeconds) override { now_ += unscaledSeconds; }
+    void Advance(double unscaledSeconds) override;
 
+    // The latest requests, oldest first (at most kLogLimit).
     const std::vector<PlayRequest>& played() const { return played_; }
+    // Voices not yet stopped or ended.
+    std::size_t playingCount() const { return playing_.size(); }
 
 private:
     struct Playing

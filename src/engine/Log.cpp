@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include "engine/QuotedText.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -29,7 +31,8 @@ void Log::Write(Level level, std::string_view message)
         sink(level, message);
         return;
     }
-    fmt::print(stderr, "[{}] {}\n", LevelName(level), message);
+    // Messages quote file contents; the terminal sees no control characters from them.
+    fmt::print(stderr, "[{}] {}\n", LevelName(level), QuotedText::Escape(message, true));
 }
 
 Log::Sink Log::SetSink(Sink sink)

@@ -1,5 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
+#include "engine/BoundedFile.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 
@@ -61,30 +63,8 @@ bool CheckText(std::string_view key, std::string_view value = {})
     return true;
 }
 
-// Reads the whole file; an empty optional with the reason when it cannot be read.
-std::optional<std::string> ReadAll(const std::filesystem::path& file, std::string& reason)
-{
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr)
-    {
-        reason = ErrnoText(errno);
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        bytes.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    const int error = errno;
-    std::fclose(in);
-    if (failed)
-    {
-        reason = ErrnoText(error);
-        return std::nullopt;
-    }
-    return bytes;
-}
+// Preferences are a few settings; anything larger is not a preferences file.
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
 std::filesystem::path AsideName(const std::filesystem::path& file)
 {
@@ -150,22 +130,15 @@ bool PlayerPrefs::Open(const std::filesystem::path& folder)
         return true;
 
     std::string reason;
-    if (auto bytes = ReadAll(file, reason))
+    if (auto bytes = BoundedFile::Read(file, kMaxFileBytes, reason))
     {
-        try
+        auto parsed = JsonText::Parse(*bytes, kFileName);
+        if (parsed.Ok() && parsed.value.is_object())
         {
-            auto parsed = nlohmann::json::parse(*bytes);
-            if (parsed.is_object())
-            {
-                store.values = std::move(parsed);
-                return true;
-            }
-            reason = "the top level is not a JSON object";
+            store.values = std::move(parsed.value);
+            return true;
         }
-        catch (const nlohmann::json::exception& e)
-        {
-            reason = e.what();
-        }
+        reason = parsed.Ok() ? "the top level is not a JSON object" : parsed.error;
     }
 
     const auto aside = AsideName(file);

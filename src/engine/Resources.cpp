@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include "engine/BoundedFile.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 
@@ -71,26 +73,7 @@ bool IsRegularFile(const fs::path& file)
 
 std::optional<std::string> ReadBytes(const fs::path& file, std::string& reason)
 {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr)
-    {
-        reason = std::error_code(errno, std::generic_category()).message();
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        bytes.append(buffer, got);
-    const bool failed = std::ferror(in) != 0;
-    const int error = errno;
-    std::fclose(in);
-    if (failed)
-    {
-        reason = std::error_code(error, std::generic_category()).message();
-        return std::nullopt;
-    }
-    return bytes;
+    return BoundedFile::Read(file, Resources::kMaxFileBytes, reason);
 }
 
 struct Found
@@ -167,15 +150,6 @@ bool IsTextFileName(const fs::path& name)
            std::end(Resources::kTextExtensions);
 }
 
-std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t byte)
-{
-    const auto upTo = text.substr(0, std::min(byte, text.size()));
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(upTo.begin(), upTo.end(), '\n'));
-    const std::size_t lastBreak = upTo.rfind('\n');
-    const std::size_t column =
-        lastBreak == std::string_view::npos ? upTo.size() : upTo.size() - lastBreak - 1;
-    return {line, column};
-}
 } // namespace
 
 void Resources::SetRoot(std::filesystem::path root)
@@ -221,23 +195,15 @@ Resources::Result<nlohmann::json> Resources::LoadJson(std::string_view path)
         result.message = fmt::format("cannot read resource {}: {}", found.relative, reason);
         return result;
     }
-    try
+    auto parsed = JsonText::Parse(*bytes, found.relative);
+    if (!parsed.Ok())
     {
-        result.value = nlohmann::json::parse(*bytes);
-    }
-    catch (const nlohmann::json::parse_error& e)
-    {
-        const auto [line, column] = LineAndColumn(*bytes, e.byte == 0 ? 0 : e.byte - 1);
-        // The parser's own text counts lines differently; keep only its description.
-        std::string_view detail = e.what();
-        if (const auto at = detail.find("column "); at != std::string_view::npos)
-            if (const auto colon = detail.find(": ", at); colon != std::string_view::npos)
-                detail.remove_prefix(colon + 2);
         result.status = Status::Failed;
         result.value = nullptr;
-        result.message = fmt::format("invalid JSON in {} at line {}, column {} (byte {}): {}", found.relative,
-                                     line, column + 1, e.byte, detail);
+        result.message = std::move(parsed.error);
+        return result;
     }
+    result.value = std::move(parsed.value);
     return result;
 }
 

@@ -48,6 +48,9 @@ public:
     // The extensions tried after the path as given, in this order.
     static constexpr std::string_view kTextExtensions[] = {".txt", ".json", ".csv", ".bytes"};
 
+    // A larger file, or anything but a regular file, is not read (Status::Failed).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
     // Set once at start-up (tests point it at a fixture folder).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
@@ -55,7 +58,8 @@ public:
     // Loads the path as given, else the first of path + kTextExtensions that exists. When several
     // exist, the first wins and a warning names them all.
     static Result<std::string> LoadText(std::string_view path);
-    // Like LoadText, trying ".json" first; a parse error names the file, byte, line and column.
+    // Like LoadText, trying ".json" first; any JSON error names the file (and the
+    // byte, line and column where known).
     static Result<nlohmann::json> LoadJson(std::string_view path);
     // Every text file directly in a folder (extensionless or one of kTextExtensions, not hidden),
     // sorted by file name. Empty path: the root itself.

@@ -4,7 +4,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/JsonMath.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/QuotedText.h"
 #include "engine/RectTransform.h"
 
 #include <fmt/format.h>
@@ -115,7 +117,7 @@ Template::Loaded Template::FromJson(json root, std::string source)
 {
     Loaded loaded;
     std::vector<std::string> problems;
-    Check(root, "", problems);
+    Check(root, "", 1, problems);
     for (auto& p : problems)
         loaded.errors.push_back(fmt::format("{}: {}", source, p));
     if (loaded.errors.empty())
@@ -125,20 +127,22 @@ Template::Loaded Template::FromJson(json root, std::string source)
 
 Template::Loaded Template::Parse(std::string_view text, std::string source)
 {
-    try
-    {
-        return FromJson(json::parse(text), std::move(source));
-    }
-    catch (const json::parse_error& e)
-    {
-        Loaded loaded;
-        loaded.errors.push_back(fmt::format("{}: {}", source, e.what()));
-        return loaded;
-    }
+    auto parsed = JsonText::Parse(text, source);
+    if (parsed.Ok())
+        return FromJson(std::move(parsed.value), std::move(source));
+    Loaded loaded;
+    loaded.errors.push_back(fmt::format("{}: {}", source, parsed.error));
+    return loaded;
 }
 
-void Template::Check(const json& node, const std::string& pointer, std::vector<std::string>& errors)
+void Template::Check(const json& node, const std::string& pointer, int depth,
+                     std::vector<std::string>& errors)
 {
+    if (depth > kMaxDepth)
+    {
+        errors.push_back(fmt::format("{}: objects nest deeper than {} levels", pointer, kMaxDepth));
+        return;
+    }
     if (!node.is_object())
     {
         errors.push_back(fmt::format("{}: an object was expected", pointer.empty() ? "/" : pointer));
@@ -179,7 +183,7 @@ void Template::Check(const json& node, const std::string& pointer, std::vector<s
                 if (!type)
                 {
                     errors.push_back(fmt::format("{}/type: unknown component type '{}'", at,
-                                                 typeName->get<std::string>()));
+                                                 QuotedText::Of(typeName->get<std::string>())));
                     continue;
                 }
                 CheckValue<bool>(c, "enabled", at, errors);
@@ -190,8 +194,9 @@ void Template::Check(const json& node, const std::string& pointer, std::vector<s
                         const auto* field = type->FindField(name);
                         if (!field)
                         {
-                            errors.push_back(fmt::format("{}/fields/{}: '{}' has no field '{}'", at, name,
-                                                         type->name, name));
+                            const std::string shown = QuotedText::Of(name);
+                            errors.push_back(fmt::format("{}/fields/{}: '{}' has no field '{}'", at, shown,
+                                                         type->name, shown));
                             continue;
                         }
                         try
@@ -200,7 +205,8 @@ void Template::Check(const json& node, const std::string& pointer, std::vector<s
                         }
                         catch (const std::exception& e)
                         {
-                            errors.push_back(fmt::format("{}/fields/{}: {}", at, name, e.what()));
+                            errors.push_back(
+                                fmt::format("{}/fields/{}: {}", at, QuotedText::Of(name), e.what()));
                         }
                     }
                 }
@@ -213,7 +219,7 @@ void Template::Check(const json& node, const std::string& pointer, std::vector<s
             errors.push_back(fmt::format("{}/children: an array was expected", pointer));
         else
             for (std::size_t i = 0; i < children->size(); ++i)
-                Check((*children)[i], fmt::format("{}/children/{}", pointer, i), errors);
+                Check((*children)[i], fmt::format("{}/children/{}", pointer, i), depth + 1, errors);
     }
 }
 

@@ -25,6 +25,9 @@ class Template
 public:
     struct Loaded;
 
+    // Objects nested deeper are refused (building and checking them recurses).
+    static constexpr int kMaxDepth = 64;
+
     static Loaded FromJson(nlohmann::json root, std::string source);
     static Loaded Parse(std::string_view text, std::string source);
 
@@ -41,7 +44,7 @@ public:
 
 private:
     Template(nlohmann::json root, std::string source) : root_(std::move(root)), source_(std::move(source)) {}
-    static void Check(const nlohmann::json& node, const std::string& pointer,
+    static void Check(const nlohmann::json& node, const std::string& pointer, int depth,
                       std::vector<std::string>& errors);
 
     nlohmann::json root_;

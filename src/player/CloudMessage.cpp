@@ -162,13 +162,18 @@ CloudMessage CloudMessage::FromDocument(const nlohmann::ordered_json& document)
     CloudMessage mail;
     auto fail = [](const char* name, const char* expected)
     { throw std::invalid_argument(fmt::format("mail field \"{}\": expected {}", name, expected)); };
+    // One range test for single numbers and list items: above INT64_MAX must not wrap.
+    auto isInt64 = [](const nlohmann::ordered_json& value)
+    {
+        return value.is_number_integer() &&
+               !(value.is_number_unsigned() &&
+                 value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX));
+    };
     auto integer = [&](const char* name, std::int64_t& out)
     {
         if (auto it = document.find(name); it != document.end())
         {
-            if (!it->is_number_integer() ||
-                (it->is_number_unsigned() &&
-                 it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)))
+            if (!isInt64(*it))
                 fail(name, "an integer");
             out = it->get<std::int64_t>();
         }
@@ -202,7 +207,7 @@ CloudMessage CloudMessage::FromDocument(const nlohmann::ordered_json& document)
         out.emplace();
         for (const auto& element : *it)
         {
-            if (!element.is_number_integer())
+            if (!isInt64(element))
                 fail(name, "an array of integers");
             out->push_back(element.get<std::int64_t>());
         }

@@ -1,6 +1,7 @@
 #include "player/SnapshotDocument.h"
 
 #include "engine/Log.h"
+#include "engine/QuotedText.h"
 #include "player/SnapshotData.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ struct Where
     std::string Describe() const
     {
         if (key != nullptr)
-            return fmt::format("field \"{}\" key \"{}\"", field, *key);
+            return fmt::format("field \"{}\" key \"{}\"", field, engine::QuotedText::Of(*key));
         if (index != static_cast<std::size_t>(-1))
             return fmt::format("field \"{}\" entry {}", field, index);
         return fmt::format("field \"{}\"", field);
@@ -78,7 +79,7 @@ struct Reader
     static std::string Found(const Json& j)
     {
         if (j.is_string())
-            return fmt::format("the text \"{}\"", j.get_ref<const std::string&>());
+            return fmt::format("the text \"{}\"", engine::QuotedText::Of(j.get_ref<const std::string&>()));
         if (j.is_number() || j.is_boolean())
             return fmt::format("{} {}", j.type_name(), j.dump());
         return j.type_name();
@@ -210,6 +211,10 @@ bool Decode(const Json& j, T& out, const Where& where, Reader& reader)
         double wide = 0.0;
         if (!ReadReal(j, wide, where, reader))
             return false;
+        // A finite number the field cannot hold is an error, not a silent infinity.
+        if (std::isfinite(wide) && std::abs(wide) > static_cast<double>(std::numeric_limits<T>::max()))
+            return reader.Fail(where,
+                               fmt::format("a number within the range of a {}-bit real", sizeof(T) * 8), j);
         out = static_cast<T>(wide);
         return true;
     }

@@ -158,4 +158,25 @@ TEST(CloudMessage, PublicMailDocumentRoundTrips)
                  std::invalid_argument);
 }
 
+// List items have the range of single numbers: above INT64_MAX is refused, never wrapped.
+TEST(CloudMessage, RewardListItemsBeyondSixtyFourBitsAreRefused)
+{
+    const auto fine = CloudMessage::FromDocument(
+        nlohmann::ordered_json::parse(R"({"Index": 1, "RewardAmount": [9223372036854775807]})"));
+    EXPECT_EQ(fine.RewardAmount->front(), INT64_MAX);
+    for (const char* document : {R"({"Index": 1, "RewardAmount": [9223372036854775808]})",
+                                 R"({"Index": 1, "RewardIndex": [1, 18446744073709551615]})"})
+    {
+        try
+        {
+            (void)CloudMessage::FromDocument(nlohmann::ordered_json::parse(document));
+            ADD_FAILURE() << document;
+        }
+        catch (const std::invalid_argument& e)
+        {
+            EXPECT_NE(std::string(e.what()).find("an array of integers"), std::string::npos) << e.what();
+        }
+    }
+}
+
 } // namespace

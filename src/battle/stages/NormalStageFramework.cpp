@@ -11,14 +11,16 @@
 #include "battle/stages/StageResultLink.h"
 #include "battle/stages/StageScreenLink.h"
 #include "core/ClientConst.h"
-#include "data/loader/DataManager.h"
 #include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
 #include "player/PlayerDailyQuest.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -274,7 +276,9 @@ engine::Routine NormalStageFramework::IESpawnGroup()
     if (row.MonsterIndexArr.empty())
         co_return;
     ActorManager& actors = ActorManager::Instance();
-    for (std::int32_t i = 0; i < row.SpawnCount; ++i)
+    // Capped again here: a row built by other means must not spawn without end.
+    const std::int32_t count = std::min(row.SpawnCount, ::Data::StageData::MaxSpawnCount);
+    for (std::int32_t i = 0; i < count; ++i)
     {
         const auto pick =
             static_cast<std::size_t>(_random.Range(0, static_cast<int>(row.MonsterIndexArr.size())));

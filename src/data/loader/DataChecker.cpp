@@ -7,6 +7,46 @@
 #include "data/loader/TableBase.h"
 #include "data/loader/TemplateReferenceCheck.h"
 #include "engine/Resources.h"
+#include "engine/TemplateLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fmt/format.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Every JSON document of the assets outside the templates parses (skill data, guides, library
+// patterns...); the code that reads one at play time would otherwise be the first to notice.
+void CheckJsonDocuments(DataLoadReport& report)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = engine::Resources::Root();
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    {
+        if (it->path().extension() != ".json" || !it->is_regular_file(ec))
+            continue;
+        const std::string relative = fs::relative(it->path(), root, ec).generic_string();
+        if (!ec && !relative.starts_with(engine::TemplateLibrary::kFolder))
+            files.push_back(relative);
+    }
+    if (ec)
+        report.assetDefects.push_back(
+            fmt::format("{}: cannot list the assets: {}", root.string(), ec.message()));
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files)
+    {
+        if (const auto loaded = engine::Resources::LoadJson(file); !loaded)
+            report.assetDefects.push_back(loaded.message);
+    }
+}
+
+} // namespace
 
 DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const TableRegistry& registry,
                                 bool checkRegistered, bool checkFiles)
@@ -23,6 +63,7 @@ DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const T
     {
         TemplateReferenceCheck::Run(report);
         SkillClassCheck::Run(report, SkillClassRegistry::Game());
+        CheckJsonDocuments(report);
     }
     if (checkFiles)
         AssetFileCheck::Run(report);

@@ -8,8 +8,9 @@
 // The data check of the developers and CI: loads every table of an assets folder through
 // DataManager, then lets each loaded table check its references to the others, and reports every
 // defect met. With checkRegistered (the battle registered its component types and skill classes
-// first) it also checks that the object templates the tables name exist and parse, and that every
-// skill class the tables name is a real one, not a placeholder. The tables are unloaded and the
+// first) it also checks that the object templates the tables name exist and parse, that every
+// template and every JSON document of the assets parses, and that every skill class the tables name
+// is a real one, not a placeholder. The tables are unloaded and the
 // resource root restored afterwards. With checkFiles every picture and clip the data names must be
 // there and decode (AssetFileCheck).
 class DataChecker

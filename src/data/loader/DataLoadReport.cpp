@@ -1,5 +1,7 @@
 #include "data/loader/DataLoadReport.h"
 
+#include "engine/QuotedText.h"
+
 #include <fmt/format.h>
 
 size_t DataLoadReport::DefectCount() const
@@ -7,7 +9,7 @@ size_t DataLoadReport::DefectCount() const
     size_t count = 0;
     for (const auto& table : tables)
         count += table.defects.size();
-    return count;
+    return count + assetDefects.size();
 }
 
 size_t DataLoadReport::LoadedCount() const
@@ -37,6 +39,8 @@ std::string DataLoadReport::DefectText() const
             out += '\n';
         }
     }
+    for (const auto& defect : assetDefects)
+        out += engine::QuotedText::Escape(defect) + '\n';
     return out;
 }
 
@@ -55,6 +59,10 @@ std::string DataLoadReport::ToText() const
         for (const auto& defect : table.defects)
             out += fmt::format("  {}\n", defect.ToString());
     }
+    if (!assetDefects.empty())
+        out += fmt::format("Assets: {} defects in templates and JSON documents\n", assetDefects.size());
+    for (const auto& defect : assetDefects)
+        out += fmt::format("  {}\n", engine::QuotedText::Escape(defect));
     out += fmt::format("{} tables: {} loaded, {} failed, {} without a table class; {} defects\n",
                        tables.size(), LoadedCount(), tables.size() - LoadedCount() - WithoutClassCount(),
                        WithoutClassCount(), DefectCount());

@@ -23,6 +23,9 @@ struct DataLoadReport
     };
 
     std::vector<Table> tables;
+    // Defects of the asset files that are not tables (object templates, JSON documents), each
+    // "file: what".
+    std::vector<std::string> assetDefects;
 
     bool Ok() const { return DefectCount() == 0; }
     size_t DefectCount() const;

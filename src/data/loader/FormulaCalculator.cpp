@@ -2,6 +2,7 @@
 
 #include "core/NetFormat.h"
 #include "data/loader/FormulaError.h"
+#include "engine/QuotedText.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -103,17 +104,19 @@ std::string FormulaCalculator::ComputePower(std::string_view val)
 {
     const size_t start = val.find("power");
     if (start == std::string_view::npos)
-        throw FormulaError(fmt::format("no power in \"{}\"", val));
+        throw FormulaError(fmt::format("no power in \"{}\"", engine::QuotedText::Of(val)));
     const size_t close = val.find(')', start);
     if (close == std::string_view::npos)
-        throw FormulaError(fmt::format("power without its closing ')' in \"{}\"", val));
+        throw FormulaError(
+            fmt::format("power without its closing ')' in \"{}\"", engine::QuotedText::Of(val)));
     const size_t innerStart = start + 6;
     if (innerStart > close || val[start + 5] != '(')
-        throw FormulaError(fmt::format("power without its opening '(' in \"{}\"", val));
+        throw FormulaError(
+            fmt::format("power without its opening '(' in \"{}\"", engine::QuotedText::Of(val)));
     const std::string_view inner = val.substr(innerStart, close - innerStart);
     const size_t caret = inner.find('^');
     if (caret == std::string_view::npos || inner.find('^', caret + 1) != std::string_view::npos)
-        throw FormulaError(fmt::format("power(\"{}\") is not base^exponent", inner));
+        throw FormulaError(fmt::format("power(\"{}\") is not base^exponent", engine::QuotedText::Of(inner)));
     const float base = static_cast<float>(Evaluate(inner.substr(0, caret)));
     const float exponent = static_cast<float>(Evaluate(inner.substr(caret + 1)));
     const double result = std::pow(static_cast<double>(base), static_cast<double>(exponent));
@@ -135,14 +138,17 @@ double FormulaCalculator::Evaluate(std::string_view expression)
         parser.SetExpr(CollapseUnarySigns(expression));
         value = parser.Eval();
         if (parser.GetNumResults() != 1)
-            throw FormulaError(fmt::format("\"{}\" is more than one expression", expression));
+            throw FormulaError(
+                fmt::format("\"{}\" is more than one expression", engine::QuotedText::Of(expression)));
     }
     catch (const mu::Parser::exception_type& e)
     {
-        throw FormulaError(fmt::format("cannot evaluate \"{}\": {}", expression, e.GetMsg()));
+        throw FormulaError(fmt::format("cannot evaluate \"{}\": {}", engine::QuotedText::Of(expression),
+                                       engine::QuotedText::Of(e.GetMsg())));
     }
     if (!std::isfinite(value))
-        throw FormulaError(fmt::format("\"{}\" does not evaluate to a finite number", expression));
+        throw FormulaError(
+            fmt::format("\"{}\" does not evaluate to a finite number", engine::QuotedText::Of(expression)));
     return value;
 }
 

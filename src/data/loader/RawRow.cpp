@@ -3,11 +3,20 @@
 #include "core/Culture.h"
 #include "data/loader/RawTable.h"
 #include "data/loader/TableError.h"
+#include "engine/QuotedText.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace
 {
+
+// A real of a list: NaN and the infinities (also those of an overflowing number) are refused.
+std::optional<float> ParseFiniteFloat(std::string_view text)
+{
+    const auto value = Culture::ParseFloat(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
 
 template <typename T, typename Parse>
 std::vector<T> ParseList(const RawRow& row, std::string_view column, Parse parse, std::string_view kind)
@@ -17,7 +26,7 @@ std::vector<T> ParseList(const RawRow& row, std::string_view column, Parse parse
     {
         const auto value = parse(part);
         if (!value)
-            row.Fail(column, fmt::format("list item \"{}\" is not {}", part, kind));
+            row.Fail(column, fmt::format("list item \"{}\" is not {}", engine::QuotedText::Of(part), kind));
         values.push_back(*value);
     }
     return values;
@@ -61,7 +70,7 @@ int32_t RawRow::GetInt(std::string_view column) const
     const std::string_view cell = GetText(column);
     const auto value = Culture::ParseInt(cell);
     if (!value)
-        Fail(column, fmt::format("\"{}\" is not a 32-bit integer", cell));
+        Fail(column, fmt::format("\"{}\" is not a 32-bit integer", engine::QuotedText::Of(cell)));
     return *value;
 }
 
@@ -70,7 +79,7 @@ int64_t RawRow::GetLong(std::string_view column) const
     const std::string_view cell = GetText(column);
     const auto value = Culture::ParseLong(cell);
     if (!value)
-        Fail(column, fmt::format("\"{}\" is not a 64-bit integer", cell));
+        Fail(column, fmt::format("\"{}\" is not a 64-bit integer", engine::QuotedText::Of(cell)));
     return *value;
 }
 
@@ -79,7 +88,10 @@ float RawRow::GetFloat(std::string_view column) const
     const std::string_view cell = GetText(column);
     const auto value = Culture::ParseFloat(cell);
     if (!value)
-        Fail(column, fmt::format("\"{}\" is not a number", cell));
+        Fail(column, fmt::format("\"{}\" is not a number", engine::QuotedText::Of(cell)));
+    if (!std::isfinite(*value))
+        Fail(column, fmt::format("\"{}\" is not a finite number in the range of a 32-bit real",
+                                 engine::QuotedText::Of(cell)));
     return *value;
 }
 
@@ -88,8 +100,26 @@ double RawRow::GetDouble(std::string_view column) const
     const std::string_view cell = GetText(column);
     const auto value = Culture::ParseDouble(cell);
     if (!value)
-        Fail(column, fmt::format("\"{}\" is not a number", cell));
+        Fail(column, fmt::format("\"{}\" is not a number", engine::QuotedText::Of(cell)));
+    if (!std::isfinite(*value))
+        Fail(column, fmt::format("\"{}\" is not a finite number", engine::QuotedText::Of(cell)));
     return *value;
+}
+
+int32_t RawRow::GetInt(std::string_view column, int32_t min, int32_t max) const
+{
+    const int32_t value = GetInt(column);
+    if (value < min || value > max)
+        Fail(column, fmt::format("{} is outside the range {} to {}", value, min, max));
+    return value;
+}
+
+double RawRow::GetDouble(std::string_view column, double min, double max) const
+{
+    const double value = GetDouble(column);
+    if (value < min || value > max)
+        Fail(column, fmt::format("{} is outside the range {} to {}", value, min, max));
+    return value;
 }
 
 bool RawRow::GetBool(std::string_view column) const
@@ -97,7 +127,7 @@ bool RawRow::GetBool(std::string_view column) const
     const std::string_view cell = GetText(column);
     const auto value = Culture::ParseBool(cell);
     if (!value)
-        Fail(column, fmt::format("\"{}\" is neither True nor False", cell));
+        Fail(column, fmt::format("\"{}\" is neither True nor False", engine::QuotedText::Of(cell)));
     return *value;
 }
 
@@ -106,7 +136,7 @@ DateTime RawRow::GetDate(std::string_view column) const
     const std::string_view cell = GetText(column);
     const auto value = Culture::ParseDateTime(cell);
     if (!value)
-        Fail(column, fmt::format("\"{}\" is not a date", cell));
+        Fail(column, fmt::format("\"{}\" is not a date", engine::QuotedText::Of(cell)));
     return *value;
 }
 
@@ -127,7 +157,7 @@ std::vector<int64_t> RawRow::GetLongList(std::string_view column) const
 
 std::vector<float> RawRow::GetFloatList(std::string_view column) const
 {
-    return ParseList<float>(*this, column, Culture::ParseFloat, "a number");
+    return ParseList<float>(*this, column, ParseFiniteFloat, "a number");
 }
 
 void RawRow::Fail(std::string_view column, std::string message) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "engine/QuotedText.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,8 +32,12 @@ public:
     std::string_view GetText(std::string_view column) const;
     int32_t GetInt(std::string_view column) const;
     int64_t GetLong(std::string_view column) const;
+    // Reals must be finite: NaN, Infinity and values beyond the type's range are errors.
     float GetFloat(std::string_view column) const;
     double GetDouble(std::string_view column) const;
+    // The same with the column's sane range, both ends included.
+    int32_t GetInt(std::string_view column, int32_t min, int32_t max) const;
+    double GetDouble(std::string_view column, double min, double max) const;
     bool GetBool(std::string_view column) const;
     DateTime GetDate(std::string_view column) const;
     // The value of a member name, looked up exactly in one of the name-to-value maps.
@@ -86,6 +91,6 @@ typename Map::mapped_type RawRow::LookUp(const Map& names, std::string_view colu
     else
         found = names.find(std::string(name));
     if (found == names.end())
-        Fail(column, "\"" + std::string(name) + "\" is not a member name of its enumeration");
+        Fail(column, "\"" + engine::QuotedText::Of(name) + "\" is not a member name of its enumeration");
     return found->second;
 }

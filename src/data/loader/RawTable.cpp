@@ -2,6 +2,7 @@
 
 #include "core/Culture.h"
 #include "data/loader/TableDefect.h"
+#include "engine/QuotedText.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -38,22 +39,12 @@ void SplitCells(std::string_view line, std::vector<std::string_view>& out)
     }
 }
 
-// A cell as a message shows it: without the carried line feed, other line breaks visible.
+// A cell as a message shows it: without the carried line feed, escaped and cut short.
 std::string Shown(std::string_view cell)
 {
     while (!cell.empty() && (cell.front() == '\n' || cell.front() == ' '))
         cell.remove_prefix(1);
-    std::string out;
-    for (const char c : cell)
-    {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else
-            out += c;
-    }
-    return out;
+    return engine::QuotedText::Of(cell);
 }
 
 } // namespace
@@ -111,6 +102,12 @@ void RawTable::Parse(std::string text, std::string_view tableName, std::vector<T
     };
 
     const size_t lineCount = static_cast<size_t>(std::count(all.begin(), all.end(), '\r')) + 1;
+    if (lineCount - 1 > MaxRows)
+    {
+        defect(0, std::nullopt, {},
+               fmt::format("{} lines; a table holds at most {} rows", lineCount, MaxRows));
+        return;
+    }
     _rows.reserve(lineCount - 1);
     _keyIndex.reserve(lineCount - 1);
 
@@ -126,6 +123,13 @@ void RawTable::Parse(std::string text, std::string_view tableName, std::vector<T
 
     const std::string_view header = nextLine();
     SplitCells(header, _columns);
+    if (_columns.size() > MaxColumns)
+    {
+        defect(1, std::nullopt, {},
+               fmt::format("the header has {} columns; a table has at most {}", _columns.size(), MaxColumns));
+        _columns.clear();
+        return;
+    }
     _columnIndex.reserve(_columns.size());
     if (header.find('\n') != std::string_view::npos)
         defect(1, std::nullopt, {},
@@ -136,7 +140,6 @@ void RawTable::Parse(std::string text, std::string_view tableName, std::vector<T
             defect(1, std::nullopt, std::string(_columns[i]), "repeated column name");
     }
     const size_t columnCount = _columns.size();
-    _cells.reserve((lineCount - 1) * columnCount);
 
     std::vector<std::string_view> cells;
     cells.reserve(columnCount + 4);

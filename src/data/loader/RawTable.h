@@ -58,6 +58,10 @@ public:
     Iterator begin() const { return Iterator(*this, 0); }
     Iterator end() const { return Iterator(*this, static_cast<uint32_t>(_rows.size())); }
 
+    // Larger tables are refused with a defect before anything is sized from them.
+    static constexpr size_t MaxColumns = 1024;
+    static constexpr size_t MaxRows = 1'000'000;
+
     // "P!0" stands for a comma inside a quoted cell.
     static constexpr std::string_view QuotedComma = "P!0";
     // A line with its double-quoted runs rewritten: quotes removed, commas as "P!0".

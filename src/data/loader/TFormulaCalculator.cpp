@@ -3,6 +3,7 @@
 #include "core/Culture.h"
 #include "core/NetFormat.h"
 #include "data/loader/FormulaError.h"
+#include "engine/QuotedText.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -97,7 +98,8 @@ void TFormulaCalculator<T>::Recompute(int64_t level) const
         _lastLevel = savedLevel;
         _lastComputeVariable = savedValue;
         _prevRefFuncZeroPoint = savedZeroPoint;
-        throw FormulaError(fmt::format("formula \"{}\" at level {}: {}", Formula, level, e.what()));
+        throw FormulaError(
+            fmt::format("formula \"{}\" at level {}: {}", engine::QuotedText::Of(Formula), level, e.what()));
     }
 }
 
@@ -105,9 +107,12 @@ template <typename T>
 void TFormulaCalculator<T>::ComputeAt(int64_t level) const
 {
     // A reference to a level that is not cached computes that level first. The chain of such levels
-    // is kept on a list instead of the call stack, so a long chain cannot overflow it.
+    // is kept on a list instead of the call stack, so a long chain cannot overflow it. A level met
+    // again (two references to lower levels) is taken from the memo, so each distinct level is
+    // evaluated once per query instead of once per path to it.
+    Memo memo;
     std::vector<Frame> chain;
-    chain.push_back({level, SubstituteLevel(level), {}});
+    chain.push_back({level, SubstituteLevel(level), {}, _prevRefFuncZeroPoint});
     while (!chain.empty())
     {
         Frame& frame = chain.back();
@@ -121,10 +126,12 @@ void TFormulaCalculator<T>::ComputeAt(int64_t level) const
         {
             if (const auto needed = ComputeFunctionRef(frame))
             {
+                if (Recall(memo, *needed))
+                    continue;
                 if (chain.size() >= static_cast<size_t>(MaxReferenceDepth))
                     throw FormulaError(
                         fmt::format("references nest deeper than {} levels", MaxReferenceDepth));
-                chain.push_back({*needed, SubstituteLevel(*needed), {}});
+                chain.push_back({*needed, SubstituteLevel(*needed), {}, _prevRefFuncZeroPoint});
             }
             continue;
         }
@@ -138,8 +145,21 @@ void TFormulaCalculator<T>::ComputeAt(int64_t level) const
         // The level is recorded after the value, so the cached pair always belongs together.
         _lastComputeVariable = value;
         _lastLevel = frame.level;
+        memo.insert_or_assign({frame.level, frame.zeroAtStart}, Computed{value, _prevRefFuncZeroPoint});
         chain.pop_back();
     }
+}
+
+template <typename T>
+bool TFormulaCalculator<T>::Recall(const Memo& memo, int64_t level) const
+{
+    const auto found = memo.find({level, _prevRefFuncZeroPoint});
+    if (found == memo.end())
+        return false;
+    _lastComputeVariable = found->second.value;
+    _lastLevel = level;
+    _prevRefFuncZeroPoint = found->second.zeroAfter;
+    return true;
 }
 
 template <typename T>
@@ -158,10 +178,12 @@ std::optional<int64_t> TFormulaCalculator<T>::ComputeFunctionRef(Frame& frame) c
     {
         const std::string_view zero = inner.substr(bar + 1);
         if (zero.find('|') != std::string_view::npos)
-            throw FormulaError(fmt::format("reference ({}) has more than one zero value", inner));
+            throw FormulaError(
+                fmt::format("reference ({}) has more than one zero value", engine::QuotedText::Of(inner)));
         const auto parsed = ParseZeroPoint<T>(zero);
         if (!parsed)
-            throw FormulaError(fmt::format("zero value \"{}\" is not a number of the formula's type", zero));
+            throw FormulaError(fmt::format("zero value \"{}\" is not a number of the formula's type",
+                                           engine::QuotedText::Of(zero)));
         _prevRefFuncZeroPoint = *parsed;
     }
     const int32_t refLevel = ToInt32(Evaluate(inner.substr(0, bar)), "the reference level");

@@ -3,6 +3,7 @@
 #include "data/loader/FormulaCalculator.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,13 +38,25 @@ private:
         int64_t level;
         std::string text;
         std::string pendingRef;
+        // The zero value in force when the level's computation began.
+        T zeroAtStart;
     };
+    // A level already computed within this evaluation, by level and zero value at its start: its
+    // value and the zero value it left behind.
+    struct Computed
+    {
+        T value;
+        T zeroAfter;
+    };
+    using Memo = std::map<std::pair<int64_t, T>, Computed>;
 
     void ComputeAt(int64_t level) const;
     // Resolves the first reference f(level|zero) of the frame's text in place, or returns the level
     // that must be computed first (the reference then waits in pendingRef). A reference must go
     // below the frame's level.
     std::optional<int64_t> ComputeFunctionRef(Frame& frame) const;
+    // Takes a level from the memo as if it had just been computed; false when it is not there.
+    bool Recall(const Memo& memo, int64_t level) const;
 
     mutable T _lastComputeVariable{};
     mutable T _prevRefFuncZeroPoint{};

@@ -1,13 +1,15 @@
 #include "data/loader/TemplateReferenceCheck.h"
 
 #include "data/CharacterTable.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/PartnerTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Resources.h"
 #include "engine/TemplateLibrary.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,10 @@ std::string ProblemsOf(const std::vector<std::string>& problems, const std::stri
 }
 
 void CheckPath(DataLoadReport::Table& table, const std::vector<std::string>& problems, std::int64_t index,
-               const std::string& path)
+               const std::string& path, std::set<std::string>& named)
 {
     const std::string resource = std::string(engine::TemplateLibrary::kFolder) + path;
+    named.insert(resource);
     std::string message;
     if (!engine::Resources::Exists(resource + ".json") && !engine::Resources::Exists(resource))
         message = fmt::format("no object template at {}.json", resource);
@@ -62,25 +65,39 @@ void TemplateReferenceCheck::Run(DataLoadReport& report)
 {
     engine::TemplateLibrary::Clear();
     const std::vector<std::string> problems = engine::TemplateLibrary::CheckAll();
+    std::set<std::string> named;
 
     ForTable(report, eTableName::CharacterTable,
              [&](DataLoadReport::Table& table)
              {
                  for (const auto& [index, row] : DataManager::Get<CharacterTable>().GetDataDic())
-                     CheckPath(table, problems, index, row.ResourcePath);
+                     CheckPath(table, problems, index, row.ResourcePath, named);
              });
     ForTable(report, eTableName::PartnerTable,
              [&](DataLoadReport::Table& table)
              {
                  for (const auto& [index, row] : DataManager::Get<PartnerTable>().GetPartnerDic())
-                     CheckPath(table, problems, index, row.ResourcePath);
+                     CheckPath(table, problems, index, row.ResourcePath, named);
              });
     ForTable(report, eTableName::MonsterTable,
              [&](DataLoadReport::Table& table)
              {
                  for (const auto& [index, row] : DataManager::Get<MonsterTable>().GetDataDic())
-                     CheckPath(table, problems, index, row.ResourcePath);
+                     CheckPath(table, problems, index, row.ResourcePath, named);
              });
+    // Every other template counts too: those only the battle code names (backgrounds, effects,
+    // cameras, fades) fail the check as well.
+    for (const std::string& problem : problems)
+    {
+        const bool ofNamed = std::any_of(named.begin(), named.end(),
+                                         [&](const std::string& resource)
+                                         {
+                                             return problem.find(resource + ":") != std::string::npos ||
+                                                    problem.find(resource + ".json") != std::string::npos;
+                                         });
+        if (!ofNamed)
+            report.assetDefects.push_back(problem);
+    }
     // The templates were read from the checked folder; later users load their own.
     engine::TemplateLibrary::Clear();
 }

@@ -8,6 +8,7 @@
 class TemplateReferenceCheck
 {
 public:
-    // Adds one defect per row whose template is missing or broken to that table's entry.
+    // Adds one defect per row whose template is missing or broken to that table's entry, and every
+    // problem of every template below Templates/ to the report's asset defects.
     static void Run(DataLoadReport& report);
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+
+// The one way outside JSON text is read: every error of the JSON library (syntax, a number beyond
+// the range of a double such as 1e999, ...) and nesting deeper than kMaxDepth come back as a
+// message naming the source and, where known, the line and column; nothing throws.
+class JsonText
+{
+public:
+    // Deeper documents are refused before parsing: readers and writers of JSON trees recurse.
+    static constexpr int kMaxDepth = 256;
+
+    struct Parsed
+    {
+        nlohmann::json value; // null when not parsed
+        std::string error;    // "invalid JSON in <source> ..."; empty when parsed
+        bool Ok() const { return error.empty(); }
+    };
+
+    static Parsed Parse(std::string_view text, std::string_view source);
+};
+
+} // namespace engine

@@ -1,0 +1,117 @@
+// The executable refuses what it cannot play or read, with the reason and a non-zero exit.
+#include "support/RunProcess.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using testing_support::RunProcess;
+namespace fs = std::filesystem;
+
+void Write(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct Case
+{
+    const char* name;
+    std::function<void(const fs::path&)> breakIt;
+    const char* reason;
+};
+
+const std::vector<Case>& Cases()
+{
+    static const std::vector<Case> cases = {
+        {"a broken background template",
+         [](const fs::path& a)
+         { Write(a / "Templates/Background/Boss_Dungeon_1.json", R"({"components": [{"type": "Nope"}]})"); },
+         "Templates/Background/Boss_Dungeon_1: /components/0/type: unknown component type 'Nope'"},
+        {"a broken library pattern file",
+         [](const fs::path& a)
+         { Write(a / "Database/Json/Library/LibraryPatterns.json", R"({"Patterns": [1e999]})"); },
+         "invalid JSON in Database/Json/Library/LibraryPatterns.json"},
+        {"a stage table without stages",
+         [](const fs::path& a)
+         {
+             Write(
+                 a / "Database/StageTable",
+                 "Index,StageType,MonsterIndex,MonsterCount,HPScale,AttackDamageScale,GoldScale,SuccessIndex,"
+                 "FailedIndex,PrefixNameKey,SuffixName,BackGroundKey,IdleRewardKey,ChapterClearReward,"
+                 "BackGroundLocalKey");
+         },
+         "the first stage, where a new player starts, does not exist"},
+        {"a missing hero template",
+         [](const fs::path& a) { fs::remove(a / "Templates/Actor/Hero/Hero_Pip.json"); },
+         "no object template at Templates/Actor/Hero/Hero_Pip.json"},
+    };
+    return cases;
+}
+
+TEST(BadInputApp, CheckDataAndTheGameRefuseAssetsThatCannotPlay)
+{
+    for (const Case& c : Cases())
+    {
+        testing_support::TempDir dir;
+        const fs::path assets = dir.Path() / "assets";
+        fs::copy(IDLERPG_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+        c.breakIt(assets);
+
+        const auto check = RunProcess(IDLERPG_EXE_PATH, {"--check-data", "--assets", assets.string()});
+        EXPECT_EQ(check.exitCode, 1) << c.name << "\n" << check.out;
+        EXPECT_NE(check.out.find(c.reason), std::string::npos) << c.name << "\n" << check.out;
+
+        const auto run =
+            RunProcess(IDLERPG_EXE_PATH, {"--headless", "--frames", "60", "--assets", assets.string(),
+                                          "--data-dir", (dir.Path() / "data").string()});
+        EXPECT_EQ(run.exitCode, 1) << c.name << "\n" << run.out;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_NE(run.err.find("the game cannot play: "), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out.find("headless:"), std::string::npos) << c.name << "\n" << run.out;
+    }
+}
+
+TEST(BadInputApp, NumbersOutOfRangeAreRefusedWithAPlainMessage)
+{
+    struct Option
+    {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::string frames = "--frames must be a whole number from 1 to 36288000";
+    const std::string minutes = "--minutes must be a number of minutes above 0 and at most 10080";
+    const std::string seed = "--seed must be a whole number from 0 to 18446744073709551615";
+    const std::vector<Option> cases = {
+        {{"--frames", "0"}, frames.c_str()},
+        {{"--frames", "36288001"}, frames.c_str()},
+        {{"--frames", "9223372036854775808"}, frames.c_str()},
+        {{"--frames", "1.5"}, frames.c_str()},
+        {{"--minutes", "nan"}, minutes.c_str()},
+        {{"--minutes", "inf"}, minutes.c_str()},
+        {{"--minutes", "1e300"}, minutes.c_str()},
+        {{"--minutes", "0"}, minutes.c_str()},
+        {{"--minutes", "-2"}, minutes.c_str()},
+        {{"--seed", "-1"}, seed.c_str()},
+        {{"--seed", "18446744073709551616"}, seed.c_str()},
+        {{"--seed", "100000000000000000000000"}, seed.c_str()},
+        {{"--seed", "1e5"}, seed.c_str()},
+    };
+    for (const Option& c : cases)
+    {
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = RunProcess(IDLERPG_EXE_PATH, args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[1];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args[1] << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+} // namespace
