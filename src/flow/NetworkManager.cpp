@@ -553,7 +553,8 @@ void NetworkManager::UploadDatabase()
     SnapshotData& data = Player::Data();
     // The stamp stays on the day the record holds, so a rollover not yet run still sees the old day.
     const DateTime now = Now();
-    if (DateOf(now) == DateOf(data.CommitDate()))
+    // Never back, either: a purchase's grant mark is a stamp (see PlayerPurchasing::GrantPaid).
+    if (DateOf(now) == DateOf(data.CommitDate()) && now > data.CommitDate())
         data.SetCommitDate(now);
     fields["CommitDate"] = SnapshotDocument::WriteDate(data.CommitDate());
     ++_inFlight;

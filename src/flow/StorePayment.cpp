@@ -18,6 +18,11 @@ void StorePayment::RequestPurchase(
                        { onCompleted(status == services::PaymentProvider::Status::Paid, t.TransactionId); });
 }
 
+bool StorePayment::RecordGrant(const std::string& transactionId, std::int64_t mark)
+{
+    return _provider.RecordGrant(transactionId, mark);
+}
+
 void StorePayment::Acknowledge(const std::string& transactionId)
 {
     if (!_provider.Acknowledge(transactionId))
@@ -30,5 +35,5 @@ void StorePayment::RestorePurchases(const Paid& onPaid)
     if (uid.empty())
         return;
     for (const auto& transaction : _provider.Unacknowledged(uid))
-        onPaid(transaction.ProductId, transaction.TransactionId);
+        onPaid(transaction.ProductId, transaction.TransactionId, transaction.GrantedMark);
 }

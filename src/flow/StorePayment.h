@@ -17,6 +17,7 @@ public:
     void
     RequestPurchase(const std::string& productId,
                     std::function<void(bool paid, const std::string& transactionId)> onCompleted) override;
+    bool RecordGrant(const std::string& transactionId, std::int64_t mark) override;
     void Acknowledge(const std::string& transactionId) override;
     void RestorePurchases(const Paid& onPaid) override;
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The payment provider of the store. The store module grants a product's goods only once the
@@ -9,8 +11,10 @@
 class PaymentLink
 {
 public:
-    // (product, transaction) of a payment that went through.
-    using Paid = std::function<void(const std::string& productId, const std::string& transactionId)>;
+    // (product, transaction, grant mark) of a payment that went through; the mark is the save stamp
+    // recorded when its goods were granted, none when they never were.
+    using Paid = std::function<void(const std::string& productId, const std::string& transactionId,
+                                    std::optional<std::int64_t> grantedMark)>;
 
     virtual ~PaymentLink() = default;
 
@@ -19,6 +23,9 @@ public:
     virtual void
     RequestPurchase(const std::string& productId,
                     std::function<void(bool paid, const std::string& transactionId)> onCompleted) = 0;
+    // Before the save with a payment's goods is written: its record is stamped `mark`, so a later
+    // start can tell whether the save it loads already holds them. False when the ledger refused.
+    virtual bool RecordGrant(const std::string& transactionId, std::int64_t mark) = 0;
     // The goods of a payment are in the saved document: the provider may close it.
     virtual void Acknowledge(const std::string& transactionId) = 0;
     // Calls `onPaid` for each payment of the signed-in player that went through and was never

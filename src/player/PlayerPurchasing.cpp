@@ -107,7 +107,7 @@ void PlayerPurchasing::OnPaid(const std::string& productID, bool paid, const std
         engine::Log::Info("purchase of \"{}\" not completed: the payment was cancelled or failed", productID);
         return;
     }
-    GrantPaid(productID, transactionID);
+    GrantPaid(productID, transactionID, std::nullopt);
 }
 
 void PlayerPurchasing::RestorePurchases()
@@ -115,14 +115,29 @@ void PlayerPurchasing::RestorePurchases()
     PaymentLink* payment = Context().Payment;
     if (payment == nullptr)
         return;
-    payment->RestorePurchases([this](const std::string& productID, const std::string& transactionID)
-                              { GrantPaid(productID, transactionID); });
+    payment->RestorePurchases([this](const std::string& productID, const std::string& transactionID,
+                                     std::optional<std::int64_t> grantedMark)
+                              { GrantPaid(productID, transactionID, grantedMark); });
 }
 
-void PlayerPurchasing::GrantPaid(const std::string& productID, const std::string& transactionID)
+void PlayerPurchasing::GrantPaid(const std::string& productID, const std::string& transactionID,
+                                 std::optional<std::int64_t> grantedMark)
 {
     if (std::ranges::find(_granted, transactionID) != _granted.end())
         return;
+    SnapshotData& data = Data();
+    PaymentLink* payment = Context().Payment;
+    // The record's stamp only rises and every write carries it, so a record stamped at or past the
+    // grant's mark was written after the goods went in: the kill came before the acknowledgment.
+    if (grantedMark && TicksOf(data.CommitDate()) >= *grantedMark)
+    {
+        engine::Log::Info("payment {} for \"{}\" is already in the save: acknowledged, not granted again",
+                          transactionID, productID);
+        _granted.push_back(transactionID);
+        if (payment != nullptr)
+            payment->Acknowledge(transactionID);
+        return;
+    }
     // Paid means granted, even should the catalogue have changed its limit meanwhile.
     const Data::PurchasingData* row = DataManager::Get<PurchasingTable>().Item(productID);
     if (row == nullptr)
@@ -131,6 +146,16 @@ void PlayerPurchasing::GrantPaid(const std::string& productID, const std::string
                            productID);
         return;
     }
+    // A stamp no earlier write carried, noted in the ledger before any write can carry the goods.
+    const DateTime mark = data.CommitDate() + TimeSpan{1};
+    if (payment != nullptr && !payment->RecordGrant(transactionID, TicksOf(mark)))
+    {
+        engine::Log::Error(
+            "payment {} for \"{}\" could not be noted as granted: left open for the next start",
+            transactionID, productID);
+        return;
+    }
+    data.SetCommitDate(mark);
     _granted.push_back(transactionID);
     Grant(*row, transactionID);
 }
@@ -157,7 +182,8 @@ void PlayerPurchasing::Grant(const Data::PurchasingData& row, const std::string&
         Context().Network->ForceCommitData(
             [payment = Context().Payment, transactionID](bool written)
             {
-                // Unwritten, the payment stays open and is granted again from the ledger next time.
+                // Unwritten, the payment stays open; the next start grants it again unless a later
+                // upload carried the goods (its stamp then reaches the grant's mark).
                 if (written && payment != nullptr)
                     payment->Acknowledge(transactionID);
             });

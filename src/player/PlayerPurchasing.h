@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,9 @@ public:
 private:
     void OnPaid(const std::string& productID, bool paid, const std::string& transactionID);
     // Grants a paid transaction once; the payment is acknowledged when the save holding it is written.
-    void GrantPaid(const std::string& productID, const std::string& transactionID);
+    // A payment granted before (`grantedMark`) whose goods the record already holds is only acknowledged.
+    void GrantPaid(const std::string& productID, const std::string& transactionID,
+                   std::optional<std::int64_t> grantedMark);
     void Grant(const Data::PurchasingData& row, const std::string& transactionID);
     void ApplySpecialEffect(const Data::PurchasingData& row);
     void ResetCounts(ePurchasingType type);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,17 @@ public:
         std::string TransactionId;
         std::string Uid;
         std::string ProductId;
+        // Set once the game granted the goods: the save stamp its record carried from then on.
+        std::optional<std::int64_t> GrantedMark;
     };
     using Done = std::function<void(Status, const Transaction&)>;
 
     virtual ~PaymentProvider() = default;
 
     virtual void Purchase(const std::string& uid, const std::string& productId, Done done) = 0;
+    // Notes, before the save is written, that the goods of a paid transaction were granted into a
+    // record stamped `mark`; false when it is unknown, not paid, or the ledger cannot take it.
+    virtual bool RecordGrant(const std::string& transactionId, std::int64_t mark) = 0;
     // Closes a paid transaction; false when it is unknown or not paid.
     virtual bool Acknowledge(const std::string& transactionId) = 0;
     // The paid, unacknowledged transactions of a user, oldest first.

@@ -49,4 +49,55 @@ TEST(StorePaymentTest, APaymentWhoseSaveNeverLandedIsGrantedOnceAtTheNextStart)
     EXPECT_EQ(Player::Data().Gem(), granted) << "never granted twice";
 }
 
+// The save with the gems lands and the game is killed before the payment is acknowledged: either
+// right after the whole write, or after a failed whole write when a field upload carried the gems.
+// The next start finds the gems in the save and only closes the payment.
+TEST(StorePaymentTest, AKillBetweenTheSaveAndTheAcknowledgmentGrantsOnce)
+{
+    struct Case
+    {
+        const char* name;
+        bool wholeWriteFails;
+    };
+    for (const Case c : {Case{"after the whole write", false}, Case{"after a field upload", true}})
+    {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir folder;
+        std::int64_t granted = 0;
+        {
+            FlowRun run(folder.Path());
+            run.NewGuest();
+            const std::int64_t before = Player::Data().Gem();
+            services::ServiceConfig::Store injections;
+            if (c.wholeWriteFails)
+                injections.set.fail = services::ServiceConfig::Injection::Fail::Faulted;
+            run.SetStoreInjections(injections);
+            Player::SnapshotDataProperty().Purchasing().Purchasing("gems_01");
+            ASSERT_TRUE(run.FramesUntil([&] { return Player::Data().Gem() > before; }));
+            granted = Player::Data().Gem();
+            if (c.wholeWriteFails)
+            {
+                EXPECT_EQ(StoredGems(run), before);
+                run.Network().CommitPlayerData(0.0f);
+                run.Frames(1);
+            }
+            ASSERT_EQ(StoredGems(run), granted) << "the gems are saved";
+            ASSERT_EQ(run.payments->Unacknowledged(run.Network().UserID()).size(), 1u) << "not yet closed";
+        } // killed here: the acknowledgment never runs
+        {
+            FlowRun run(folder.Path());
+            run.Load();
+            ASSERT_TRUE(run.Network().IsLoad);
+            run.Frames(2);
+            EXPECT_EQ(Player::Data().Gem(), granted) << "not granted a second time";
+            EXPECT_EQ(Player::SnapshotDataProperty().Purchasing().AllCountOfPurchase(), 1);
+            EXPECT_TRUE(run.payments->Unacknowledged(run.Network().UserID()).empty());
+        }
+        FlowRun run(folder.Path());
+        run.Load();
+        run.Frames(2);
+        EXPECT_EQ(Player::Data().Gem(), granted);
+    }
+}
+
 } // namespace

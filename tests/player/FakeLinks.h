@@ -4,7 +4,10 @@
 #include "player/PaymentLink.h"
 #include "player/PreferenceLink.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +56,11 @@ public:
     {
         requests.emplace_back(productId, std::move(onCompleted));
     }
+    bool RecordGrant(const std::string& transactionId, std::int64_t mark) override
+    {
+        marks[transactionId] = mark;
+        return true;
+    }
     void Acknowledge(const std::string& transactionId) override
     {
         std::erase_if(open, [&](const auto& p) { return p.second == transactionId; });
@@ -62,7 +70,11 @@ public:
     {
         const auto copy = open;
         for (const auto& [product, transaction] : copy)
-            onPaid(product, transaction);
+        {
+            const auto mark = marks.find(transaction);
+            onPaid(product, transaction,
+                   mark == marks.end() ? std::nullopt : std::optional<std::int64_t>(mark->second));
+        }
     }
     // Settles the oldest open request.
     void Complete(bool paid)
@@ -79,5 +91,7 @@ public:
     // (product, transaction) paid and not yet acknowledged.
     std::vector<std::pair<std::string, std::string>> open;
     std::vector<std::string> acknowledged;
+    // The grant mark noted for each transaction.
+    std::map<std::string, std::int64_t> marks;
     int sequence = 0;
 };

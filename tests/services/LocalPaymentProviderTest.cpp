@@ -55,4 +55,30 @@ TEST_F(LedgerTest, APaidPurchaseStaysOpenAcrossAQuitUntilAcknowledged)
     EXPECT_EQ(open[0].TransactionId, second.TransactionId);
 }
 
+// The grant mark is kept with the open row across a quit, on paid rows only; a ledger written before
+// marks existed opens with its rows unmarked.
+TEST_F(LedgerTest, AGrantMarkStaysWithTheOpenPaymentAndOldLedgersOpen)
+{
+    db->Execute("ALTER TABLE payments DROP COLUMN granted_mark;"
+                "INSERT INTO payments(transaction_id, uid, product, state, sequence)"
+                " VALUES ('tx-old', 'me', 'gems_01', 'paid', 1)");
+    Reopen();
+    auto provider =
+        std::make_unique<services::LocalPaymentProvider>(*db, services::ServiceConfig::Payments{});
+    const auto paid = Buy(*provider, "gems_02");
+    EXPECT_TRUE(provider->RecordGrant(paid.TransactionId, 42));
+    EXPECT_FALSE(provider->RecordGrant("tx-unknown", 42));
+
+    provider.reset();
+    Reopen();
+    services::LocalPaymentProvider next(*db, {});
+    const auto open = next.Unacknowledged("me");
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0].TransactionId, "tx-old");
+    EXPECT_FALSE(open[0].GrantedMark);
+    EXPECT_EQ(open[1].GrantedMark, std::optional<std::int64_t>(42));
+    EXPECT_TRUE(next.Acknowledge(paid.TransactionId));
+    EXPECT_FALSE(next.RecordGrant(paid.TransactionId, 43)) << "a closed payment takes no mark";
+}
+
 } // namespace

@@ -9,7 +9,7 @@ namespace services
 void LocalPaymentProvider::Purchase(const std::string& uid, const std::string& productId, Done done)
 {
     using Outcome = ServiceConfig::Payments::Outcome;
-    Transaction transaction{"tx-" + SecureRandom::Id(20), uid, productId};
+    Transaction transaction{"tx-" + SecureRandom::Id(20), uid, productId, std::nullopt};
     Status status = settings_.outcome == Outcome::Paid       ? Status::Paid
                     : settings_.outcome == Outcome::Canceled ? Status::Canceled
                                                              : Status::Failed;
@@ -38,6 +38,22 @@ void LocalPaymentProvider::Purchase(const std::string& uid, const std::string& p
                                                 { done(status, transaction); });
 }
 
+bool LocalPaymentProvider::RecordGrant(const std::string& transactionId, std::int64_t mark)
+{
+    try
+    {
+        auto stmt =
+            db_.Prepare("UPDATE payments SET granted_mark = ?2 WHERE transaction_id = ?1 AND state = 'paid'"
+                        " RETURNING transaction_id");
+        stmt.Bind(1, transactionId).Bind(2, mark);
+        return stmt.Step();
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
 bool LocalPaymentProvider::Acknowledge(const std::string& transactionId)
 {
     auto stmt =
@@ -50,11 +66,13 @@ bool LocalPaymentProvider::Acknowledge(const std::string& transactionId)
 std::vector<PaymentProvider::Transaction> LocalPaymentProvider::Unacknowledged(const std::string& uid)
 {
     std::vector<Transaction> open;
-    auto stmt = db_.Prepare("SELECT transaction_id, product FROM payments WHERE uid = ?1 AND state = 'paid'"
-                            " ORDER BY sequence");
+    auto stmt = db_.Prepare(
+        "SELECT transaction_id, product, granted_mark FROM payments WHERE uid = ?1 AND state = 'paid'"
+        " ORDER BY sequence");
     stmt.Bind(1, uid);
     while (stmt.Step())
-        open.push_back({stmt.Text(0), uid, stmt.Text(1)});
+        open.push_back({stmt.Text(0), uid, stmt.Text(1),
+                        stmt.IsNull(2) ? std::nullopt : std::optional<std::int64_t>(stmt.Int(2))});
     return open;
 }
 

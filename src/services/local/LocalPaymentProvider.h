@@ -17,6 +17,7 @@ public:
     }
 
     void Purchase(const std::string& uid, const std::string& productId, Done done) override;
+    bool RecordGrant(const std::string& transactionId, std::int64_t mark) override;
     bool Acknowledge(const std::string& transactionId) override;
     std::vector<Transaction> Unacknowledged(const std::string& uid) override;
 

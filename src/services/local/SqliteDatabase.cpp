@@ -16,7 +16,7 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS documents("
                                 " uid TEXT PRIMARY KEY, game_player TEXT UNIQUE, providers TEXT NOT NULL);"
                                 "CREATE TABLE IF NOT EXISTS payments("
                                 " transaction_id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,"
-                                " state TEXT NOT NULL, sequence INTEGER NOT NULL);";
+                                " state TEXT NOT NULL, sequence INTEGER NOT NULL, granted_mark INTEGER);";
 
 } // namespace
 
@@ -60,6 +60,11 @@ std::int64_t SqliteDatabase::Statement::Int(int column) const
     return sqlite3_column_int64(stmt_, column);
 }
 
+bool SqliteDatabase::Statement::IsNull(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& file, std::string& error)
 {
     sqlite3* db = nullptr;
@@ -76,6 +81,15 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
         sqlite3_busy_timeout(db, 2000);
         result->Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
         result->Execute(kSchema);
+        // Ledgers from before grant marks get the column; their open rows read as never granted.
+        bool hasMark = false;
+        {
+            auto columns =
+                result->Prepare("SELECT 1 FROM pragma_table_info('payments') WHERE name = 'granted_mark'");
+            hasMark = columns.Step();
+        }
+        if (!hasMark)
+            result->Execute("ALTER TABLE payments ADD COLUMN granted_mark INTEGER");
     }
     catch (const std::exception& e)
     {
