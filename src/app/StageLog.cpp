@@ -2,6 +2,7 @@
 
 #include "battle/stages/StageManager.h"
 #include "engine/Log.h"
+#include "flow/GuideManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 
@@ -74,6 +75,8 @@ void StageLog::OpenLevelUpOffer(std::int64_t characterIndex)
 void StageLog::SetGuideDone(bool done)
 {
     engine::Log::Info("guides {}", done ? "may start" : "held");
+    if (GuideManager::HasInstance())
+        GuideManager::Instance().IsDone = done;
 }
 
 void StageLog::WriteAllDataAndFlush()
