@@ -1,7 +1,9 @@
 #include "app/GameFlow.h"
 
+#include "core/TimeManager.h"
 #include "data/QuestData.h"
 #include "engine/Log.h"
+#include "flow/ConnectionRecord.h"
 #include "flow/GuideManager.h"
 #include "flow/QuestManager.h"
 #include "player/Player.h"
@@ -40,6 +42,8 @@ void GameFlow::Start()
             return owner.HasData() && owner.HasModules();
         });
     GuideManager::Instance();
+    // Every start counts as a connection, as the title's start-up does.
+    ConnectionRecord::Record(Player::Data(), TimeManager::UtcNow());
 }
 
 std::string GameFlow::Summary() const

@@ -37,6 +37,7 @@ public:
     {
         None = 0,
         Effect = 10,
+        Quest = 11,
         Background = 12,
     };
 

@@ -5,6 +5,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ChargeComponent.h"
 #include "battle/presentation/InputManager.h"
+#include "core/AddressablesSystem.h"
 #include "data/QuestTable.h"
 #include "data/loader/DataManager.h"
 #include "flow/FlowEnums.h"
@@ -77,6 +78,7 @@ void QuestManager::RefreshQuestProgress()
 
 void QuestManager::OnInitialize()
 {
+    DataManager::Addressables().State(AddressablesSystem::eState::Quest);
     IsLoad = true;
 }
 

@@ -1,4 +1,5 @@
 #include "GuideWorld.h"
+#include "core/AddressablesSystem.h"
 #include "data/QuestData.h"
 
 namespace
@@ -13,6 +14,8 @@ class QuestManagerTest : public GuideWorld
 TEST_F(QuestManagerTest, TheChainClearsPaysSkipsAbsoluteRingQuestsAndResetsTheKillCount)
 {
     QuestManager& quests = Quests();
+    EXPECT_TRUE(quests.IsLoad);
+    EXPECT_EQ(DataManager::Addressables().State(), AddressablesSystem::eState::Quest);
     Data().SetKillCount(12);
     Frames(1);
     EXPECT_EQ(questView.calls, (std::vector<std::string>{"show 1", "guide 0 false"}));
