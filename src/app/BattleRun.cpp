@@ -64,6 +64,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     context.SkillReset = &_skillRebinder;
     context.CoinEffect = _coinEffect;
     context.Attention = _attention;
+    context.Quest = &GameFlow::QuestLine();
     if (_playerStart)
     {
         if (!_playerStart(context, error))
@@ -92,6 +93,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     StageManager::SetLinks({&_stageLog, &_stageLog, &_stageLog, &_party});
     _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(
         engine::Delegate<void(const Data::StageData&)>::Bind<&BattleRun::OnUpdateStage>(*this));
+    _flow.Start();
     StageManager::Instance().SetupStage(eContentsType::Normal, Player::Data().CurrentStageIndex());
     return true;
 }
@@ -103,8 +105,8 @@ std::string BattleRun::Summary() const
     const SnapshotData& data = Player::Data();
     const HitCounts hits = ActorManager::HasInstance() ? ActorManager::Instance().LandedHits() : HitCounts{};
     return fmt::format(
-        "stage {} after {} stage changes, {:.0f} gold; hits by the hero {}, partners {}, skills {}",
-        data.CurrentStageIndex(), _moves, data.Gold(), hits.Hero, hits.Partner, hits.Skill);
+        "stage {} after {} stage changes, {:.0f} gold; hits by the hero {}, partners {}, skills {}; {}",
+        data.CurrentStageIndex(), _moves, data.Gold(), hits.Hero, hits.Partner, hits.Skill, _flow.Summary());
 }
 
 void BattleRun::OnUpdateStage(const Data::StageData&)

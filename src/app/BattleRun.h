@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EngineInputField.h"
+#include "app/GameFlow.h"
 #include "app/StageLog.h"
 #include "battle/actors/PartnerSpawner.h"
 #include "battle/actors/PlayerParty.h"
@@ -72,6 +73,7 @@ private:
     PlayerParty _party;
     StageLog _stageLog;
     EngineInputField _inputField;
+    GameFlow _flow;
 };
 
 } // namespace app

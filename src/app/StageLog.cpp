@@ -3,6 +3,7 @@
 #include "battle/stages/StageManager.h"
 #include "engine/Log.h"
 #include "flow/AnalyticsManager.h"
+#include "flow/GuideManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 
@@ -75,6 +76,8 @@ void StageLog::OpenLevelUpOffer(std::int64_t characterIndex)
 void StageLog::SetGuideDone(bool done)
 {
     engine::Log::Info("guides {}", done ? "may start" : "held");
+    if (GuideManager::HasInstance())
+        GuideManager::Instance().IsDone = done;
 }
 
 void StageLog::WriteAllDataAndFlush()

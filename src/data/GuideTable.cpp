@@ -1,11 +1,13 @@
 #include "data/GuideTable.h"
 
-#include "data/loader/DataManager.h"
 #include "data/QuestTable.h"
+#include "data/loader/DataManager.h"
 #include "data/loader/ReferenceCheck.h"
+#include "data/loader/TableDefect.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 const Data::GuideData& GuideTable::Item(int32_t key) const
@@ -59,5 +61,22 @@ void GuideTable::OnLoad()
     if (!RequireColumns({"GuideConditionType", "GuideConditionValue", "ReferenceJsonPath", "ActiveButtonPath",
                          "LocalKey"}))
         return;
-    ForEachRow([&](const RawRow& row) { _guideDic.emplace(row.Key(), Data::GuideData(row.Key(), row)); });
+    ForEachRow(
+        [&](const RawRow& row)
+        {
+            // The save keeps one bit per guide, keys below 100 in one mask and the rest in the other,
+            // 64 bits each: a key past either range would read and write another guide's bit.
+            const int32_t key = row.Key();
+            if (!HasOwnCompletionBit(key))
+            {
+                const std::string why = key < 0 ? "is negative"
+                                                : fmt::format("shares a completion bit with guide {}",
+                                                              key < 100 ? key % 64 : 100 + (key - 100) % 64);
+                AddDefect(
+                    TableDefect{_tableName, row.Line(), key, "Index",
+                                fmt::format("guide key {} {}; keys run 0 to 63 and 100 to 163", key, why)});
+                return;
+            }
+            _guideDic.emplace(key, Data::GuideData(key, row));
+        });
 }

@@ -24,6 +24,12 @@ public:
     const Data::GuideData& Item(int32_t key) const;
     Data::GuideData& Item(int32_t key);
     bool Contains(int32_t key) const { return _guideDic.contains(key); }
+    // Keys 0 to 63 and 100 to 163 each have a completion bit of their own in the save; the table
+    // refuses any other key.
+    static constexpr bool HasOwnCompletionBit(int32_t key)
+    {
+        return (key >= 0 && key < 64) || (key >= 100 && key < 164);
+    }
     // Every guide in table order.
     const engine::OrderedMap<int32_t, Data::GuideData>& GetGuideData() const { return _guideDic; }
     engine::OrderedMap<int32_t, Data::GuideData>& GetGuideData() { return _guideDic; }

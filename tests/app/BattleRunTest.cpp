@@ -141,3 +141,38 @@ TEST_F(BattleRunTest, AnUpgradedRecordClimbsFurtherThanANewOne)
 }
 
 } // namespace
+
+// The quest line runs in the game: the stand-in panel clears what is met, kills count for the kill
+// quest that follows, and the first guide has run by the first stage.
+TEST_F(BattleRunTest, TheMainQuestLineAdvancesOnTheBattlesEvents)
+{
+    std::int64_t startGems = 0;
+    std::int64_t gems = 0;
+    std::int64_t kills = 0;
+    std::int64_t order = 0;
+    std::int64_t guideBits = 0;
+    std::uint32_t connections = 0;
+    Play(
+        60 * 60 * 3,
+        [&](SnapshotDataProperty& owner)
+        {
+            owner.Data().SetAttackDamage(5); // quest 1 is met
+            startGems = owner.Data().Gem();
+        },
+        [&]
+        {
+            const SnapshotData& data = Player::Data();
+            kills = std::max(kills, data.KillCount());
+            order = data.QuestOrder();
+            gems = data.Gem();
+            guideBits = data.GuideBitMask();
+            connections = data.ConnectAmount() * 10 + data.ConnectDayAmount();
+        });
+    EXPECT_EQ(order, 3) << summary;
+    EXPECT_GE(kills, 30) << "quest 2 counted the kills";
+    EXPECT_EQ(gems, startGems + 100) << "50 gems each for quests 1 and 2";
+    EXPECT_TRUE(guideBits & 0b10) << "guide 1 ran at stage 1";
+    EXPECT_EQ(connections, 11u) << "one connection on one day";
+    EXPECT_NE(summary.find("main quest 3 after 2 cleared"), std::string::npos) << summary;
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}

@@ -119,3 +119,24 @@ TEST_F(GuideTableTest, CheckFollowsScriptsAndQuestConditionsIntoTheirTables)
 }
 
 } // namespace
+
+TEST_F(GuideTableTest, KeysThatWouldShareACompletionBitAreRefused)
+{
+    _folder.Table("GuideTable", {Header, "0,,,Guide/Json/Guide_07,,", "63,,,Guide/Json/Guide_07,,",
+                                 "64,,,Guide/Json/Guide_07,,", "99,,,Guide/Json/Guide_07,,",
+                                 "100,,,Guide/Json/Guide_07,,", "163,,,Guide/Json/Guide_07,,",
+                                 "164,,,Guide/Json/Guide_07,,", "-1,,,Guide/Json/Guide_07,,"});
+    const auto table = _folder.Load<GuideTable>();
+    const std::string text = data_test::DefectText(*table);
+    for (const int32_t kept : {0, 63, 100, 163})
+        EXPECT_TRUE(table->Contains(kept)) << kept;
+    for (const int32_t refused : {64, 99, 164, -1})
+        EXPECT_FALSE(table->Contains(refused)) << refused;
+    EXPECT_NE(
+        text.find("row 64 (line 4), column \"Index\": guide key 64 shares a completion bit with guide 0"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("guide key 99 shares a completion bit with guide 35"), std::string::npos) << text;
+    EXPECT_NE(text.find("guide key 164 shares a completion bit with guide 100"), std::string::npos) << text;
+    EXPECT_NE(text.find("guide key -1 is negative"), std::string::npos) << text;
+}

@@ -1,0 +1,229 @@
+#include "flow/GuideManager.h"
+
+#include "battle/stages/StageManager.h"
+#include "data/GuideTable.h"
+#include "data/LocalizingManager.h"
+#include "data/StageData.h"
+#include "data/StageTable.h"
+#include "data/loader/DataManager.h"
+#include "engine/Log.h"
+#include "flow/GuideButtonLink.h"
+#include "flow/QuestManager.h"
+#include "flow/ScriptRunner.h"
+#include "player/NetworkLink.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "player/SoundLink.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr std::int32_t RefusedSound = 20008;
+
+// Keys below 100 live in the first mask, the others in the second; the guide table refuses keys
+// that would share a bit.
+std::uint64_t BitOf(std::int32_t key)
+{
+    const std::int32_t bit = key < 100 ? key % 64 : (key - 100) % 64;
+    return std::uint64_t{1} << bit;
+}
+
+bool IsStageOfType(std::int64_t stageIndex, eStageType type)
+{
+    if (stageIndex == 0)
+        return false;
+    const auto* stages = DataManager::Find<StageTable>();
+    const Data::StageData* stage = stages ? stages->Item(stageIndex) : nullptr;
+    return stage && stage->StageType == type;
+}
+
+} // namespace
+
+bool GuideManager::HasCompletedGuide(std::int32_t guideKey)
+{
+    return Player::SnapshotDataProperty().HasData() && HasCompletedGuide(Player::Data(), guideKey);
+}
+
+bool GuideManager::HasCompletedGuide(const SnapshotData& data, std::int32_t guideKey)
+{
+    if (!GuideTable::HasOwnCompletionBit(guideKey))
+        return false;
+    const auto mask = static_cast<std::uint64_t>(guideKey < 100 ? data.GuideBitMask() : data.GuideBitMask2());
+    return (mask & BitOf(guideKey)) != 0;
+}
+
+void GuideManager::SetCompletedGuide(SnapshotData& data, std::int32_t guideKey)
+{
+    if (!GuideTable::HasOwnCompletionBit(guideKey))
+        return;
+    const auto bit = static_cast<std::int64_t>(BitOf(guideKey));
+    if (guideKey < 100)
+        data.SetGuideBitMask(data.GuideBitMask() | bit);
+    else
+        data.SetGuideBitMask2(data.GuideBitMask2() | bit);
+}
+
+bool GuideManager::IsPossibleGuideStart(std::int32_t guideIndex) const
+{
+    const auto* guides = DataManager::Find<GuideTable>();
+    if (!guides || !guides->Contains(guideIndex) || !Player::SnapshotDataProperty().HasData())
+        return false;
+    const Data::GuideData& guide = guides->Item(guideIndex);
+    const SnapshotData& data = Player::Data();
+    const bool staged = StageManager::HasInstance();
+    const std::int64_t playing = staged ? StageManager::Instance().ContentsIndex() : 0;
+    for (std::size_t i = 0; i < guide.GuideConditionType.size(); ++i)
+    {
+        const std::int32_t v = i < guide.GuideConditionValue.size() ? guide.GuideConditionValue[i] : 0;
+        bool holds = true;
+        switch (guide.GuideConditionType[i])
+        {
+        case eGuideConditionType::RaceStage:
+            holds = IsStageOfType(playing, eStageType::Race);
+            break;
+        case eGuideConditionType::LoopStage:
+            holds = IsStageOfType(data.CurrentStageIndex(), eStageType::Loop);
+            break;
+        case eGuideConditionType::BossStage:
+            holds = IsStageOfType(data.CurrentStageIndex(), eStageType::Boss);
+            break;
+        case eGuideConditionType::ContentsType:
+            holds = staged && static_cast<std::int32_t>(StageManager::Instance().ContentsType()) == v;
+            break;
+        case eGuideConditionType::QuestOrder:
+            holds = data.QuestOrder() == v;
+            break;
+        case eGuideConditionType::QuestState:
+        {
+            const bool clearable = QuestManager::HasInstance() && QuestManager::Instance().IsClearable();
+            holds = (v == 1) == clearable;
+            break;
+        }
+        case eGuideConditionType::StageEqual:
+            holds = playing == v;
+            break;
+        case eGuideConditionType::ManaStone:
+            holds = data.LibraryManaStoneCount() >= v;
+            break;
+        case eGuideConditionType::ResearchingPoint:
+            holds = data.ResearchPoint() >= v;
+            break;
+        case eGuideConditionType::TreasureBronze:
+            holds = data.TreasureBronze() >= v;
+            break;
+        case eGuideConditionType::SchoolCredit:
+            holds = data.SchoolCredit() >= v;
+            break;
+        case eGuideConditionType::TraitPoint:
+            holds = data.TraitPoint() >= v;
+            break;
+        case eGuideConditionType::MasteryPoint:
+            holds = data.MasteryPoint() >= v;
+            break;
+        }
+        if (!holds)
+            return false;
+    }
+    return true;
+}
+
+void GuideManager::SetCompletedCallbacks(std::int32_t guideType, std::function<void()> callback)
+{
+    OnCompletedCallbacks[guideType] = std::move(callback);
+}
+
+void GuideManager::OnInitialize()
+{
+    const auto* guides = DataManager::Find<GuideTable>();
+    if (!guides || !Player::SnapshotDataProperty().HasData())
+    {
+        engine::Log::Error("the tutorial starts without {}", guides ? "a save" : "the guide table");
+        IsLoad = true;
+        return;
+    }
+    const SnapshotData& data = Player::Data();
+    for (const auto& [key, guide] : guides->GetGuideData())
+    {
+        if (HasCompletedGuide(data, key))
+            continue;
+        if (!_guideHash)
+            _guideHash.emplace();
+        _guideHash->push_back(key);
+        SelectableGuideKeyToLocalizingKey[key] = guide.LocalKey;
+        std::vector<std::string>& locked = _lockedButtons[key];
+        for (const std::string& path : guide.ActiveButtonPath)
+        {
+            const std::int32_t guideKey = key;
+            if (!path.empty() && _buttons &&
+                _buttons->LockButton(path,
+                                     [this, guideKey] { OnPressedDown_NonInteractableButton(guideKey); }))
+                locked.push_back(path);
+        }
+        if (locked.empty())
+            continue;
+        SetCompletedCallbacks(key,
+                              [this, key]
+                              {
+                                  if (_buttons)
+                                      for (const std::string& path : _lockedButtons[key])
+                                          _buttons->RestoreButton(path);
+                              });
+    }
+    IsLoad = true;
+}
+
+void GuideManager::OnPressedDown_NonInteractableButton(std::int32_t guidekey)
+{
+    if (SoundLink* sound = Player::SnapshotDataProperty().Context().Sound)
+        sound->PlaySFXMusic(RefusedSound);
+    const auto hint = SelectableGuideKeyToLocalizingKey.find(guidekey);
+    if (_buttons && hint != SelectableGuideKeyToLocalizingKey.end() && _buttons->CanShowNotice())
+        _buttons->ShowNotice(LocalizingManager::GetLocalizing(hint->second));
+}
+
+void GuideManager::LateUpdate()
+{
+    if (!IsDone || !_guideHash)
+        return;
+    for (const std::int32_t key : *_guideHash)
+    {
+        if (!IsPossibleGuideStart(key))
+            continue;
+        StartGuide(key);
+        return;
+    }
+}
+
+void GuideManager::StartGuide(std::int32_t key)
+{
+    IsDone = false;
+    _running = key;
+    if (_buttons)
+        for (const std::string& path : _lockedButtons[key])
+            _buttons->UnlockButton(path);
+    SetCompletedGuide(Player::Data(), key);
+    Data::GuideData& guide = DataManager::Find<GuideTable>()->Item(key);
+    ScriptRunner::StartExtensionFunction(
+        guide.GuideFunction, [this, key] { OnCompleteGuide(key); }, *this);
+}
+
+void GuideManager::OnCompleteGuide(std::int32_t index)
+{
+    IsDone = true;
+    _running.reset();
+    if (_guideHash)
+        std::erase(*_guideHash, index);
+    SelectableGuideKeyToLocalizingKey.erase(index);
+    if (const auto callback = OnCompletedCallbacks.find(index); callback != OnCompletedCallbacks.end())
+        callback->second();
+    if (NetworkLink* network = Player::SnapshotDataProperty().Context().Network)
+        network->CommitPlayerData(1.0f);
+}
+
+std::vector<std::int32_t> GuideManager::PendingGuides() const
+{
+    return _guideHash ? *_guideHash : std::vector<std::int32_t>{};
+}
