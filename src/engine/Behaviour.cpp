@@ -25,6 +25,7 @@ void Behaviour::SetEnabled(bool enabled)
     else if (!enabled && enableCalled_)
     {
         enableCalled_ = false;
+        Engine::Current().NoteDisabled();
         OnDisable();
     }
 }

@@ -77,6 +77,8 @@ private:
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroying_ = false;
+    bool tracked_ = false;   // in the engine's frame lists (enabled since their last compaction)
+    std::uint8_t hooks_ = 0; // which per-frame hooks this type overrides, one bit per phase
 };
 
 } // namespace engine

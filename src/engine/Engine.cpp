@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <cxxabi.h>
 #include <exception>
 #include <typeinfo>
@@ -21,6 +22,11 @@ namespace engine
 {
 
 Engine* Engine::current_ = nullptr;
+
+#if defined(__GXX_ABI_VERSION)
+// The base class's own table of hooks, to tell an overridden hook from the empty default.
+extern "C" const void* const _ZTVN6engine9ComponentE[];
+#endif
 
 namespace
 {
@@ -119,46 +125,142 @@ Scene& Engine::activeScene() const
     return sceneManager_->GetActiveScene();
 }
 
+std::uint8_t Engine::HooksOf(const Component& component)
+{
+    constexpr std::uint8_t kAll = (1u << kPhaseCount) - 1;
+#if defined(__GXX_ABI_VERSION)
+    using Hook = void (Component::*)();
+    struct Representation
+    {
+        std::uintptr_t ptr;
+        std::ptrdiff_t adjust;
+    };
+    static_assert(sizeof(Hook) == sizeof(Representation));
+    const void* const* own = *reinterpret_cast<const void* const* const*>(&component);
+    const void* const* base = _ZTVN6engine9ComponentE + 2; // past offset-to-top and type info
+    std::uint8_t hooks = 1u << kEvery;
+    const Hook phaseHooks[] = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    for (std::size_t phase = 0; phase < std::size(phaseHooks); ++phase)
+    {
+        Representation r{};
+        std::memcpy(&r, &phaseHooks[phase], sizeof r);
+        if ((r.ptr & 1u) == 0)
+            return kAll;
+        const std::size_t slot = (r.ptr - 1) / sizeof(void*);
+        if (own[slot] != base[slot])
+            hooks |= static_cast<std::uint8_t>(1u << phase);
+    }
+    return hooks;
+#else
+    (void)component;
+    return kAll;
+#endif
+}
+
 void Engine::Register(Component& component)
 {
     component.sequence_ = nextSequence_++;
     component.order_ = component.ExecutionOrder();
-    added_.push_back(&component);
+    component.hooks_ = HooksOf(component);
+    if (component.enableCalled_)
+        Track(component);
 }
 
 void Engine::Unregister(Component& component)
 {
     if (component.sequence_ == 0)
         return;
-    auto added = std::find(added_.begin(), added_.end(), &component);
-    if (added != added_.end())
+    if (component.tracked_)
     {
-        added_.erase(added);
-    }
-    else
-    {
-        auto it = std::find(components_.begin(), components_.end(), &component);
-        if (it != components_.end())
-            *it = nullptr; // compacted at a safe point, never during a walk
+        auto added = std::find(added_.begin(), added_.end(), &component);
+        if (added != added_.end())
+            added_.erase(added);
+        for (auto& list : phases_)
+        {
+            auto it = std::find(list.begin(), list.end(), &component);
+            if (it != list.end())
+                *it = nullptr; // compacted at a safe point, never during a walk
+        }
+        component.tracked_ = false;
+        dirty_ = true;
     }
     component.sequence_ = 0;
 }
 
+void Engine::Insert(Phase phase, Component& component)
+{
+    auto& list = phases_[phase];
+    // Linear: destroyed entries (nullptr) sit between the sorted ones until the next compaction.
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [&](const Component* c) { return c && ComesBefore(&component, c); });
+    const auto index = static_cast<std::size_t>(at - list.begin());
+    list.insert(at, &component);
+    // A walk in progress sees a component enabled behind its position, as it would its flags.
+    if (Walk* walk = walks_[phase])
+    {
+        if (index <= walk->index)
+            ++walk->index;
+        ++walk->end;
+    }
+}
+
+void Engine::Track(Component& component)
+{
+    if (component.tracked_ || component.sequence_ == 0)
+        return;
+    component.tracked_ = true;
+    for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
+    {
+        if ((component.hooks_ & (1u << phase)) == 0)
+            continue;
+        if (walkDepth_[phase] > 1)
+        {
+            added_.push_back(&component); // nested walks: the outer index cannot be kept
+            return;
+        }
+    }
+    for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
+        if ((component.hooks_ & (1u << phase)) != 0)
+            Insert(static_cast<Phase>(phase), component);
+}
+
 void Engine::MergeAdded()
 {
-    if (added_.empty() || walking_ > 0)
+    if (added_.empty())
         return;
-    std::sort(added_.begin(), added_.end(), ComesBefore);
-    std::erase(components_, nullptr);
-    const auto middle = components_.size();
-    components_.insert(components_.end(), added_.begin(), added_.end());
-    std::inplace_merge(components_.begin(), components_.begin() + static_cast<std::ptrdiff_t>(middle),
-                       components_.end(), ComesBefore);
+    for (int depth : walkDepth_)
+        if (depth > 0)
+            return;
+    for (Component* c : added_)
+        for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
+            if ((c->hooks_ & (1u << phase)) != 0)
+                Insert(static_cast<Phase>(phase), *c);
     added_.clear();
+}
+
+void Engine::Compact()
+{
+    if (!dirty_ || walking_ > 0)
+        return;
+    dirty_ = false;
+    // The list of every tracked component decides who leaves; the phase lists follow it.
+    std::erase_if(phases_[kEvery],
+                  [](Component* c)
+                  {
+                      if (!c)
+                          return true;
+                      if (c->enableCalled_ && !c->destroying_)
+                          return false;
+                      c->tracked_ = false;
+                      return true;
+                  });
+    for (std::uint8_t phase = 0; phase < kEvery; ++phase)
+        std::erase_if(phases_[phase], [](Component* c) { return !c || !c->tracked_; });
 }
 
 void Engine::QueueStart(Component& component)
 {
+    Track(component);
     if (!component.started_)
         startQueue_.emplace_back(&component);
 }
@@ -168,37 +270,44 @@ void Engine::RunStarts()
     // Start follows the execution order too; components queued by a Start join the next batch.
     while (!startQueue_.empty())
     {
-        std::vector<Component*> batch;
+        startBatch_.clear();
         for (const auto& ref : startQueue_)
             if (Component* c = ref.Get(); c && !c->started_ && c->enableCalled_ && !c->destroying_)
-                batch.push_back(c);
+                startBatch_.push_back(c);
         startQueue_.clear();
-        std::sort(batch.begin(), batch.end(), ComesBefore);
-        batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
-        std::vector<Ref<Component>> refs(batch.begin(), batch.end());
-        for (auto& ref : refs)
+        std::sort(startBatch_.begin(), startBatch_.end(), ComesBefore);
+        startBatch_.erase(std::unique(startBatch_.begin(), startBatch_.end()), startBatch_.end());
+        startRefs_.assign(startBatch_.begin(), startBatch_.end());
+        for (std::size_t i = 0; i < startRefs_.size(); ++i)
         {
-            Component* c = ref.Get();
+            Component* c = startRefs_[i].Get();
             if (!c || c->started_ || !c->enableCalled_ || c->destroying_)
                 continue;
             c->started_ = true;
             Guarded(*c, "Start", [&] { c->Start(); });
         }
+        startRefs_.clear();
     }
 }
 
 template <typename Fn>
-void Engine::ForEachActive(Fn&& fn)
+void Engine::ForEachActive(Phase phase, Fn&& fn)
 {
     MergeAdded();
+    auto& list = phases_[phase];
+    Walk walk{0, list.size()};
+    Walk* outer = walks_[phase];
     ++walking_;
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i)
+    if (++walkDepth_[phase] == 1)
+        walks_[phase] = &walk;
+    for (; walk.index < walk.end; ++walk.index)
     {
-        Component* c = components_[i];
+        Component* c = list[walk.index];
         if (c && c->enableCalled_ && c->started_ && !c->destroying_)
             fn(*c);
     }
+    --walkDepth_[phase];
+    walks_[phase] = outer;
     --walking_;
 }
 
@@ -233,7 +342,8 @@ void Engine::Tick()
         t.inFixedStep = true;
         t.deltaTime = options_.fixedDeltaTime;
         t.time = frameStartTime + fixed * (steps + 1);
-        ForEachActive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachActive(kFixedUpdate,
+                      [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         physics_->Step(options_.fixedDeltaTime);
         accumulator_ -= fixed;
         ++steps;
@@ -250,20 +360,19 @@ void Engine::Tick()
 
     // 4. Update
     RunStarts();
-    ForEachActive([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+    ForEachActive(kUpdate, [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
 
     // 5. routines
     StepRoutines();
 
     // 6. LateUpdate
-    ForEachActive([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachActive(kLateUpdate, [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 
     // 7. end of frame
     FlushDestroys();
     sceneManager_->EndOfFrame();
     FlushDestroys();
-    if (walking_ == 0)
-        std::erase(components_, nullptr);
+    Compact();
     inFrame_ = false;
     if (draw)
         draw();
@@ -295,13 +404,14 @@ void Engine::FlushDestroys()
 
 void Engine::SendApplicationFocus(bool focus)
 {
-    ForEachActive([focus](Component& c)
+    ForEachActive(kEvery, [focus](Component& c)
                   { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focus); }); });
 }
 
 void Engine::SendApplicationQuit()
 {
-    ForEachActive([](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachActive(kEvery,
+                  [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 Coroutine Engine::StartRoutine(Behaviour& owner, Routine routine, std::string name)

@@ -93,10 +93,28 @@ private:
     static bool ComesBefore(const Component* a, const Component* b);
     void Register(Component& component);
     void Unregister(Component& component);
+    enum Phase : std::uint8_t
+    {
+        kFixedUpdate,
+        kUpdate,
+        kLateUpdate,
+        kEvery, // every enabled component, for the rare broadcasts
+        kPhaseCount
+    };
+    struct Walk
+    {
+        std::size_t index = 0;
+        std::size_t end = 0;
+    };
+    static std::uint8_t HooksOf(const Component& component);
+    void Track(Component& component);
+    void Insert(Phase phase, Component& component);
+    void NoteDisabled() { dirty_ = true; }
+    void Compact();
     void MergeAdded();
     void RunStarts();
     template <typename Fn>
-    void ForEachActive(Fn&& fn);
+    void ForEachActive(Phase phase, Fn&& fn);
     void QueueStart(Component& component);
     void QueueDestroy(Object& object);
     void FlushDestroys();
@@ -112,13 +130,20 @@ private:
     EngineOptions options_;
     double accumulator_ = 0.0;
     bool inFrame_ = false;
-    int walking_ = 0; // nested walks over components_: no compaction meanwhile
+    int walking_ = 0;    // nested walks over the frame lists: no compaction meanwhile
+    bool dirty_ = false; // a tracked component was disabled: compact at the end of the frame
     std::uint64_t nextSequence_ = 1;
     std::uint64_t nextRoutineId_ = 1;
 
-    std::vector<Component*> components_; // sorted by (ExecutionOrder, sequence); nullptr = removed
-    std::vector<Component*> added_;
+    // Per phase, the enabled components whose type overrides its hook, sorted by
+    // (ExecutionOrder, sequence); nullptr = destroyed. Disabled ones leave at the next compaction.
+    std::vector<Component*> phases_[kPhaseCount];
+    int walkDepth_[kPhaseCount] = {};
+    Walk* walks_[kPhaseCount] = {}; // the one walk over each list, so insertions can keep it exact
+    std::vector<Component*> added_; // enabled during a nested walk: merged at the next walk
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Component*> startBatch_;
+    std::vector<Ref<Component>> startRefs_;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
 

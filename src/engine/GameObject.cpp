@@ -139,6 +139,7 @@ void GameObject::Deactivate()
         if (c->enableCalled_)
         {
             c->enableCalled_ = false;
+            engine.NoteDisabled();
             c->OnDisable();
         }
     }

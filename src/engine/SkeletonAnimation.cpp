@@ -135,7 +135,8 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
 void SkeletonAnimation::Advance(float delta)
 {
     // A completion handler may start another animation on its track: walk the track numbers.
-    std::vector<int> numbers;
+    std::vector<int> numbers = std::move(trackNumbers_); // a nested Advance starts empty
+    numbers.clear();
     for (const auto& [n, _] : tracks_)
         numbers.push_back(n);
     Ref<SkeletonAnimation> self = this;
@@ -163,6 +164,7 @@ void SkeletonAnimation::Advance(float delta)
         if (!self)
             return;
     }
+    trackNumbers_ = std::move(numbers);
 }
 
 } // namespace engine

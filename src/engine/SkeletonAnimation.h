@@ -74,6 +74,7 @@ private:
     int stateAtDeath_ = 0;
     int setupPoses_ = 0;
     std::map<int, std::shared_ptr<TrackEntry>> tracks_; // shared: a completion may replace its own entry
+    std::vector<int> trackNumbers_;                     // Advance's walk, kept to reuse its storage
 };
 
 } // namespace engine
