@@ -7,7 +7,6 @@
 #include "engine/Time.h"
 #include "flow/DeviceTimeCheck.h"
 #include "flow/NetworkManager.h"
-#include "ui/framework/UrlOpener.h"
 #include "flow/PreferenceStore.h"
 #include "flow/StorePayment.h"
 #include "player/Player.h"
@@ -24,6 +23,7 @@
 #include "services/local/LocalPaymentProvider.h"
 #include "services/local/SqliteDatabase.h"
 #include "services/local/SqliteDocumentStore.h"
+#include "ui/framework/UrlOpener.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -116,7 +116,7 @@ bool OnlineSession::StepUntil(engine::Engine& engine, Done done, double seconds)
     return true;
 }
 
-bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error)
+void OnlineSession::SetupNetwork(PlayerContext& context)
 {
     NetworkManager& network = NetworkManager::Instance();
     NetworkManager::Settings settings;
@@ -125,11 +125,43 @@ bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, 
     settings.SignInTimeoutSeconds = config_.gameServices.timeoutSeconds;
     settings.LoadTimeoutSeconds = config_.commit.loadTimeoutSeconds;
     network.Setup({auth_.get(), store_.get(), gameServices_.get()}, std::move(settings));
-    network.SetSceneState(eSceneState::Game);
     context.Network = &network;
     context.Payment = storePayment_.get();
     context.Preference = preferences_.get();
     Player::Reset(context);
+}
+
+void OnlineSession::PlayerIn(bool resumed)
+{
+    stageCommits_ = NormalStageFramework::OnUpdateStage().Connect(
+        [](const Data::StageData&) { NetworkManager::Instance().CommitPlayerData(kStageCommitDelay); });
+    if (config_.reportSaves)
+        ReportSaves(NetworkManager::Instance());
+    DescribeStart(resumed);
+}
+
+bool OnlineSession::FetchRemoteConfig(const std::filesystem::path& dataFolder, std::string& error)
+{
+    if (config_.remoteConfigFile.empty())
+        return true;
+    auto loaded = services::JsonRemoteConfig::Load(
+        services::ServiceConfig::Resolve(dataFolder, config_.remoteConfigFile), error);
+    if (!loaded)
+        return false;
+    remoteConfig_ = std::move(loaded);
+    return true;
+}
+
+std::string OnlineSession::RemoteString(const std::string& key) const
+{
+    return remoteConfig_ ? remoteConfig_->GetString(key, "") : std::string();
+}
+
+bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error)
+{
+    SetupNetwork(context);
+    NetworkManager& network = NetworkManager::Instance();
+    network.SetSceneState(eSceneState::Game);
 
     const double limit = config_.commit.loadTimeoutSeconds + 1.0;
     bool resumed = false;
@@ -166,11 +198,7 @@ bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, 
             return false;
         }
     }
-    stageCommits_ = NormalStageFramework::OnUpdateStage().Connect(
-        [](const Data::StageData&) { NetworkManager::Instance().CommitPlayerData(kStageCommitDelay); });
-    if (config_.reportSaves)
-        ReportSaves(network);
-    DescribeStart(resumed);
+    PlayerIn(resumed);
     StartTimeCheck();
     return true;
 }

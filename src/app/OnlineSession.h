@@ -53,6 +53,13 @@ public:
     // until the save has answered (bounded). False with a reason when the save cannot be loaded;
     // nothing is then written.
     bool StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error);
+    // The boot chain's part: wires the sign-in, the save and the store into `context` and makes the
+    // player hub (the title then signs in and loads); PlayerIn once the player is in.
+    void SetupNetwork(PlayerContext& context);
+    void PlayerIn(bool resumed);
+    // The remote configuration read again from its file (none: nothing to fetch); false with why.
+    bool FetchRemoteConfig(const std::filesystem::path& dataFolder, std::string& error);
+    std::string RemoteString(const std::string& key) const;
     // "new player" or where the saved player resumes.
     const std::string& StartText() const { return startText_; }
     // Starts the check of the device clock against the configured time servers; it runs on in the

@@ -32,7 +32,7 @@ protected:
         {
             const auto r = RunProcess(
                 IDLERPG_EXE_PATH, {"--screenshot", (folder->Path() / (std::string(name) + ".png")).string(),
-                                   "--frames", "300", "--seed", "7", "--data-dir",
+                                   "--frames", "300", "--battle-only", "--seed", "7", "--data-dir",
                                    (folder->Path() / name).string(), "--assets", IDLERPG_SOURCE_ASSETS});
             ASSERT_EQ(r.exitCode, 0) << r.err;
         }
@@ -164,8 +164,8 @@ TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
     {
         return testing_support::RunProcess(
             IDLERPG_EXE_PATH, {"--screenshot", (folder.Path() / (name + ".png")).string(), "--frames", "300",
-                               "--seed", "7", "--data-dir", (folder.Path() / name).string(), "--assets",
-                               IDLERPG_SOURCE_ASSETS, "--safe-area-inset", inset});
+                               "--battle-only", "--seed", "7", "--data-dir", (folder.Path() / name).string(),
+                               "--assets", IDLERPG_SOURCE_ASSETS, "--safe-area-inset", inset});
     };
     const auto bad = run("bad", "10,0,x,0");
     EXPECT_NE(bad.exitCode, 0);

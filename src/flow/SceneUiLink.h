@@ -1,0 +1,13 @@
+#pragma once
+
+// The interface pieces a scene change starts, filled by the app from the UI layer.
+class SceneUiLink
+{
+public:
+    virtual ~SceneUiLink() = default;
+
+    // The UI manager and its screens (the title's scene change).
+    virtual void InitializeUI() = 0;
+    // Shows the game UI over the battle (the game scene's set-up).
+    virtual void EnableGameUI() = 0;
+};
