@@ -145,18 +145,18 @@ def title_scene():
         return node(name, rect((0.5, 0.5), pos, (700, 1000)), [image([1, 1, 1, 1], sprite)])
 
     return node("TitleScene", rect(stretch=True), canvas(20) + [{"type": "TitleScene"}], [
-        node("Logo", rect((0.5, 0.92), (0, 0), (900, 200)), [image([0, 0, 0, 0], "Sprite/UI/Panel")],
-             [text("Text", rect(stretch=True), "IDLE STUDIO", 80, GOLD)]),
-        node("Img_DecoLeft", rect((0.5, 0.5), (0, 0), (400, 3000)), [image([0.25, 0.3, 0.45, 0.6], "Sprite/UI/Panel")]),
-        node("Img_DecoRight", rect((0.5, 0.5), (0, 0), (400, 3000)), [image([0.25, 0.3, 0.45, 0.6], "Sprite/UI/Panel")]),
-        node("Img_Sunshine", rect((0.5, 0.7), (0, 0), (2400, 1400)), [image([1, 1, 1, 0], "Sprite/UI/Panel")]),
-        figure("Img_Lulu", (0, -150), "Sprite/WholeBody/Juniper"),
-        figure("Img_Mila", (-650, -350), "Sprite/WholeBody/Kestra"),
-        figure("Img_Rose", (650, -350), "Sprite/WholeBody/Odalie"),
-        node("Img_TitleWord", rect((0.5, 0.5), (0, 600), (1200, 300)), [image(GOLD, "Sprite/UI/Tab_Selected")]),
-        node("Img_Logo", rect((0.5, 0.72), (0, 0), (1800, 600)), [image([1, 1, 1, 0], "Sprite/UI/Panel_Dark")], [
-            node("TitleLogo", rect((0.5, 0.5), (0, 60), (1600, 300)), [image([1, 1, 1, 0], "Sprite/UI/Tab_Selected")]),
-            text("Text_Title", rect((0.5, 0.5), (0, -180), (1700, 200)), "", 130, GOLD),
+        node("Logo", rect((0.5, 0.95), (0, 0), (900, 160)), [image([0, 0, 0, 0], "Sprite/UI/Panel_Dark")],
+             [text("Text", rect(stretch=True), "IDLE STUDIO", 70, GOLD)]),
+        node("Img_DecoLeft", rect((0.5, 0.5), (0, 0), (120, 3600)), [image([0.98, 0.78, 0.3, 0.35])]),
+        node("Img_DecoRight", rect((0.5, 0.5), (0, 0), (120, 3600)), [image([0.98, 0.78, 0.3, 0.35])]),
+        node("Img_Sunshine", rect((0.5, 0.78), (0, 0), (2400, 2400)), [image([1, 1, 1, 0], "Sprite/Effect/Glow")]),
+        figure("Img_Lulu", (0, 150), "Sprite/WholeBody/Juniper"),
+        figure("Img_Mila", (-650, -450), "Sprite/WholeBody/Kestra"),
+        figure("Img_Rose", (650, -450), "Sprite/WholeBody/Odalie"),
+        node("Img_TitleWord", rect((0.5, 0.5), (0, 400), (500, 500)), [image([1, 1, 1, 1], "Sprite/Figure/Hero_Pip/body")]),
+        node("Img_Logo", rect((0.5, 0.76), (0, 0), (1900, 620)), [image([1, 1, 1, 0], "Sprite/UI/Panel_Dark")], [
+            node("TitleLogo", rect((0.5, 0.5), (0, -120), (1300, 36)), [image([1, 1, 1, 0], "Sprite/UI/Bar_Fill")]),
+            text("Text_Title", rect((0.5, 0.5), (0, 60), (1800, 300)), "", 200, GOLD),
         ]),
         text("Text_Version", rect((1, 0), (-250, 80), (450, 100)), "", 60),
         node("AddressbleLoadUI", rect((0.5, 0.06), (0, 0), (2200, 160)), [image(SHADE), {"type": "TitleLoadingText"}],
