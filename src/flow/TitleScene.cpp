@@ -557,14 +557,17 @@ engine::Routine TitleScene::IEGenerateGameSystem()
                        ? LoadFailureText(network.CurrentExceptionCode())
                        : std::string();
         };
-        TITLE_WAIT("the save");
-        break;
-    }
-    if (!network.IsLoad)
-    {
-        // The account's save is gone (signed out by the load): the sign-in choice again.
-        ShowLogin();
-        co_return;
+        co_await WaitStep("the save", ready, failed, end);
+        if (end == StepEnd::Quit)
+            co_return;
+        if (end == StepEnd::Ready)
+            break;
+        if (network.CurrentExceptionCode() == eNetworkExceptionCode::NotExist)
+        {
+            // The account's save is gone (the load signed out of it): the sign-in choice again.
+            ShowLogin();
+            co_return;
+        }
     }
     if (_startup)
         _startup->PlayerReady(!_createdSave);
