@@ -36,6 +36,7 @@
 #include "ui/framework/UExitUI.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -237,7 +238,10 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
     auto services = std::make_unique<TitleServices>(online, engagement, battle, engine.clock(), data.Path());
     battle.AttachToChain(&ui);
     TitleScene::SetLinks(services.get(), nullptr, &ui);
-    TitleScene::SetStepTimeout(online.Config().commit.loadTimeoutSeconds + 15.0);
+    // The time check and the save load end by themselves within their own bounds; the title's
+    // guard only catches a step that never answers at all.
+    const auto& config = online.Config();
+    TitleScene::SetStepTimeout(std::max(config.time.budgetSeconds, config.commit.loadTimeoutSeconds) + 15.0);
     if (print)
         TitleScene::SetReporter(
             [&online](const std::string& line)
