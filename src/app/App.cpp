@@ -66,8 +66,19 @@ int App::Fail(const std::string& reason)
     return 1;
 }
 
+namespace
+{
+// When the process began its own work: the boot timing counts from here.
+std::chrono::steady_clock::time_point ProcessStart()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    return start;
+}
+} // namespace
+
 int App::Main(int argc, char** argv)
 {
+    ProcessStart();
     CLI::App cli{"Idle battle RPG", kExeName};
     AppOptions options;
     std::string framesText;
@@ -174,7 +185,8 @@ bool App::CheckGameData(std::string& error)
     // tell a game that cannot play before it starts.
     RegisterGameComponents();
     const auto root = engine::Resources::Root();
-    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false);
+    // The checked tables stay loaded for the game (the title loads them only when they are not).
+    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false, true);
     if (report.Ok())
         return true;
     fmt::print(stderr, "{}", engine::QuotedText::Escape(report.DefectText(), true));
@@ -244,11 +256,18 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
     TitleScene::SetStepTimeout(std::max(config.time.budgetSeconds, config.commit.loadTimeoutSeconds) + 15.0);
     if (print)
         TitleScene::SetReporter(
-            [&online](const std::string& line)
+            [&online, timing = options.bootTiming](const std::string& line)
             {
-                // The start-up's lines, and where the player starts once it is in.
-                if (line.starts_with("scene ") || line.starts_with("start-up: waiting") ||
-                    line.starts_with("title: ") || line.starts_with("opening: "))
+                // The start-up's lines, and where the player starts once it is in; with the boot
+                // timing every step, stamped with the wall time since the process started.
+                if (timing)
+                    fmt::print("{:7.1f} ms {}\n",
+                               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                         ProcessStart())
+                                   .count(),
+                               line);
+                else if (line.starts_with("scene ") || line.starts_with("start-up: waiting") ||
+                         line.starts_with("title: ") || line.starts_with("opening: "))
                     fmt::print("{}\n", line);
                 if (line == "start-up: AdMobManager")
                     fmt::print("{}\n", online.StartText());
@@ -283,7 +302,7 @@ int App::RunHeadless(const AppOptions& options)
             StopChain();
         }
     } fontsOff;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ProcessStart();
     // Fixed frames on the real date: the daily resets see the real day, the save a true date.
     engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
     engine::Input::SetScreenSize(kHeadlessWidth, kHeadlessHeight);
@@ -353,28 +372,6 @@ int App::RunHeadless(const AppOptions& options)
         engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
         engagement.ContentText(), quit ? "; quit through the exit popup" : "");
     return 0;
-}
-
-bool App::OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
-                     EngagementSession& engagement, BattleRun& battle, std::string& error)
-{
-    const auto data = engine::DataFolder::Resolve(options.dataDir);
-    if (!data.Ok() || !online.Open(data.Path(), options.configFile, error) ||
-        !engagement.Open(data.Path(), options.configFile, error))
-    {
-        if (!data.Ok())
-            error = data.Error();
-        return false;
-    }
-    battle.SetPlayerStart(
-        [&online, &engagement, &engine](PlayerContext& context, std::string& why)
-        {
-            if (!engagement.LoadContent(engine, why) || !online.StartPlayer(context, engine, why))
-                return false;
-            engagement.StartManagers(engine);
-            return true;
-        });
-    return true;
 }
 
 int App::CheckData(const AppOptions& options)

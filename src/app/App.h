@@ -34,10 +34,6 @@ private:
     static bool CheckGameData(std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
-    // Opens the local online services of the data folder and hands the player's start to them:
-    // the content first, then the save, then the ads, analytics and notifications.
-    static bool OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
-                           EngagementSession& engagement, BattleRun& battle, std::string& error);
     // The boot chain from the first scene: the title's steps on the run's services, the game scene's
     // set-up with the battle's links. The caller steps the frames.
     static std::unique_ptr<TitleServices> StartChain(const AppOptions& options, engine::Engine& engine,

@@ -79,16 +79,8 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
 
     PlayerContext context;
     FillContext(context, clock);
-    if (_playerStart)
-    {
-        if (!_playerStart(context, error))
-            return false;
-    }
-    else
-    {
-        Player::Reset(std::move(context));
-        Player::Initialize();
-    }
+    Player::Reset(std::move(context));
+    Player::Initialize();
     // Every start counts as a connection, as the title's start-up does.
     ConnectionRecord::Record(Player::Data(), TimeManager::UtcNow());
     Links(nullptr);

@@ -41,11 +41,6 @@ public:
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
 
-    // Brings the player in once the tables are loaded, from the context Start prepared (the online
-    // session loads the saved player here); without one, a new player.
-    using PlayerStart = std::function<bool(PlayerContext& context, std::string& error)>;
-    void SetPlayerStart(PlayerStart start) { _playerStart = std::move(start); }
-
     // Loads the tables, makes a new player on `clock` with every link of the battle and the player
     // model set, and asks for the normal stage at the player's stage. False with a reason when the
     // tables do not load.
@@ -70,7 +65,6 @@ private:
     void Links(SceneUiLink* ui);
 
     bool _printProgress;
-    PlayerStart _playerStart;
     bool _started = false;
     std::int64_t _moves = 0;
     CoinEffectLink* _coinEffect = nullptr;

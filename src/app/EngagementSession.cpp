@@ -121,26 +121,6 @@ void EngagementSession::BeginContent(engine::Behaviour& host)
         });
 }
 
-bool EngagementSession::LoadContent(engine::Engine& engine, std::string& error)
-{
-    host_ = &engine::GameObject::Create("ContentLoader");
-    engine::GameObject::DontDestroyOnLoad(*host_);
-    auto& host = host_->AddComponent<ContentLoaderHost>();
-    BeginContent(host);
-    AddressablesSystem& loader = DataManager::Addressables();
-    // Every wait of the chain is bounded; this bound only guards against a fault in the chain.
-    const double limit = engine::Time::realtimeSinceStartup() + 20 * config_.content.stepTimeoutSeconds;
-    while (!loader.IsLoad && engine::Time::realtimeSinceStartup() < limit)
-        engine.Tick();
-    if (!loader.IsLoad)
-    {
-        error = "the content did not load (see the log)";
-        return false;
-    }
-    loader.State(AddressablesSystem::eState::Initialize);
-    return true;
-}
-
 std::string EngagementSession::UserId() const
 {
     // Consent is the local preference, or the save's record of it.
@@ -148,21 +128,6 @@ std::string EngagementSession::UserId() const
     if (!consented || !NetworkManager::HasInstance())
         return {};
     return pseudonym_->Of(NetworkManager::Instance().UserID());
-}
-
-void EngagementSession::StartManagers(engine::Engine& engine)
-{
-    StartAnalytics();
-    AnalyticsManager& analytics = AnalyticsManager::Instance();
-    // The dependency check answers on a later frame; the loading step is logged once it has.
-    constexpr int kCheckFrames = 10;
-    for (int i = 0; i < kCheckFrames && !analytics.IsReady(); ++i)
-        engine.Tick();
-    analytics.BroadcastEnteredLoading();
-    StartAds();
-    StartNotifications();
-    DataManager::Addressables().State(AddressablesSystem::eState::AppsFlyer);
-    DataManager::Addressables().State(AddressablesSystem::eState::Complete);
 }
 
 void EngagementSession::StartAnalytics()

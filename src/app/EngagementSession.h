@@ -40,12 +40,8 @@ public:
 
     bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
               std::string& error);
-    // Runs the content start-up chain, stepping `engine`'s frames until it is done (it never waits
-    // forever). Needs the data tables.
-    bool LoadContent(engine::Engine& engine, std::string& error);
-    // Starts analytics, ads and notifications for the signed-in player (steps a few frames).
-    void StartManagers(engine::Engine& engine);
-    // The boot chain's parts of the same, each started by its step of the title.
+    // The content start-up chain, analytics, ads and notifications for the signed-in player, each
+    // started by its step of the title.
     void BeginContent(engine::Behaviour& host);
     void StartAnalytics();
     void StartAds();

@@ -103,19 +103,6 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
     return true;
 }
 
-template <typename Done>
-bool OnlineSession::StepUntil(engine::Engine& engine, Done done, double seconds)
-{
-    const double end = engine::Time::realtimeSinceStartup() + seconds;
-    while (!done())
-    {
-        if (engine::Time::realtimeSinceStartup() > end)
-            return false;
-        engine.Tick();
-    }
-    return true;
-}
-
 void OnlineSession::SetupNetwork(PlayerContext& context)
 {
     NetworkManager& network = NetworkManager::Instance();
@@ -155,52 +142,6 @@ bool OnlineSession::FetchRemoteConfig(const std::filesystem::path& dataFolder, s
 std::string OnlineSession::RemoteString(const std::string& key) const
 {
     return remoteConfig_ ? remoteConfig_->GetString(key, "") : std::string();
-}
-
-bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error)
-{
-    SetupNetwork(context);
-    NetworkManager& network = NetworkManager::Instance();
-    network.SetSceneState(eSceneState::Game);
-
-    const double limit = config_.commit.loadTimeoutSeconds + 1.0;
-    bool resumed = false;
-    if (network.IsExistUser())
-    {
-        network.RequestAuthority();
-        StepUntil(
-            engine, [&] { return network.IsLoad || network.ConnectState == eLoginState::Failed; }, limit);
-        resumed = network.IsLoad;
-        if (!resumed && network.CurrentExceptionCode() != eNetworkExceptionCode::NotExist)
-        {
-            error = network.CurrentExceptionCode() == eNetworkExceptionCode::OverTime
-                        ? "the save is dated later than this computer's clock; set the clock right and start "
-                          "again"
-                        : "the save could not be loaded (see the log); nothing was written over it";
-            return false;
-        }
-    }
-    if (!resumed)
-    {
-        // No save yet (or one signed out of because its document is gone): a new guest.
-        network.ConnectState = eLoginState::Standby;
-        network.GenerateAnnoymously();
-        StepUntil(
-            engine,
-            [&] {
-                return network.ConnectState == eLoginState::Connect ||
-                       network.ConnectState == eLoginState::Failed;
-            },
-            limit);
-        if (network.ConnectState != eLoginState::Connect)
-        {
-            error = "a new player could not be created (see the log)";
-            return false;
-        }
-    }
-    PlayerIn(resumed);
-    StartTimeCheck();
-    return true;
 }
 
 std::string OnlineSession::Describe(const SnapshotData& data)
