@@ -6,6 +6,7 @@
 #include "engine/sdl/SdlFontChain.h"
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
+#include "ui/hud/QuestPanelView.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ private:
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
+    // The quest line's panels on screen (the top bar's and the status screen's).
+    QuestPanelView quests_;
 };
 
 } // namespace app
