@@ -145,6 +145,23 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
     EXPECT_GT(text, 150);
 }
 
+TEST_F(ScreenshotTest, TheTopBarAndTheQuickSlotsDrawOverTheBattle)
+{
+    // Gold and gems with their amounts, the quest panel's title and progress.
+    EXPECT_GT(StandingOut(55, 45, 150, 70), 20) << "the gold amount";
+    EXPECT_GT(StandingOut(215, 45, 300, 70), 20) << "the gem amount";
+    EXPECT_GT(StandingOut(20, 88, 250, 140), 40) << "the quest's title and progress";
+    // A new player's locked skill slots show the accent lock along the row above the menu bar.
+    int locks = 0;
+    for (int y = 800; y < 850; ++y)
+        for (int x = 80; x < 380; ++x)
+        {
+            const auto [r, g, b] = At(x, y);
+            locks += r > 200 && g > 140 && b < 120;
+        }
+    EXPECT_GT(locks, 200) << "the locked slots";
+}
+
 TEST_F(ScreenshotTest, TheMenuBarAndItsButtonsDrawOverTheBattleWithTheirLabels)
 {
     // The bar along the bottom, six tabs with a word each; the column of buttons above it.
