@@ -27,6 +27,11 @@ protected:
     }
     DayChangeRect& Panel() const { return *driver.Find(Bar("DayChange"))->GetComponent<DayChangeRect>(); }
     static std::string Button() { return Bar("DayChange/Button_DayChange"); }
+    std::string DayLine() const
+    {
+        const std::string text = driver.Text(Bar("DayChange/Text_Day"));
+        return text.substr(0, text.find('\n'));
+    }
 };
 
 TEST_F(DayChangeRectTest, APlayersBuildNeverShowsThePanelNorMovesTheDay)
@@ -72,7 +77,7 @@ TEST_F(DayChangeRectTest, EachPressIsAMidnightAndTheSeventhStartsANewWeek)
     EXPECT_EQ(Save().AttendanceLastReceivedDate(), attendance - std::chrono::days{1});
     EXPECT_EQ(Save().VoidnessCount(), 84);
     EXPECT_EQ(TimeManager::UtcNow(), clock + std::chrono::days{1});
-    EXPECT_EQ(driver.Text(Bar("DayChange/Text_Day")).substr(0, 13), "0주 2일차");
+    EXPECT_EQ(DayLine(), "0주 2일차");
     for (int press = 2; press <= 6; ++press)
         ASSERT_TRUE(driver.Click(Button()));
     EXPECT_EQ(Panel().PassedDayCount(), 7);
@@ -80,7 +85,7 @@ TEST_F(DayChangeRectTest, EachPressIsAMidnightAndTheSeventhStartsANewWeek)
     ASSERT_TRUE(driver.Click(Button()));
     EXPECT_EQ(Panel().PassedDayCount(), 1);
     EXPECT_EQ(Panel().PassedWeekCount(), 1);
-    EXPECT_EQ(driver.Text(Bar("DayChange/Text_Day")).substr(0, 13), "1주 1일차");
+    EXPECT_EQ(DayLine(), "1주 1일차");
 
     // A count above the red-dot limit is kept, and the last attendance day is not moved.
     Save().SetVoidnessCount(120);
