@@ -80,6 +80,7 @@ int App::RunDesktop(const AppOptions& options)
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
     battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     if (!OpenOnline(options, engine, online, engagement, battle, error) ||
         !battle.Start(engine.clock(), error))
         return Fail(error);
@@ -127,6 +128,7 @@ int App::RunScreenshot(const AppOptions& options)
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
     battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);
     view.AttachToBattle();

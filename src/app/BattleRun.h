@@ -16,6 +16,7 @@
 
 class AttentionLink;
 class CoinEffectLink;
+class PlayerPropertyLink;
 struct PlayerContext;
 
 class SnapshotTimeFields;
@@ -55,6 +56,8 @@ public:
     // The run shows the skill quick slots, whose toggle is the player's auto-skill; without them
     // the slot skills cast by themselves. Set before Start.
     void SetSkillPanel(bool shown) { _skillPanel = shown; }
+    // The top bar's redraws the player model asks for, set before Start.
+    void SetPlayerProperty(PlayerPropertyLink* link) { _playerProperty = link; }
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
@@ -70,6 +73,7 @@ private:
     CoinEffectLink* _coinEffect = nullptr;
     AttentionLink* _attention = nullptr;
     bool _skillPanel = false;
+    PlayerPropertyLink* _playerProperty = nullptr;
     engine::Connection _stageUpdates;
     // The links, as long as the run.
     PartnerSpawner _partnerSpawner;

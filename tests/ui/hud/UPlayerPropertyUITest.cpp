@@ -6,9 +6,12 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "flow/AdMobManager.h"
+#include "player/PlayerPurchasing.h"
+#include "player/SnapshotDataProperty.h"
 #include "services/local/SimulatedAdProvider.h"
 #include "support/TempDir.h"
 #include "ui/framework/GameUI.h"
+#include "ui/framework/SwitchButton.h"
 #include "ui/framework/SwitchImage.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UMenuButtonUI.h"
@@ -269,6 +272,19 @@ TEST_F(UPlayerPropertyUITest, TheShortcutsOpenTheirScreens)
         game.Screen(row)->Disable();
         Frames(1);
     }
+}
+
+TEST_F(UPlayerPropertyUITest, AGrantedAdPassRedrawsTheAcceleratorThroughThePurchaseCallback)
+{
+    Save().SetAccelMode(true);
+    Open();
+    ASSERT_FALSE(driver.Find(Bar("Btn_Accelerator"))->GetComponent<SwitchButton>()->IsOn()) << "no time left";
+    Save().SetIsAdvertisementPass(true);
+    const auto& callback = Player::SnapshotDataProperty().Purchasing().OnPurchasingAccelMode;
+    ASSERT_TRUE(callback);
+    callback();
+    EXPECT_TRUE(driver.Find(Bar("Btn_Accelerator"))->GetComponent<SwitchButton>()->IsOn());
+    EXPECT_FALSE(driver.IsVisible(Bar("Btn_Accelerator/TimeView")));
 }
 
 } // namespace
