@@ -83,6 +83,8 @@ int App::RunDesktop(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     UiStart ui(&view);
     auto services = StartChain(options, engine, online, engagement, battle, ui, false, error);
     if (!services)
@@ -134,6 +136,8 @@ int App::RunScreenshot(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     UiStart ui(&view);
     std::unique_ptr<TitleServices> services;
     if (options.battleOnly)

@@ -40,6 +40,7 @@ void BattleRun::FillContext(PlayerContext& context, const engine::Clock& clock)
     context.SkillReset = &_skillRebinder;
     context.CoinEffect = _coinEffect;
     context.Attention = _attention;
+    context.PlayerProperty = _playerProperty;
     context.Quest = &GameFlow::QuestLine();
 }
 
@@ -50,6 +51,7 @@ void BattleRun::Links(SceneUiLink* ui)
     links.InputField = &_inputField;
     links.QuestView = &_flow;
     links.Ui = ui;
+    links.AutoSkill = !_skillPanel;
     links.AfterSetup = [this]
     {
         _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(

@@ -24,6 +24,8 @@ struct GameSceneLinks
     ScriptOverlayLink* ScriptOverlay = nullptr;
     // The game UI.
     SceneUiLink* Ui = nullptr;
+    // No skill quick slots to tap: the slot skills fire by themselves.
+    bool AutoSkill = true;
     // Runs last, once the stage has been asked for (the app's own hooks: progress lines, commits).
     std::function<void()> AfterSetup;
 };

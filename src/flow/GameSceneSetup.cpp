@@ -40,13 +40,11 @@ void GameSceneSetup::Setup()
     owner.Treasure().Initialize();
     owner.Encyclopedia().Initialize();
     owner.DailyQuest().Initialize();
-    // No skill panel to tap yet: the slot skills fire by themselves.
-    Player::Data().SetAutoSkill(true);
+    if (_links.AutoSkill)
+        Player::Data().SetAutoSkill(true);
     _timeFields = std::make_unique<SnapshotTimeFields>(owner);
     TimeManager::Instance().SetSaveFields([fields = _timeFields.get()] { return fields->WhileLoaded(); });
 
-    if (_links.Ui)
-        _links.Ui->EnableGameUI();
     // The scenery starts loading first, so the first stage finds it (the change waits for it).
     BackgroundManager::Instance();
     PartnerConditionCacher::FillAll();
@@ -62,6 +60,9 @@ void GameSceneSetup::Setup()
             return data.HasData() && data.HasModules();
         });
     StartGuide();
+    // The game UI last: its panels take over from the stand-in views set above.
+    if (_links.Ui)
+        _links.Ui->EnableGameUI();
     StageManager::Instance().SetupStage(eContentsType::Normal, Player::Data().CurrentStageIndex());
     if (_links.AfterSetup)
         _links.AfterSetup();
