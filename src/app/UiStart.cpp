@@ -24,11 +24,15 @@ void UiStart::InitializeUI()
     FrameworkComponents::Register();
     FrameworkComponents::RegisterKitSprites();
     EnsureEventSystem();
-    UIManager::Instance();
+    // Made now, shown with the game: the title and the opening stay uncovered.
+    if (GameUI* game = UIManager::Instance().GameUIRoot())
+        game->gameObject().SetActive(false);
 }
 
 void UiStart::EnableGameUI()
 {
+    if (GameUI* game = UIManager::Instance().GameUIRoot())
+        game->gameObject().SetActive(true);
     if (view_)
         view_->AttachToBattle();
     else if (GameUI* game = UIManager::Instance().GameUIRoot())
