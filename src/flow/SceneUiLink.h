@@ -1,6 +1,6 @@
 #pragma once
 
-// The interface pieces a scene change starts, filled by the app from the UI layer.
+// What a scene change starts of the interface, filled by the app from the UI layer.
 class SceneUiLink
 {
 public:
