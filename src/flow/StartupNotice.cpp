@@ -1,5 +1,6 @@
 #include "flow/StartupNotice.h"
 
+#include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,8 @@ void StartupNotice::Show(const std::string& title, const std::string& text)
         _title->SetText(title);
     if (_message)
         _message->SetText(text);
+    SceneChild::SetText(gameObject(), "Btn_Retry/Text", LocalizingManager::GetLocalizing(9628));
+    SceneChild::SetText(gameObject(), "Btn_Quit/Text", LocalizingManager::GetLocalizing(9629));
     gameObject().SetActive(true);
 }
 

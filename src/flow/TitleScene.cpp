@@ -75,14 +75,13 @@ std::string LoadFailureText(eNetworkExceptionCode code)
     switch (code)
     {
     case eNetworkExceptionCode::OverTime:
-        return "OverTime: the save is dated later than this device's clock. Set the clock right and try "
-               "again.";
+        return LocalizingManager::GetLocalizing(9620);
     case eNetworkExceptionCode::NotExist:
-        return "The save of this account is missing. Sign in again or quit.";
+        return LocalizingManager::GetLocalizing(9621);
     case eNetworkExceptionCode::TimedOut:
-        return "The save did not answer in time.";
+        return LocalizingManager::GetLocalizing(9622);
     default:
-        return "The save could not be loaded; nothing was written over it.";
+        return LocalizingManager::GetLocalizing(9623);
     }
 }
 
@@ -341,8 +340,9 @@ engine::Routine TitleScene::IELogin(bool isPlatformLogin)
     StepEnd end = StepEnd::Ready;
     const std::function<bool()> signedIn = [&network]
     { return network.ConnectState == eLoginState::LogIn || network.ConnectState == eLoginState::Connect; };
-    const std::function<std::string()> failed = [&network] {
-        return network.ConnectState == eLoginState::Failed ? std::string("The sign-in failed.")
+    const std::function<std::string()> failed = [&network]
+    {
+        return network.ConnectState == eLoginState::Failed ? LocalizingManager::GetLocalizing(9624)
                                                            : std::string();
     };
     co_await WaitStep("sign-in", signedIn, failed, end);
@@ -390,7 +390,7 @@ engine::Routine TitleScene::WaitStep(std::string step, std::function<bool()> rea
         if (failed)
             why = failed();
         if (why.empty() && engine::Time::realtimeSinceStartup() >= deadline)
-            why = step + " did not answer in time.";
+            why = LocalizingManager::GetLocalizing(9625, step);
         return !why.empty();
     };
     co_await engine::WaitUntil{over};
@@ -448,12 +448,15 @@ engine::Routine TitleScene::IEGenerateGameSystem()
                 {
                     answered = true;
                     error = ok ? std::string() : (why.empty() ? std::string("failed") : why);
+                    if (!ok)
+                        engine::Log::Warning("Config fetch faulted Message: {}", error);
                 });
         else
             answered = true;
         ready = [&answered, &error] { return answered && error.empty(); };
-        failed = [&answered, &error]
-        { return answered && !error.empty() ? "Config fetch faulted Message: " + error : std::string(); };
+        failed = [&answered, &error] {
+            return answered && !error.empty() ? LocalizingManager::GetLocalizing(9627, error) : std::string();
+        };
         TITLE_WAIT("the remote configuration");
         break;
     }
@@ -501,7 +504,7 @@ engine::Routine TitleScene::IEGenerateGameSystem()
         failed = []
         {
             return DeviceTimeCheck::Instance().GetOutcome() == DeviceTimeCheck::Outcome::Failed
-                       ? std::string("This device's clock is not right. Set it right and try again.")
+                       ? LocalizingManager::GetLocalizing(9626)
                        : std::string();
         };
         TITLE_WAIT("the device-time check");

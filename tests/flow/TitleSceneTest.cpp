@@ -203,7 +203,7 @@ TEST_F(TitleSceneTest, AStepThatFailsShowsItsNoticeWithRetryOrQuit)
     };
     const std::vector<Case> cases = {
         {"remote configuration", [](FakeStartup& s) { s.configFailures = 1; },
-         "Config fetch faulted Message: offline", true},
+         "settings could not be fetched: offline", true},
         {"time check", [&](FakeStartup& s) { s.backend = &offClock; }, "clock is not right", false},
         {"catalogue", [](FakeStartup& s) { s.catalogueAnswers = false; }, "content catalogue did not answer",
          false},
