@@ -40,6 +40,7 @@
 #include "flow/SceneChild.h"
 #include "flow/SceneUiLink.h"
 #include "flow/StartupNotice.h"
+#include "flow/TestScript.h"
 #include "flow/TitleLoadingText.h"
 #include "flow/TitleStartupLink.h"
 #include "flow/VersionGate.h"
@@ -630,6 +631,7 @@ engine::Routine TitleScene::IESceneChange(bool isShowOpening)
 {
     if (isShowOpening)
         Player::Data().SetIsFirstLogin(false);
+    TestScript::SetTargetFrameRate(30);
     bool covered = false;
     CameraManager::Instance().FadeOn(true, eCameraFadeType::Blur, 1.0f, [&covered] { covered = true; });
     co_await DesignedWaitUntil([&covered] { return covered; });

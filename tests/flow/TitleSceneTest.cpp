@@ -12,6 +12,7 @@
 #include "flow/DeviceTimeCheck.h"
 #include "flow/GameSceneSetup.h"
 #include "flow/OpeningScene.h"
+#include "flow/TestScript.h"
 #include "flow/TitleStartupLink.h"
 #include "services/BackendTimeService.h"
 #include "support/UiDriver.h"
@@ -328,6 +329,18 @@ TEST_F(TitleSceneTest, TheOpeningAlternatesRowsAndTimelinesUntilTheGame)
     ConsentAndSignIn(true);
     ASSERT_TRUE(FramesUntilVisible("TitleScene/Btn_SceneChangeRect"));
     GameSceneSetup setup;
+    TestScript::SetTargetFrameRate(60);
+    ASSERT_TRUE(driver->Click("TitleScene/Btn_SceneChangeRect"));
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/OpeningUI/Btn_Skip"));
+    EXPECT_EQ(TestScript::TargetFrameRate(), 60) << "60 until the scene change";
+    EXPECT_FALSE(Player::Data().JoinDate()->empty()) << "a first login records its join date";
+    ASSERT_TRUE(driver->Click("TitleScene/OpeningUI/Btn_Skip"));
+    run->Frames(1);
+    EXPECT_EQ(TestScript::TargetFrameRate(), 30);
+    EXPECT_FALSE(Player::Data().IsFirstLogin()) << "the next start goes straight to the game";
+    // The title's own change would load the opening; here the test loads it.
+    engine::GameObject::Destroy(engine::GameObject::Find("TitleScene"));
+    run->Frames(1);
     lines.clear();
     run->engine().sceneManager().LoadScene("OpeningScene");
     engine::GameObject::Find("OpeningScene")->GetComponent<OpeningScene>()->StartScene();
