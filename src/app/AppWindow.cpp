@@ -127,7 +127,7 @@ int App::RunScreenshot(const AppOptions& options)
     battle.SetAttention(&view.attention());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);
-    view.AttachToBattle();
+    view.AttachToBattle(false);
 
     const std::int64_t frames = options.frames.value_or(kScreenshotFrames);
     std::int64_t frame = 0;

@@ -6,6 +6,7 @@
 #include "engine/sdl/SdlFontChain.h"
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
+#include "ui/hud/ScriptOverlays.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
 #include <memory>
@@ -29,8 +30,10 @@ public:
     // Opens the fonts and sets the back end; false with the reason.
     bool Open(std::unique_ptr<engine::render::RenderBackend> backend, std::string& error);
     // Hooks the field widgets to the battle and builds the interface over it (call once the
-    // battle has started).
-    void AttachToBattle();
+    // battle has started). With `tutorialOverlays` the tutorial's scripts drive the guide and the
+    // dialogue box and wait for the player's taps; a run nobody can tap leaves them off, so its
+    // scripts pass at once as in a headless run.
+    void AttachToBattle(bool tutorialOverlays = true);
     // Where the player model raises its red dots (set in the battle before it starts).
     AttentionLink& attention() { return attention_; }
 
@@ -46,6 +49,8 @@ private:
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
+    // The field layer and the tutorial overlays.
+    ScriptOverlays scriptOverlays_;
 };
 
 } // namespace app

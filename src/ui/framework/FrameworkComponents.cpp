@@ -21,6 +21,7 @@
 #include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
 #include "ui/framework/USpineGUIContainer.h"
+#include "ui/hud/FieldUIComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -84,6 +85,7 @@ void FrameworkComponents::Register()
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+    FieldUIComponents::Register();
 }
 
 void FrameworkComponents::RegisterKitSprites()
