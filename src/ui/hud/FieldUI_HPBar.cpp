@@ -135,3 +135,8 @@ void FieldUI_HPBar::OnUpdateTrailRate()
         _trailRate = _currHPRate;
     _hpProgressTrail->SetFillAmount(_trailRate);
 }
+
+const Actor* FieldUI_HPBar::Target() const
+{
+    return _target.Get();
+}

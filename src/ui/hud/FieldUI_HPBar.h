@@ -29,6 +29,7 @@ public:
     BaseFieldUI& Init(del_Register reg) override;
     void Enabled(Actor& target);
 
+    const Actor* Target() const;
     float trailRate() const { return _trailRate; }
     float currentRate() const { return _currHPRate; }
 

@@ -102,3 +102,8 @@ void FieldUI_SpeachBubble::LateUpdate()
     }
     Disable();
 }
+
+const Actor* FieldUI_SpeachBubble::Target() const
+{
+    return _target.Get();
+}

@@ -29,6 +29,7 @@ public:
     BaseFieldUI& Init(del_Register reg) override;
     void Enable(Actor& actor, const std::string& text);
     void Disable();
+    const Actor* Target() const;
 
     // From the template: element 0 for the hero, element 1 for monsters.
     std::vector<std::string> _bubbleSP;
