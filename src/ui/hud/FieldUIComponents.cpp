@@ -10,8 +10,10 @@
 #include "ui/hud/FieldUI_HPBar.h"
 #include "ui/hud/FieldUI_ObtainedAssets.h"
 #include "ui/hud/FieldUI_SpeachBubble.h"
+#include "ui/hud/OpenSceneManager.h"
 #include "ui/hud/UDialogueUI.h"
 #include "ui/hud/UGuideUI.h"
+#include "ui/hud/UOpeningUI.h"
 #include "ui/hud/USafeAreaFieldUI.h"
 
 void FieldUIComponents::Register()
@@ -33,4 +35,6 @@ void FieldUIComponents::Register()
     ComponentRegistry::Register<UGuideUI>("UGuideUI");
     ComponentRegistry::Register<ButtonEventHooker>("ButtonEventHooker");
     ComponentRegistry::Register<UDialogueUI>("UDialogueUI");
+    ComponentRegistry::Register<UOpeningUI>("UOpeningUI").Field("fireEffect", &UOpeningUI::_fireEffect);
+    ComponentRegistry::Register<OpenSceneManager>("OpenSceneManager");
 }

@@ -1,7 +1,10 @@
 #include "data/LocalizingManager.h"
 #include "data/UIMaskTable.h"
+#include "engine/Animator.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Utf16.h"
 #include "flow/ScriptRunner.h"
 #include "ui/framework/GameUIFixture.h"
@@ -10,6 +13,7 @@
 #include "ui/hud/ScriptOverlays.h"
 #include "ui/hud/UDialogueUI.h"
 #include "ui/hud/UGuideUI.h"
+#include "ui/hud/UOpeningUI.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -174,6 +178,78 @@ TEST_F(DialogueTest, SkipRunsTheLineOnceAndTellsTheScriptToPassOverTheRest)
     EXPECT_TRUE(overlays.DialogSkip());
     overlays.ClearDialogSkip();
     EXPECT_FALSE(dialogue->DialogSkip());
+}
+
+} // namespace
+
+namespace
+{
+
+// The title's opening overlay, put together the way its scene template lays it out.
+class OpeningTest : public TutorialOverlaysTest
+{
+protected:
+    OpeningTest()
+    {
+        using engine::GameObject;
+        auto stretch = [](GameObject& go)
+        {
+            auto& rect = static_cast<engine::RectTransform&>(go.transform());
+            rect.SetAnchorMin({0, 0});
+            rect.SetAnchorMax({1, 1});
+            rect.SetSizeDelta({0, 0});
+        };
+        GameObject& root = GameObject::Create("OpeningUI", UIManager::Instance().Root(), true);
+        stretch(root);
+        root.AddComponent<engine::ui::Image>();
+        animator = &root.AddComponent<engine::Animator>();
+        GameObject& rect = GameObject::Create("ButtonRect", &root.transform(), true);
+        GameObject& button = GameObject::Create("Button", &rect.transform(), true);
+        button.AddComponent<engine::ui::Image>();
+        button.AddComponent<engine::ui::Button>();
+        static_cast<engine::RectTransform&>(button.transform()).SetSizeDelta({300, 150});
+        opening = &root.AddComponent<UOpeningUI>();
+        opening->Initialize();
+        root.SetActive(false);
+    }
+    static std::string Overlay() { return Safe("OpeningUI"); }
+    static std::string Skip() { return Safe("OpeningUI/ButtonRect/Button"); }
+    // A tap on the overlay away from the skip button.
+    void TapOverlay() { driver.Tap({40.0f, 900.0f}); }
+
+    engine::Animator* animator = nullptr;
+    UOpeningUI* opening = nullptr;
+};
+
+TEST_F(OpeningTest, FourTapsShowTheNextCutScenesTheFifthEndsAndNothingEndsItTwice)
+{
+    int ends = 0;
+    opening->Enable([&] { ++ends; });
+    Frames(1);
+    for (int next = 2; next <= 5; ++next)
+    {
+        TapOverlay();
+        EXPECT_EQ(opening->CutSceneCount(), next);
+        EXPECT_TRUE(
+            animator->ConsumeTrigger(engine::Animator::StringToHash("NextCutScene" + std::to_string(next))));
+        EXPECT_EQ(ends, 0);
+    }
+    TapOverlay();
+    EXPECT_EQ(ends, 1);
+    TapOverlay();
+    ASSERT_TRUE(driver.Click(Skip()));
+    EXPECT_EQ(ends, 1) << "a sixth tap and a late skip do nothing";
+}
+
+TEST_F(OpeningTest, SkipEndsTheOpeningAtOnce)
+{
+    int ends = 0;
+    opening->Enable([&] { ++ends; });
+    Frames(1);
+    ASSERT_TRUE(driver.Click(Skip()));
+    EXPECT_EQ(ends, 1);
+    TapOverlay();
+    EXPECT_EQ(ends, 1);
 }
 
 } // namespace
