@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "flow/GuideManager.h"
 #include "flow/ScriptRunner.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
@@ -17,6 +18,7 @@ GameView::~GameView()
     // The field layer and the tutorial overlays.
     if (ScriptRunner::Overlay() == &scriptOverlays_)
         ScriptRunner::SetOverlay(nullptr);
+    GuideManager::SetButtons(nullptr);
     if (UIManager::HasInstance())
         if (FieldUI* field = UIManager::Instance().FieldUI())
             field->Detach();
@@ -57,6 +59,7 @@ void GameView::AttachToBattle(bool tutorialOverlays)
         field->Attach();
     if (tutorialOverlays)
         ScriptRunner::SetOverlay(&scriptOverlays_);
+    GuideManager::SetButtons(&guideButtons_);
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "engine/sdl/SdlFontChain.h"
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
+#include "ui/hud/GuideButtons.h"
 #include "ui/hud/ScriptOverlays.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<SimpleFieldWidgets> widgets_;
     // The field layer and the tutorial overlays.
     ScriptOverlays scriptOverlays_;
+    GuideButtons guideButtons_;
 };
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "ui/hud/FieldUI_HPBar.h"
 #include "ui/hud/FieldUI_ObtainedAssets.h"
 #include "ui/hud/FieldUI_SpeachBubble.h"
+#include "ui/hud/GuideLockHook.h"
 #include "ui/hud/OpenSceneManager.h"
 #include "ui/hud/UDialogueUI.h"
 #include "ui/hud/UGuideUI.h"
@@ -37,4 +38,5 @@ void FieldUIComponents::Register()
     ComponentRegistry::Register<UDialogueUI>("UDialogueUI");
     ComponentRegistry::Register<UOpeningUI>("UOpeningUI").Field("fireEffect", &UOpeningUI::_fireEffect);
     ComponentRegistry::Register<OpenSceneManager>("OpenSceneManager");
+    ComponentRegistry::Register<GuideLockHook>("GuideLockHook");
 }

@@ -10,6 +10,7 @@
 #include "ui/framework/GameUIFixture.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/framework/UMenuButtonUI.h"
+#include "ui/hud/GuideButtons.h"
 #include "ui/hud/ScriptOverlays.h"
 #include "ui/hud/UDialogueUI.h"
 #include "ui/hud/UGuideUI.h"
@@ -250,6 +251,28 @@ TEST_F(OpeningTest, SkipEndsTheOpeningAtOnce)
     EXPECT_EQ(ends, 1);
     TapOverlay();
     EXPECT_EQ(ends, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(TutorialOverlaysTest, ALockedButtonRefusesWithTheGuidesHintUntilItsGuideStarts)
+{
+    GuideButtons buttons;
+    const std::string path = "USafeArea/UMenuButtonUI/Layout/Btn_Character";
+    int refused = 0;
+    ASSERT_TRUE(buttons.LockButton(path, [&] { ++refused; }));
+    EXPECT_FALSE(buttons.LockButton("USafeArea/NoSuchButton", [] {}));
+    EXPECT_FALSE(driver.CanClick(Menu("Btn_Character")));
+    driver.Tap(driver.Center(Menu("Btn_Character")));
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), eSubUI::None) << "the screen stays shut";
+    buttons.UnlockButton(path);
+    ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
+    EXPECT_EQ(refused, 1) << "the hook is off";
+    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), eSubUI::Character);
 }
 
 } // namespace
