@@ -6,6 +6,7 @@
 #include "battle/presentation/InputManager.h"
 #include "battle/presentation/OrthographicCamera.h"
 #include "core/DigitExtension.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,7 +14,9 @@
 #include "ui/hud/FieldUI_BGEffect.h"
 #include "ui/hud/FieldUI_DamageText.h"
 #include "ui/hud/FieldUI_HPBar.h"
+#include "ui/hud/FieldUI_ObtainedAssets.h"
 #include "ui/hud/FieldUI_SpeachBubble.h"
+#include "ui/hud/USafeAreaFieldUI.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -224,6 +227,25 @@ TEST_F(FieldUITest, AnActorWithoutABubblePointGetsNoBubbleAndLeavesNoFlag)
     EXPECT_FALSE(field->UsedEnemy());
     EXPECT_TRUE(Showing<FieldUI_SpeachBubble>().empty());
     EXPECT_EQ(field->PoolCount(EFieldUIType::SpeachBubble), 1u) << "straight back to its pool";
+}
+
+TEST_F(FieldUITest, ObtainedAssetNoticesRiseAndGoWithinASecondEvenWhileCombatIsPaused)
+{
+    USafeAreaFieldUI* notices = UIManager::Instance().SafeAreaFieldUI();
+    ASSERT_NE(notices, nullptr);
+    auto& block = static_cast<engine::RectTransform&>(driver.Find(Menu("Btn_Status"))->transform());
+    SetTimeFlow(false);
+    notices->NotifyObtainedAsset(block, eAssetType::Gem, 3);
+    auto showing = notices->gameObject().GetComponentsInChildren<FieldUI_ObtainedAssets>(false);
+    ASSERT_EQ(showing.size(), 1u);
+    EXPECT_EQ(Text(*showing.front(), "ValueText").text(), "+3");
+    const float startY = showing.front()->transform().position().y;
+    Frames(30);
+    EXPECT_GT(showing.front()->transform().position().y, startY) << "it rises on frame time";
+    Frames(32);
+    EXPECT_TRUE(notices->gameObject().GetComponentsInChildren<FieldUI_ObtainedAssets>(false).empty());
+    notices->NotifyObtainedResource(block, "Sprite/Effect/Coin", 5);
+    EXPECT_EQ(notices->MadeCount(), 1) << "the same notice again";
 }
 
 class ChargeGaugeTest : public FieldUITest
