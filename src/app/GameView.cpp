@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "flow/GuideManager.h"
+#include "flow/QuestManager.h"
 #include "flow/ScriptRunner.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
@@ -22,6 +23,8 @@ GameView::~GameView()
     if (UIManager::HasInstance())
         if (FieldUI* field = UIManager::Instance().FieldUI())
             field->Detach();
+    if (QuestManager::HasInstance())
+        QuestManager::Instance().SetView(nullptr);
     if (&engine::ui::Label::fontMetrics() == &fonts_)
         engine::ui::Label::SetFontMetrics(nullptr);
 }
@@ -60,6 +63,8 @@ void GameView::AttachToBattle(bool tutorialOverlays)
     if (tutorialOverlays)
         ScriptRunner::SetOverlay(&scriptOverlays_);
     GuideManager::SetButtons(&guideButtons_);
+    // The quest panels take over from the battle's stand-in: the player claims by tapping.
+    QuestManager::Instance().SetView(&quests_);
 }
 
 } // namespace app

@@ -7,6 +7,8 @@
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
 #include "ui/hud/GuideButtons.h"
+#include "ui/hud/PlayerPropertyRelay.h"
+#include "ui/hud/QuestPanelView.h"
 #include "ui/hud/ScriptOverlays.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
@@ -37,6 +39,8 @@ public:
     void AttachToBattle(bool tutorialOverlays = true);
     // Where the player model raises its red dots (set in the battle before it starts).
     AttentionLink& attention() { return attention_; }
+    // Where the player model asks the top bar to redraw (set in the battle before it starts).
+    PlayerPropertyLink& playerProperty() { return playerProperty_; }
 
     engine::render::FrameDrawer& drawer() { return *drawer_; }
     const engine::SdlFontChain& fonts() const { return fonts_; }
@@ -53,6 +57,9 @@ private:
     // The field layer and the tutorial overlays.
     ScriptOverlays scriptOverlays_;
     GuideButtons guideButtons_;
+    // The quest line's panels on screen (the top bar's and the status screen's).
+    QuestPanelView quests_;
+    PlayerPropertyRelay playerProperty_;
 };
 
 } // namespace app
