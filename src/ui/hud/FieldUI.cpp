@@ -101,7 +101,11 @@ void FieldUI::SetHPBar(Actor& actor)
 void FieldUI::SetDamageText2(float x, float y, float z, double damage, bool isCritical, eCharacterType type)
 {
     if (auto* text = FindFieldUI<FieldUI_DamageText>(EFieldUIType::DamageText))
+    {
+        // The newest number draws over the bars, the bubbles and the older numbers.
+        text->transform().SetAsLastSibling();
         text->Enabled2({x, y, z}, damage, isCritical, type);
+    }
 }
 
 void FieldUI::InitChargingGauge(Actor& hero)

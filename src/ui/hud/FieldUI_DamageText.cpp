@@ -76,10 +76,10 @@ void FieldUI_DamageText::LateUpdate()
     }
     if (_elapsedTime > kFadeStart)
     {
+        // By alpha alone: our blending draws a darkened colour as a dark smear behind the next
+        // number, where a fade to clear reads cleanly.
         const float k = 1.0f - std::clamp((_elapsedTime - kFadeStart) / kFadeStart, 0.0f, 1.0f);
-        _damageText->SetColor(
-            {_targetColor.r * k, _targetColor.g * k, _targetColor.b * k, _targetColor.a * k});
-        // The outline goes with the number, or a dark ghost of it would stay behind.
+        _damageText->SetColor({_targetColor.r, _targetColor.g, _targetColor.b, _targetColor.a * k});
         _damageText->SetOutlineColor({_outline.r, _outline.g, _outline.b, _outline.a * k});
     }
     _elapsedTime += TimeManager::DeltaTime();

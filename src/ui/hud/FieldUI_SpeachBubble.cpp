@@ -4,12 +4,16 @@
 #include "battle/actors/Attachment.h"
 #include "battle/actors/AttachmentElement.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasCamera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 bool FieldUI_SpeachBubble::UsedAlly = false;
@@ -20,6 +24,8 @@ namespace
 const engine::Vector2 kPadding{30.0f, 25.0f};
 // Long lines wrap rather than run across the field.
 constexpr float kMaxTextWidth = 420.0f;
+// World units a bubble keeps from the screen's side.
+constexpr float kEdgeMargin = 0.4f;
 } // namespace
 
 BaseFieldUI& FieldUI_SpeachBubble::Init(del_Register reg)
@@ -64,10 +70,10 @@ void FieldUI_SpeachBubble::Enable(Actor& actor, const std::string& text)
         Disable();
         return;
     }
-    Follow();
     _speachText->SetText(text);
     const engine::Vector2 size = _speachText->GetPreferredValues(kMaxTextWidth) + kPadding;
     static_cast<engine::RectTransform&>(transform()).SetSizeDelta(size);
+    Follow();
 }
 
 void FieldUI_SpeachBubble::Disable()
@@ -84,7 +90,22 @@ void FieldUI_SpeachBubble::Disable()
 
 void FieldUI_SpeachBubble::Follow()
 {
-    transform().SetPosition(_attachmentElement->transform().position());
+    engine::Vector3 at = _attachmentElement->transform().position();
+    // A long line over an actor near the edge stays on screen whole.
+    const engine::ui::Canvas* canvas = _bubbleIma->canvas();
+    const engine::ui::CanvasCamera* eye = canvas ? canvas->rootCanvas().worldCamera() : nullptr;
+    if (eye && engine::Input::screenHeight() > 0)
+    {
+        const float halfView = eye->orthographicSize * static_cast<float>(engine::Input::screenWidth()) /
+                               static_cast<float>(engine::Input::screenHeight());
+        const float half = static_cast<engine::RectTransform&>(transform()).sizeDelta().x * 0.5f *
+                               transform().lossyScale().x +
+                           kEdgeMargin;
+        const float centre = eye->transform().position().x;
+        if (half < halfView)
+            at.x = std::clamp(at.x, centre - halfView + half, centre + halfView - half);
+    }
+    transform().SetPosition(at);
 }
 
 void FieldUI_SpeachBubble::LateUpdate()
