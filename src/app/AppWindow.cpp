@@ -138,7 +138,8 @@ int App::RunScreenshot(const AppOptions& options)
     battle.SetAttention(&view.attention());
     battle.SetSkillPanel(true);
     battle.SetPlayerProperty(&view.playerProperty());
-    UiStart ui(&view);
+    // Nobody taps through the tutorial's scripts here: they pass at once.
+    UiStart ui(&view, false);
     std::unique_ptr<TitleServices> services;
     if (options.battleOnly)
     {
@@ -149,7 +150,7 @@ int App::RunScreenshot(const AppOptions& options)
         engine.sceneManager().LoadScene("GameScene");
         if (!battle.Start(engine.clock(), error))
             return Fail(error);
-        view.AttachToBattle();
+        view.AttachToBattle(false);
     }
     else if (!(services = StartChain(options, engine, online, engagement, battle, ui, false, error)))
         return Fail(error);

@@ -29,12 +29,18 @@ void UiStart::InitializeUI()
         game->gameObject().SetActive(false);
 }
 
+void UiStart::AttachTutorial()
+{
+    if (view_)
+        view_->AttachTutorial(tutorialOverlays_);
+}
+
 void UiStart::EnableGameUI()
 {
     if (GameUI* game = UIManager::Instance().GameUIRoot())
         game->gameObject().SetActive(true);
     if (view_)
-        view_->AttachToBattle();
+        view_->AttachToBattle(tutorialOverlays_);
     else if (GameUI* game = UIManager::Instance().GameUIRoot())
         game->Enable();
 }

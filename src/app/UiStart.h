@@ -12,15 +12,22 @@ class GameView;
 class UiStart final : public SceneUiLink
 {
 public:
-    explicit UiStart(GameView* view = nullptr) : view_(view) {}
+    // With `tutorialOverlays` the tutorial's scripts wait for the player's taps on the view's
+    // overlays; without a view, or without them, the scripts pass at once.
+    explicit UiStart(GameView* view = nullptr, bool tutorialOverlays = true)
+        : view_(view), tutorialOverlays_(tutorialOverlays)
+    {
+    }
 
     void InitializeUI() override;
+    void AttachTutorial() override;
     void EnableGameUI() override;
     // An event system for the boot scenes' taps (made once, kept across scenes).
     static void EnsureEventSystem();
 
 private:
     GameView* view_;
+    bool tutorialOverlays_;
 };
 
 } // namespace app

@@ -18,7 +18,7 @@ struct GameSceneLinks
     StageLinks Stage;
     // The battle's touches.
     InputFieldLink* InputField = nullptr;
-    // The quest panel, the tutorial's buttons and its overlays.
+    // The quest panel, the tutorial's buttons and its overlays (the game UI may set the last two).
     QuestViewLink* QuestView = nullptr;
     GuideButtonLink* GuideButtons = nullptr;
     ScriptOverlayLink* ScriptOverlay = nullptr;

@@ -70,8 +70,12 @@ void GameSceneSetup::Setup()
 
 void GameSceneSetup::StartGuide()
 {
-    GuideManager::SetButtons(_links.GuideButtons);
-    ScriptRunner::SetOverlay(_links.ScriptOverlay);
+    if (_links.GuideButtons)
+        GuideManager::SetButtons(_links.GuideButtons);
+    if (_links.ScriptOverlay)
+        ScriptRunner::SetOverlay(_links.ScriptOverlay);
+    if (_links.Ui)
+        _links.Ui->AttachTutorial();
     GuideManager::Instance();
 }
 

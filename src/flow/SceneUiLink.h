@@ -8,6 +8,8 @@ public:
 
     // The UI manager and its screens (the title's scene change).
     virtual void InitializeUI() = 0;
+    // The tutorial's buttons and overlays, set before the guide manager starts.
+    virtual void AttachTutorial() = 0;
     // Shows the game UI over the battle (the game scene's set-up).
     virtual void EnableGameUI() = 0;
 };
