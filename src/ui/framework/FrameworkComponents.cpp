@@ -5,6 +5,7 @@
 #include "ui/framework/AssetButton.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/GradeButton.h"
+#include "ui/framework/GradeSprite.h"
 #include "ui/framework/ModifyBGSizeAtScreen.h"
 #include "ui/framework/PrivacyPolicyLink.h"
 #include "ui/framework/SlideToggle.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
 #include "ui/framework/USpineGUIContainer.h"
+#include "ui/results/ResultComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -69,6 +71,8 @@ void FrameworkComponents::Register()
         .Field("blankImage", &GradeButton::_blankImage)
         .Field("bgImageArray", &GradeButton::_bgImageArray);
     ComponentRegistry::Register<AssetButton>("AssetButton");
+    ComponentRegistry::Register<GradeSprite>("GradeSprite")
+        .Field("gradeImageArray", &GradeSprite::_gradeImageArray);
     ComponentRegistry::Register<SwitchImage>("SwitchImage")
         .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
         .Field("sprites", &SwitchImage::_sprites);
@@ -84,6 +88,7 @@ void FrameworkComponents::Register()
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+    ResultComponents::Register();
 }
 
 void FrameworkComponents::RegisterKitSprites()
