@@ -31,6 +31,51 @@ def placeholder(name, title):
     ])
 
 
+def opening(length=0.35, particles=None, extra_states=(), transitions=()):
+    """The panel's animator: an opening clip that ends in OnFinishiStartAnimation, then idle; the
+    ChangeTrigger moves it to its final state."""
+    events = [{"time": length, "function": "OnFinishiStartAnimation"}]
+    if particles is not None:
+        events.insert(0, {"time": particles, "function": "PlayParticles"})
+    return {"type": "Animator", "fields": {
+        "states": [{"name": "Open", "length": length, "events": events, "next": "Idle"},
+                   {"name": "Idle"}, {"name": "Final"}] + list(extra_states),
+        "transitions": [{"trigger": "ChangeTrigger", "to": "Final"}] + list(transitions)}}
+
+
+def tile_grid(name, pos, size, columns=7):
+    return node(name, CENTER, pos, size, components=[{"type": "GridLayoutGroup", "fields": {
+        "cellSize": [300, 300], "spacing": [30, 30], "constraint": "FixedColumnCount",
+        "constraintCount": columns, "childAlignment": "UpperCenter"}}])
+
+
+def cost_button(name, pos, caption_key_text=""):
+    return button(name, anchors=CENTER, pos=pos, size=(720, 300), switch=True, children=[
+        node("Img_OwnRect", ([0, 0], [1, 0]), (0, 24), (-80, 100), pivot=(0.5, 0),
+             components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+             children=[node("Text", components=[label("", 70, WHITE)])]),
+    ])
+
+
+@panel("SummonResult")
+def summon():
+    exit_button = button("Btn_Exit", anchors=CENTER, pos=(0, 0), size=(620, 300))
+    small = cost_button("Btn_SummonSmall", (-760, 0))
+    large = cost_button("Btn_SummonLarge", (760, 0))
+    # The caption sits over the cost pill.
+    for b in (small, large):
+        b["children"][0]["rect"].update({"anchorMin": [0, 0.45], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
+    return node("SummonResult", components=[{"type": "UResultUI_Summon"}, opening(0.35, 0.2)], active=False,
+                children=[
+        text("Text_Title", ([0.5, 1], [0.5, 1]), (0, -420), (1200, 200), font=130, color=GOLD),
+        node("Gem", ([0.5, 1], [0.5, 1]), (0, -660), (700, 140),
+             components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+             children=[node("Text", components=[label("", 80, WHITE)])]),
+        tile_grid("Contents", (0, 200), (2280, 1620)),
+        node("ButtonLayer", ([0.5, 0], [0.5, 0]), (0, 520), (2300, 300), children=[small, exit_button, large]),
+    ])
+
+
 # Panels still to come show their name, what they were given and the exit.
 for child, title in [("SummonResult", "Summon"), ("UpgradeResult", "Upgrade"), ("SBDResult", "Damage"),
                      ("DefeatResult", "Defeat"), ("VictoryResult", "Victory"), ("TraitResult", "Trait"),

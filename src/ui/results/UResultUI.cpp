@@ -9,6 +9,7 @@
 #include "ui/framework/UMainUI.h"
 #include "ui/results/UResultPanel.h"
 #include "ui/results/UResultPlaceholder.h"
+#include "ui/results/UResultUI_Summon.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -112,12 +113,12 @@ void UResultUI::ViewPlaceholder(eSubUI value, const std::string& detail)
 void UResultUI::ViewSummonResult(std::function<void()> redrawAction, eSummonType type,
                                  const std::vector<SummonResultStruct>& rewardArr, bool useSummonButton)
 {
-    (void)redrawAction;
-    (void)useSummonButton;
     if (rewardArr.empty())
         return;
-    ViewPlaceholder(eSubUI::SummonBox,
-                    fmt::format("{} items of kind {}", rewardArr.size(), static_cast<int>(type)));
+    SetSubMenu(eSubUI::SummonBox);
+    if (auto* panel = PanelAs<UResultUI_Summon>(eSubUI::SummonBox))
+        panel->Enable(std::move(redrawAction), type, rewardArr, useSummonButton);
+    Enable();
 }
 
 void UResultUI::ViewDefeat(std::function<void()> successAction)
