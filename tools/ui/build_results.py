@@ -76,6 +76,66 @@ def summon():
     ])
 
 
+BLUE = [0.18, 0.36, 0.78, 0.9]
+
+
+@panel("VictoryResult")
+def victory():
+    band = ([0, 0.5], [1, 0.5])
+    return node("VictoryResult", band, (0, 500), (0, 900), components=[
+        image(BLUE),
+        {"type": "UResultUI_Victory", "fields": {"TextUI": ["LetterBG/Text_Victory", "LetterBG/Text_NewChapter"]}},
+    ], active=False, children=[
+        node("BubbleBG", CENTER, (0, 520), (520, 520), components=[image(GOLD, "Sprite/UI/Panel", sliced=True)]),
+        node("CrownImg", CENTER, (0, 520), (360, 360), components=[image(WHITE, "Icons/AssetIcons/Score_Icon")]),
+        node("LetterBG", CENTER, (0, -40), (2000, 460), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+             children=[
+            text("Text_Victory", font=220, color=GOLD, text="VICTORY"),
+            node("Text_NewChapter", components=[label("CHAPTER CLEAR", 170, GOLD)], active=False),
+        ]),
+        node("StageClear", CENTER, (0, -900), (1500, 620), active=False, children=[
+            frame("ImageRect", STRETCH, size=(0, 0), children=[
+                text("titleText", ([0, 1], [1, 1]), (0, -50), (-120, 160), font=100, color=GOLD),
+                node("Img_Icon", CENTER, (-330, -70), (220, 220),
+                     components=[image(WHITE, "Icons/AssetIcons/00_Icon_Jam")]),
+                text("itemNameText", CENTER, (0, 80), (1200, 120), font=80, color=DARK, outline=False),
+                text("valueText", CENTER, (120, -70), (600, 200), font=130, color=DARK, outline=False,
+                     align="Left"),
+            ]),
+        ]),
+    ])
+
+
+@panel("DefeatResult")
+def defeat():
+    tips = [node("Tip%d" % i, size=(0, 0), components=[{"type": "LayoutElement", "fields": {
+        "preferredHeight": 170}}], children=[
+        node("Text", components=[label("", 76, DARK, align="Left", outline=False, wrap=True)])])
+        for i in (1, 2, 3)]
+    return node("DefeatResult", components=[{"type": "UResultUI_Defeat"}], active=False, children=[
+        frame("DefeatResultBox", CENTER, (0, 300), (2100, 2200), children=[
+            text("Text_Title", ([0, 1], [1, 1]), (0, -70), (-200, 220), font=150, color=WHITE),
+            node("Img_Main", ([0.5, 1], [0.5, 1]), (0, -330), (700, 700), pivot=(0.5, 1),
+                 components=[image(WHITE, "Sprite/Portrait/Chara_Corvin_04")]),
+            node("TipLayout", ([0, 0], [1, 0]), (0, 430), (-220, 620), pivot=(0.5, 0), components=[
+                {"type": "VerticalLayoutGroup", "fields": {"spacing": 30, "childForceExpandHeight": False,
+                                                           "childControlHeight": True, "childControlWidth": True,
+                                                           "childForceExpandWidth": True}}], children=tips),
+            button("Btn_Exit", pos=(0, 110), size=(760, 260)),
+        ]),
+        node("PackagePopup", ([0.5, 0], [0.5, 0]), (0, 380), (2100, 900), pivot=(0.5, 0), active=False, children=[
+            node("Char", ([0, 0], [0, 0]), (300, 0), (560, 800), pivot=(0.5, 0),
+                 components=[image(WHITE, "Sprite/Portrait/Chara_Juniper_01")], children=[
+                frame("Bubble", ([1, 1], [1, 1]), (700, -120), (1300, 560), children=[
+                    text("Text", ([0, 1], [1, 1]), (0, -40), (-100, 260), font=78, color=DARK, outline=False,
+                         wrap=True),
+                    button("Btn_Store", pos=(0, 50), size=(640, 200), switch=True),
+                ]),
+            ]),
+        ]),
+    ])
+
+
 # Panels still to come show their name, what they were given and the exit.
 for child, title in [("SummonResult", "Summon"), ("UpgradeResult", "Upgrade"), ("SBDResult", "Damage"),
                      ("DefeatResult", "Defeat"), ("VictoryResult", "Victory"), ("TraitResult", "Trait"),

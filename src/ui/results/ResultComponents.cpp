@@ -3,7 +3,9 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/results/UResultPlaceholder.h"
 #include "ui/results/UResultUI.h"
+#include "ui/results/UResultUI_Defeat.h"
 #include "ui/results/UResultUI_Summon.h"
+#include "ui/results/UResultUI_Victory.h"
 
 void ResultComponents::Register()
 {
@@ -16,4 +18,7 @@ void ResultComponents::Register()
         .Field("GreaterThan_Epic_Slot_AnimationTime", &Summon::GreaterThan_Epic_Slot_AnimationTime)
         .Field("New_GreaterThanOrEqualTo_Epic_Slot_AnimationTime",
                &Summon::New_GreaterThanOrEqualTo_Epic_Slot_AnimationTime);
+    ComponentRegistry::Register<UResultUI_Victory>("UResultUI_Victory")
+        .Field("TextUI", &UResultUI_Victory::_textUIPaths);
+    ComponentRegistry::Register<UResultUI_Defeat>("UResultUI_Defeat");
 }

@@ -9,7 +9,9 @@
 #include "ui/framework/UMainUI.h"
 #include "ui/results/UResultPanel.h"
 #include "ui/results/UResultPlaceholder.h"
+#include "ui/results/UResultUI_Defeat.h"
 #include "ui/results/UResultUI_Summon.h"
+#include "ui/results/UResultUI_Victory.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -125,19 +127,28 @@ void UResultUI::ViewDefeat(std::function<void()> successAction)
 {
     if (IsMainShowingSubScreen())
     {
+        // The slide notice of a defeat; the action is dropped with the panel.
         engine::Log::Info("defeated while a screen is open");
         return;
     }
-    ViewPlaceholder(eSubUI::Defeat, {});
-    if (auto* panel = Placeholder(eSubUI::Defeat))
-        panel->SetCloseAction(std::move(successAction));
+    SetSubMenu(eSubUI::Defeat);
+    if (auto* panel = PanelAs<UResultUI_Defeat>(eSubUI::Defeat))
+        panel->Enable(std::move(successAction));
+    Enable();
 }
 
 void UResultUI::ViewVictory()
 {
     if (IsMainShowingSubScreen())
         return;
-    ViewPlaceholder(eSubUI::Victory, {});
+    SetSubMenu(eSubUI::Victory);
+    if (auto* panel = PanelAs<UResultUI_Victory>(eSubUI::Victory))
+    {
+        if (!panel->BG)
+            panel->BG = _bg;
+        panel->Enable();
+    }
+    Enable();
 }
 
 void UResultUI::ViewDungeonClear(eAssetType rewardType, double rewardValue)
