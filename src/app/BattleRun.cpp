@@ -65,6 +65,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     context.CoinEffect = _coinEffect;
     context.Attention = _attention;
     context.Quest = &GameFlow::QuestLine();
+    context.ResultView = &_results;
     if (_playerStart)
     {
         if (!_playerStart(context, error))
@@ -90,7 +91,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     BackgroundManager::Instance();
     PartnerConditionCacher::FillAll();
     InputManager::Instance().SetFieldLink(&_inputField);
-    StageManager::SetLinks({&_stageLog, &_stageLog, &_stageLog, &_party});
+    StageManager::SetLinks({&_stageLog, &_results, &_stageLog, &_party});
     _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(
         engine::Delegate<void(const Data::StageData&)>::Bind<&BattleRun::OnUpdateStage>(*this));
     _flow.Start();

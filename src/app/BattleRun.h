@@ -8,6 +8,7 @@
 #include "battle/actors/SkillRebinder.h"
 #include "engine/Clock.h"
 #include "engine/Connection.h"
+#include "ui/results/ResultOverlayLink.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,7 @@ private:
     SkillRebinder _skillRebinder;
     PlayerParty _party;
     StageLog _stageLog;
+    ResultOverlayLink _results;
     EngineInputField _inputField;
     GameFlow _flow;
 };

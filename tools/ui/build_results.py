@@ -136,6 +136,51 @@ def defeat():
     ])
 
 
+@panel("DungeonClearResult")
+def dungeon_clear():
+    exit_button = button("Btn_Exit", anchors=CENTER, pos=(0, -700), size=(760, 260))
+    exit_button["children"][0]["name"] = "text"
+    return node("DungeonClearResult", components=[{"type": "UResultUI_DungeonClear"}], active=False, children=[
+        frame("Box", CENTER, (0, 200), (2000, 1500), children=[]),
+        text("Text_Title", CENTER, (0, 770), (1800, 220), font=150, color=WHITE),
+        text("text_info", CENTER, (0, 520), (1800, 160), font=80, color=WHITE),
+        node("RewardRect", CENTER, (0, 200), (900, 420), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+             children=[
+            node("value", components=[label("", 140, WHITE, align="Right")], size=(-80, 0), children=[
+                node("Image", ([0, 0.5], [0, 0.5]), (180, 0), (300, 300),
+                     components=[image(WHITE)]),
+            ]),
+        ]),
+        exit_button,
+    ])
+
+
+@panel("SBDResult")
+def damage_dummy():
+    return node("SBDResult", components=[
+        {"type": "UResultUI_SBD"},
+        opening(0.4, extra_states=[]),
+    ], active=False, children=[
+        frame("Box", CENTER, (0, 150), (2200, 3000)),
+        node("AfterLayout", ([0.5, 1], [0.5, 1]), (0, -650), (2000, 500), children=[
+            text("Text_Title", ([0.5, 1], [0.5, 1]), (0, 0), (1200, 220), font=140, color=GOLD),
+            text("Text_Result", ([0, 0], [1, 0]), (0, 60), (0, 160), font=90, color=DARK, outline=False),
+        ]),
+        node("BeforeLayout", CENTER, (0, 1050), (400, 200), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+             children=[node("Text", components=[label("", 110, WHITE)])]),
+        node("Scroll View", CENTER, (0, -100), (2100, 1900), components=[{"type": "RectMask2D"}], children=[
+            node("RewardPoint", ([0.5, 1], [0.5, 1]), (0, -120), (700, 200),
+                 components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)], children=[
+                node("Text", ([0, 0], [1, 1]), (60, 0), (-160, 0), components=[label("", 100, WHITE)]),
+                node("Img_Icon", ([0, 0.5], [0, 0.5]), (100, 0), (150, 150),
+                     components=[image(WHITE, "Icons/AssetIcons/Score_Icon")]),
+            ]),
+            tile_grid("Contents", (0, -150), (2000, 1500), columns=6),
+        ]),
+        button("Btn_Exit", anchors=CENTER, pos=(0, -1250), size=(760, 260)),
+    ])
+
+
 # Panels still to come show their name, what they were given and the exit.
 for child, title in [("SummonResult", "Summon"), ("UpgradeResult", "Upgrade"), ("SBDResult", "Damage"),
                      ("DefeatResult", "Defeat"), ("VictoryResult", "Victory"), ("TraitResult", "Trait"),

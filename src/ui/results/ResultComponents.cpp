@@ -4,6 +4,8 @@
 #include "ui/results/UResultPlaceholder.h"
 #include "ui/results/UResultUI.h"
 #include "ui/results/UResultUI_Defeat.h"
+#include "ui/results/UResultUI_DungeonClear.h"
+#include "ui/results/UResultUI_SBD.h"
 #include "ui/results/UResultUI_Summon.h"
 #include "ui/results/UResultUI_Victory.h"
 
@@ -21,4 +23,8 @@ void ResultComponents::Register()
     ComponentRegistry::Register<UResultUI_Victory>("UResultUI_Victory")
         .Field("TextUI", &UResultUI_Victory::_textUIPaths);
     ComponentRegistry::Register<UResultUI_Defeat>("UResultUI_Defeat");
+    ComponentRegistry::Register<UResultUI_DungeonClear>("UResultUI_DungeonClear");
+    ComponentRegistry::Register<UResultUI_SBD>("UResultUI_SBD")
+        .Field("Slot_Target_EnableTime", &UResultUI_SBD::Slot_Target_EnableTime)
+        .Field("Slot_Target_EnableTime_UnderSkip", &UResultUI_SBD::Slot_Target_EnableTime_UnderSkip);
 }

@@ -10,6 +10,8 @@
 #include "ui/results/UResultPanel.h"
 #include "ui/results/UResultPlaceholder.h"
 #include "ui/results/UResultUI_Defeat.h"
+#include "ui/results/UResultUI_DungeonClear.h"
+#include "ui/results/UResultUI_SBD.h"
 #include "ui/results/UResultUI_Summon.h"
 #include "ui/results/UResultUI_Victory.h"
 
@@ -153,15 +155,19 @@ void UResultUI::ViewVictory()
 
 void UResultUI::ViewDungeonClear(eAssetType rewardType, double rewardValue)
 {
-    ViewPlaceholder(eSubUI::DungeonClear,
-                    fmt::format("{} of asset {}", rewardValue, static_cast<int>(rewardType)));
+    SetSubMenu(eSubUI::DungeonClear);
+    if (auto* panel = PanelAs<UResultUI_DungeonClear>(eSubUI::DungeonClear))
+        panel->Enable(rewardType, rewardValue);
+    Enable();
 }
 
 void UResultUI::ViewSBDResult(const std::vector<ItemRewardStruct>& rewardArr, double rewardPoint,
                               double totalDamage)
 {
-    ViewPlaceholder(eSubUI::SBD, fmt::format("{} items, {} points, {} damage", rewardArr.size(), rewardPoint,
-                                             totalDamage));
+    SetSubMenu(eSubUI::SBD);
+    if (auto* panel = PanelAs<UResultUI_SBD>(eSubUI::SBD))
+        panel->Enable(rewardArr, rewardPoint, totalDamage);
+    Enable();
 }
 
 // ---- panels still to come: they show what they were given ----
