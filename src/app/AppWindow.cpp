@@ -3,6 +3,7 @@
 #include "app/EngagementSession.h"
 #include "app/GameView.h"
 #include "app/OnlineSession.h"
+#include "app/ResultPreview.h"
 #include "battle/presentation/OrthographicCamera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -143,7 +144,12 @@ int App::RunScreenshot(const AppOptions& options)
         else
             surface->DrawFrame(view.drawer(), time, delta);
     };
-    engine.RunFrames(frames);
+    if (!options.result.empty())
+    {
+        engine.RunFrames(ResultPreview::LeadFrames(options.result, frames));
+        ResultPreview::Produce(options.result);
+    }
+    engine.RunFrames(frames - frame);
     engine.draw = nullptr;
     if (!surface->SavePng(options.screenshot, error))
         return Fail(fmt::format("cannot write {}: {}", options.screenshot, error));

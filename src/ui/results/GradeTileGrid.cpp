@@ -30,6 +30,18 @@ void SetScale(GradeSprite& tile, engine::Vector2 s)
 }
 } // namespace
 
+namespace
+{
+// Table icon paths name the file; pictures are asked for by path without extension.
+std::string PicturePath(const std::string& iconPath)
+{
+    constexpr std::string_view kPng = ".png";
+    if (iconPath.size() > kPng.size() && iconPath.ends_with(kPng))
+        return iconPath.substr(0, iconPath.size() - kPng.size());
+    return iconPath;
+}
+} // namespace
+
 GradeTileGrid::Look GradeTileGrid::Lookup(eSummonType type, std::int64_t index)
 {
     Look look;
@@ -53,6 +65,7 @@ GradeTileGrid::Look GradeTileGrid::Lookup(eSummonType type, std::int64_t index)
     default:
         break;
     }
+    look.icon = PicturePath(look.icon);
     return look;
 }
 
