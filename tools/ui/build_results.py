@@ -65,7 +65,9 @@ def summon():
     # The caption sits over the cost pill.
     for b in (small, large):
         b["children"][0]["rect"].update({"anchorMin": [0, 0.45], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
-    return node("SummonResult", components=[{"type": "UResultUI_Summon"}, opening(0.35, 0.2)], active=False,
+    # A deeper shade than the overlay's, so the HUD under the grid keeps out of the way.
+    return node("SummonResult", components=[image([0.03, 0.04, 0.07, 0.6]), {"type": "UResultUI_Summon"},
+                                            opening(0.35, 0.2)], active=False,
                 children=[
         text("Text_Title", ([0.5, 1], [0.5, 1]), (0, -420), (1200, 200), font=130, color=GOLD),
         node("Gem", ([0.5, 1], [0.5, 1]), (0, -660), (700, 140),
