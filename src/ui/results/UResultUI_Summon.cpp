@@ -124,10 +124,13 @@ void UResultUI_Summon::Enable()
 void UResultUI_Summon::Disable()
 {
     StopAllCoroutines();
-    if (RedrawAction)
-        RedrawAction();
+    // Closing a closed panel (a later switch to another panel) runs nothing again.
     if (gameObject().activeSelf())
+    {
+        if (RedrawAction)
+            RedrawAction();
         Popup();
+    }
     HideOverlay();
     gameObject().SetActive(false);
 }

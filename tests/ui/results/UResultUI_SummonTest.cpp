@@ -157,6 +157,9 @@ TEST_F(UResultUI_SummonTest, TheOneTimeOffersOpenOnCloseOnceAndSetTheirKeys)
     ASSERT_TRUE(driver.Click(Panel("SummonResult/ButtonLayer/Btn_Exit")));
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(redraws, 1) << "the caller redraws on close";
+    Result().ViewResearchResult(1, 1);
+    EXPECT_EQ(redraws, 1) << "a switch after the close closes nothing again";
+    Result().Disable();
     EXPECT_TRUE(ScreenShown(GameUI::Row::SkillPackagePopupUI));
     EXPECT_TRUE(ScreenShown(GameUI::Row::U3typesPopupUI));
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("스킬레벨"));
