@@ -132,7 +132,7 @@ int App::RunScreenshot(const AppOptions& options)
     battle.SetPlayerProperty(&view.playerProperty());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);
-    view.AttachToBattle();
+    view.AttachToBattle(false);
 
     const std::int64_t frames = options.frames.value_or(kScreenshotFrames);
     std::int64_t frame = 0;

@@ -145,6 +145,20 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
     EXPECT_GT(text, 150);
 }
 
+TEST_F(ScreenshotTest, TheFieldLayerFollowsTheHeroWithItsHPBarAbove)
+{
+    // Drawn by the field layer under the world camera, not by a stand-in: a green bar just above
+    // the hero's head.
+    int green = 0;
+    for (int y = 405; y < 435; ++y)
+        for (int x = 60; x < 180; ++x)
+        {
+            const auto [r, g, b] = At(x, y);
+            green += g > 170 && g > r + 60 && g > b + 60;
+        }
+    EXPECT_GT(green, 150) << "the hero's HP bar";
+}
+
 TEST_F(ScreenshotTest, TheTopBarAndTheQuickSlotsDrawOverTheBattle)
 {
     // Gold and gems with their amounts, the quest panel's title and progress.

@@ -24,6 +24,7 @@
 #include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
 #include "ui/framework/USpineGUIContainer.h"
+#include "ui/hud/FieldUIComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/results/ResultComponents.h"
 
@@ -100,6 +101,7 @@ void FrameworkComponents::Register()
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+    FieldUIComponents::Register();
     // The HUD's screens and the result overlay sit in the same canvas template.
     HudComponents::Register();
     ResultComponents::Register();

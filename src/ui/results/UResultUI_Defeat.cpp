@@ -16,7 +16,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/UMainUI.h"
-#include "ui/framework/UPlaceholderUI.h"
+#include "ui/hud/UGuideUI.h"
 
 #include <algorithm>
 
@@ -28,6 +28,7 @@ constexpr std::int64_t kTakenLimit = 3;
 constexpr const char* kTier2 = "periodic_tier2_package_01";
 constexpr const char* kTier3 = "periodic_tier3_package_01";
 constexpr const char* kFade = "_FadeAmount";
+constexpr const char* kPackages = "StoreRect/PackageContents/Viewport/Content/Packages/";
 
 engine::ui::Label* FirstText(engine::GameObject& go)
 {
@@ -144,32 +145,27 @@ void UResultUI_Defeat::OnClickStore()
 
 bool UResultUI_Defeat::PackageContents(int MaskIndex, const std::string& PackageName)
 {
-    // The store has no package cards yet, so no card can be brought into view.
-    engine::Log::Error("Target object not found!");
-    (void)PackageName;
-    if (!UIManager::HasInstance() || !UIManager::Instance().GameUIRoot())
-        return false;
-    _guide = dynamic_cast<UPlaceholderUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::GuidUI));
-    if (!_guide || !_guide->transform().Find("Panel/Btn_Close"))
-        return false;
-    _guide->onClose = engine::Delegate<void()>::Bind<&UResultUI_Defeat::ReleaseGuide>(*this);
-    _guide->SetDetail(std::to_string(MaskIndex));
-    _guide->Enable();
-    if (!_guide->gameObject().activeInHierarchy())
-        return false;
+    UMainUI* main = UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
+    if (!main || !main->transform().Find(std::string(kPackages) + PackageName))
+        engine::Log::Error("Target object not found!");
+    auto* guide =
+        UIManager::HasInstance() && UIManager::Instance().GameUIRoot()
+            ? dynamic_cast<UGuideUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::GuidUI))
+            : nullptr;
     // The battle waits only while a guide is there to be released.
+    if (!guide || !guide->SetMask(MaskIndex, [guide] { ReleaseGuide(*guide); }))
+        return false;
+    guide->Enable();
+    if (StageManager::HasInstance())
+        StageManager::Instance().LockStage = true;
     if (TimeManager::HasInstance())
         TimeManager::Instance().IsActiveTimeFlow = false;
     return true;
 }
 
-void UResultUI_Defeat::ReleaseGuide()
+void UResultUI_Defeat::ReleaseGuide(UGuideUI& guide)
 {
-    if (_guide)
-    {
-        _guide->onClose = {};
-        _guide->Disable();
-    }
+    guide.Disable();
     if (StageManager::HasInstance())
         StageManager::Instance().LockStage = false;
     if (TimeManager::HasInstance())

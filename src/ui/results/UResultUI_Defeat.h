@@ -13,7 +13,7 @@ class Image;
 class Label;
 } // namespace engine::ui
 class SwitchButton;
-class UPlaceholderUI;
+class UGuideUI;
 
 // The panel after the hero fell: title, three tips and the exit fade in over two seconds; from
 // quest order 16 on a speech bubble offers a package, and its button jumps to the store.
@@ -40,7 +40,7 @@ protected:
 private:
     void OnClickExit();
     void RedrawPackageBubble();
-    void ReleaseGuide();
+    static void ReleaseGuide(UGuideUI& guide);
 
     engine::ui::Label* titleText = nullptr;
     engine::ui::Image* mainContentImage = nullptr;
@@ -56,5 +56,4 @@ private:
     float _elapsedTime = 0.0f;
     // True while the fade-in runs.
     bool _isAnimationDone = false;
-    UPlaceholderUI* _guide = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "core/TimeManager.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -193,6 +194,15 @@ TEST_F(DefeatTest, ThePackageBubbleFollowsQuestOrderStageAndPurchases)
 TEST_F(DefeatTest, TheStoreShortcutStopsTimeOnlyWhileItsGuideShows)
 {
     TimeManager& time = TimeManager::Instance();
+    // The store's package card the guide points at.
+    engine::Transform* parent = UIManager::Instance().Main()->transform().Find("StoreRect");
+    for (const char* name :
+         {"PackageContents", "Viewport", "Content", "Packages", "EpicPackageLayer", "Btn_Purchasing"})
+    {
+        auto& go = engine::GameObject::Create(name, parent, true);
+        static_cast<engine::RectTransform&>(go.transform()).SetSizeDelta({400, 200});
+        parent = &go.transform();
+    }
     Defeated(16, 10150);
     Seconds(2.2);
     ASSERT_TRUE(Bubble());
@@ -202,19 +212,24 @@ TEST_F(DefeatTest, TheStoreShortcutStopsTimeOnlyWhileItsGuideShows)
     EXPECT_TRUE(Player::Data().PurchasingState().contains("periodic_tier2_package_01"));
     EXPECT_TRUE(Player::Data().PurchasingState().contains("periodic_tier3_package_01"));
     EXPECT_TRUE(ScreenShown(GameUI::Row::GuidUI));
-    EXPECT_EQ(driver.Text(Safe("GuideUI/Panel/Text_Detail")), "82");
     EXPECT_FALSE(time.IsActiveTimeFlow);
-    ASSERT_TRUE(driver.Click(Safe("GuideUI/Panel/Btn_Close")));
+    Frames(2);
+    ASSERT_TRUE(driver.Click(Safe("GuideUI/Mask/Unmask")));
     EXPECT_TRUE(time.IsActiveTimeFlow);
     EXPECT_FALSE(ScreenShown(GameUI::Row::GuidUI));
 
-    UIManager::Instance().Main()->SetSubUI(UMainUI::eSubUI::None);
-    Defeated(16, 1050);
-    Seconds(2.2);
-    ASSERT_TRUE(driver.Click(Panel("DefeatResult/PackagePopup/Char/Bubble/Btn_Store")));
-    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store);
-    EXPECT_FALSE(ScreenShown(GameUI::Row::GuidUI));
-    EXPECT_TRUE(time.IsActiveTimeFlow) << "a boss stage has no package guide, so time flows on";
+    // A boss stage has no package guide; the tier-2 card of a low stage is not in the store.
+    for (const std::int64_t stage : {1050, 10055})
+    {
+        SCOPED_TRACE(stage);
+        UIManager::Instance().Main()->SetSubUI(UMainUI::eSubUI::None);
+        Defeated(16, stage);
+        Seconds(2.2);
+        ASSERT_TRUE(driver.Click(Panel("DefeatResult/PackagePopup/Char/Bubble/Btn_Store")));
+        EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store);
+        EXPECT_FALSE(ScreenShown(GameUI::Row::GuidUI));
+        EXPECT_TRUE(time.IsActiveTimeFlow) << "no guide shows, so time flows on";
+    }
 }
 
 } // namespace
