@@ -7,6 +7,7 @@
 #include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
 #include "app/OptionNumber.h"
+#include "app/ResultPreview.h"
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
 #include "battle/BattleComponents.h"
@@ -109,6 +110,8 @@ int App::Main(int argc, char** argv)
         "With --screenshot: draw the battle started straight from a new record, without the boot chain");
     cli.add_option("--language", options.language, "Language of the texts for this run")
         ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
+    cli.add_option("--result", options.result, "Produce a result shortly before the run ends")
+        ->check(CLI::IsMember(ResultPreview::Names()));
     try
     {
         cli.parse(argc, argv);
@@ -351,7 +354,14 @@ int App::RunHeadless(const AppOptions& options)
 
     const double gameStart = engine::Time::realtimeSinceStartup();
     const auto played = std::chrono::steady_clock::now();
-    engine.RunFrames(frames);
+    std::int64_t lead = 0;
+    if (!options.result.empty())
+    {
+        lead = ResultPreview::LeadFrames(options.result, frames);
+        engine.RunFrames(lead);
+        ResultPreview::Produce(options.result);
+    }
+    engine.RunFrames(frames - lead);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
     const double game = engine::Time::realtimeSinceStartup() - gameStart;
     // The player's way out: the back key opens the exit popup, its exit quits; the save is flushed

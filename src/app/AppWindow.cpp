@@ -4,6 +4,7 @@
 #include "app/GameView.h"
 #include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
+#include "app/ResultPreview.h"
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
 #include "battle/presentation/OrthographicCamera.h"
@@ -175,8 +176,14 @@ int App::RunScreenshot(const AppOptions& options)
         else
             surface->DrawFrame(view.drawer(), time, delta);
     };
+    // A result is produced once the battle runs (through the boot chain that may be later).
+    const std::int64_t lead =
+        options.result.empty() ? frames : ResultPreview::LeadFrames(options.result, frames);
+    bool produced = false;
     for (std::int64_t i = 0; i < frames; ++i)
     {
+        if (i >= lead && !produced)
+            produced = ResultPreview::Produce(options.result);
         last = i + 1 == frames;
         tapper.Step();
         engine.Tick();

@@ -42,12 +42,13 @@ void BattleRun::FillContext(PlayerContext& context, const engine::Clock& clock)
     context.Attention = _attention;
     context.PlayerProperty = _playerProperty;
     context.Quest = &GameFlow::QuestLine();
+    context.ResultView = &_results;
 }
 
 void BattleRun::Links(SceneUiLink* ui)
 {
     GameSceneLinks& links = _setup.Links();
-    links.Stage = {&_stageLog, &_stageLog, &_stageLog, &_party};
+    links.Stage = {&_stageLog, &_results, &_stageLog, &_party};
     links.InputField = &_inputField;
     links.QuestView = &_flow;
     links.Ui = ui;

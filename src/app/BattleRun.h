@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Connection.h"
 #include "flow/GameSceneSetup.h"
+#include "ui/results/ResultOverlayLink.h"
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,7 @@ private:
     SkillRebinder _skillRebinder;
     PlayerParty _party;
     StageLog _stageLog;
+    ResultOverlayLink _results;
     EngineInputField _inputField;
     GameFlow _flow;
     GameSceneSetup _setup;

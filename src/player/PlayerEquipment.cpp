@@ -1,9 +1,9 @@
 #include "player/PlayerEquipment.h"
 
 #include "core/Utility.h"
-#include "data/loader/DataManager.h"
 #include "data/DrawSummonTable.h"
 #include "data/EquipmentTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SummonItems.h"
@@ -59,6 +59,7 @@ std::vector<SummonResultStruct> PlayerEquipment::DrawSummonEquipment(int count, 
     if (armorLevelUp)
         SummonItems::Raise(Context(), eAttentionType::Armor);
     SummonItems::RefreshQuest(Context(), eQuestType::SummonEquip);
+    SummonItems::CountDailySummon(Owner(), isExpValid, count);
     return results;
 }
 

@@ -67,6 +67,15 @@ public:
             buffer_.append(chunk, static_cast<std::size_t>(n));
         }
     }
+    // The first line after the boot chain's own: who plays.
+    std::optional<std::string> FirstAfterBoot()
+    {
+        auto line = Line(20000);
+        while (line && (line->starts_with("scene ") || line->starts_with("title: ") ||
+                        line->starts_with("start-up: ") || line->starts_with("opening: ")))
+            line = Line(20000);
+        return line;
+    }
     void Kill()
     {
         if (pid_ <= 0)
@@ -120,11 +129,7 @@ TEST(KillTest, EveryRestartLoadsAndNoAcknowledgedSaveIsLost)
     for (int round = 0; round < kRounds; ++round)
     {
         Game game(args);
-        // The boot chain's lines come first; then who plays.
-        auto first = game.Line(20000);
-        while (first && (first->starts_with("scene ") || first->starts_with("title: ") ||
-                         first->starts_with("start-up: ") || first->starts_with("opening: ")))
-            first = game.Line(20000);
+        const auto first = game.FirstAfterBoot();
         ASSERT_TRUE(first) << "round " << round << ": the game did not start";
         if (const auto resumed = After(*first, "resumed the saved player at "))
         {
@@ -167,6 +172,46 @@ TEST(KillTest, EveryRestartLoadsAndNoAcknowledgedSaveIsLost)
                 acknowledged = saved;
     }
     EXPECT_GE(resumes, kRounds / 2) << "most restarts resume a saved player";
+}
+
+} // namespace
+
+namespace
+{
+
+// A won dungeon's reward is the player's from the victory on: killed while its panel would still
+// show, the game resumes with it.
+TEST(KillTest, ADungeonRewardSurvivesAKillWhileItsPanelShows)
+{
+    testing_support::TempDir data;
+    const auto config = data.Write("config.json", R"({"report_saves": true})");
+    const std::vector<std::string> args = {
+        "--headless", "--minutes",           "600",      "--data-dir",    (data.Path() / "game").string(),
+        "--assets",   IDLERPG_SOURCE_ASSETS, "--config", config.string(), "--result",
+        "dungeon"};
+    {
+        Game game(args);
+        bool produced = false;
+        bool savedAfter = false;
+        while (!savedAfter)
+        {
+            const auto line = game.Line(20000);
+            ASSERT_TRUE(line) << "the output stopped before the reward was saved";
+            if (*line == "result produced: dungeon")
+                produced = true;
+            else if (produced && After(*line, "saved at "))
+                savedAfter = true;
+        }
+        game.Kill();
+    }
+    Game again(args);
+    const auto first = again.FirstAfterBoot();
+    ASSERT_TRUE(first);
+    const auto resumed = After(*first, "resumed the saved player at ");
+    ASSERT_TRUE(resumed) << *first;
+    const auto with = resumed->text.find(" with ");
+    ASSERT_NE(with, std::string::npos) << resumed->text;
+    EXPECT_GE(std::stod(resumed->text.substr(with + 6)), 1e9) << resumed->text;
 }
 
 } // namespace

@@ -227,3 +227,44 @@ TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
     EXPECT_NE(horizon(full), horizon(notch));
 }
 } // namespace
+
+namespace
+{
+
+// The result panels drawn by the game itself: a 35-item summon, a victory and a defeat, each
+// produced the way the game produces it and photographed once its reveal is over.
+TEST(ResultScreenshotTest, TheSummonVictoryAndDefeatPanelsDrawOverTheBattle)
+{
+    struct Case
+    {
+        const char* result;
+        const char* frames;
+        int x, y;
+        // The colour that must be there: the exit button, the victory band, the tips' card.
+        std::tuple<int, int, int> colour;
+    };
+    const Case cases[] = {{"summon", "1000", 270, 580, {246, 190, 80}},
+                          {"victory", "600", 20, 300, {46, 92, 199}},
+                          {"defeat", "600", 100, 470, {242, 237, 222}}};
+    testing_support::TempDir folder;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.result);
+        const auto png = (folder.Path() / (std::string(c.result) + ".png")).string();
+        const auto r =
+            RunProcess(IDLERPG_EXE_PATH, {"--screenshot", png, "--frames", c.frames, "--battle-only",
+                                          "--seed", "7", "--data-dir", (folder.Path() / c.result).string(),
+                                          "--assets", IDLERPG_SOURCE_ASSETS, "--result", c.result});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string("result produced: ") + c.result), std::string::npos) << r.out;
+        engine::SdlImage shot;
+        std::string error;
+        ASSERT_TRUE(shot.Load(png, error)) << error;
+        const auto p = shot.At(c.x, c.y);
+        const auto [cr, cg, cb] = c.colour;
+        EXPECT_LT(std::abs(p.r - cr) + std::abs(p.g - cg) + std::abs(p.b - cb), 60)
+            << "at " << c.x << "," << c.y << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "ui/framework/AssetButton.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/GradeButton.h"
+#include "ui/framework/GradeSprite.h"
 #include "ui/framework/ModifyBGSizeAtScreen.h"
 #include "ui/framework/PrivacyPolicyLink.h"
 #include "ui/framework/SlideToggle.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/USpineGUIContainer.h"
 #include "ui/hud/FieldUIComponents.h"
 #include "ui/hud/HudComponents.h"
+#include "ui/results/ResultComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +82,8 @@ void FrameworkComponents::Register()
         .Field("blankImage", &GradeButton::_blankImage)
         .Field("bgImageArray", &GradeButton::_bgImageArray);
     ComponentRegistry::Register<AssetButton>("AssetButton");
+    ComponentRegistry::Register<GradeSprite>("GradeSprite")
+        .Field("gradeImageArray", &GradeSprite::_gradeImageArray);
     ComponentRegistry::Register<SwitchImage>("SwitchImage")
         .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
         .Property("raycastTarget", &engine::ui::Graphic::raycastTarget,
@@ -98,8 +102,9 @@ void FrameworkComponents::Register()
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
     FieldUIComponents::Register();
-    // The HUD's screens sit in the same canvas template.
+    // The HUD's screens and the result overlay sit in the same canvas template.
     HudComponents::Register();
+    ResultComponents::Register();
 }
 
 void FrameworkComponents::RegisterKitSprites()
