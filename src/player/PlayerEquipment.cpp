@@ -1,9 +1,9 @@
 #include "player/PlayerEquipment.h"
 
 #include "core/Utility.h"
-#include "data/loader/DataManager.h"
 #include "data/DrawSummonTable.h"
 #include "data/EquipmentTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SummonItems.h"

@@ -2,9 +2,9 @@
 
 #include "core/ClientConst.h"
 #include "core/Utility.h"
-#include "data/loader/DataManager.h"
 #include "data/DrawSummonTable.h"
 #include "data/PartnerTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "player/PartnerSpawnLink.h"
