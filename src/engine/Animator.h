@@ -1,21 +1,56 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Delegate.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine
 {
 
+// A named call a clip makes at a point of its timeline.
+struct AnimatorClipEvent
+{
+    float time = 0.0f;
+    std::string function;
+};
+
+// One state of the animator's graph: a clip of a length with its events; when the clip ends the
+// animator moves on to `next` (empty: it holds the last frame).
+struct AnimatorState
+{
+    std::string name;
+    float length = 0.0f;
+    std::vector<AnimatorClipEvent> events;
+    std::string next;
+};
+
+// A trigger that moves any state to `to` (consuming the trigger).
+struct AnimatorTransition
+{
+    std::string trigger;
+    std::string to;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnimatorClipEvent, time, function)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnimatorState, name, length, events, next)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnimatorTransition, trigger, to)
+
 // Stand-in for a sprite animator: named integer, float, bool and trigger parameters and a
 // playback speed. There is no art to animate; the values are kept for the game to read back and
 // for the renderer to show. A trigger stays set until it is consumed or reset.
+// With states (from the template) it also plays clips: each enable starts the first state, time
+// runs on (scaled or unscaled frame time), clip events call the handlers bound by name, a clip
+// that ends moves to its next state, and a set trigger with a transition moves at once.
 class Animator : public Behaviour
 {
 public:
+    using ClipHandler = Delegate<void()>;
     enum class ParameterType
     {
         Float,
@@ -49,7 +84,30 @@ public:
     // How many times a trigger was set since the animator started (for tests and the renderer).
     int TriggerCount(int id) const;
 
+    // ---- clips ----
+    std::vector<AnimatorState> states;
+    std::vector<AnimatorTransition> transitions;
+    bool unscaledTime = true;
+    // What a clip event of that name calls (one handler per name; binding again replaces it).
+    void BindEvent(std::string name, ClipHandler handler);
+    // The state playing; empty without states.
+    const std::string& CurrentState() const { return currentState_; }
+    float StateTime() const { return stateTime_; }
+    void Play(std::string_view state);
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
 private:
+    const AnimatorState* FindState(std::string_view name) const;
+    void Enter(const AnimatorState* state);
+    void FireEvents(const AnimatorState& state, float from, float to);
+
+    std::unordered_map<std::string, ClipHandler> handlers_;
+    std::string currentState_;
+    float stateTime_ = 0.0f;
+
     struct Parameter
     {
         ParameterType type = ParameterType::Float;

@@ -85,7 +85,11 @@ void ComponentRegistry::RegisterEngineComponents()
     Register<Renderer>("MeshRenderer")
         .Field("sortingOrder", &Renderer::sortingOrder)
         .Field("sortingLayerName", &Renderer::sortingLayerName);
-    Register<Animator>("Animator").Field("speed", &Animator::speed);
+    Register<Animator>("Animator")
+        .Field("speed", &Animator::speed)
+        .Field("states", &Animator::states)
+        .Field("transitions", &Animator::transitions)
+        .Field("unscaledTime", &Animator::unscaledTime);
     Register<SkeletonAnimation>("SkeletonAnimation")
         .Field("animations", &SkeletonAnimation::animations)
         .Field("skins", &SkeletonAnimation::skins)

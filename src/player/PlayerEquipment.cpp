@@ -59,6 +59,7 @@ std::vector<SummonResultStruct> PlayerEquipment::DrawSummonEquipment(int count, 
     if (armorLevelUp)
         SummonItems::Raise(Context(), eAttentionType::Armor);
     SummonItems::RefreshQuest(Context(), eQuestType::SummonEquip);
+    SummonItems::CountDailySummon(Owner(), isExpValid, count);
     return results;
 }
 

@@ -304,6 +304,7 @@ std::vector<SummonResultStruct> PlayerParnter::DrawSummonPartner(int count, bool
     if (levelUp)
         SummonItems::Raise(Context(), eAttentionType::Partner);
     SummonItems::RefreshQuest(Context(), eQuestType::SummonPartner);
+    SummonItems::CountDailySummon(Owner(), isExpValid, count);
     return results;
 }
 

@@ -129,6 +129,7 @@ std::vector<SummonResultStruct> PlayerSkill::DrawSummonSkill(int count, bool isE
     if (levelUp)
         SummonItems::Raise(Context(), eAttentionType::Skill);
     SummonItems::RefreshQuest(Context(), eQuestType::SummonSkill);
+    SummonItems::CountDailySummon(Owner(), isExpValid, count);
     return results;
 }
 

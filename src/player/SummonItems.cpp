@@ -4,7 +4,9 @@
 #include "engine/Log.h"
 #include "player/AttentionLink.h"
 #include "player/PlayerContext.h"
+#include "player/PlayerDailyQuest.h"
 #include "player/QuestLink.h"
+#include "player/SnapshotDataProperty.h"
 
 #include <algorithm>
 
@@ -64,4 +66,10 @@ void SummonItems::RefreshQuest(const PlayerContext& context, eQuestType summonQu
     const auto condition = context.Quest->CurrentQuestCondition();
     if (condition && *condition == summonQuest)
         context.Quest->RefreshQuestProgress();
+}
+
+void SummonItems::CountDailySummon(SnapshotDataProperty& owner, bool isExpValid, std::int64_t count)
+{
+    if (isExpValid && count > 0 && owner.HasModules())
+        owner.DailyQuest().TriggerQuestProgress(eDailyQuestType::AnySummon, count);
 }

@@ -9,6 +9,8 @@ struct PlayerContext;
 
 // The rules the three summoned kinds (skills, partners, equipment) share: a drawn copy makes a new
 // item or adds a copy, copies granted make the first one the item, and the free summon grows.
+class SnapshotDataProperty;
+
 class SummonItems
 {
 public:
@@ -30,4 +32,7 @@ public:
     static void Raise(const PlayerContext& context, eAttentionType type);
     // Redraws the main-quest progress when the current quest counts this kind of summon.
     static void RefreshQuest(const PlayerContext& context, eQuestType summonQuest);
+    // A summon the player made (it counts toward the summon level) counts toward the daily
+    // summon quest at once, whatever screen shows it afterwards.
+    static void CountDailySummon(SnapshotDataProperty& owner, bool isExpValid, std::int64_t count);
 };

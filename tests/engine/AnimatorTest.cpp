@@ -1,6 +1,7 @@
 #include "engine/Animator.h"
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,46 @@ TEST_F(AnimatorTest, ParametersByNameOrIdAndTriggersUntilConsumed)
     EXPECT_TRUE(a.ConsumeTrigger(die));
     EXPECT_FALSE(a.ConsumeTrigger(die));
     EXPECT_EQ(a.TriggerCount(die), 2);
+}
+
+// A panel's opening clip calls its owner at the end, each time the object is shown; a trigger
+// jumps to the final state; unscaled time runs on while the game is paused.
+TEST_F(AnimatorTest, ClipsCallTheirEventsOnTimeFromEveryEnableAndTriggersMoveOn)
+{
+    auto& go = GameObject::Create("panel");
+    auto& a = go.AddComponent<Animator>();
+    a.states = {{"Open", 0.5f, {{0.0f, "Start"}, {0.5f, "Done"}}, "Idle"},
+                {"Idle", 0.0f, {}, ""},
+                {"Final", 0.0f, {}, ""}};
+    a.transitions = {{"ChangeTrigger", "Final"}};
+    int starts = 0;
+    int done = 0;
+    struct Calls
+    {
+        int* n;
+        void Add() { ++*n; }
+    } startCall{&starts}, doneCall{&done};
+    a.BindEvent("Start", Delegate<void()>::Bind<&Calls::Add>(startCall));
+    a.BindEvent("Done", Delegate<void()>::Bind<&Calls::Add>(doneCall));
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(starts, 1) << "an event at the start fires on entry";
+    Time::SetTimeScale(0.0f);
+    Frames(29);
+    EXPECT_EQ(done, 0);
+    Frames(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(a.CurrentState(), "Idle");
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(a.CurrentState(), "Open");
+    a.SetTrigger("ChangeTrigger");
+    Frames(1);
+    EXPECT_EQ(a.CurrentState(), "Final");
+    EXPECT_FALSE(a.IsTriggerSet(Animator::StringToHash("ChangeTrigger")));
+    Frames(60);
+    EXPECT_EQ(done, 1) << "the jump skipped the rest of the opening clip";
+    Time::SetTimeScale(1.0f);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "DailyWorld.h"
 #include "data/DailyQuestTable.h"
 #include "data/loader/DataManager.h"
+#include "player/PlayerEquipment.h"
+#include "player/PlayerParnter.h"
+#include "player/PlayerSkill.h"
 #include "player/SnapshotDataProperty.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +67,21 @@ TEST_F(DailyQuests, ANewPlayerGetsOneQuestFromEveryBlock)
     EXPECT_EQ(saved, (std::vector<std::string>{kill, summon, "20"}));
     EXPECT_EQ(Data().DailyQuestRefreshedDate(), DateOf(world.Now()));
     EXPECT_EQ(world.network.commits, (std::vector<float>{1.5f}));
+}
+
+// The summon itself counts, not the screen that shows it; a reward box's draw does not.
+TEST_F(DailyQuests, APlayersSummonCountsTowardTheSummonQuestWhenItIsDrawn)
+{
+    LoadToday(0, 0);
+    Quest().Initialize();
+    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    owner.Skill().DrawSummonSkill(3, true);
+    EXPECT_EQ(Progress("11"), 3);
+    owner.Partner().DrawSummonPartner(2, true);
+    owner.Equipment().DrawSummonEquipment(4, true);
+    EXPECT_EQ(Progress("11"), 9);
+    owner.Skill().DrawSummonSkill(5, false);
+    EXPECT_EQ(Progress("11"), 9);
 }
 
 TEST_F(DailyQuests, ProgressIsCappedAtTheGoal)

@@ -31,6 +31,7 @@
 #include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
 #include "ui/framework/USpineGUIContainer.h"
+#include "ui/results/ResultComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -128,6 +129,7 @@ void FrameworkComponents::Register()
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+    ResultComponents::Register();
 }
 
 void FrameworkComponents::RegisterKitSprites()

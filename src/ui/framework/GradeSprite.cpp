@@ -13,10 +13,14 @@
 
 namespace
 {
+constexpr std::int32_t kFadeInSound = 10008;
+constexpr std::int32_t kBurstSound = 20004;
+
 template <typename T>
-T* On(engine::GameObject* go)
+T* On(engine::Transform& root, const char* path)
 {
-    return go ? go->GetComponent<T>() : nullptr;
+    engine::Transform* t = root.Find(path);
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
 
 void Show(engine::Component* c, bool on)
@@ -26,26 +30,19 @@ void Show(engine::Component* c, bool on)
 }
 } // namespace
 
-engine::GameObject* GradeSprite::Child(const char* path) const
-{
-    engine::Transform* t = transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
 GradeSprite& GradeSprite::Initialize(bool useParticle)
 {
+    _isUsingParticle = useParticle;
     _animator = gameObject().GetComponent<engine::Animator>();
     _gradeCornor = gameObject().GetComponent<engine::ui::Image>();
-    _icon = On<engine::ui::Image>(Child("Img_Icon"));
-    _line = On<engine::ui::Image>(Child("Img_Line"));
-    _countText = On<engine::ui::Label>(Child("Text_Count"));
-    _fadeWhiteBG = On<engine::ui::Image>(Child("FadeBG"));
+    _icon = On<engine::ui::Image>(transform(), "Img_Icon");
+    _line = On<engine::ui::Image>(transform(), "Img_Line");
+    _countText = On<engine::ui::Label>(transform(), "Text_Count");
+    _fadeWhiteBG = On<engine::ui::Image>(transform(), "FadeBG");
+    _particleSystem = useParticle ? On<engine::ParticleSystem>(transform(), "ExplosionParticle") : nullptr;
     Show(_line, false);
     Show(_countText, false);
     Show(_fadeWhiteBG, false);
-    _isUsingParticle = useParticle;
-    if (useParticle)
-        _particleSystem = On<engine::ParticleSystem>(Child("ExplosionParticle"));
     return *this;
 }
 
@@ -74,26 +71,26 @@ void GradeSprite::SetText(const std::string& text)
 void GradeSprite::SetGrade(eGradeType grade)
 {
     _grade = grade;
-    const int i = static_cast<int>(grade);
-    if (_gradeCornor && i >= 0 && i < static_cast<int>(_gradeImageArray.size()))
-        _gradeCornor->SetSprite(_gradeImageArray[static_cast<std::size_t>(i)]);
+    const auto g = static_cast<std::size_t>(std::max(0, static_cast<int>(grade)));
+    if (_gradeCornor && g < _gradeImageArray.size())
+        _gradeCornor->SetSprite(_gradeImageArray[g]);
     if (!_line)
         return;
-    const auto& glow = ClientConst::GradeGlowColorCode();
-    const auto found = glow.find(grade);
-    if (grade <= eGradeType::Rare || found == glow.end())
+    if (grade <= eGradeType::Rare)
     {
         Show(_line, false);
         return;
     }
-    const Color32 c = found->second;
-    _line->SetColor({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+    const auto& glow = ClientConst::GradeGlowColorCode();
+    if (auto it = glow.find(grade); it != glow.end())
+        _line->SetColor(
+            {it->second.r / 255.0f, it->second.g / 255.0f, it->second.b / 255.0f, it->second.a / 255.0f});
     Show(_line, true);
 }
 
 void GradeSprite::PlayFadeInMusic()
 {
-    UISound::Play(FadeInSound);
+    UISound::Play(kFadeInSound);
 }
 
 void GradeSprite::EnableFadeBG()
@@ -139,10 +136,8 @@ void GradeSprite::PlayParticle()
 {
     if (!_isUsingParticle)
         return;
-    if (_particleSystem)
-        _particleSystem->gameObject().SetActive(true);
-    ++_particleBursts;
-    UISound::Play(ParticleSound);
+    ++_bursts;
+    UISound::Play(kBurstSound);
 }
 
 void GradeSprite::ImageEnable()

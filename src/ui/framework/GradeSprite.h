@@ -11,7 +11,6 @@
 namespace engine
 {
 class Animator;
-class GameObject;
 class ParticleSystem;
 } // namespace engine
 namespace engine::ui
@@ -20,14 +19,11 @@ class Image;
 class Label;
 } // namespace engine::ui
 
-// A grade-cornered icon tile of the result and idle-reward screens, with the reveal steps (white
-// flash, pop, particle burst, rotation) the result panels run in their own order.
+// A grade-cornered icon tile of the item lists, with the reveal steps (white flash, pop, burst,
+// rotate) that the result panels drive in their own order.
 class GradeSprite : public engine::Behaviour
 {
 public:
-    static constexpr std::int32_t FadeInSound = 10008;
-    static constexpr std::int32_t ParticleSound = 20004;
-
     GradeSprite& Initialize(bool useParticle);
     void Enable(const std::string& sprite);
     void Disable();
@@ -46,15 +42,11 @@ public:
 
     bool IsUsingParticle() const { return _isUsingParticle; }
     eGradeType Grade() const { return _grade; }
-    // Bursts played so far (the particle stand-in emits nothing to look at).
-    int ParticleBursts() const { return _particleBursts; }
-    engine::ui::Image* icon() const { return _icon; }
-    engine::ui::Image* fadeBG() const { return _fadeWhiteBG; }
-    engine::ui::Label* countText() const { return _countText; }
+    // Bursts played so far (the particles are a stand-in; tests and the look read this).
+    int ParticleBursts() const { return _bursts; }
 
 private:
     friend class FrameworkComponents;
-    engine::GameObject* Child(const char* path) const;
 
     std::vector<std::string> _gradeImageArray;
     engine::Animator* _animator = nullptr;
@@ -66,5 +58,5 @@ private:
     engine::ParticleSystem* _particleSystem = nullptr;
     bool _isUsingParticle = false;
     eGradeType _grade = eGradeType::Common;
-    int _particleBursts = 0;
+    int _bursts = 0;
 };

@@ -63,7 +63,8 @@ TEST_F(GradeSpriteTest, TheTileDrawsFromItsValues)
     EXPECT_FALSE(Shown("Text_Count"));
     EXPECT_FALSE(Shown("FadeBG"));
     tile.Enable("Icons/AssetIcons/Gem");
-    EXPECT_EQ(tile.icon()->sprite(), "Icons/AssetIcons/Gem");
+    EXPECT_EQ(driver.Find("Canvas/Tile/Img_Icon")->GetComponent<engine::ui::Image>()->sprite(),
+              "Icons/AssetIcons/Gem");
     tile.SetText("12");
     EXPECT_EQ(driver.Text("Canvas/Tile/Text_Count"), "12");
 
@@ -103,12 +104,13 @@ TEST_F(GradeSpriteTest, RevealStepsFlashPopAndBurstOnlyWithParticles)
     tile.EnableFadeBG();
     EXPECT_TRUE(Shown("FadeBG"));
     tile.FadeBG_ScaleLearp({0, 0}, {1.6f, 1.6f}, 0.5f);
-    EXPECT_NEAR(tile.fadeBG()->transform().localScale().x, 0.8f, 1e-6f);
-    EXPECT_EQ(tile.fadeBG()->transform().localScale().z, 0.0f);
+    EXPECT_NEAR(driver.Find("Canvas/Tile/FadeBG")->transform().localScale().x, 0.8f, 1e-6f);
+    EXPECT_EQ(driver.Find("Canvas/Tile/FadeBG")->transform().localScale().z, 0.0f);
     tile.FadeBG_ScaleLearp({0, 0}, {1.6f, 1.6f}, 3.0f);
-    EXPECT_NEAR(tile.fadeBG()->transform().localScale().x, 1.6f, 1e-6f) << "t is clamped";
+    EXPECT_NEAR(driver.Find("Canvas/Tile/FadeBG")->transform().localScale().x, 1.6f, 1e-6f) << "t is clamped";
     tile.FadeBG_AlphaLearp(engine::Color::white(), {1, 1, 1, 0}, 0.25f);
-    EXPECT_NEAR(tile.fadeBG()->color().a, 0.75f, 1e-6f);
+    EXPECT_NEAR(driver.Find("Canvas/Tile/FadeBG")->GetComponent<engine::ui::Image>()->color().a, 0.75f,
+                1e-6f);
     tile.DisableFadeBG();
     tile.ImageEnable();
     EXPECT_FALSE(Shown("FadeBG"));
