@@ -79,6 +79,7 @@ int App::RunDesktop(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
+    battle.SetResultView(&view.results());
     if (!OpenOnline(options, engine, online, engagement, battle, error) ||
         !battle.Start(engine.clock(), error))
         return Fail(error);
@@ -125,6 +126,7 @@ int App::RunScreenshot(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
+    battle.SetResultView(&view.results());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);
     view.AttachToBattle();

@@ -64,6 +64,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     context.SkillReset = &_skillRebinder;
     context.CoinEffect = _coinEffect;
     context.Attention = _attention;
+    context.ResultView = _resultView;
     context.Quest = &GameFlow::QuestLine();
     if (_playerStart)
     {

@@ -15,6 +15,7 @@
 #include <string>
 
 class AttentionLink;
+class ResultViewLink;
 class CoinEffectLink;
 struct PlayerContext;
 
@@ -52,6 +53,7 @@ public:
     void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
     // The red dots the player model raises, set before Start.
     void SetAttention(AttentionLink* link) { _attention = link; }
+    void SetResultView(ResultViewLink* link) { _resultView = link; }
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<SnapshotTimeFields> _timeFields;
     CoinEffectLink* _coinEffect = nullptr;
     AttentionLink* _attention = nullptr;
+    ResultViewLink* _resultView = nullptr;
     engine::Connection _stageUpdates;
     // The links, as long as the run.
     PartnerSpawner _partnerSpawner;
