@@ -103,7 +103,10 @@ def grade_tile(name="GradeSprite"):
         {"type": "GradeSprite", "fields": {"gradeImageArray": corners}},
     ], children=[
         node("Img_Icon", size=(-40, -40), components=[image()]),
-        node("Img_Line", size=(-8, -8), components=[image(sprite="Sprite/UI/Panel", sliced=True)],
+        # The glow is a line round the tile: its middle stays open over the icon.
+        node("Img_Line", size=(-8, -8), components=[dict(image(sprite="Sprite/UI/Panel", sliced=True),
+                                                         fields=dict(image(sprite="Sprite/UI/Panel", sliced=True)[
+                                                             "fields"], fillCenter=False))],
              active=False),
         node("Text_Count", ([0, 0], [1, 0]), (0, 10), (-20, 90), pivot=(0.5, 0),
              components=[label("", 70, TEXT, align="Right")], active=False),

@@ -74,9 +74,11 @@ def register(panel, opening, tile_grid):
     def character():
         return node("CharacterResult", components=[{"type": "UResultUI_Character"}], active=False, children=[
             node("Img_Rotator", CENTER, (0, 200), (1800, 1800),
-                 components=[image(GOLD, "Sprite/Effect/Ring"), {"type": "TransformRotator",
+                 components=[image(WHITE, "Sprite/Effect/Ring"), {"type": "TransformRotator",
                                                                   "fields": {"InitSpeed": 20,
                                                                              "UsePreferenceDeltaTime": False}}]),
+            node("Img_Figure", CENTER, (-1500, -200), (900, 1600), pivot=(0.5, 0), components=[image()],
+                 active=False),
             node("SpawnPivot", CENTER, (-1500, -200), (10, 10)),
             node("CenterPivot", CENTER, (0, -200), (10, 10)),
             title(pos=(0, -500), font=140),

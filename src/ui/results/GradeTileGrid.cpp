@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "ui/framework/GradeSprite.h"
+#include "ui/results/ResultAssets.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -38,17 +39,17 @@ GradeTileGrid::Look GradeTileGrid::Lookup(eSummonType type, std::int64_t index)
     case eSummonType::Skill:
         if (const auto* table = DataManager::Find<SkillTable>())
             if (const auto* data = table->GetSkillData(index))
-                look = {data->IconPath, data->Grade};
+                look = {ResultAssets::Sprite(data->IconPath), data->Grade};
         break;
     case eSummonType::Partner:
         if (const auto* table = DataManager::Find<PartnerTable>())
             if (const auto* row = table->Item(index))
-                look = {row->IconPath, row->Grade};
+                look = {ResultAssets::Sprite(row->IconPath), row->Grade};
         break;
     case eSummonType::Equip:
         if (const auto* table = DataManager::Find<EquipmentTable>())
             if (const auto* row = table->Item(index))
-                look = {row->IconPath, row->Grade};
+                look = {ResultAssets::Sprite(row->IconPath), row->Grade};
         break;
     default:
         break;

@@ -14,6 +14,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/USpineGUIContainer.h"
+#include "ui/results/ResultAssets.h"
 
 namespace
 {
@@ -46,6 +47,8 @@ void UResultUI_Character::InitReference()
     Require<engine::ui::Button>("Btn_Exit")
         .onClick.Add(engine::Delegate<void()>::Bind<&UResultUI_Character::Disable>(*this));
     _btnText = _btnExit->GetComponentInChildren<engine::ui::Label>(true);
+    if (engine::GameObject* figure = OptionalChild("Img_Figure"))
+        _figure = figure->GetComponent<engine::ui::Image>();
 }
 
 void UResultUI_Character::Enable(std::int64_t index)
@@ -68,6 +71,14 @@ void UResultUI_Character::Enable(std::int64_t index)
         _controller->SetParent(transform());
         if (engine::RectTransform* holder = _controller->GraphicTransform())
             holder->SetLocalPosition(_spawnPosition->localPosition());
+    }
+    // Without a portrait in the pool the whole-body picture walks in instead.
+    if (_figure)
+    {
+        _figure->gameObject().SetActive(!_controller && row);
+        if (row)
+            _figure->SetSprite(ResultAssets::Sprite(row->WholeBodyPath));
+        _figure->transform().SetLocalPosition(_spawnPosition->localPosition());
     }
     _rotator->SetColor(engine::Color::clear());
     gameObject().SetActive(true);
@@ -94,6 +105,8 @@ engine::Routine UResultUI_Character::IECharacterAni()
     }
     if (engine::RectTransform* holder = _controller ? _controller->GraphicTransform() : nullptr)
         co_await CoroutineUtility::LocalPositionLerp(*holder, from, to, kWalkTime);
+    else if (_figure && _figure->gameObject().activeSelf())
+        co_await CoroutineUtility::LocalPositionLerp(_figure->transform(), from, to, kWalkTime);
     else
         co_await CoroutineUtility::Wait(kWalkTime, false);
     UISound::Play(kArrivalSound);

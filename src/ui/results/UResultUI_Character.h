@@ -43,6 +43,7 @@ private:
     engine::ui::Label* _titleText = nullptr;
     engine::ui::Label* _nameText = nullptr;
     engine::ui::Image* _rotator = nullptr;
+    engine::ui::Image* _figure = nullptr;
     engine::GameObject* _btnExit = nullptr;
     engine::ui::Label* _btnText = nullptr;
     SpineGraphicController* _controller = nullptr;

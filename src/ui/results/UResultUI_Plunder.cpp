@@ -27,6 +27,7 @@ constexpr std::int32_t kLevelTitleKey = 313;
 constexpr std::int32_t kLevelPercentKey = 314;
 constexpr std::int32_t kBuildingKey = 315;
 constexpr std::int32_t kQuestTitleKey = 1125;
+constexpr std::int32_t kExitKey = 110;
 constexpr std::int64_t kLastQuestWithoutOffer = 36;
 constexpr int kCloseCountForSecondOffer = 10;
 
@@ -69,6 +70,7 @@ void UResultUI_Plunder::InitReference()
 
     Require<engine::ui::Button>("ImageRect/Btn_Exit")
         .onClick.Add(engine::Delegate<void()>::Bind<&UResultUI_Plunder::Disable>(*this));
+    _exitText = Child("ImageRect/Btn_Exit").GetComponentInChildren<engine::ui::Label>(true);
 }
 
 void UResultUI_Plunder::Show(Layout layout)
@@ -176,6 +178,8 @@ void UResultUI_Plunder::Enable()
     _playerEXPFillImage->SetFillAmount(
         required > 0 ? static_cast<float>(static_cast<double>(exp) / static_cast<double>(required)) : 1.0f);
     _playerPlunderLevelText->SetText(LevelText(data.PlunderPlayerLevel()));
+    if (_exitText)
+        _exitText->SetText(LocalizingManager::GetLocalizing(kExitKey));
     _isAvailable = false;
     gameObject().SetActive(true);
 }

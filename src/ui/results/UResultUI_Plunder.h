@@ -85,4 +85,5 @@ private:
     engine::ui::Label* _questTitleText = nullptr;
     engine::ui::Label* _questValueText = nullptr;
     engine::ui::Image* _questRewardIcon = nullptr;
+    engine::ui::Label* _exitText = nullptr;
 };
