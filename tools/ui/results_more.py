@@ -27,7 +27,7 @@ def reward_card(name, component, extra=None, animator=None):
     comps = [component] + ([animator] if animator else [])
     return node(name, components=comps, active=False, children=[
         frame("ImageRect", size=(1900, 1900), children=[
-            text("titleText", TOP, (0, -150), (-200, 200), font=120, color=GOLD),
+            text("titleText", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=120, color=GOLD),
             icon("RewardIcon", (0, 180)),
             text("itemNameText", CENTER, (0, -180), (1600, 150), font=100),
             text("valueText", CENTER, (0, -360), (1600, 150), font=110, color=GOLD),
@@ -135,7 +135,7 @@ def register(panel, opening, tile_grid):
             "transitions": [{"trigger": "OnExit", "to": "Exit"}]}}
         return node("ResearchResult", components=[{"type": "UResultUI_Research"}, animator], active=False, children=[
             frame("ImageRect", size=(1900, 1900), children=[
-                text("Text_Title", TOP, (0, -150), (-200, 200), font=120, color=GOLD),
+                text("Text_Title", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=120, color=GOLD),
                 icon("Image", (0, 260), (400, 400)),
                 text("NameText", CENTER, (0, -60), (1600, 170), font=110),
                 text("InfoText", CENTER, (0, -330), (1650, 340), font=90, color=MUTED, wrap=True),
