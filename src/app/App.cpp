@@ -6,6 +6,7 @@
 #include "app/HeadlessClock.h"
 #include "app/OnlineSession.h"
 #include "app/OptionNumber.h"
+#include "app/ResultPreview.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
 #include "data/LocalizingManager.h"
@@ -80,6 +81,8 @@ int App::Main(int argc, char** argv)
                    "Play the frames headless, draw the last one offscreen and write it as a PNG");
     cli.add_option("--language", options.language, "Language of the texts for this run")
         ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
+    cli.add_option("--result", options.result, "Produce a result shortly before the run ends")
+        ->check(CLI::IsMember(ResultPreview::Names()));
     try
     {
         cli.parse(argc, argv);
@@ -236,7 +239,14 @@ int App::RunHeadless(const AppOptions& options)
         frames = static_cast<std::int64_t>(std::ceil(60.0 / kHeadlessFrameDelta));
 
     const auto start = std::chrono::steady_clock::now();
-    engine.RunFrames(frames);
+    std::int64_t lead = 0;
+    if (!options.result.empty())
+    {
+        lead = ResultPreview::LeadFrames(options.result, frames);
+        engine.RunFrames(lead);
+        ResultPreview::Produce(options.result);
+    }
+    engine.RunFrames(frames - lead);
     online.Quit(engine);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double game = engine::Time::realtimeSinceStartup();

@@ -25,6 +25,8 @@ struct AppOptions
     std::string safeAreaInset;
     // The language of the texts for this run (ko, en, ja, zh-Hant, zh-Hans); empty: the settings'.
     std::string language;
+    // A result to produce near the end of the run (see ResultPreview); empty: none.
+    std::string result;
 };
 
 } // namespace app

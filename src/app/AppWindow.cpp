@@ -3,6 +3,7 @@
 #include "app/EngagementSession.h"
 #include "app/GameView.h"
 #include "app/OnlineSession.h"
+#include "app/ResultPreview.h"
 #include "battle/presentation/OrthographicCamera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -79,7 +80,8 @@ int App::RunDesktop(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
-    battle.SetResultView(&view.results());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     if (!OpenOnline(options, engine, online, engagement, battle, error) ||
         !battle.Start(engine.clock(), error))
         return Fail(error);
@@ -126,7 +128,8 @@ int App::RunScreenshot(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
-    battle.SetResultView(&view.results());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);
     view.AttachToBattle();
@@ -145,7 +148,12 @@ int App::RunScreenshot(const AppOptions& options)
         else
             surface->DrawFrame(view.drawer(), time, delta);
     };
-    engine.RunFrames(frames);
+    if (!options.result.empty())
+    {
+        engine.RunFrames(ResultPreview::LeadFrames(options.result, frames));
+        ResultPreview::Produce(options.result);
+    }
+    engine.RunFrames(frames - frame);
     engine.draw = nullptr;
     if (!surface->SavePng(options.screenshot, error))
         return Fail(fmt::format("cannot write {}: {}", options.screenshot, error));

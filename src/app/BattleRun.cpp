@@ -64,8 +64,9 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     context.SkillReset = &_skillRebinder;
     context.CoinEffect = _coinEffect;
     context.Attention = _attention;
-    context.ResultView = _resultView;
+    context.PlayerProperty = _playerProperty;
     context.Quest = &GameFlow::QuestLine();
+    context.ResultView = &_results;
     if (_playerStart)
     {
         if (!_playerStart(context, error))
@@ -82,8 +83,9 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     owner.Treasure().Initialize();
     owner.Encyclopedia().Initialize();
     owner.DailyQuest().Initialize();
-    // No skill panel to tap yet: the slot skills fire by themselves.
-    Player::Data().SetAutoSkill(true);
+    // Without the quick slots there is nothing to tap: the slot skills fire by themselves.
+    if (!_skillPanel)
+        Player::Data().SetAutoSkill(true);
     _timeFields = std::make_unique<SnapshotTimeFields>(Player::SnapshotDataProperty());
     TimeManager::Instance().SetSaveFields([fields = _timeFields.get()] { return fields->WhileLoaded(); });
 
@@ -91,7 +93,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     BackgroundManager::Instance();
     PartnerConditionCacher::FillAll();
     InputManager::Instance().SetFieldLink(&_inputField);
-    StageManager::SetLinks({&_stageLog, &_stageLog, &_stageLog, &_party});
+    StageManager::SetLinks({&_stageLog, &_results, &_stageLog, &_party});
     _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(
         engine::Delegate<void(const Data::StageData&)>::Bind<&BattleRun::OnUpdateStage>(*this));
     _flow.Start();

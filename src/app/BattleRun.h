@@ -8,6 +8,7 @@
 #include "battle/actors/SkillRebinder.h"
 #include "engine/Clock.h"
 #include "engine/Connection.h"
+#include "ui/results/ResultOverlayLink.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,8 +16,8 @@
 #include <string>
 
 class AttentionLink;
-class ResultViewLink;
 class CoinEffectLink;
+class PlayerPropertyLink;
 struct PlayerContext;
 
 class SnapshotTimeFields;
@@ -53,7 +54,11 @@ public:
     void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
     // The red dots the player model raises, set before Start.
     void SetAttention(AttentionLink* link) { _attention = link; }
-    void SetResultView(ResultViewLink* link) { _resultView = link; }
+    // The run shows the skill quick slots, whose toggle is the player's auto-skill; without them
+    // the slot skills cast by themselves. Set before Start.
+    void SetSkillPanel(bool shown) { _skillPanel = shown; }
+    // The top bar's redraws the player model asks for, set before Start.
+    void SetPlayerProperty(PlayerPropertyLink* link) { _playerProperty = link; }
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
@@ -68,13 +73,15 @@ private:
     std::unique_ptr<SnapshotTimeFields> _timeFields;
     CoinEffectLink* _coinEffect = nullptr;
     AttentionLink* _attention = nullptr;
-    ResultViewLink* _resultView = nullptr;
+    bool _skillPanel = false;
+    PlayerPropertyLink* _playerProperty = nullptr;
     engine::Connection _stageUpdates;
     // The links, as long as the run.
     PartnerSpawner _partnerSpawner;
     SkillRebinder _skillRebinder;
     PlayerParty _party;
     StageLog _stageLog;
+    ResultOverlayLink _results;
     EngineInputField _inputField;
     GameFlow _flow;
 };

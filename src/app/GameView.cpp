@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "flow/QuestManager.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
@@ -12,6 +13,8 @@ namespace app
 
 GameView::~GameView()
 {
+    if (QuestManager::HasInstance())
+        QuestManager::Instance().SetView(nullptr);
     if (widgets_)
         widgets_->Detach();
     if (&engine::ui::Label::fontMetrics() == &fonts_)
@@ -47,6 +50,8 @@ void GameView::AttachToBattle()
     UIManager& ui = UIManager::Instance();
     if (GameUI* game = ui.GameUIRoot())
         game->Enable();
+    // The quest panels take over from the battle's stand-in: the player claims by tapping.
+    QuestManager::Instance().SetView(&quests_);
 }
 
 } // namespace app

@@ -6,8 +6,9 @@
 #include "engine/sdl/SdlFontChain.h"
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
+#include "ui/hud/PlayerPropertyRelay.h"
+#include "ui/hud/QuestPanelView.h"
 #include "ui/hud/SimpleFieldWidgets.h"
-#include "ui/results/ResultViewBridge.h"
 
 #include <memory>
 #include <string>
@@ -34,8 +35,8 @@ public:
     void AttachToBattle();
     // Where the player model raises its red dots (set in the battle before it starts).
     AttentionLink& attention() { return attention_; }
-    // Where the player model shows its results.
-    ResultViewLink& results() { return results_; }
+    // Where the player model asks the top bar to redraw (set in the battle before it starts).
+    PlayerPropertyLink& playerProperty() { return playerProperty_; }
 
     engine::render::FrameDrawer& drawer() { return *drawer_; }
     const engine::SdlFontChain& fonts() const { return fonts_; }
@@ -46,10 +47,12 @@ private:
     std::unique_ptr<engine::render::FrameDrawer> drawer_;
     engine::render::WorldDrawSource world_;
     UIAttentionRelay attention_;
-    ResultViewBridge results_;
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
+    // The quest line's panels on screen (the top bar's and the status screen's).
+    QuestPanelView quests_;
+    PlayerPropertyRelay playerProperty_;
 };
 
 } // namespace app

@@ -166,3 +166,43 @@ TEST(KillTest, EveryRestartLoadsAndNoAcknowledgedSaveIsLost)
 }
 
 } // namespace
+
+namespace
+{
+
+// A won dungeon's reward is the player's from the victory on: killed while its panel would still
+// show, the game resumes with it.
+TEST(KillTest, ADungeonRewardSurvivesAKillWhileItsPanelShows)
+{
+    testing_support::TempDir data;
+    const auto config = data.Write("config.json", R"({"report_saves": true})");
+    const std::vector<std::string> args = {
+        "--headless", "--minutes",           "600",      "--data-dir",    (data.Path() / "game").string(),
+        "--assets",   IDLERPG_SOURCE_ASSETS, "--config", config.string(), "--result",
+        "dungeon"};
+    {
+        Game game(args);
+        bool produced = false;
+        bool savedAfter = false;
+        while (!savedAfter)
+        {
+            const auto line = game.Line(20000);
+            ASSERT_TRUE(line) << "the output stopped before the reward was saved";
+            if (*line == "result produced: dungeon")
+                produced = true;
+            else if (produced && After(*line, "saved at "))
+                savedAfter = true;
+        }
+        game.Kill();
+    }
+    Game again(args);
+    const auto first = again.Line(20000);
+    ASSERT_TRUE(first);
+    const auto resumed = After(*first, "resumed the saved player at ");
+    ASSERT_TRUE(resumed) << *first;
+    const auto with = resumed->text.find(" with ");
+    ASSERT_NE(with, std::string::npos) << resumed->text;
+    EXPECT_GE(std::stod(resumed->text.substr(with + 6)), 1e9) << resumed->text;
+}
+
+} // namespace

@@ -25,6 +25,7 @@ TEST_F(BossRushFrameworkTest, TenBossesKilledWinTheRunItsKeyALevelAndTheGemsOfTh
 {
     SnapshotData& data = Player::Data();
     const std::int64_t keys = data.BossRushKeyCount();
+    const std::int64_t gems = data.Gem();
     Stages().SetupStage(eContentsType::BossRush, 1);
     ASSERT_TRUE(FinishChange());
     Hero()->MultipleBoolChecker().SetTrueState(eMultipleBoolCheckerType::Invinicibility);
@@ -55,6 +56,9 @@ TEST_F(BossRushFrameworkTest, TenBossesKilledWinTheRunItsKeyALevelAndTheGemsOfTh
     EXPECT_EQ(data.BossRushKeyCount(), keys - 1);
     EXPECT_EQ(data.BossRushSelectLevel(), 2);
     EXPECT_EQ(data.BossRushChallengeLevel(), 2);
+    // The gems are the player's with the victory, before any panel shows them.
+    EXPECT_EQ(recorder.clearValues.size(), 0u);
+    EXPECT_EQ(data.Gem(), gems + 25);
 
     // Back on the normal stage, the panel shows the level that was cleared.
     ASSERT_TRUE(StepFighting(
@@ -62,6 +66,7 @@ TEST_F(BossRushFrameworkTest, TenBossesKilledWinTheRunItsKeyALevelAndTheGemsOfTh
     ASSERT_TRUE(FinishChange());
     EXPECT_EQ(recorder.Count("dungeon clear " + std::to_string(static_cast<int>(eAssetType::Gem))), 1);
     EXPECT_EQ(recorder.clearValues, std::vector<double>{25.0});
+    EXPECT_EQ(data.Gem(), gems + 25) << "showing the reward grants nothing more";
     EXPECT_EQ(recorder.Count("menus on"), 1);
     EXPECT_EQ(recorder.Count("defeat"), 0);
     EXPECT_EQ(Rush().SpawnedActorCount(), 0u);

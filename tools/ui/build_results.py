@@ -65,14 +65,124 @@ def summon():
     # The caption sits over the cost pill.
     for b in (small, large):
         b["children"][0]["rect"].update({"anchorMin": [0, 0.45], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
-    return node("SummonResult", components=[{"type": "UResultUI_Summon"}, opening(0.35, 0.2)], active=False,
+    # A deeper shade than the overlay's, so the HUD under the grid keeps out of the way.
+    return node("SummonResult", components=[image([0.03, 0.04, 0.07, 0.6]), {"type": "UResultUI_Summon"},
+                                            opening(0.35, 0.2)], active=False,
                 children=[
         text("Text_Title", ([0.5, 1], [0.5, 1]), (0, -420), (1200, 200), font=130, color=GOLD),
         node("Gem", ([0.5, 1], [0.5, 1]), (0, -660), (700, 140),
              components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
              children=[node("Text", components=[label("", 80, WHITE)])]),
-        tile_grid("Contents", (0, 200), (2280, 1620)),
-        node("ButtonLayer", ([0.5, 0], [0.5, 0]), (0, 520), (2300, 300), children=[small, exit_button, large]),
+        tile_grid("Contents", (0, 560), (2280, 1620)),
+        node("ButtonLayer", ([0.5, 0], [0.5, 0]), (0, 1480), (2300, 300), children=[small, exit_button, large]),
+    ])
+
+
+BLUE = [0.18, 0.36, 0.78, 0.9]
+PAPER = [0.95, 0.93, 0.87, 1.0]
+
+
+@panel("VictoryResult")
+def victory():
+    band = ([0, 0.5], [1, 0.5])
+    return node("VictoryResult", band, (0, 500), (0, 900), components=[
+        image(BLUE),
+        {"type": "UResultUI_Victory", "fields": {"TextUI": ["LetterBG/Text_Victory", "LetterBG/Text_NewChapter"]}},
+    ], active=False, children=[
+        node("BubbleBG", CENTER, (0, 520), (520, 520), components=[image(GOLD, "Sprite/UI/Panel", sliced=True)]),
+        node("CrownImg", CENTER, (0, 520), (360, 360), components=[image(WHITE, "Icons/AssetIcons/Score_Icon")]),
+        node("LetterBG", CENTER, (0, -40), (2000, 460), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+             children=[
+            text("Text_Victory", font=220, color=GOLD, text="VICTORY"),
+            node("Text_NewChapter", components=[label("CHAPTER CLEAR", 170, GOLD)], active=False),
+        ]),
+        node("StageClear", CENTER, (0, -900), (1500, 620), active=False, children=[
+            frame("ImageRect", STRETCH, size=(0, 0), children=[
+                text("titleText", ([0, 1], [1, 1]), (0, -50), (-120, 160), font=100, color=GOLD),
+                node("Img_Icon", CENTER, (-330, -70), (220, 220),
+                     components=[image(WHITE, "Icons/AssetIcons/00_Icon_Jam")]),
+                text("itemNameText", CENTER, (0, 80), (1200, 120), font=80, color=DARK, outline=False),
+                text("valueText", CENTER, (120, -70), (600, 200), font=130, color=DARK, outline=False,
+                     align="Left"),
+            ]),
+        ]),
+    ])
+
+
+@panel("DefeatResult")
+def defeat():
+    tips = [node("Tip%d" % i, size=(0, 0), components=[{"type": "LayoutElement", "fields": {
+        "preferredHeight": 170}}], children=[
+        node("Text", components=[label("", 76, DARK, align="Left", outline=False, wrap=True)])])
+        for i in (1, 2, 3)]
+    return node("DefeatResult", components=[{"type": "UResultUI_Defeat"}], active=False, children=[
+        frame("DefeatResultBox", CENTER, (0, 300), (2100, 2200), children=[
+            text("Text_Title", ([0, 1], [1, 1]), (0, -70), (-200, 220), font=150, color=WHITE),
+            node("Img_Main", ([0.5, 1], [0.5, 1]), (0, -330), (700, 700), pivot=(0.5, 1),
+                 components=[image(WHITE, "Sprite/Portrait/Chara_Corvin_04")]),
+            # The tips fade in black, so they sit on a light card.
+            node("TipLayout", ([0, 0], [1, 0]), (0, 430), (-160, 660), pivot=(0.5, 0), components=[
+                image(PAPER),
+                {"type": "VerticalLayoutGroup", "fields": {"spacing": 20, "padding": {"left": 60, "right": 60, "top": 50, "bottom": 50}, "childForceExpandHeight": False,
+                                                           "childControlHeight": True, "childControlWidth": True,
+                                                           "childForceExpandWidth": True}}], children=tips),
+            button("Btn_Exit", pos=(0, 110), size=(760, 260)),
+        ]),
+        node("PackagePopup", ([0.5, 0], [0.5, 0]), (0, 380), (2100, 900), pivot=(0.5, 0), active=False, children=[
+            node("Char", ([0, 0], [0, 0]), (300, 0), (560, 800), pivot=(0.5, 0),
+                 components=[image(WHITE, "Sprite/Portrait/Chara_Juniper_01")], children=[
+                frame("Bubble", ([1, 1], [1, 1]), (700, -120), (1300, 560), children=[
+                    text("Text", ([0, 1], [1, 1]), (0, -40), (-100, 260), font=78, color=DARK, outline=False,
+                         wrap=True),
+                    button("Btn_Store", pos=(0, 50), size=(640, 200), switch=True),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+@panel("DungeonClearResult")
+def dungeon_clear():
+    exit_button = button("Btn_Exit", anchors=CENTER, pos=(0, -700), size=(760, 260))
+    exit_button["children"][0]["name"] = "text"
+    return node("DungeonClearResult", components=[{"type": "UResultUI_DungeonClear"}], active=False, children=[
+        frame("Box", CENTER, (0, 200), (2000, 1500), children=[]),
+        text("Text_Title", CENTER, (0, 770), (1800, 220), font=150, color=WHITE),
+        text("text_info", CENTER, (0, 520), (1800, 160), font=80, color=WHITE),
+        node("RewardRect", CENTER, (0, 200), (900, 420), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+             children=[
+            node("value", components=[label("", 140, WHITE, align="Right")], size=(-80, 0), children=[
+                node("Image", ([0, 0.5], [0, 0.5]), (180, 0), (300, 300),
+                     components=[image(WHITE)]),
+            ]),
+        ]),
+        exit_button,
+    ])
+
+
+@panel("SBDResult")
+def damage_dummy():
+    return node("SBDResult", components=[
+        {"type": "UResultUI_SBD"},
+        opening(0.4, extra_states=[]),
+    ], active=False, children=[
+        frame("Box", CENTER, (0, 150), (2200, 3000)),
+        node("AfterLayout", ([0.5, 1], [0.5, 1]), (0, -650), (2000, 500), children=[
+            text("Text_Title", ([0.5, 1], [0.5, 1]), (0, 0), (1200, 220), font=140, color=GOLD),
+            text("Text_Result", ([0, 0], [1, 0]), (0, 60), (0, 160), font=90, color=DARK, outline=False),
+        ]),
+        node("BeforeLayout", CENTER, (0, 1050), (400, 200), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+             children=[node("Text", components=[label("", 110, WHITE)])]),
+        node("Scroll View", CENTER, (0, -100), (2100, 1900), components=[{"type": "RectMask2D"}], children=[
+            node("RewardPoint", ([0.5, 1], [0.5, 1]), (0, -120), (700, 200),
+                 components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)], children=[
+                node("Text", ([0, 0], [1, 1]), (60, 0), (-160, 0), components=[label("", 100, WHITE)]),
+                node("Img_Icon", ([0, 0.5], [0, 0.5]), (100, 0), (150, 150),
+                     components=[image(WHITE, "Icons/AssetIcons/Score_Icon")]),
+            ]),
+            tile_grid("Contents", (0, -150), (2000, 1500), columns=6),
+        ]),
+        button("Btn_Exit", anchors=CENTER, pos=(0, -1250), size=(760, 260)),
     ])
 
 
@@ -103,10 +213,8 @@ def grade_tile(name="GradeSprite"):
         {"type": "GradeSprite", "fields": {"gradeImageArray": corners}},
     ], children=[
         node("Img_Icon", size=(-40, -40), components=[image()]),
-        # The glow is a line round the tile: its middle stays open over the icon.
-        node("Img_Line", size=(-8, -8), components=[dict(image(sprite="Sprite/UI/Panel", sliced=True),
-                                                         fields=dict(image(sprite="Sprite/UI/Panel", sliced=True)[
-                                                             "fields"], fillCenter=False))],
+        # The glow line of the high grades: a bright stripe along the tile's foot.
+        node("Img_Line", ([0, 0], [1, 0]), (0, 14), (-40, 26), pivot=(0.5, 0), components=[image()],
              active=False),
         node("Text_Count", ([0, 0], [1, 0]), (0, 10), (-20, 90), pivot=(0.5, 0),
              components=[label("", 70, TEXT, align="Right")], active=False),
@@ -116,7 +224,49 @@ def grade_tile(name="GradeSprite"):
     ])
 
 
+# The panels' texts: key -> (KR, EN, JP, CN1 traditional, CN2 simplified).
+TEXTS = {
+    102: ("11회 소환", "Summon x11", "11回召喚", "召喚 11 次", "召唤 11 次"),
+    103: ("35회 소환", "Summon x35", "35回召喚", "召喚 35 次", "召唤 35 次"),
+    109: ("소환 결과", "Summon Results", "召喚結果", "召喚結果", "召唤结果"),
+    353: ("던전 클리어 보상을 받았습니다", "You earned the dungeon reward", "ダンジョン報酬を獲得しました",
+          "獲得了地城獎勵", "获得了地下城奖励"),
+    514: ("던전 클리어", "Dungeon Clear", "ダンジョンクリア", "地城通關", "地下城通关"),
+    515: ("허수아비 결과", "Training Dummy Results", "かかし結果", "木樁結果", "木桩结果"),
+    516: ("총 피해량", "Total damage", "総ダメージ", "總傷害", "总伤害"),
+    1142: ("골드로 능력치를 올려 더 강해지세요", "Spend gold on stats to grow stronger",
+           "ゴールドで能力値を上げて強くなろう", "用金幣提升能力值變得更強", "用金币提升能力值变得更强"),
+    1143: ("스킬과 동료를 소환해 전투력을 높이세요", "Summon skills and partners for power",
+           "スキルと仲間を召喚して戦闘力を上げよう", "召喚技能與夥伴提升戰鬥力", "召唤技能与伙伴提升战斗力"),
+    1144: ("더 좋은 무기와 방어구를 장착하세요", "Equip better weapons and armor",
+           "より良い武器と防具を装備しよう", "裝備更好的武器與防具", "装备更好的武器与防具"),
+    1145: ("패배", "Defeated", "敗北", "戰敗", "战败"),
+    9510: ("막혔나요? 패키지로 힘을 더해 보세요!", "Stuck? A package gives you a boost!",
+           "行き詰まった? パッケージで強くなろう!", "卡關了嗎?禮包助你一臂之力!", "卡关了吗?礼包助你一臂之力!"),
+    9545: ("상점 가기", "Go to Store", "ショップへ", "前往商店", "前往商店"),
+    9665: ("챕터 클리어 보상", "Chapter Clear Reward", "チャプタークリア報酬", "章節通關獎勵", "章节通关奖励"),
+}
+
+
+def write_texts():
+    """Replaces or adds the panels' rows of the shared localisation table; other rows stay."""
+    path = OUT.parents[2] / "Database" / "LocalizingTable"
+    lines = path.read_bytes().decode("utf-8").split("\r\n")
+    done = set()
+    for i, line in enumerate(lines):
+        key = line.split(",", 1)[0]
+        if key.isdigit() and int(key) in TEXTS:
+            lines[i] = ",".join([key] + list(TEXTS[int(key)]))
+            done.add(int(key))
+    for key in sorted(set(TEXTS) - done):
+        lines.append(",".join([str(key)] + list(TEXTS[key])))
+    for row in TEXTS.values():
+        assert all("," not in t and "\"" not in t for t in row), row
+    path.write_bytes("\r\n".join(lines).encode("utf-8"))
+
+
 def main():
+    write_texts()
     write(grade_tile(), OUT / "GradeSprite.json")
     for child, builder in PANELS.items():
         write(builder(), OUT / (child + ".json"))

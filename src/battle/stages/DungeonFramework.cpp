@@ -8,11 +8,14 @@
 #include "battle/stages/StageResultLink.h"
 #include "battle/stages/StageScreenLink.h"
 #include "core/TimeManager.h"
-#include "data/loader/DataManager.h"
 #include "data/DungeonTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
+#include "player/AttentionLink.h"
+#include "player/NetworkLink.h"
 #include "player/Player.h"
 #include "player/PlayerDailyQuest.h"
+#include "player/PlayerRelic.h"
 #include "player/PlayerSeasonPass.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
@@ -177,10 +180,42 @@ void DungeonFramework::OnVictory()
     const ::Data::DungeonData* cleared = Data();
     _rewardPending = cleared != nullptr;
     _pendingReward = cleared ? cleared->Reward : 0.0;
+    if (_rewardPending)
+        GrantVictoryReward(_rewardAsset, _pendingReward);
     const Levels levels = LevelsOf(data, _type);
     const DungeonTable* table = DataManager::Find<DungeonTable>();
     if (table && levels.challenge == levels.select && levels.select < table->GetContentMaxLevel(_type))
         RaiseLevels(data, _type);
+}
+
+void DungeonFramework::GrantVictoryReward(eAssetType type, double value)
+{
+    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    if (!owner.HasData() || !(value > 0.0))
+        return;
+    SnapshotData& data = owner.Data();
+    switch (type)
+    {
+    case eAssetType::Coin:
+        data.SetGold(data.Gold() + value);
+        break;
+    case eAssetType::Gem:
+        data.SetGem(data.Gem() + static_cast<std::int64_t>(value));
+        break;
+    case eAssetType::TraitPoint:
+        data.SetTraitPoint(data.TraitPoint() + value);
+        break;
+    case eAssetType::SchoolCredit:
+        data.SetSchoolCredit(data.SchoolCredit() + value);
+        if (owner.HasModules() && owner.Context().Attention)
+            owner.Context().Attention->RaiseAttention(eAttentionType::Relic,
+                                                      owner.Relic().IsAffordableToDrawRelic());
+        break;
+    default:
+        return;
+    }
+    if (NetworkLink* network = owner.Context().Network)
+        network->CommitPlayerData(0.0f);
 }
 
 void DungeonFramework::PlayDefeatSound()

@@ -28,6 +28,9 @@ public:
     eContentsType ContentsType() const { return _type; }
     // The HUD's opening animation ended: game time flows again.
     void OnEndAnimationEvent();
+    // A won run's reward into the save, with its upload asked for at once: the reward is the
+    // player's from the victory on, whatever happens to the panel that shows it.
+    static void GrantVictoryReward(eAssetType type, double value);
 
 protected:
     DungeonFramework(eContentsType type, eAssetType rewardAsset) : _type(type), _rewardAsset(rewardAsset) {}

@@ -15,7 +15,7 @@ public:
 
     virtual void ViewVictory() = 0;
     virtual void ViewDefeat() = 0;
-    // The dungeon-clear panel; it grants the amount when it closes.
+    // The dungeon-clear panel; the amount is in the save already (granted with the victory).
     virtual void ViewDungeonClear(eAssetType type, double value) = 0;
     // The damage-dummy result; its close button requests the normal stage.
     virtual void ViewSBDResult(const std::vector<ItemRewardStruct>& items, double rewardPoint,

@@ -39,21 +39,23 @@ GradeTileGrid::Look GradeTileGrid::Lookup(eSummonType type, std::int64_t index)
     case eSummonType::Skill:
         if (const auto* table = DataManager::Find<SkillTable>())
             if (const auto* data = table->GetSkillData(index))
-                look = {ResultAssets::Sprite(data->IconPath), data->Grade};
+                look = {data->IconPath, data->Grade};
         break;
     case eSummonType::Partner:
         if (const auto* table = DataManager::Find<PartnerTable>())
             if (const auto* row = table->Item(index))
-                look = {ResultAssets::Sprite(row->IconPath), row->Grade};
+                look = {row->IconPath, row->Grade};
         break;
     case eSummonType::Equip:
         if (const auto* table = DataManager::Find<EquipmentTable>())
             if (const auto* row = table->Item(index))
-                look = {ResultAssets::Sprite(row->IconPath), row->Grade};
+                look = {row->IconPath, row->Grade};
         break;
     default:
         break;
     }
+    // Table icon paths name the file; pictures are asked for by path without extension.
+    look.icon = ResultAssets::Sprite(look.icon);
     return look;
 }
 

@@ -5,6 +5,8 @@
 #include "ui/results/UResultUI.h"
 #include "ui/results/UResultUI_Character.h"
 #include "ui/results/UResultUI_CharacterLevel.h"
+#include "ui/results/UResultUI_Defeat.h"
+#include "ui/results/UResultUI_DungeonClear.h"
 #include "ui/results/UResultUI_IdleReward.h"
 #include "ui/results/UResultUI_PassReward.h"
 #include "ui/results/UResultUI_Plunder.h"
@@ -13,9 +15,11 @@
 #include "ui/results/UResultUI_RewardBox.h"
 #include "ui/results/UResultUI_RewardCommon.h"
 #include "ui/results/UResultUI_Roulette.h"
+#include "ui/results/UResultUI_SBD.h"
 #include "ui/results/UResultUI_Summon.h"
 #include "ui/results/UResultUI_Trait.h"
 #include "ui/results/UResultUI_Upgrade.h"
+#include "ui/results/UResultUI_Victory.h"
 
 void ResultComponents::Register()
 {
@@ -43,4 +47,11 @@ void ResultComponents::Register()
     ComponentRegistry::Register<UResultUI_Plunder>("UResultUI_Plunder");
     ComponentRegistry::Register<UResultUI_PassReward>("UResultUI_PassReward");
     ComponentRegistry::Register<UResultUI_Roulette>("UResultUI_Roulette");
+    ComponentRegistry::Register<UResultUI_Victory>("UResultUI_Victory")
+        .Field("TextUI", &UResultUI_Victory::_textUIPaths);
+    ComponentRegistry::Register<UResultUI_Defeat>("UResultUI_Defeat");
+    ComponentRegistry::Register<UResultUI_DungeonClear>("UResultUI_DungeonClear");
+    ComponentRegistry::Register<UResultUI_SBD>("UResultUI_SBD")
+        .Field("Slot_Target_EnableTime", &UResultUI_SBD::Slot_Target_EnableTime)
+        .Field("Slot_Target_EnableTime_UnderSkip", &UResultUI_SBD::Slot_Target_EnableTime_UnderSkip);
 }

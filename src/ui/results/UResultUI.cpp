@@ -1,3 +1,4 @@
+
 #include "ui/results/UResultUI.h"
 
 #include "engine/GameObject.h"
@@ -11,6 +12,8 @@
 #include "ui/results/UResultPlaceholder.h"
 #include "ui/results/UResultUI_Character.h"
 #include "ui/results/UResultUI_CharacterLevel.h"
+#include "ui/results/UResultUI_Defeat.h"
+#include "ui/results/UResultUI_DungeonClear.h"
 #include "ui/results/UResultUI_IdleReward.h"
 #include "ui/results/UResultUI_PassReward.h"
 #include "ui/results/UResultUI_Plunder.h"
@@ -19,9 +22,11 @@
 #include "ui/results/UResultUI_RewardBox.h"
 #include "ui/results/UResultUI_RewardCommon.h"
 #include "ui/results/UResultUI_Roulette.h"
+#include "ui/results/UResultUI_SBD.h"
 #include "ui/results/UResultUI_Summon.h"
 #include "ui/results/UResultUI_Trait.h"
 #include "ui/results/UResultUI_Upgrade.h"
+#include "ui/results/UResultUI_Victory.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -141,32 +146,45 @@ void UResultUI::ViewDefeat(std::function<void()> successAction)
 {
     if (IsMainShowingSubScreen())
     {
+        // The slide notice of a defeat; the action is dropped with the panel.
         engine::Log::Info("defeated while a screen is open");
         return;
     }
-    ViewPlaceholder(eSubUI::Defeat, {});
-    if (auto* panel = Placeholder(eSubUI::Defeat))
-        panel->SetCloseAction(std::move(successAction));
+    SetSubMenu(eSubUI::Defeat);
+    if (auto* panel = PanelAs<UResultUI_Defeat>(eSubUI::Defeat))
+        panel->Enable(std::move(successAction));
+    Enable();
 }
 
 void UResultUI::ViewVictory()
 {
     if (IsMainShowingSubScreen())
         return;
-    ViewPlaceholder(eSubUI::Victory, {});
+    SetSubMenu(eSubUI::Victory);
+    if (auto* panel = PanelAs<UResultUI_Victory>(eSubUI::Victory))
+    {
+        if (!panel->BG)
+            panel->BG = _bg;
+        panel->Enable();
+    }
+    Enable();
 }
 
 void UResultUI::ViewDungeonClear(eAssetType rewardType, double rewardValue)
 {
-    ViewPlaceholder(eSubUI::DungeonClear,
-                    fmt::format("{} of asset {}", rewardValue, static_cast<int>(rewardType)));
+    SetSubMenu(eSubUI::DungeonClear);
+    if (auto* panel = PanelAs<UResultUI_DungeonClear>(eSubUI::DungeonClear))
+        panel->Enable(rewardType, rewardValue);
+    Enable();
 }
 
 void UResultUI::ViewSBDResult(const std::vector<ItemRewardStruct>& rewardArr, double rewardPoint,
                               double totalDamage)
 {
-    ViewPlaceholder(eSubUI::SBD, fmt::format("{} items, {} points, {} damage", rewardArr.size(), rewardPoint,
-                                             totalDamage));
+    SetSubMenu(eSubUI::SBD);
+    if (auto* panel = PanelAs<UResultUI_SBD>(eSubUI::SBD))
+        panel->Enable(rewardArr, rewardPoint, totalDamage);
+    Enable();
 }
 
 // ---- reward, progression, plunder and single-reward panels ----

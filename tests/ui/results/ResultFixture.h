@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/PlayerPrefs.h"
+#include "player/CoinEffectLink.h"
 #include "player/NetworkLink.h"
 #include "ui/framework/GameUIFixture.h"
 #include "ui/results/UResultUI.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support
@@ -29,6 +31,21 @@ public:
     engine::Event<> updates;
 };
 
+// Records the flying icons asked for.
+class CoinRecorder final : public CoinEffectLink
+{
+public:
+    void SpawnAsset(eAssetType type, std::int64_t count, float, float) override
+    {
+        spawned.push_back({type, count});
+    }
+    void SpawnAsset(eAssetType type, std::int64_t count, float, float, engine::Vector3) override
+    {
+        spawned.push_back({type, count});
+    }
+    std::vector<std::pair<eAssetType, std::int64_t>> spawned;
+};
+
 // The game's canvas with the HUD open and its result overlay at hand; a new player whose commits
 // are recorded, and empty device preferences.
 class ResultFixture : public GameUIFixture
@@ -39,6 +56,7 @@ protected:
         engine::PlayerPrefs::Reset();
         PlayerContext context;
         context.Network = &network;
+        context.CoinEffect = &coins;
         Player::Reset(context);
         auto data = std::make_unique<SnapshotData>(DateTime{});
         data->SetCurrentStageIndex(1);
@@ -62,6 +80,7 @@ protected:
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     CommitRecorder network;
+    CoinRecorder coins;
 };
 
 } // namespace testing_support

@@ -213,11 +213,13 @@ TEST_F(RewardResultsTest, SingleRewardsShowTheirAssetCountAndTitle)
 TEST_F(RewardResultsTest, ClosingTheLastSpinsPrizeTakesTheRouletteButtonOffTheTopBar)
 {
     auto* bar = UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::PlayerProperty);
-    auto& rect = engine::GameObject::Create("ButtonsRect", &bar->transform(), true);
-    auto& button = engine::GameObject::Create("Btn_Roulette", &rect.transform(), true);
+    engine::Transform* found = bar->transform().Find("ButtonsRect/Btn_Roulette");
+    ASSERT_NE(found, nullptr) << "the top bar's roulette button";
+    engine::GameObject& button = found->gameObject();
     for (const std::int64_t left : {2, 0})
     {
         Player::Data().SetDailyRouletteSpinRemainedCount(left);
+        button.SetActive(true);
         Result().ViewRouletteResult(eAssetType::Gem, 50);
         EXPECT_EQ(driver.Text(Panel("RouletteResult/ImageRect/valueText")), "x50");
         ASSERT_TRUE(driver.Click(Panel("RouletteResult/ImageRect/Btn_Exit")));

@@ -1,15 +1,29 @@
 #pragma once
 
+#include "battle/stages/StageResultLink.h"
 #include "player/ResultViewLink.h"
 
 class UResultUI;
 
-// The player model's results, passed to the result overlay once the interface exists (the model
-// starts first). Without an interface nothing shows and nothing is busy; the model has granted
-// every reward before it asks for a result.
-class ResultViewBridge final : public ResultViewLink
+// Hands the results the battle and the player model produce to the result overlay. Without an
+// overlay (a run without screens) the results are only logged, and a result whose close moves the
+// game on (the damage dummy's) moves it on by itself.
+class ResultOverlayLink final : public StageResultLink, public ResultViewLink
 {
 public:
+    // The overlay of the screen canvas, or nullptr before the interface exists.
+    static UResultUI* Overlay();
+
+    // ---- the battle's results ----
+    void ViewVictory() override;
+    void ViewDefeat() override;
+    void ViewDungeonClear(eAssetType type, double value) override;
+    void ViewSBDResult(const std::vector<ItemRewardStruct>& items, double rewardPoint,
+                       double totalDamage) override;
+    void OpenReviewPopup() override;
+    void OpenLevelUpOffer(std::int64_t characterIndex) override;
+
+    // ---- the player model's results ----
     void ViewRewardBoxResult(eAssetType boxType, const std::vector<ItemRewardStruct>& rewards) override;
     void ViewCharacterResult(std::int64_t characterIndex) override;
     void ViewAttendanceResult(eAssetType type, std::int64_t count) override;
@@ -22,7 +36,4 @@ public:
     void ViewPlunderQuestResult(eAssetType asset, std::int64_t amount) override;
     bool IsPlunderLayerEnabled() const override;
     bool IsRewardBoxLayerEnabled() const override;
-
-private:
-    static UResultUI* Overlay();
 };

@@ -1,9 +1,8 @@
-#include "ui/results/ResultViewBridge.h"
-
 #include "player/PlayerDailyReward.h"
 #include "player/PlayerPlunder.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/results/ResultFixture.h"
+#include "ui/results/ResultOverlayLink.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +12,10 @@ namespace
 using Sub = UResultUI::eSubUI;
 
 // The player model's results reach the overlay through the bridge the game wires in.
-class ResultViewBridgeTest : public testing_support::ResultFixture
+class ResultOverlayLinkRewardsTest : public testing_support::ResultFixture
 {
 protected:
-    ResultViewBridgeTest()
+    ResultOverlayLinkRewardsTest()
     {
         PlayerContext context;
         context.Network = &network;
@@ -27,10 +26,10 @@ protected:
         data->SetDailyRewardCount(3);
         Player::Initialize(std::move(data));
     }
-    ResultViewBridge bridge;
+    ResultOverlayLink bridge;
 };
 
-TEST_F(ResultViewBridgeTest, AGrantedBoxAndATakenFloatingBoxShowTheirPanels)
+TEST_F(ResultOverlayLinkRewardsTest, AGrantedBoxAndATakenFloatingBoxShowTheirPanels)
 {
     Player::SnapshotDataProperty().Plunder().AddAssetReward(eAssetType::RewardBox1, {1});
     EXPECT_TRUE(OverlayShown());

@@ -1,0 +1,74 @@
+#include "app/ResultPreview.h"
+
+#include "battle/stages/DungeonFramework.h"
+#include "battle/stages/StageManager.h"
+#include "battle/stages/StageResultLink.h"
+#include "player/Player.h"
+#include "player/PlayerSkill.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/results/ResultOverlayLink.h"
+#include "ui/results/UResultUI.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace app
+{
+
+namespace
+{
+// Long enough for a panel to finish its reveal (a summon's rare tiles each hold it a second),
+// short enough for the victory banner to stay up; a long run gets its result ten seconds in.
+constexpr std::int64_t kShownFrames = 150;
+constexpr std::int64_t kSummonShownFrames = 900;
+constexpr std::int64_t kLatestFrame = 600;
+constexpr double kPreviewGold = 1'000'000'000.0;
+} // namespace
+
+const std::vector<std::string>& ResultPreview::Names()
+{
+    static const std::vector<std::string> names{"summon", "victory", "defeat", "dungeon", "sbd"};
+    return names;
+}
+
+std::int64_t ResultPreview::LeadFrames(const std::string& name, std::int64_t frames)
+{
+    const std::int64_t shown = name == "summon" ? kSummonShownFrames : kShownFrames;
+    return std::clamp<std::int64_t>(frames - shown, 1, kLatestFrame);
+}
+
+void ResultPreview::Produce(const std::string& name)
+{
+    StageResultLink* result = StageManager::Links().Result;
+    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    if (!result || !owner.HasModules())
+        return;
+    if (name == "summon")
+    {
+        const auto drawn = owner.Skill().DrawSummonSkill(35, true);
+        if (UResultUI* overlay = ResultOverlayLink::Overlay())
+            overlay->ViewSummonResult(nullptr, eSummonType::Skill, drawn, true);
+    }
+    else if (name == "victory")
+        result->ViewVictory();
+    else if (name == "defeat")
+        result->ViewDefeat();
+    else if (name == "dungeon")
+    {
+        DungeonFramework::GrantVictoryReward(eAssetType::Coin, kPreviewGold);
+        result->ViewDungeonClear(eAssetType::Coin, kPreviewGold);
+    }
+    else if (name == "sbd")
+    {
+        const auto drawn = owner.Skill().DrawSummonSkill(12, false);
+        std::vector<ItemRewardStruct> items;
+        for (const SummonResultStruct& s : drawn)
+            items.emplace_back(s.Type, s.Index, 1);
+        result->ViewSBDResult(items, 4200.0, 1.25e9);
+    }
+    std::printf("result produced: %s\n", name.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace app
