@@ -118,4 +118,20 @@ TEST_F(ResultPanelsLookTest, EveryRewardAndProgressPanelDraws)
     }
 }
 
+TEST_F(ResultPanelsLookTest, TheLongestTextsDrawInKoreanAndJapanese)
+{
+    for (const eLanguage lang : {eLanguage::Korean, eLanguage::Japan})
+    {
+        language = lang;
+        const std::string suffix = lang == eLanguage::Korean ? "_KR" : "_JP";
+        Result().ViewTraitResult({});
+        Frames(2);
+        EXPECT_GT(Shoot("Trait" + suffix), 20u);
+        Result().ViewPlunderLevelUpResult({8, ePlunderRewardType::Gem, 100});
+        Frames(2);
+        EXPECT_GT(Shoot("PlunderLevel" + suffix), 20u);
+        Result().Disable();
+    }
+}
+
 } // namespace
