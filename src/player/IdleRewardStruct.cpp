@@ -1,9 +1,9 @@
 #include "player/IdleRewardStruct.h"
 
-#include "data/loader/DataManager.h"
 #include "data/EquipmentTable.h"
 #include "data/IdleRewardTable.h"
 #include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/Player.h"
 

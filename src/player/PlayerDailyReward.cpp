@@ -1,12 +1,13 @@
 #include "player/PlayerDailyReward.h"
 
-#include "data/loader/DataManager.h"
 #include "data/IdleRewardTable.h"
 #include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/CoinEffectLink.h"
 #include "player/NetworkLink.h"
 #include "player/PlayerContext.h"
+#include "player/ResultViewLink.h"
 #include "player/SnapshotData.h"
 
 PlayerDailyReward::PlayerDailyReward(SnapshotDataProperty& owner) : PlayerData(owner) {}
@@ -72,27 +73,27 @@ void PlayerDailyReward::Remove()
     CooltimeStart();
 }
 
-void PlayerDailyReward::OnClickDaily(eDailyBuff type)
+bool PlayerDailyReward::OnClickDaily(eDailyBuff type)
 {
     SnapshotData& data = Data();
     if (type != eDailyBuff::Coin && type != eDailyBuff::Gem && type != eDailyBuff::CooltimeBuff)
     {
         engine::Log::Warning("floating reward of kind {} refused: there is no such box",
                              static_cast<int>(type));
-        return;
+        return false;
     }
     // Two boxes can be open at once; the day's allowance still holds.
     if (data.DailyRewardCount() <= 0)
     {
         engine::Log::Warning("floating reward refused: no box is left for today");
-        return;
+        return false;
     }
     std::optional<double> gold;
     if (type == eDailyBuff::Coin && !(gold = CoinReward()))
     {
         engine::Log::Warning("gold box refused: stage {} of the save has no idle reward row; the box is kept",
                              data.CurrentStageIndex());
-        return;
+        return false;
     }
 
     data.SetDailyRewardCount(data.DailyRewardCount() - 1);
@@ -119,6 +120,24 @@ void PlayerDailyReward::OnClickDaily(eDailyBuff type)
     }
     OnRemoveReward.Raise();
     _currentDailiyBuffType = eDailyBuff::End;
+    return true;
+}
+
+bool PlayerDailyReward::ClaimDaily(eDailyBuff type)
+{
+    // The gold is priced before the take, at the stage the box was won on.
+    const double gold = CoinAmount();
+    if (!OnClickDaily(type))
+        return false;
+    CommitPlayerData(CommitDelay);
+    if (ResultViewLink* view = Context().ResultView)
+    {
+        const double shown = type == eDailyBuff::Coin  ? gold
+                             : type == eDailyBuff::Gem ? static_cast<double>(GemAmount)
+                                                       : static_cast<double>(BuffDuration);
+        view->ViewRewardCommonResult(type, shown);
+    }
+    return true;
 }
 
 // ---- buff -----------------------------------------------------------------------------------------

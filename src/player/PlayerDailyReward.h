@@ -20,6 +20,8 @@ public:
     static constexpr std::int64_t GemAmount = 500;
     // A gold box holds this many idle rewards of the current stage.
     static constexpr double CoinRewardUnits = 120.0;
+    // The wait before the upload of a taken box.
+    static constexpr float CommitDelay = 1.0f;
 
     explicit PlayerDailyReward(SnapshotDataProperty& owner);
 
@@ -38,8 +40,11 @@ public:
     void OnSpawnReward();
     // The box left the screen or was tapped: it goes, and the countdown starts again.
     void Remove();
-    // Takes the content of a box after its ad: one of the day's boxes is used.
-    void OnClickDaily(eDailyBuff type);
+    // Takes the content of a box after its ad: one of the day's boxes is used. False when refused.
+    bool OnClickDaily(eDailyBuff type);
+    // The box's result after its ad: the content is taken and its upload scheduled first, then the
+    // result panel shows what was taken (closing it grants nothing more). False when refused.
+    bool ClaimDaily(eDailyBuff type);
 
     // ---- buff ----
     // One frame of connected play of the buff; nothing while it does not run.

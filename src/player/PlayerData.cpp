@@ -2,9 +2,9 @@
 
 #include "core/ClientConst.h"
 #include "data/CharacterTable.h"
-#include "data/loader/DataManager.h"
 #include "data/IdleRewardTable.h"
 #include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/CoinEffectLink.h"
 #include "player/ItemRewardStruct.h"
@@ -159,13 +159,9 @@ void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>
         SpawnIcons(type, n, 150.0f, 50.0f);
         break;
     case eAssetType::RewardBox1:
-        OpenRewardBox(type, RewardBox1Draws);
-        break;
     case eAssetType::RewardBox2:
-        OpenRewardBox(type, RewardBox2Draws);
-        break;
     case eAssetType::RewardBox3:
-        OpenRewardBox(type, RewardBox3Draws);
+        OpenRewardBox(type);
         break;
     case eAssetType::Character:
         GrantCharacter(n);
@@ -218,8 +214,30 @@ void PlayerData::GrantCharacter(std::int64_t index)
         Context().TagPanel->RefreshTagPanel();
 }
 
-void PlayerData::OpenRewardBox(eAssetType box, int draws)
+void PlayerData::OpenRewardBox(eAssetType box)
 {
+    const std::vector<ItemRewardStruct> rewards = DrawRewardBox(box);
+    if (Context().ResultView != nullptr)
+        Context().ResultView->ViewRewardBoxResult(box, rewards);
+}
+
+std::vector<ItemRewardStruct> PlayerData::DrawRewardBox(eAssetType box)
+{
+    int draws = 0;
+    switch (box)
+    {
+    case eAssetType::RewardBox1:
+        draws = RewardBox1Draws;
+        break;
+    case eAssetType::RewardBox2:
+        draws = RewardBox2Draws;
+        break;
+    case eAssetType::RewardBox3:
+        draws = RewardBox3Draws;
+        break;
+    default:
+        return {};
+    }
     const int skills = _random.Range(0, draws);
     const int equipment = _random.Range(0, draws - skills);
     // At least one draw is always left for the partners.
@@ -232,8 +250,7 @@ void PlayerData::OpenRewardBox(eAssetType box, int draws)
         Merge(rewards, owner_.Equipment().DrawSummonEquipment(equipment, false));
     if (partners > 0)
         Merge(rewards, owner_.Partner().DrawSummonPartner(partners, false));
-    if (Context().ResultView != nullptr)
-        Context().ResultView->ViewRewardBoxResult(box, rewards);
+    return rewards;
 }
 
 void PlayerData::SpawnIcons(eAssetType type, std::int64_t count, float spreadX, float spreadY) const

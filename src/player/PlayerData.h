@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "engine/Random.h"
+#include "player/ItemRewardStruct.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     // The same with the kind given as its number.
     void AddAssetReward(std::int64_t assetIndex, const std::vector<std::int64_t>& count);
 
+    // Opens a reward box without showing it: draws and grants its contents and returns them (one
+    // entry per distinct item with its copies); empty for a kind that is not a reward box. For a
+    // result that shows the contents itself later.
+    std::vector<ItemRewardStruct> DrawRewardBox(eAssetType box);
+
     // The draws of the three reward boxes.
     static constexpr int RewardBox1Draws = 15;
     static constexpr int RewardBox2Draws = 35;
@@ -51,7 +57,7 @@ protected:
 private:
     bool GrantCoin(std::int64_t amount);
     void GrantCharacter(std::int64_t index);
-    void OpenRewardBox(eAssetType box, int draws);
+    void OpenRewardBox(eAssetType box);
     void SpawnIcons(eAssetType type, std::int64_t count, float spreadX, float spreadY) const;
 
     SnapshotDataProperty& owner_;

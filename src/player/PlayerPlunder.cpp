@@ -334,13 +334,12 @@ engine::Routine PlayerPlunder::ShowLevelUps(std::int64_t remaining, bool waitFor
         co_await engine::WaitForNextFrame{};
         while (!alive.expired() && ApplyLevelStep(remaining) == LevelStepResult::LevelGained)
         {
-            const PlunderLevelUpResultStruct reward = CurrentLevelReward();
-            // The panel grants what it shows; without one, the reward is granted here so none is lost.
+            // Granted before it shows: a quit or a second result while the panel is up loses nothing.
+            const PlunderLevelUpResultStruct reward = GrantLevelUpReward(CurrentLevelReward());
+            PlunderPlayerLevelUp();
+            CommitPlayerData(CommitDelay);
             if (ResultViewLink* view = Context().ResultView)
                 view->ViewPlunderLevelUpResult(reward);
-            else
-                OnReceivedLevelUpReward(reward);
-            PlunderPlayerLevelUp();
             co_await engine::WaitForNextFrame{};
             co_await levelPanel;
             co_await engine::WaitForNextFrame{};
@@ -358,6 +357,27 @@ bool PlayerPlunder::IsPanelBusy(bool withRewardBoxes) const
     if (view == nullptr)
         return false;
     return view->IsPlunderLayerEnabled() || (withRewardBoxes && view->IsRewardBoxLayerEnabled());
+}
+
+PlunderLevelUpResultStruct PlayerPlunder::GrantLevelUpReward(const PlunderLevelUpResultStruct& result)
+{
+    PlunderLevelUpResultStruct granted = result;
+    switch (result.RewardType)
+    {
+    case ePlunderRewardType::RewardBox1:
+        granted.BoxContents = DrawRewardBox(eAssetType::RewardBox1);
+        break;
+    case ePlunderRewardType::RewardBox2:
+        granted.BoxContents = DrawRewardBox(eAssetType::RewardBox2);
+        break;
+    case ePlunderRewardType::RewardBox3:
+        granted.BoxContents = DrawRewardBox(eAssetType::RewardBox3);
+        break;
+    default:
+        OnReceivedLevelUpReward(result);
+        break;
+    }
+    return granted;
 }
 
 void PlayerPlunder::OnReceivedLevelUpReward(const PlunderLevelUpResultStruct& result)

@@ -92,9 +92,10 @@ public:
     void OnIncomeTakenPlaceWithoutResultUI(const std::vector<eAssetType>& incomeTypes,
                                            const std::vector<double>& Incomes, std::int64_t stackedExp,
                                            bool commitData, std::function<void()> OnCompletedCallback);
-    // Frame-stepped: shows the income, then each level gained on its own panel (which grants its
-    // reward), waiting while the plunder panel is busy. Run by the caller on a host that outlives
-    // the screen; it stops by itself should this module be replaced meanwhile.
+    // Frame-stepped: shows the income, then each level gained on its own panel, waiting while the
+    // plunder panel is busy. Each level's reward is granted and its upload scheduled before its
+    // panel shows, so closing (or never closing) the panel changes nothing. Run by the caller on a host that
+    // outlives the screen; it stops by itself should this module be replaced meanwhile.
     engine::Routine OnIncomeTakenPlace(eAssetType costType, double cost, std::int64_t stackedExp,
                                        bool commitData, std::function<void()> OnCompletedCallback);
     // The same for several incomes at once (entry i of `Incomes` in the currency of entry i of
@@ -104,6 +105,11 @@ public:
                                        std::function<void()> OnCompletedCallback);
     // Grants one level's reward: a building, treasure, gems, library tools or one reward box.
     void OnReceivedLevelUpReward(const PlunderLevelUpResultStruct& result);
+    // The same for a result that is shown afterwards: a reward box is opened without being shown
+    // and the copy returned carries its contents.
+    PlunderLevelUpResultStruct GrantLevelUpReward(const PlunderLevelUpResultStruct& result);
+    // The wait before the upload of a granted level reward.
+    static constexpr float CommitDelay = 1.0f;
 
     // ---- quests ----
     // Whether the current quest's condition holds; false past the last quest.

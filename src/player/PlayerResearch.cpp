@@ -1,8 +1,8 @@
 #include "player/PlayerResearch.h"
 
 #include "core/ClientConst.h"
-#include "data/loader/DataManager.h"
 #include "data/ResearchTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"

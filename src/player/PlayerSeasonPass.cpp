@@ -1,9 +1,9 @@
 #include "player/PlayerSeasonPass.h"
 
-#include "data/loader/DataManager.h"
 #include "data/SeasonQuestTable.h"
 #include "data/SeasonRewardTable.h"
 #include "data/SeasonTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/AttentionLink.h"
 #include "player/ResultViewLink.h"

@@ -1,8 +1,8 @@
 #include "player/PlayerTrait.h"
 
-#include "data/loader/DataManager.h"
 #include "data/TraitSynergyTable.h"
 #include "data/TraitTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/SnapshotData.h"
 

@@ -1,10 +1,10 @@
 #include "player/PlayerTreasure.h"
 
 #include "core/ClientConst.h"
-#include "data/loader/DataManager.h"
 #include "data/PartnerTable.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/PartnerSpawnLink.h"
 #include "player/Player.h"

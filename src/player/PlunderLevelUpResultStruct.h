@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "player/ItemRewardStruct.h"
 
 #include <cstdint>
+#include <vector>
 
 // One plunder level-up and its reward.
 struct PlunderLevelUpResultStruct
@@ -18,4 +20,6 @@ struct PlunderLevelUpResultStruct
     ePlunderRewardType RewardType = ePlunderRewardType::Plunder;
     // Amount, or the building unlocked for Plunder.
     std::int64_t RewardValue = 0;
+    // A reward box already opened and granted: what it held, for the panel to show when it closes.
+    std::vector<ItemRewardStruct> BoxContents;
 };

@@ -21,6 +21,8 @@ public:
     virtual void ViewAttendanceResult(eAssetType type, std::int64_t count) = 0;
     // The same panel in its season-pass form.
     virtual void ViewPassResult(eAssetType type, std::int64_t count) = 0;
+    // The content of a floating reward box, already taken: the gold, the gems or the buff's seconds.
+    virtual void ViewRewardCommonResult(eDailyBuff type, double count) = 0;
 
     // ---- plunder panel (busy from its opening until the player closes it) ----
     // One collected income of a treasure currency and the plunder experience that came with it.
@@ -28,9 +30,8 @@ public:
     // Several incomes at once, one line per entry in list order.
     virtual void ViewPlunderRewardResult(const std::vector<eAssetType>& incomeTypes,
                                          const std::vector<double>& incomes, std::int64_t exp) = 0;
-    // A plunder level reached. The panel grants the reward through
-    // PlayerPlunder::OnReceivedLevelUpReward: currencies at once, reward boxes and buildings when
-    // it closes.
+    // A plunder level reached, its reward already granted; a reward box's contents come in the
+    // record, for the panel to show when it closes.
     virtual void ViewPlunderLevelUpResult(const PlunderLevelUpResultStruct& result) = 0;
     // A plunder quest's reward; shown only, the module grants it.
     virtual void ViewPlunderQuestResult(eAssetType asset, std::int64_t amount) = 0;

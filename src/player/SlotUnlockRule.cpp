@@ -1,7 +1,7 @@
 #include "player/SlotUnlockRule.h"
 
-#include "data/loader/DataManager.h"
 #include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "player/AttentionLink.h"
 #include "player/NetworkLink.h"
 #include "player/PlayerContext.h"

@@ -65,6 +65,7 @@ public:
         attendance.emplace_back(type, count);
     }
     void ViewPassResult(eAssetType type, std::int64_t count) override { pass.emplace_back(type, count); }
+    void ViewRewardCommonResult(eDailyBuff type, double count) override { daily.emplace_back(type, count); }
 
     // The plunder panel stays busy from each opening until the test closes it.
     void ViewPlunderRewardResult(eAssetType asset, double amount, std::int64_t exp) override
@@ -102,6 +103,7 @@ public:
     std::vector<std::int64_t> characters;
     std::vector<std::pair<eAssetType, std::int64_t>> attendance;
     std::vector<std::pair<eAssetType, std::int64_t>> pass;
+    std::vector<std::pair<eDailyBuff, double>> daily;
     std::vector<PlunderReward> plunderRewards;
     std::vector<PlunderLevelUpResultStruct> plunderLevelUps;
     std::vector<std::pair<eAssetType, std::int64_t>> plunderQuests;

@@ -213,4 +213,37 @@ TEST_F(FloatingReward, AGoldBoxAtAStageWithoutIdleRewardIsKept)
     EXPECT_GE(world.warnings.size(), 2u);
 }
 
+TEST_F(FloatingReward, AClaimTakesTheContentBeforeItsPanelShows)
+{
+    struct Case
+    {
+        eDailyBuff kind;
+        double shown;
+    };
+    for (const Case& c : {Case{eDailyBuff::Gem, 500.0}, Case{eDailyBuff::CooltimeBuff, 600.0}})
+    {
+        Load(4);
+        world.results.daily.clear();
+        world.network.commits.clear();
+        const std::int64_t gems = Data().Gem();
+        ASSERT_TRUE(Reward().ClaimDaily(c.kind));
+        // Taken and its upload scheduled before the panel shows; closing the panel adds nothing.
+        EXPECT_EQ(Data().DailyRewardCount(), 3);
+        EXPECT_EQ(Data().Gem(), gems + (c.kind == eDailyBuff::Gem ? 500 : 0));
+        EXPECT_EQ(world.network.commits.size(), 1u);
+        ASSERT_EQ(world.results.daily.size(), 1u);
+        EXPECT_EQ(world.results.daily[0], std::make_pair(c.kind, c.shown));
+    }
+    Load(4);
+    world.results.daily.clear();
+    const double gold = Data().Gold();
+    ASSERT_TRUE(Reward().ClaimDaily(eDailyBuff::Coin));
+    EXPECT_EQ(world.results.daily[0].second, Data().Gold() - gold) << "the panel shows the gold taken";
+
+    Load(0);
+    world.results.daily.clear();
+    EXPECT_FALSE(Reward().ClaimDaily(eDailyBuff::Gem));
+    EXPECT_TRUE(world.results.daily.empty()) << "a refused claim shows nothing";
+}
+
 } // namespace

@@ -560,8 +560,9 @@ TEST_F(PlunderRoutineTest, EachLevelGetsItsOwnPanelAfterTheIncomePanelCloses)
     EXPECT_EQ(Results().plunderLevelUps[0].PlayerLevel, 6);
     EXPECT_EQ(Results().plunderLevelUps[0].RewardType, ePlunderRewardType::Bronze);
     EXPECT_EQ(Results().plunderLevelUps[0].RewardValue, 11);
-    // The panel grants what it shows; the routine does not grant it twice.
-    EXPECT_EQ(Data().TreasureBronze(), 40);
+    // Granted and its upload scheduled before the panel shows; the panel only presents it.
+    EXPECT_EQ(Data().TreasureBronze(), 51);
+    EXPECT_EQ(world.network.commits.size(), 1u);
 
     Frames(5);
     EXPECT_EQ(Results().plunderLevelUps.size(), 1u);
@@ -600,6 +601,31 @@ TEST_F(PlunderRoutineTest, CollectingAllListsTheIncomesAndWaitsForRewardBoxes)
     Frames(3);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Data().PlunderExpPoint(), 5);
+}
+
+TEST_F(PlunderRoutineTest, BuildingsAndBoxesAreGrantedBeforeTheirPanelsShow)
+{
+    // Level 2 unlocks building 2, level 3 gives a reward box: each is in the save, with its upload
+    // scheduled, while its panel shows, so a quit there loses nothing.
+    Data().SetPlunderPlayerLevel(1);
+    Data().SetPlunderExpPoint(0);
+    Data().PlunderBuildingLevelDictionary().erase("2");
+    host.StartCoroutine(Plunder().OnIncomeTakenPlace(eAssetType::TreasureBronze, 1, 200, true, {}));
+    ClosePanel();
+    Frames(3);
+    ASSERT_EQ(Results().plunderLevelUps.size(), 1u);
+    EXPECT_EQ(Results().plunderLevelUps[0].RewardType, ePlunderRewardType::Plunder);
+    EXPECT_TRUE(Data().PlunderBuildingLevelDictionary().contains("2"));
+    EXPECT_EQ(world.network.commits.size(), 1u);
+
+    ClosePanel();
+    Frames(3);
+    ASSERT_EQ(Results().plunderLevelUps.size(), 2u);
+    const PlunderLevelUpResultStruct& box = Results().plunderLevelUps[1];
+    EXPECT_EQ(box.RewardType, ePlunderRewardType::RewardBox2);
+    EXPECT_FALSE(box.BoxContents.empty()) << "the box is opened when the level is reached";
+    EXPECT_TRUE(Results().boxes.empty()) << "its contents are shown when the level panel closes";
+    EXPECT_EQ(world.network.commits.size(), 2u);
 }
 
 TEST_F(PlunderRoutineTest, ARoutineOutlivingItsPlayerStopsQuietly)

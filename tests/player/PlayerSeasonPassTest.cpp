@@ -2,8 +2,8 @@
 
 #include "PlayerWorld.h"
 #include "SnapshotSamples.h"
-#include "data/loader/DataManager.h"
 #include "data/SeasonQuestTable.h"
+#include "data/loader/DataManager.h"
 #include "player/SnapshotDataProperty.h"
 
 #include <algorithm>

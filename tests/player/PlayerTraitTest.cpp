@@ -1,8 +1,8 @@
 #include "player/PlayerTrait.h"
 
 #include "PlayerWorld.h"
-#include "data/loader/DataManager.h"
 #include "data/TraitTable.h"
+#include "data/loader/DataManager.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"
 

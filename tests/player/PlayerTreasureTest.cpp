@@ -1,8 +1,8 @@
 #include "player/PlayerTreasure.h"
 
 #include "PlayerWorld.h"
-#include "data/loader/DataManager.h"
 #include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Object.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"

@@ -186,6 +186,10 @@ def damage_dummy():
     ])
 
 
+import results_more  # noqa: E402
+
+results_more.register(panel, opening, tile_grid)
+
 # Panels still to come show their name, what they were given and the exit.
 for child, title in [("SummonResult", "Summon"), ("UpgradeResult", "Upgrade"), ("SBDResult", "Damage"),
                      ("DefeatResult", "Defeat"), ("VictoryResult", "Victory"), ("TraitResult", "Trait"),

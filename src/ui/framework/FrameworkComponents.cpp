@@ -4,14 +4,23 @@
 #include "engine/JsonMath.h"
 #include "engine/ui/Sprite.h"
 #include "ui/framework/AssetButton.h"
+#include "ui/framework/CharacterPassiveButton.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/GradeButton.h"
 #include "ui/framework/GradeSprite.h"
+#include "ui/framework/HoverElement.h"
+#include "ui/framework/KeyPropertyViewr.h"
 #include "ui/framework/ModifyBGSizeAtScreen.h"
+#include "ui/framework/ModifySizeMatchTMP.h"
 #include "ui/framework/PrivacyPolicyLink.h"
+#include "ui/framework/PublicEventButton.h"
+#include "ui/framework/SeasonPassRewardButton.h"
 #include "ui/framework/SlideToggle.h"
+#include "ui/framework/SparkleLight.h"
+#include "ui/framework/SpriteAnimation.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/SwitchImage.h"
+#include "ui/framework/SynergyImage.h"
 #include "ui/framework/TMP_OutlineColor.h"
 #include "ui/framework/TransformRotator.h"
 #include "ui/framework/TransformRotator_Pingpong.h"
@@ -84,6 +93,38 @@ void FrameworkComponents::Register()
     ComponentRegistry::Register<AssetButton>("AssetButton");
     ComponentRegistry::Register<GradeSprite>("GradeSprite")
         .Field("gradeImageArray", &GradeSprite::_gradeImageArray);
+    ComponentRegistry::Register<CharacterPassiveButton>("CharacterPassiveButton")
+        .Field("AttackDamageSprite", &CharacterPassiveButton::AttackDamageSprite)
+        .Field("AttackDamageGreySprite", &CharacterPassiveButton::AttackDamageGreySprite)
+        .Field("HPSprite", &CharacterPassiveButton::HPSprite)
+        .Field("HPGreySprite", &CharacterPassiveButton::HPGreySprite)
+        .Field("SkillDamageSptire", &CharacterPassiveButton::SkillDamageSptire)
+        .Field("SkillDamageGreySptire", &CharacterPassiveButton::SkillDamageGreySptire)
+        .Field("GoldObtainSptire", &CharacterPassiveButton::GoldObtainSptire)
+        .Field("GoldObtainGreySptire", &CharacterPassiveButton::GoldObtainGreySptire)
+        .Field("MoveSpeed", &CharacterPassiveButton::MoveSpeed)
+        .Field("MoveSpeedGrey", &CharacterPassiveButton::MoveSpeedGrey)
+        .Field("CriticalDamage", &CharacterPassiveButton::CriticalDamage)
+        .Field("CriticalDamageGrey", &CharacterPassiveButton::CriticalDamageGrey);
+    ComponentRegistry::Register<PublicEventButton>("PublicEventButton");
+    ComponentRegistry::Register<SynergyImage>("SynergyImage")
+        .Field("synergyImageList", &SynergyImage::_synergyImageList);
+    ComponentRegistry::Register<SeasonPassRewardButton>("SeasonPassRewardButton");
+    ComponentRegistry::Register<KeyPropertyViewr>("KeyPropertyViewr");
+    ComponentRegistry::Register<HoverElement>("HoverElement");
+    ComponentRegistry::Register<SparkleLight>("SparkleLight")
+        .Field("MinScale", &SparkleLight::MinScale)
+        .Field("MaxScale", &SparkleLight::MaxScale)
+        .Field("WaitMinTime", &SparkleLight::WaitMinTime)
+        .Field("WaitMaxTime", &SparkleLight::WaitMaxTime)
+        .Field("FadeMinTime", &SparkleLight::FadeMinTime)
+        .Field("FadeMaxTime", &SparkleLight::FadeMaxTime);
+    ComponentRegistry::Register<SpriteAnimation>("SpriteAnimation")
+        .Field("self_target", &SpriteAnimation::self_target)
+        .Field("sprite_ani", &SpriteAnimation::sprite_ani)
+        .Field("delayTime", &SpriteAnimation::delayTime)
+        .Field("audioClipKnock", &SpriteAnimation::audioClipKnock);
+    ComponentRegistry::Register<ModifySizeMatchTMP>("ModifySizeMatchTMP");
     ComponentRegistry::Register<SwitchImage>("SwitchImage")
         .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
         .Property("raycastTarget", &engine::ui::Graphic::raycastTarget,

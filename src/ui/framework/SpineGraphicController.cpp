@@ -1,9 +1,13 @@
 #include "ui/framework/SpineGraphicController.h"
 
+#include "core/AddressablesSystem.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+
+#include <cmath>
 
 namespace
 {
@@ -19,12 +23,25 @@ void SpineGraphicController::SetPortraitSource(PortraitSource source)
     Source() = std::move(source);
 }
 
+engine::SkeletonAnimation* SpineGraphicController::FindPortrait(const std::string& key)
+{
+    if (Source())
+        return Source()(key);
+    engine::GameObject* figure = AddressablesSystem::GetSpineGraphic(key);
+    return figure ? figure->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;
+}
+
 SpineGraphicController::SpineGraphicController(const std::string& key, engine::RectTransform& graphicParent)
+    : SpineGraphicController(FindPortrait(key), graphicParent)
+{
+}
+
+SpineGraphicController::SpineGraphicController(engine::SkeletonAnimation* portrait,
+                                               engine::RectTransform& graphicParent)
     : _graphicParent(&graphicParent.gameObject())
 {
     if (engine::Transform* parent = graphicParent.parent())
         _layoutParent = &parent->gameObject();
-    engine::SkeletonAnimation* portrait = Source() ? Source()(key) : nullptr;
     if (!portrait)
         return;
     _targetGraphic = portrait;
@@ -77,6 +94,19 @@ void SpineGraphicController::ResetAnimation()
     _completionPending = false;
     if (engine::SkeletonAnimation* graphic = _targetGraphic.Get())
         graphic->ClearTrack(0);
+}
+
+void SpineGraphicController::MatchRectTransform()
+{
+    engine::SkeletonAnimation* graphic = _targetGraphic.Get();
+    engine::RectTransform* holder = GraphicTransform();
+    if (!graphic || !holder)
+        return;
+    const auto* body = graphic->gameObject().GetComponent<engine::SpriteRenderer>();
+    if (!body)
+        return;
+    const engine::Vector3 scale = graphic->transform().localScale();
+    holder->SetSizeDelta({body->size.x * std::abs(scale.x), body->size.y * std::abs(scale.y)});
 }
 
 void SpineGraphicController::Active(bool isActive)

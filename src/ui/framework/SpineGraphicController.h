@@ -19,15 +19,20 @@ class Transform;
 class SpineGraphicController
 {
 public:
-    // The portrait object of a key, made once by the content loader; none while there is no such
-    // portrait.
+    // The portrait object of a key; none while there is no such portrait. Unless set (tests), the
+    // figures the content loader made at start-up.
     using PortraitSource = std::function<engine::SkeletonAnimation*(const std::string& key)>;
     static void SetPortraitSource(PortraitSource source);
+    static engine::SkeletonAnimation* FindPortrait(const std::string& key);
 
     SpineGraphicController(const std::string& key, engine::RectTransform& graphicParent);
+    // With the portrait already looked up.
+    SpineGraphicController(engine::SkeletonAnimation* portrait, engine::RectTransform& graphicParent);
 
     void PlayAnimation(const std::string& animationName, bool isLoop);
     void ResetAnimation();
+    // The holder takes the size of the portrait's figure (its drawn size at the portrait's scale).
+    void MatchRectTransform();
     void Active(bool isActive);
     void SetAnchor(engine::Vector2 anchorMin, engine::Vector2 anchorMax);
     void SetParent(engine::Transform& parent);

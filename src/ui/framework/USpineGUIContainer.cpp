@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/Transform.h"
 
 #include <vector>
@@ -18,10 +19,20 @@ void USpineGUIContainer::InitReference()
             std::make_unique<SpineGraphicController>(holder->gameObject().name(), *holder);
 }
 
-SpineGraphicController* USpineGUIContainer::GetGraphicController(const std::string& key) const
+SpineGraphicController* USpineGUIContainer::GetGraphicController(const std::string& key)
 {
-    auto it = _spineDictionary.find(key);
-    return it == _spineDictionary.end() ? nullptr : it->second.get();
+    if (auto it = _spineDictionary.find(key); it != _spineDictionary.end())
+        return it->second.get();
+    engine::SkeletonAnimation* portrait = key.empty() ? nullptr : SpineGraphicController::FindPortrait(key);
+    if (!portrait)
+        return nullptr;
+    auto& holder = engine::GameObject::Create(key, &transform(), true);
+    auto& rect = static_cast<engine::RectTransform&>(holder.transform());
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    auto controller = std::make_unique<SpineGraphicController>(portrait, rect);
+    controller->MatchRectTransform();
+    return (_spineDictionary[key] = std::move(controller)).get();
 }
 
 void USpineGUIContainer::Enable()

@@ -15,8 +15,9 @@ public:
     void InitReference() override;
     void Enable() override;
     void Disable() override;
-    // None for an unknown key.
-    SpineGraphicController* GetGraphicController(const std::string& key) const;
+    // None for a key without a portrait. A portrait the content loader made but the layout has
+    // no holder for gets a holder of its own on first use.
+    SpineGraphicController* GetGraphicController(const std::string& key);
 
 private:
     std::map<std::string, std::unique_ptr<SpineGraphicController>> _spineDictionary;

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "ui/framework/GradeSprite.h"
+#include "ui/results/ResultAssets.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -27,18 +28,6 @@ constexpr float kHighRankPause = 1.0f;
 void SetScale(GradeSprite& tile, engine::Vector2 s)
 {
     tile.transform().SetLocalScale({s.x, s.y, 1.0f});
-}
-} // namespace
-
-namespace
-{
-// Table icon paths name the file; pictures are asked for by path without extension.
-std::string PicturePath(const std::string& iconPath)
-{
-    constexpr std::string_view kPng = ".png";
-    if (iconPath.size() > kPng.size() && iconPath.ends_with(kPng))
-        return iconPath.substr(0, iconPath.size() - kPng.size());
-    return iconPath;
 }
 } // namespace
 
@@ -65,7 +54,8 @@ GradeTileGrid::Look GradeTileGrid::Lookup(eSummonType type, std::int64_t index)
     default:
         break;
     }
-    look.icon = PicturePath(look.icon);
+    // Table icon paths name the file; pictures are asked for by path without extension.
+    look.icon = ResultAssets::Sprite(look.icon);
     return look;
 }
 

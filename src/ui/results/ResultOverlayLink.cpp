@@ -89,6 +89,12 @@ void ResultOverlayLink::ViewPassResult(eAssetType type, std::int64_t count)
         overlay->ViewPassResult(type, count);
 }
 
+void ResultOverlayLink::ViewRewardCommonResult(eDailyBuff type, double count)
+{
+    if (UResultUI* overlay = Overlay())
+        overlay->ViewRewardCommonResult(type, count);
+}
+
 void ResultOverlayLink::ViewPlunderRewardResult(eAssetType asset, double amount, std::int64_t exp)
 {
     if (UResultUI* overlay = Overlay())

@@ -28,6 +28,7 @@ public:
     void ViewCharacterResult(std::int64_t characterIndex) override;
     void ViewAttendanceResult(eAssetType type, std::int64_t count) override;
     void ViewPassResult(eAssetType type, std::int64_t count) override;
+    void ViewRewardCommonResult(eDailyBuff type, double count) override;
     void ViewPlunderRewardResult(eAssetType asset, double amount, std::int64_t exp) override;
     void ViewPlunderRewardResult(const std::vector<eAssetType>& incomeTypes,
                                  const std::vector<double>& incomes, std::int64_t exp) override;

@@ -1,3 +1,4 @@
+
 #include "ui/results/UResultUI.h"
 
 #include "engine/GameObject.h"
@@ -9,10 +10,22 @@
 #include "ui/framework/UMainUI.h"
 #include "ui/results/UResultPanel.h"
 #include "ui/results/UResultPlaceholder.h"
+#include "ui/results/UResultUI_Character.h"
+#include "ui/results/UResultUI_CharacterLevel.h"
 #include "ui/results/UResultUI_Defeat.h"
 #include "ui/results/UResultUI_DungeonClear.h"
+#include "ui/results/UResultUI_IdleReward.h"
+#include "ui/results/UResultUI_PassReward.h"
+#include "ui/results/UResultUI_Plunder.h"
+#include "ui/results/UResultUI_Relic.h"
+#include "ui/results/UResultUI_Research.h"
+#include "ui/results/UResultUI_RewardBox.h"
+#include "ui/results/UResultUI_RewardCommon.h"
+#include "ui/results/UResultUI_Roulette.h"
 #include "ui/results/UResultUI_SBD.h"
 #include "ui/results/UResultUI_Summon.h"
+#include "ui/results/UResultUI_Trait.h"
+#include "ui/results/UResultUI_Upgrade.h"
 #include "ui/results/UResultUI_Victory.h"
 
 #include <fmt/format.h>
@@ -73,9 +86,13 @@ void UResultUI::Enable()
 
 void UResultUI::Disable()
 {
-    UResultPanel* current = Panel(_currentMenu);
+    const eSubUI closing = _currentMenu;
+    UResultPanel* current = Panel(closing);
     if (current && current->gameObject().activeSelf())
         current->Disable();
+    // A close that hands over to another result (a plunder level's reward box) leaves it shown.
+    if (_currentMenu != closing)
+        return;
     HideOverlay();
 }
 
@@ -170,118 +187,132 @@ void UResultUI::ViewSBDResult(const std::vector<ItemRewardStruct>& rewardArr, do
     Enable();
 }
 
-// ---- panels still to come: they show what they were given ----
+// ---- reward, progression, plunder and single-reward panels ----
+
+template <typename Panel, typename Open>
+void UResultUI::View(eSubUI value, Open&& open, bool showFirst)
+{
+    SetSubMenu(value);
+    Panel* panel = PanelAs<Panel>(value);
+    if (showFirst)
+        Enable();
+    if (panel)
+        open(*panel);
+    if (!showFirst)
+        Enable();
+}
 
 void UResultUI::ViewUpgradeResult(eSummonType type, const std::vector<UpgradeResultStruct>& rewardArr)
 {
     if (rewardArr.empty())
         return;
-    ViewPlaceholder(eSubUI::UpgradeAll,
-                    fmt::format("{} upgrades of kind {}", rewardArr.size(), static_cast<int>(type)));
+    View<UResultUI_Upgrade>(eSubUI::UpgradeAll, [&](UResultUI_Upgrade& p) { p.Enable(type, rewardArr); });
 }
 
 void UResultUI::ViewRouletteResult(eAssetType asset, double amount)
 {
-    ViewPlaceholder(eSubUI::Roulette, fmt::format("{} of asset {}", amount, static_cast<int>(asset)));
+    View<UResultUI_Roulette>(eSubUI::Roulette, [&](UResultUI_Roulette& p) { p.Enable(asset, amount); });
 }
 
 void UResultUI::ViewCharacterLevelResult(const std::string& name, const std::string& icon,
                                          const std::string& description, bool isPassive)
 {
-    (void)icon;
-    (void)isPassive;
-    ViewPlaceholder(eSubUI::CharacterLevel, name + "\n" + description);
+    View<UResultUI_CharacterLevel>(eSubUI::CharacterLevel, [&](UResultUI_CharacterLevel& p)
+                                   { p.Enable(name, icon, description, isPassive); });
 }
 
 void UResultUI::ViewPlunderRewardResult(const std::vector<eAssetType>& incomeTypes,
                                         const std::vector<double>& incomes, std::int64_t exp)
 {
-    (void)incomes;
-    ViewPlaceholder(eSubUI::Plunder, fmt::format("{} incomes, {} exp", incomeTypes.size(), exp));
+    View<UResultUI_Plunder>(eSubUI::Plunder,
+                            [&](UResultUI_Plunder& p) { p.Enable(incomeTypes, incomes, exp); });
 }
 
 void UResultUI::ViewPlunderRewardResult(eAssetType asset, double amount, std::int64_t exp)
 {
-    ViewPlaceholder(eSubUI::Plunder,
-                    fmt::format("{} of asset {}, {} exp", amount, static_cast<int>(asset), exp));
+    View<UResultUI_Plunder>(eSubUI::Plunder, [&](UResultUI_Plunder& p) { p.Enable(asset, amount, exp); });
 }
 
 void UResultUI::ViewPlunderLevelUpResult(PlunderLevelUpResultStruct resultStructure)
 {
-    ViewPlaceholder(eSubUI::Plunder, fmt::format("level {}", resultStructure.PlayerLevel));
+    View<UResultUI_Plunder>(eSubUI::Plunder,
+                            [&](UResultUI_Plunder& p) { p.EnableLevelResult(resultStructure); });
 }
 
 void UResultUI::ViewPlunderQuestResult(eAssetType asset, std::int64_t rewardAmount)
 {
-    ViewPlaceholder(eSubUI::Plunder, fmt::format("{} of asset {}", rewardAmount, static_cast<int>(asset)));
+    View<UResultUI_Plunder>(eSubUI::Plunder,
+                            [&](UResultUI_Plunder& p) { p.EnableQuestReward(asset, rewardAmount); });
 }
 
 void UResultUI::ViewTraitResult(std::function<void()> changeAction)
 {
-    ViewPlaceholder(eSubUI::Trait, {});
-    if (auto* panel = Placeholder(eSubUI::Trait))
-        panel->SetCloseAction(std::move(changeAction));
+    View<UResultUI_Trait>(eSubUI::Trait, [&](UResultUI_Trait& p) { p.Enable(std::move(changeAction)); });
 }
 
 void UResultUI::ViewRelicResult(std::int64_t relicIndex, std::function<void()> changeAction)
 {
-    ViewPlaceholder(eSubUI::Relic, fmt::format("relic {}", relicIndex));
-    if (auto* panel = Placeholder(eSubUI::Relic))
-        panel->SetCloseAction(std::move(changeAction));
+    View<UResultUI_Relic>(eSubUI::Relic,
+                          [&](UResultUI_Relic& p) { p.Enable(relicIndex, std::move(changeAction)); });
 }
 
 void UResultUI::ViewIdleRewardResult(IdleRewardStruct idleReward, std::function<void()> redrawAction)
 {
-    ViewPlaceholder(eSubUI::IdleReward, fmt::format("{} minutes", idleReward.Minute));
-    if (auto* panel = Placeholder(eSubUI::IdleReward))
-        panel->SetCloseAction(std::move(redrawAction));
+    View<UResultUI_IdleReward>(eSubUI::IdleReward, [&](UResultUI_IdleReward& p)
+                               { p.Enable(idleReward, std::move(redrawAction)); });
 }
 
 void UResultUI::ViewResearchResult(std::int64_t researchIndex, std::int64_t level)
 {
-    ViewPlaceholder(eSubUI::Research, fmt::format("research {} level {}", researchIndex, level));
+    View<UResultUI_Research>(eSubUI::Research,
+                             [&](UResultUI_Research& p) { p.Enable(researchIndex, level); });
 }
 
+// These panels show themselves, and the character panel's walk-in needs a shown overlay.
 void UResultUI::ViewCharacterResult(std::int64_t characterIndex)
 {
-    ViewPlaceholder(eSubUI::Character, fmt::format("character {}", characterIndex));
+    View<UResultUI_Character>(
+        eSubUI::Character, [&](UResultUI_Character& p) { p.Enable(characterIndex); }, true);
 }
 
 void UResultUI::ViewPassResult(eAssetType type, std::int64_t count)
 {
-    ViewPlaceholder(eSubUI::SeasonPass, fmt::format("{} of asset {}", count, static_cast<int>(type)));
+    View<UResultUI_PassReward>(
+        eSubUI::SeasonPass, [&](UResultUI_PassReward& p) { p.Enable(type, count); }, true);
 }
 
 void UResultUI::ViewAttendanceResult(eAssetType type, std::int64_t count)
 {
-    ViewPlaceholder(eSubUI::SeasonPass, fmt::format("{} of asset {}", count, static_cast<int>(type)));
+    View<UResultUI_PassReward>(
+        eSubUI::SeasonPass, [&](UResultUI_PassReward& p) { p.EnableAttendance(type, count); }, true);
 }
 
 void UResultUI::ViewRewardCustonKeyResult(eAssetType asset, std::int64_t count, std::int32_t localizingIndex)
 {
-    (void)localizingIndex;
-    ViewPlaceholder(eSubUI::SeasonPass, fmt::format("{} of asset {}", count, static_cast<int>(asset)));
+    View<UResultUI_PassReward>(
+        eSubUI::SeasonPass, [&](UResultUI_PassReward& p) { p.EnableLocalKey(asset, count, localizingIndex); },
+        true);
 }
 
 void UResultUI::ViewRewardBoxResult(eAssetType asset, const std::vector<ItemRewardStruct>& rewardCollection)
 {
-    ViewPlaceholder(eSubUI::RewardBox,
-                    fmt::format("box {}: {} items", static_cast<int>(asset), rewardCollection.size()));
+    View<UResultUI_RewardBox>(eSubUI::RewardBox,
+                              [&](UResultUI_RewardBox& p) { p.Enable(asset, rewardCollection, {}); });
 }
 
 void UResultUI::ViewRewardCommonResult(eDailyBuff type, double count)
 {
-    ViewPlaceholder(eSubUI::Common, fmt::format("buff {}: {}", static_cast<int>(type), count));
+    View<UResultUI_RewardCommon>(eSubUI::Common, [&](UResultUI_RewardCommon& p) { p.Enable(type, count); });
 }
 
 bool UResultUI::IsPlunderLayerEnabled() const
 {
-    const UResultPanel* panel = Panel(eSubUI::Plunder);
-    return panel && panel->gameObject().activeSelf();
+    const auto* panel = PanelAs<UResultUI_Plunder>(eSubUI::Plunder);
+    return panel && !panel->IsAvailable();
 }
 
 bool UResultUI::IsRewardBoxLayerEnabled() const
 {
-    const UResultPanel* panel = Panel(eSubUI::RewardBox);
-    return panel && panel->gameObject().activeSelf();
+    const auto* panel = PanelAs<UResultUI_RewardBox>(eSubUI::RewardBox);
+    return panel && panel->IsActiveNow();
 }

@@ -118,6 +118,9 @@ private:
     UResultPlaceholder* Placeholder(eSubUI value) const;
     // Placeholder panels until their own panels come: switch, show a line, show.
     void ViewPlaceholder(eSubUI value, const std::string& detail);
+    // Switch, hand the panel its result, show (or show first, for panels that show themselves).
+    template <typename Panel, typename Open>
+    void View(eSubUI value, Open&& open, bool showFirst = false);
 
     std::array<UResultPanel*, kPanelCount> _subUIDic{};
     eSubUI _currentMenu = eSubUI::SummonBox;

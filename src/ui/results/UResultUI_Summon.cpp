@@ -235,20 +235,25 @@ void UResultUI_Summon::Popup()
         OpenScreen(GameUI::Row::SkillPackagePopupUI);
         _skilLevel = true;
     }
+    // Partner and equipment levels lead to the same offer: when both pass on one close, both are
+    // marked but the offer opens once.
+    bool threeKinds = false;
     if (SummonLevel(data.PartnerDrawEXP()) > kOfferLevel && !_partnerlevel &&
         !Taken(data, kThreeKindsPackage) && !engine::PlayerPrefs::HasKey(kPartnerKey))
     {
         engine::PlayerPrefs::SetInt(kPartnerKey, 1);
-        OpenScreen(GameUI::Row::U3typesPopupUI);
+        threeKinds = true;
         _partnerlevel = true;
     }
     if (SummonLevel(data.EquipmentDrawEXP()) > kOfferLevel && !_equipmentlevel &&
         !Taken(data, kThreeKindsPackage) && !engine::PlayerPrefs::HasKey(kEquipmentKey))
     {
         engine::PlayerPrefs::SetInt(kEquipmentKey, 1);
-        OpenScreen(GameUI::Row::U3typesPopupUI);
+        threeKinds = true;
         _equipmentlevel = true;
     }
+    if (threeKinds)
+        OpenScreen(GameUI::Row::U3typesPopupUI);
 }
 
 bool UResultUI_Summon::IsNewItem_GreaterThan_Or_EqualTo_Epic(const SummonResultStruct& result,

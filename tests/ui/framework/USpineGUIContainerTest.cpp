@@ -1,6 +1,7 @@
 #include "ui/framework/USpineGUIContainer.h"
 
 #include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,13 @@ protected:
         SpineGraphicController::SetPortraitSource(
             [](const std::string& key) -> engine::SkeletonAnimation*
             {
-                if (key != "Chara_Pip")
+                if (key != "Chara_Pip" && key != "Chara_Extra")
                     return nullptr;
-                auto& skeleton =
-                    engine::GameObject::Create("Portrait_" + key).AddComponent<engine::SkeletonAnimation>();
+                auto& figure = engine::GameObject::Create("Portrait_" + key);
+                auto& skeleton = figure.AddComponent<engine::SkeletonAnimation>();
                 skeleton.animations = {{"idle", 1.0f}, {"attack", 0.5f}};
+                figure.AddComponent<engine::SpriteRenderer>().size = {2.0f, 4.0f};
+                figure.transform().SetLocalScale({-100.0f, 100.0f, 1.0f});
                 return &skeleton;
             });
         auto& root = Centered("USpineGUIContainer", nullptr, {0, 0}, {10, 10});
@@ -53,6 +56,16 @@ TEST_F(USpineGUIContainerTest, APortraitIsLentPlaysOneShotsBackToIdleAndReturns)
     }
     pip.ResetParent();
     EXPECT_NE(driver.Find("Canvas/USpineGUIContainer/Chara_Pip"), nullptr);
+}
+
+TEST_F(USpineGUIContainerTest, APortraitWithoutAHolderGetsOneFittedToItsFigure)
+{
+    SpineGraphicController* extra = container->GetGraphicController("Chara_Extra");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(container->GetGraphicController("Chara_Extra"), extra) << "made once";
+    ASSERT_NE(driver.Find("Canvas/USpineGUIContainer/Chara_Extra/Portrait_Chara_Extra"), nullptr);
+    EXPECT_EQ(extra->GraphicTransform()->sizeDelta(), (engine::Vector2{200.0f, 400.0f}));
+    EXPECT_EQ(container->GetGraphicController(""), nullptr);
 }
 
 } // namespace

@@ -38,8 +38,8 @@ TEST_F(UResultUITest, AnEntryPointShowsItsPanelAndItsExitClosesBoth)
     Result().ViewTraitResult([&closed] { closed = true; });
     EXPECT_TRUE(OverlayShown());
     EXPECT_EQ(Result().CurrentMenu(), Sub::Trait);
-    EXPECT_EQ(driver.Text(Panel("TraitResult/Btn_Exit")), LocalizingManager::GetLocalizing(110));
-    ASSERT_TRUE(driver.Click(Panel("TraitResult/Btn_Exit")));
+    EXPECT_EQ(driver.Text(Panel("TraitResult/Btn_Change")), LocalizingManager::GetLocalizing(1128));
+    ASSERT_TRUE(driver.Click(Panel("TraitResult/Btn_Change")));
     EXPECT_TRUE(closed);
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(Result().Panel(Sub::Trait)->gameObject().activeSelf());
