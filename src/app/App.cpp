@@ -26,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "player/PlayerContext.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/hud/HudComponents.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -147,6 +148,7 @@ void App::RegisterGameComponents()
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
     FrameworkComponents::Register();
+    HudComponents::Register();
 }
 
 bool App::CheckGameData(std::string& error)

@@ -77,7 +77,8 @@ int App::RunDesktop(const AppOptions& options)
     OnlineSession online;
     EngagementSession engagement;
     BattleRun battle(false);
-    battle.SetCoinEffect(&view.widgets());
+    battle.SetCoinEffect(&view.hud());
+    battle.SetStageScreen(&view.hud());
     battle.SetAttention(&view.attention());
     if (!OpenOnline(options, engine, online, engagement, battle, error) ||
         !battle.Start(engine.clock(), error))
@@ -123,7 +124,8 @@ int App::RunScreenshot(const AppOptions& options)
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
     BattleRun battle(false);
-    battle.SetCoinEffect(&view.widgets());
+    battle.SetCoinEffect(&view.hud());
+    battle.SetStageScreen(&view.hud());
     battle.SetAttention(&view.attention());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);

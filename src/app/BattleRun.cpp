@@ -90,7 +90,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     BackgroundManager::Instance();
     PartnerConditionCacher::FillAll();
     InputManager::Instance().SetFieldLink(&_inputField);
-    StageManager::SetLinks({&_stageLog, &_stageLog, &_stageLog, &_party});
+    StageManager::SetLinks({_stageScreen ? _stageScreen : &_stageLog, &_stageLog, &_stageLog, &_party});
     _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(
         engine::Delegate<void(const Data::StageData&)>::Bind<&BattleRun::OnUpdateStage>(*this));
     _flow.Start();

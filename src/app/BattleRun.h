@@ -52,6 +52,8 @@ public:
     void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
     // The red dots the player model raises, set before Start.
     void SetAttention(AttentionLink* link) { _attention = link; }
+    // The screens the stages drive, set before Start; without them the stages are logged.
+    void SetStageScreen(StageScreenLink* link) { _stageScreen = link; }
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<SnapshotTimeFields> _timeFields;
     CoinEffectLink* _coinEffect = nullptr;
     AttentionLink* _attention = nullptr;
+    StageScreenLink* _stageScreen = nullptr;
     engine::Connection _stageUpdates;
     // The links, as long as the run.
     PartnerSpawner _partnerSpawner;

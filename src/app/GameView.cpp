@@ -3,15 +3,20 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "flow/ToastMessageManager.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/HudComponents.h"
+#include "ui/hud/USlideNotificationViewer.h"
 
 namespace app
 {
 
 GameView::~GameView()
 {
+    if (ToastMessageManager::HasInstance() && HudLink::SlideNotificationViewer())
+        ToastMessageManager::Instance().SetView(nullptr);
     if (widgets_)
         widgets_->Detach();
     if (&engine::ui::Label::fontMetrics() == &fonts_)
@@ -37,6 +42,7 @@ void GameView::AttachToBattle()
 {
     widgets_->Attach();
     FrameworkComponents::Register();
+    HudComponents::Register();
     FrameworkComponents::RegisterKitSprites();
     if (!engine::GameObject::Find("EventSystem"))
     {
@@ -47,6 +53,9 @@ void GameView::AttachToBattle()
     UIManager& ui = UIManager::Instance();
     if (GameUI* game = ui.GameUIRoot())
         game->Enable();
+    // Toasts slide in as notices.
+    if (USlideNotificationViewer* notices = HudLink::SlideNotificationViewer())
+        ToastMessageManager::Instance().SetView(notices);
 }
 
 } // namespace app

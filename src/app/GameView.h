@@ -6,6 +6,7 @@
 #include "engine/sdl/SdlFontChain.h"
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
+#include "ui/hud/HudLink.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
 #include <memory>
@@ -33,6 +34,8 @@ public:
     void AttachToBattle();
     // Where the player model raises its red dots (set in the battle before it starts).
     AttentionLink& attention() { return attention_; }
+    // The HUD the battle and the player model reach (set in the battle before it starts).
+    HudLink& hud() { return hud_; }
 
     engine::render::FrameDrawer& drawer() { return *drawer_; }
     const engine::SdlFontChain& fonts() const { return fonts_; }
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<engine::render::FrameDrawer> drawer_;
     engine::render::WorldDrawSource world_;
     UIAttentionRelay attention_;
+    HudLink hud_;
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;

@@ -7,7 +7,6 @@
 #include "engine/Time.h"
 #include "flow/DeviceTimeCheck.h"
 #include "flow/NetworkManager.h"
-#include "ui/framework/UrlOpener.h"
 #include "flow/PreferenceStore.h"
 #include "flow/StorePayment.h"
 #include "player/Player.h"
@@ -24,6 +23,7 @@
 #include "services/local/LocalPaymentProvider.h"
 #include "services/local/SqliteDatabase.h"
 #include "services/local/SqliteDocumentStore.h"
+#include "ui/framework/UrlOpener.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -22,6 +22,9 @@ std::string Bytes(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The rows of the stage panel at the top of the field.
+constexpr int kHudTop = 110, kHudBottom = 232;
+
 class ScreenshotTest : public testing::Test
 {
 protected:
@@ -32,7 +35,7 @@ protected:
         {
             const auto r = RunProcess(
                 IDLERPG_EXE_PATH, {"--screenshot", (folder->Path() / (std::string(name) + ".png")).string(),
-                                   "--frames", "300", "--seed", "7", "--data-dir",
+                                   "--frames", "450", "--seed", "7", "--data-dir",
                                    (folder->Path() / name).string(), "--assets", IDLERPG_SOURCE_ASSETS});
             ASSERT_EQ(r.exitCode, 0) << r.err;
         }
@@ -110,12 +113,14 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
     EXPECT_GT(colours.size(), 12u) << "not a blank screen";
 
     // The scenery fills the view between the read-out and the menu bar, left of the buttons: the
-    // camera's clear colour shows nowhere there.
+    // camera's clear colour shows nowhere there (the stage panel's band aside; the first race of a
+    // chapter opens with its banner, so the fight is well on by frame 450).
     const Rgb clear{41, 46, 64};
+    const auto hud = [](int y) { return y >= kHudTop && y < kHudBottom; };
     int bare = 0;
     for (int y = 40; y < 850; y += 4)
         for (int x = 0; x < 420; x += 4)
-            bare += Near(At(x, y), clear);
+            bare += !hud(y) && Near(At(x, y), clear);
     EXPECT_EQ(bare, 0) << "the background leaves part of the view empty";
     const auto [skyR, skyG, skyB] = At(270, 150);
     EXPECT_GT(skyB, skyR) << "sky at the top";
@@ -123,7 +128,8 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
 
     // The scenery is muted, so the figures are the vivid pixels: the hero on the left, a readable
     // height, and the monsters ahead of it.
-    const Vivid sky = VividIn(0, 40, 540, 250), ground = VividIn(0, 600, 420, 850);
+    const Vivid sky = VividIn(0, 40, 540, kHudTop), ground = VividIn(0, 600, 420, 850);
+    EXPECT_EQ(VividIn(0, kHudBottom, 540, 250).count, 0) << "vivid pixels in the sky below the stage panel";
     EXPECT_EQ(sky.count + ground.count, 0);
     const Vivid hero = VividIn(85, 440, 150, 545);
     EXPECT_GT(hero.count, 1200) << "the hero on the left";
@@ -179,7 +185,7 @@ TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
     // The horizon: the first row from the top where the sky ends, found down the middle column.
     const auto horizon = [](const engine::SdlImage& shot)
     {
-        for (int y = 60; y < 959; ++y)
+        for (int y = kHudBottom; y < 959; ++y)
         {
             const auto a = shot.At(270, y), b = shot.At(270, y + 1);
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60)

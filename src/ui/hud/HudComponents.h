@@ -1,0 +1,9 @@
+#pragma once
+
+// Registers the HUD's components (notices, flying icons, stage panels, banners, tooltips,
+// popups, the loading panel) and the fields a UI template may set.
+class HudComponents
+{
+public:
+    static void Register();
+};
