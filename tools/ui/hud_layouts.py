@@ -192,8 +192,8 @@ def gold_panel():
     return content_panel("UStageUI_GoldDungeonMode", [
         block,
         node("Img_TimeBG", rect([0, 1], [0, 1], [0, 1], [20, -20], [330, 130]),
-             [image("Sprite/UI/Panel", sliced=True)],
-             [text_node("Text_Time", fill(), "00:00", size=80, color=INK, outline=False)]),
+             [image("Sprite/UI/Panel_Dark", sliced=True)],
+             [text_node("Text_Time", fill(), "00:00", size=80, color=LIGHT)]),
     ])
 
 
@@ -258,7 +258,7 @@ def notice_rect(anchor_y, size):
 def lack_of_assets():
     return node("ULackOfAssetsViewr", notice_rect(0.24, [1300, 200]), [{"type": "ULackOfAssetsViewrUI"}], [
         node("Img_Layout", fill(), [image("Sprite/UI/Panel_Dark", sliced=True)], [
-            node("Text_Warning", at(0.5, 0.5, [60, 0], [1100, 120]),
+            node("Text_Warning", at(0.5, 0.5, [60, 0], [1000, 120]),
                  [label(size=72, align="Center", overflow="Overflow")],
                  [node("Img_Asset", at(0, 0.5, [-90, 0], [130, 130]), [image()])]),
         ]),
@@ -266,7 +266,7 @@ def lack_of_assets():
 
 
 def only_letter(name, anchor_y):
-    return node(name, notice_rect(anchor_y, [1500, 180]), [{"type": "UOnlyLetterSlideViewer"}], [
+    return node(name, notice_rect(anchor_y, [1300, 180]), [{"type": "UOnlyLetterSlideViewer"}], [
         node("Img_Layout", fill(), [image("Sprite/UI/Panel_Dark", sliced=True)]),
         text_node("Text_Information", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-80, 0]), size=72),
     ], active=False)
@@ -292,7 +292,7 @@ def coin_effect():
 
 
 def combat_power():
-    return node("UCombatPowerViewr", notice_rect(0.34, [1400, 200]), [{"type": "UCombatPowerViewerUI"}], [
+    return node("UCombatPowerViewr", notice_rect(0.34, [1300, 200]), [{"type": "UCombatPowerViewerUI"}], [
         node("Img_Layout", fill(),
              [image("Sprite/UI/Panel_Dark", sliced=True)], [
             node("Img_Mark", at(0, 0.5, [120, 0], [140, 140]), [image("Icons/SkillIcons/Aurora")]),
