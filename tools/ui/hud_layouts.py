@@ -9,6 +9,7 @@ Deterministic: running it twice changes nothing. Run from the repository root.
 """
 import json
 import pathlib
+import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
@@ -437,6 +438,8 @@ def main():
                    node(name, rect([0, 0], [0, 0], [0.5, 0.5], [0, 0], [110, 110]), [image(sprite)], active=False))
     write_json(TEMPLATES / "AddressbleLoadUI.json", loading_panel())
     write_texts()
+    # The content catalogue lists the templates with their hashes.
+    subprocess.run([sys.executable, str(ROOT / "tools" / "content" / "build_catalog.py")], check=True)
 
 
 if __name__ == "__main__":
