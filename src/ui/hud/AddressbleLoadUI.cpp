@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/UIManager.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -84,6 +85,8 @@ AddressbleLoadUI* AddressbleLoadUI::Open(AddressablesSystem& loader, engine::Tra
         engine::Log::Error("the loading panel '{}' does not load", kTemplatePath);
         return nullptr;
     }
+    // Scaled to the safe width as the game canvas is.
+    UIManager::CanvasInit(*root);
     panel->Initialize();
     panel->Enable();
     panel->Attach(loader);
