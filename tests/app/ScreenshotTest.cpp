@@ -146,6 +146,15 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
     EXPECT_GT(text, 150);
 }
 
+TEST_F(ScreenshotTest, TheStagePanelShowsTheStageNameAndItsBarOverTheField)
+{
+    // The name in its dark box, and the race bar below it with the boss at its end.
+    EXPECT_GT(StandingOut(140, 128, 400, 162), 150) << "the stage name";
+    const auto box = shot.At(135, 145);
+    EXPECT_LT(box.r + box.g + box.b, 200) << "a dark box behind the name";
+    EXPECT_GT(VividIn(400, 180, 445, 220).count, 100) << "the boss at the bar's end";
+}
+
 TEST_F(ScreenshotTest, TheMenuBarAndItsButtonsDrawOverTheBattleWithTheirLabels)
 {
     // The bar along the bottom, six tabs with a word each; the column of buttons above it.

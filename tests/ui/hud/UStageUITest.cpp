@@ -108,6 +108,18 @@ TEST_F(UStageUITest, ContentPanelsShowTheirTitleAndFollowTheFightOnlyAfterTheirO
               "0");
 }
 
+TEST_F(UStageUITest, AContentRunHidesTheMenusAndTheTagPanelAndTheyComeBack)
+{
+    hud.SetMenusActive(false);
+    hud.SetTagPanelActive(false);
+    EXPECT_FALSE(Active(Safe("UMenuButtonUI")));
+    EXPECT_FALSE(Active(Safe("UTagUI")));
+    hud.SetMenusActive(true);
+    hud.SetTagPanelActive(true);
+    EXPECT_TRUE(Active(Safe("UMenuButtonUI")));
+    EXPECT_TRUE(Active(Safe("UTagUI")));
+}
+
 TEST_F(UStageUITest, TheGoldDungeonClockReadsMinutesAndSecondsWithoutWrappingTheHour)
 {
     const std::pair<int, const char*> cases[] = {{0, "00:00"}, {95, "01:35"}, {3600, "60:00"}, {-4, "00:00"}};
