@@ -21,6 +21,8 @@
 #include "ui/hud/UStageUI_SBDMode.h"
 #include "ui/hud/UStageUI_TownOffence.h"
 #include "ui/hud/UTooltipElementsUI.h"
+#include "ui/hud/UTooltipSingleInstance.h"
+#include "ui/hud/UTooltipSingleInstanceWithTitle.h"
 #include "ui/hud/UTooltipUI.h"
 
 void HudComponents::Register()
@@ -47,6 +49,8 @@ void HudComponents::Register()
     ComponentRegistry::Register<UStageClearUpdateRewardUI>("UStageClearUpdateRewardUI");
     ComponentRegistry::Register<UTooltipUI>("UTooltipUI");
     ComponentRegistry::Register<UTooltipElementsUI>("UTooltipElementsUI");
+    ComponentRegistry::Register<UTooltipSingleInstance>("UTooltipSingleInstance");
+    ComponentRegistry::Register<UTooltipSingleInstanceWithTitle>("UTooltipSingleInstanceWithTitle");
     ComponentRegistry::Register<AddressbleLoadUI>("AddressbleLoadUI");
     ComponentRegistry::Register<URequestReviewPopupUI>("URequestReviewPopupUI");
     ComponentRegistry::Register<UPercentInfoUI>("UPercentInfoUI");
