@@ -79,7 +79,10 @@ int App::RunDesktop(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.hud());
     battle.SetStageScreen(&view.hud());
+    battle.SetTooltip(&view.hud());
     battle.SetAttention(&view.attention());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     if (!OpenOnline(options, engine, online, engagement, battle, error) ||
         !battle.Start(engine.clock(), error))
         return Fail(error);
@@ -126,7 +129,10 @@ int App::RunScreenshot(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.hud());
     battle.SetStageScreen(&view.hud());
+    battle.SetTooltip(&view.hud());
     battle.SetAttention(&view.attention());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);
     view.AttachToBattle();

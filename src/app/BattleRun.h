@@ -16,6 +16,8 @@
 
 class AttentionLink;
 class CoinEffectLink;
+class TooltipLink;
+class PlayerPropertyLink;
 struct PlayerContext;
 
 class SnapshotTimeFields;
@@ -54,6 +56,13 @@ public:
     void SetAttention(AttentionLink* link) { _attention = link; }
     // The screens the stages drive, set before Start; without them the stages are logged.
     void SetStageScreen(StageScreenLink* link) { _stageScreen = link; }
+    // The tooltips the player model opens, set before Start.
+    void SetTooltip(TooltipLink* link) { _tooltip = link; }
+    // The run shows the skill quick slots, whose toggle is the player's auto-skill; without them
+    // the slot skills cast by themselves. Set before Start.
+    void SetSkillPanel(bool shown) { _skillPanel = shown; }
+    // The top bar's redraws the player model asks for, set before Start.
+    void SetPlayerProperty(PlayerPropertyLink* link) { _playerProperty = link; }
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
@@ -69,6 +78,9 @@ private:
     CoinEffectLink* _coinEffect = nullptr;
     AttentionLink* _attention = nullptr;
     StageScreenLink* _stageScreen = nullptr;
+    TooltipLink* _tooltip = nullptr;
+    bool _skillPanel = false;
+    PlayerPropertyLink* _playerProperty = nullptr;
     engine::Connection _stageUpdates;
     // The links, as long as the run.
     PartnerSpawner _partnerSpawner;

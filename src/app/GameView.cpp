@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "flow/QuestManager.h"
 #include "flow/ToastMessageManager.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
@@ -17,6 +18,8 @@ GameView::~GameView()
 {
     if (ToastMessageManager::HasInstance() && HudLink::SlideNotificationViewer())
         ToastMessageManager::Instance().SetView(nullptr);
+    if (QuestManager::HasInstance())
+        QuestManager::Instance().SetView(nullptr);
     if (widgets_)
         widgets_->Detach();
     if (&engine::ui::Label::fontMetrics() == &fonts_)
@@ -56,6 +59,8 @@ void GameView::AttachToBattle()
     // Toasts slide in as notices.
     if (USlideNotificationViewer* notices = HudLink::SlideNotificationViewer())
         ToastMessageManager::Instance().SetView(notices);
+    // The quest panels take over from the battle's stand-in: the player claims by tapping.
+    QuestManager::Instance().SetView(&quests_);
 }
 
 } // namespace app

@@ -7,6 +7,8 @@
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
 #include "ui/hud/HudLink.h"
+#include "ui/hud/PlayerPropertyRelay.h"
+#include "ui/hud/QuestPanelView.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
 #include <memory>
@@ -36,6 +38,8 @@ public:
     AttentionLink& attention() { return attention_; }
     // The HUD the battle and the player model reach (set in the battle before it starts).
     HudLink& hud() { return hud_; }
+    // Where the player model asks the top bar to redraw (set in the battle before it starts).
+    PlayerPropertyLink& playerProperty() { return playerProperty_; }
 
     engine::render::FrameDrawer& drawer() { return *drawer_; }
     const engine::SdlFontChain& fonts() const { return fonts_; }
@@ -50,6 +54,9 @@ private:
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
+    // The quest line's panels on screen (the top bar's and the status screen's).
+    QuestPanelView quests_;
+    PlayerPropertyRelay playerProperty_;
 };
 
 } // namespace app

@@ -23,7 +23,7 @@ std::string Bytes(const std::filesystem::path& file)
 }
 
 // The rows of the stage panel at the top of the field.
-constexpr int kHudTop = 110, kHudBottom = 232;
+constexpr int kHudTop = 158, kHudBottom = 245;
 
 class ScreenshotTest : public testing::Test
 {
@@ -97,6 +97,11 @@ protected:
     static inline engine::SdlImage shot;
 };
 
+// The HUD over the battle: the top bar with the quest panel ends above this row, the quick slots
+// start below that one.
+constexpr int kBelowTopBar = 160;
+constexpr int kAboveQuickSlots = 790;
+
 TEST_F(ScreenshotTest, SameSeedAndFramesGiveTheSamePicture)
 {
     EXPECT_EQ(Bytes(folder->Path() / "a.png"), Bytes(folder->Path() / "b.png"));
@@ -112,13 +117,13 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
             colours.insert(At(x, y));
     EXPECT_GT(colours.size(), 12u) << "not a blank screen";
 
-    // The scenery fills the view between the read-out and the menu bar, left of the buttons: the
+    // The scenery fills the view between the top bar and the quick slots, left of the buttons: the
     // camera's clear colour shows nowhere there (the stage panel's band aside; the first race of a
     // chapter opens with its banner, so the fight is well on by frame 450).
     const Rgb clear{41, 46, 64};
     const auto hud = [](int y) { return y >= kHudTop && y < kHudBottom; };
     int bare = 0;
-    for (int y = 40; y < 850; y += 4)
+    for (int y = kBelowTopBar; y < kAboveQuickSlots; y += 4)
         for (int x = 0; x < 420; x += 4)
             bare += !hud(y) && Near(At(x, y), clear);
     EXPECT_EQ(bare, 0) << "the background leaves part of the view empty";
@@ -128,8 +133,8 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
 
     // The scenery is muted, so the figures are the vivid pixels: the hero on the left, a readable
     // height, and the monsters ahead of it.
-    const Vivid sky = VividIn(0, 40, 540, kHudTop), ground = VividIn(0, 600, 420, 850);
-    EXPECT_EQ(VividIn(0, kHudBottom, 540, 250).count, 0) << "vivid pixels in the sky below the stage panel";
+    const Vivid sky = VividIn(0, kBelowTopBar, 420, kHudTop), ground = VividIn(0, 600, 420, kAboveQuickSlots);
+    EXPECT_EQ(VividIn(0, kHudBottom, 420, 250).count, 0) << "vivid pixels in the sky below the stage panel";
     EXPECT_EQ(sky.count + ground.count, 0);
     const Vivid hero = VividIn(85, 440, 150, 545);
     EXPECT_GT(hero.count, 1200) << "the hero on the left";
@@ -149,10 +154,27 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
 TEST_F(ScreenshotTest, TheStagePanelShowsTheStageNameAndItsBarOverTheField)
 {
     // The name in its dark box, and the race bar below it with the boss at its end.
-    EXPECT_GT(StandingOut(140, 128, 400, 162), 150) << "the stage name";
-    const auto box = shot.At(135, 145);
+    EXPECT_GT(StandingOut(140, 163, 400, 188), 150) << "the stage name";
+    const auto box = shot.At(135, 175);
     EXPECT_LT(box.r + box.g + box.b, 200) << "a dark box behind the name";
-    EXPECT_GT(VividIn(400, 180, 445, 220).count, 100) << "the boss at the bar's end";
+    EXPECT_GT(VividIn(390, 195, 445, 228).count, 100) << "the boss at the bar's end";
+}
+
+TEST_F(ScreenshotTest, TheTopBarAndTheQuickSlotsDrawOverTheBattle)
+{
+    // Gold and gems with their amounts, the quest panel's title and progress.
+    EXPECT_GT(StandingOut(55, 45, 150, 70), 20) << "the gold amount";
+    EXPECT_GT(StandingOut(215, 45, 300, 70), 20) << "the gem amount";
+    EXPECT_GT(StandingOut(20, 88, 250, 140), 40) << "the quest's title and progress";
+    // A new player's locked skill slots show the accent lock along the row above the menu bar.
+    int locks = 0;
+    for (int y = 800; y < 850; ++y)
+        for (int x = 80; x < 380; ++x)
+        {
+            const auto [r, g, b] = At(x, y);
+            locks += r > 200 && g > 140 && b < 120;
+        }
+    EXPECT_GT(locks, 200) << "the locked slots";
 }
 
 TEST_F(ScreenshotTest, TheMenuBarAndItsButtonsDrawOverTheBattleWithTheirLabels)
@@ -191,10 +213,11 @@ TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
     std::string error;
     ASSERT_TRUE(full.Load((folder.Path() / "full.png").string(), error)) << error;
     ASSERT_TRUE(notch.Load((folder.Path() / "notch.png").string(), error)) << error;
-    // The horizon: the first row from the top where the sky ends, found down the middle column.
+    // The horizon: the first row from the top where the sky ends, found down the middle column
+    // below the top bar (which the notch pushes down by its inset).
     const auto horizon = [](const engine::SdlImage& shot)
     {
-        for (int y = kHudBottom; y < 959; ++y)
+        for (int y = std::max(230, kHudBottom); y < 959; ++y)
         {
             const auto a = shot.At(270, y), b = shot.At(270, y + 1);
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60)

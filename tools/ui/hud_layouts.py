@@ -96,34 +96,34 @@ def glow(name, r):
 
 
 # ---- Stage HUD ----
-PANEL_TOP = -560  # below the top bar
+PANEL_TOP = -715  # below the top bar and its quest panel
 
 
 def stage_panel(name, component, children):
-    return node(name, rect([0.5, 1], [0.5, 1], [0.5, 1], [0, PANEL_TOP], [1700, 420]),
+    return node(name, rect([0.5, 1], [0.5, 1], [0.5, 1], [0, PANEL_TOP], [1500, 300]),
                 [{"type": component}], children, active=False)
 
 
 def race_panel():
     return stage_panel("UStageUI_RaceMode", "UStageUI_RaceMode", [
-        node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [1300, 170]),
+        node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [1300, 130]),
              [image("Sprite/UI/Panel_Dark", sliced=True)],
-             [text_node("Text_Name", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, 0]), size=90)]),
-        place(bar("Img_ProgressBG", "Img_ProgressFill", [1500, 90], GOLD,
+             [text_node("Text_Name", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, 0]), size=80)]),
+        place(bar("Img_ProgressBG", "Img_ProgressFill", [1300, 80], GOLD,
                   [glow("Img_BossGlow", at(1, 0.5, [0, 0], [260, 260])),
                    node("Img_Boss", at(1, 0.5, [0, 0], [170, 170]),
                         [image("Sprite/Figure/CrownedTyrant/body")])]),
-              rect([0.5, 0], [0.5, 0], [0.5, 0], [-60, 40], [1500, 90])),
+              rect([0.5, 0], [0.5, 0], [0.5, 0], [-40, 30], [1300, 80])),
     ])
 
 
 def loop_panel():
     return stage_panel("UStageUI_LoopMode", "UStageUI_LoopMode", [
-        node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [-180, 0], [1200, 170]),
+        node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [-150, 0], [1100, 130]),
              [image("Sprite/UI/Panel_Dark", sliced=True)]),
-        text_node("Text_Name", rect([0.5, 1], [0.5, 1], [0.5, 1], [-180, 0], [1140, 170]), size=90),
-        glow("Btn_BossGlow", at(1, 1, [-200, -110], [420, 420])),
-        button("Btn_Boss", at(1, 1, [-200, -110], [300, 300]), sprite="Sprite/UI/Panel",
+        text_node("Text_Name", rect([0.5, 1], [0.5, 1], [0.5, 1], [-150, 0], [1040, 130]), size=80),
+        glow("Btn_BossGlow", at(1, 1, [-150, -130], [340, 340])),
+        button("Btn_Boss", at(1, 1, [-150, -130], [240, 240]), sprite="Sprite/UI/Panel",
                children=[node("Img_Boss", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, -60]),
                               [image("Sprite/Figure/CrownedTyrant/body")])]),
     ])
@@ -131,17 +131,17 @@ def loop_panel():
 
 def boss_panel():
     return stage_panel("UStageUI_BossMode", "UStageUI_BossMode", [
-        node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [1300, 170]),
+        node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [1300, 130]),
              [image("Sprite/UI/Panel_Dark", sliced=True)],
-             [text_node("Text_Name", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, 0]), size=90,
+             [text_node("Text_Name", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, 0]), size=80,
                         color=[1.0, 0.42, 0.36, 1.0])]),
-        place(bar("Img_TimeProgressBG", "Img_TimeProgress", [1500, 70], [0.92, 0.3, 0.25, 1.0]),
-              rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 80], [1500, 70])),
+        place(bar("Img_TimeProgressBG", "Img_TimeProgress", [1300, 60], [0.92, 0.3, 0.25, 1.0]),
+              rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 50], [1300, 60])),
     ])
 
 
 def content_panel(name, extra):
-    return node(name, rect([0.5, 1], [0.5, 1], [0.5, 1], [0, PANEL_TOP], [1900, 700]),
+    return node(name, rect([0.5, 1], [0.5, 1], [0.5, 1], [0, PANEL_TOP], [1800, 700]),
                 [{"type": name}], [
         node("BG", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, 330]),
              [image("Sprite/UI/Panel_Dark", sliced=True)],

@@ -118,6 +118,15 @@ void HudLink::SpawnAsset(eAssetType type, std::int64_t count, float spreadX, flo
         coins->SpawnAsset(type, count, spreadX, spreadY, worldPosition);
 }
 
+void HudLink::ShowTooltipWithoutTitle(TooltipLink::eTooltipType layout, int localizingKey,
+                                      const engine::Transform& anchor)
+{
+    auto* rect = dynamic_cast<engine::RectTransform*>(const_cast<engine::Transform*>(&anchor));
+    if (UTooltipUI* tooltip = Tooltip(); tooltip && rect)
+        tooltip->EnableTooltipWithOutTitle(static_cast<::eTooltipType>(static_cast<int>(layout)),
+                                           localizingKey, false, false, *rect);
+}
+
 void HudLink::OpenReviewPopup()
 {
     if (URequestReviewPopupUI* popup = RequestReview())

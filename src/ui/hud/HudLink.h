@@ -2,6 +2,7 @@
 
 #include "battle/stages/StageScreenLink.h"
 #include "player/CoinEffectLink.h"
+#include "player/TooltipLink.h"
 
 class UCoinEffectUI;
 class URequestReviewPopupUI;
@@ -13,7 +14,7 @@ class UTooltipUI;
 // What the battle and the player model reach of the HUD, registered before the interface exists:
 // each call goes to the screen of the game canvas when it is there, and does nothing (the
 // banners end at once) while it is not.
-class HudLink final : public StageScreenLink, public CoinEffectLink
+class HudLink final : public StageScreenLink, public CoinEffectLink, public TooltipLink
 {
 public:
     // StageScreenLink
@@ -28,6 +29,10 @@ public:
     void SpawnAsset(eAssetType type, std::int64_t count, float spreadX, float spreadY) override;
     void SpawnAsset(eAssetType type, std::int64_t count, float spreadX, float spreadY,
                     engine::Vector3 worldPosition) override;
+
+    // TooltipLink: the overlay's layout of the same number.
+    void ShowTooltipWithoutTitle(TooltipLink::eTooltipType layout, int localizingKey,
+                                 const engine::Transform& anchor) override;
 
     // The store-review request (the stage result's link opens it).
     void OpenReviewPopup();

@@ -3,7 +3,7 @@
 #include "data/LocalizingManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "ui/hud/HudFixture.h"
+#include "ui/hud/HudScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace
 
 using S = AddressablesSystem::eState;
 
-class AddressbleLoadUITest : public testing_support::HudFixture
+class AddressbleLoadUITest : public testing_support::HudScreenFixture
 {
 protected:
     AddressbleLoadUITest() : panel(AddressbleLoadUI::Open(loader)) {}

@@ -2,15 +2,16 @@
 
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
-#include "ui/hud/HudFixture.h"
 #include "ui/hud/HudRect.h"
+#include "ui/hud/HudScreenFixture.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
 
-class UCoinEffectUITest : public testing_support::HudFixture
+class UCoinEffectUITest : public testing_support::HudScreenFixture
 {
 protected:
     UCoinEffectUI& coins() { return *HudLink::CoinEffect(); }
@@ -109,17 +110,19 @@ TEST_F(UCoinEffectUITest, IconsSpeedUpAndFollowACounterThatMoves)
 
 TEST_F(UCoinEffectUITest, CoinsFlyToTheTopBarsGoldWhenTheBarShowsIt)
 {
-    // A top bar with its gold counter; without one the layer's own pivot is the target.
-    const engine::Vector2 fallback = coins().DestinationOf(eAssetType::Coin);
-    auto& bar = *driver.Find(Safe("UPlayerPropertyUI"));
-    auto& rect = HudRect::Of(engine::GameObject::Create("Gold", &bar.transform(), true));
-    rect.SetAnchorMin({1, 1});
-    rect.SetAnchorMax({1, 1});
-    rect.SetAnchoredPosition({-300, -300});
-    bar.SetActive(true);
-    EXPECT_GT(coins().DestinationOf(eAssetType::Coin).x, fallback.x + 100.0f) << "to the bar's gold";
-    bar.SetActive(false);
-    EXPECT_EQ(coins().DestinationOf(eAssetType::Coin).x, fallback.x) << "a hidden bar is no target";
+    // The top bar's gold and gem counters while the bar shows; else the layer's own pivots.
+    for (const auto& [type, counter, pivot] :
+         {std::tuple{eAssetType::Coin, "Gold", "CoinPivot"}, std::tuple{eAssetType::Gem, "Gem", "GemPivot"}})
+    {
+        const engine::Vector2 onBar = driver.Center(Bar(counter));
+        EXPECT_NEAR(coins().DestinationOf(type).x, onBar.x, 0.5f) << counter;
+        EXPECT_NEAR(coins().DestinationOf(type).y, onBar.y, 0.5f) << counter;
+        driver.Find(Safe("UPlayerPropertyUI"))->SetActive(false);
+        const engine::Vector2 own = driver.Center(Safe(std::string("UCoinEffectUI/") + pivot));
+        EXPECT_NEAR(coins().DestinationOf(type).x, own.x, 0.5f) << "a hidden bar is no target";
+        EXPECT_NEAR(coins().DestinationOf(type).y, own.y, 0.5f);
+        driver.Find(Safe("UPlayerPropertyUI"))->SetActive(true);
+    }
 }
 
 } // namespace

@@ -3,14 +3,14 @@
 #include "core/DigitExtension.h"
 #include "engine/ui/Label.h"
 #include "player/Player.h"
-#include "ui/hud/HudFixture.h"
+#include "ui/hud/HudScreenFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-class UCombatPowerViewerUITest : public testing_support::HudFixture
+class UCombatPowerViewerUITest : public testing_support::HudScreenFixture
 {
 protected:
     static constexpr const char* kToast = "UCombatPowerViewr";

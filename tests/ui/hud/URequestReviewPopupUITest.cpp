@@ -1,7 +1,7 @@
 #include "ui/hud/URequestReviewPopupUI.h"
 
 #include "ui/framework/UrlOpener.h"
-#include "ui/hud/HudFixture.h"
+#include "ui/hud/HudScreenFixture.h"
 #include "ui/hud/UPercentInfoUIElement.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace
 {
 
-class URequestReviewPopupUITest : public testing_support::HudFixture
+class URequestReviewPopupUITest : public testing_support::HudScreenFixture
 {
 protected:
     static constexpr const char* kStore = "https://store.example/idlerpg";

@@ -5,8 +5,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "flow/ToastMessageManager.h"
-#include "ui/hud/HudFixture.h"
 #include "ui/hud/HudRect.h"
+#include "ui/hud/HudScreenFixture.h"
 #include "ui/hud/ULackOfAssetsViewrUI.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace
 {
 
-class USlideNotificationViewerTest : public testing_support::HudFixture
+class USlideNotificationViewerTest : public testing_support::HudScreenFixture
 {
 protected:
     static constexpr const char* kAsset = "USlideNotificationViewer/ULackOfAssetsViewr";

@@ -4,7 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/SwitchButton.h"
-#include "ui/hud/HudFixture.h"
+#include "ui/hud/HudScreenFixture.h"
 #include "ui/hud/UBattleCutsceneUI.h"
 #include "ui/hud/UStageUIContentPanel.h"
 #include "ui/hud/UStageUIPanel.h"
@@ -25,7 +25,7 @@ class RoutineHost final : public engine::Behaviour
 {
 };
 
-class UStageUITest : public testing_support::HudFixture
+class UStageUITest : public testing_support::HudScreenFixture
 {
 protected:
     engine::Behaviour& Host() { return engine::GameObject::Create("Stage").AddComponent<RoutineHost>(); }

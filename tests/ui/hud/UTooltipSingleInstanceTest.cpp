@@ -2,8 +2,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "ui/hud/HudFixture.h"
 #include "ui/hud/HudRect.h"
+#include "ui/hud/HudScreenFixture.h"
 #include "ui/hud/UTooltipSingleInstanceWithTitle.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace
 {
 
-class UTooltipSingleInstanceTest : public testing_support::HudFixture
+class UTooltipSingleInstanceTest : public testing_support::HudScreenFixture
 {
 protected:
     // A screen with a fade and a titled tooltip, built as a screen template would lay it out.

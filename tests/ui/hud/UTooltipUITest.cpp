@@ -2,8 +2,8 @@
 
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
-#include "ui/hud/HudFixture.h"
 #include "ui/hud/HudRect.h"
+#include "ui/hud/HudScreenFixture.h"
 #include "ui/hud/TooltipRedrawInvoker.h"
 #include "ui/hud/UTooltipElementsUI.h"
 
@@ -12,7 +12,7 @@
 namespace
 {
 
-class UTooltipUITest : public testing_support::HudFixture
+class UTooltipUITest : public testing_support::HudScreenFixture
 {
 protected:
     UTooltipUI& tooltip() { return *HudLink::Tooltip(); }
