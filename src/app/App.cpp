@@ -4,8 +4,11 @@
 #include "app/BattleRun.h"
 #include "app/EngagementSession.h"
 #include "app/HeadlessClock.h"
+#include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
 #include "app/OptionNumber.h"
+#include "app/TitleServices.h"
+#include "app/UiStart.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
 #include "data/LocalizingManager.h"
@@ -14,6 +17,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/QuotedText.h"
@@ -24,11 +28,16 @@
 #include "engine/Time.h"
 #include "engine/sdl/SdlFontChain.h"
 #include "engine/ui/Label.h"
+#include "flow/BaseScene.h"
+#include "flow/BootScenes.h"
+#include "flow/TitleScene.h"
 #include "player/PlayerContext.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/UExitUI.h"
 #include "ui/hud/HudComponents.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -47,6 +56,9 @@ constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
 // The longest headless run the command line accepts: a week of game time.
 constexpr std::int64_t kMaxMinutes = 7 * 24 * 60;
 constexpr std::int64_t kMaxFrames = kMaxMinutes * 60 * 60;
+// The headless run's screen, for the boot scenes' taps.
+constexpr int kHeadlessWidth = 540;
+constexpr int kHeadlessHeight = 960;
 } // namespace
 
 int App::Fail(const std::string& reason)
@@ -55,8 +67,19 @@ int App::Fail(const std::string& reason)
     return 1;
 }
 
+namespace
+{
+// When the process began its own work: the boot timing counts from here.
+std::chrono::steady_clock::time_point ProcessStart()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    return start;
+}
+} // namespace
+
 int App::Main(int argc, char** argv)
 {
+    ProcessStart();
     CLI::App cli{"Idle battle RPG", kExeName};
     AppOptions options;
     std::string framesText;
@@ -79,6 +102,12 @@ int App::Main(int argc, char** argv)
                    "Pixels of the game area the device keeps at its edges: TOP,RIGHT,BOTTOM,LEFT");
     cli.add_option("--screenshot", options.screenshot,
                    "Play the frames headless, draw the last one offscreen and write it as a PNG");
+    cli.add_flag(
+        "--boot-timing", options.bootTiming,
+        "Print the wall time from start to the first battle frame, without the designed fades and waits");
+    cli.add_flag(
+        "--battle-only", options.battleOnly,
+        "With --screenshot: draw the battle started straight from a new record, without the boot chain");
     cli.add_option("--language", options.language, "Language of the texts for this run")
         ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
     try
@@ -149,6 +178,7 @@ void App::RegisterGameComponents()
     RegisterBattleComponents();
     FrameworkComponents::Register();
     HudComponents::Register();
+    BootScenes::RegisterComponents();
 }
 
 bool App::CheckGameData(std::string& error)
@@ -157,7 +187,8 @@ bool App::CheckGameData(std::string& error)
     // tell a game that cannot play before it starts.
     RegisterGameComponents();
     const auto root = engine::Resources::Root();
-    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false);
+    // The checked tables stay loaded for the game (the title loads them only when they are not).
+    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false, true);
     if (report.Ok())
         return true;
     fmt::print(stderr, "{}", engine::QuotedText::Escape(report.DefectText(), true));
@@ -200,8 +231,59 @@ bool App::Prepare(const AppOptions& options, std::string& error)
 
 void App::RegisterScenes()
 {
-    auto& scenes = engine::Engine::Current().sceneManager();
-    scenes.RegisterBuilder("GameScene", [](engine::Scene&) {});
+    BootScenes::RegisterScenes(engine::Engine::Current().sceneManager());
+}
+
+std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine::Engine& engine,
+                                               OnlineSession& online, EngagementSession& engagement,
+                                               BattleRun& battle, UiStart& ui, bool print, std::string& error)
+{
+    const auto data = engine::DataFolder::Resolve(options.dataDir);
+    if (!data.Ok())
+    {
+        error = data.Error();
+        return nullptr;
+    }
+    if (!online.Open(data.Path(), options.configFile, error) ||
+        !engagement.Open(data.Path(), options.configFile, error))
+        return nullptr;
+    RegisterGameComponents();
+    RegisterScenes();
+    auto services = std::make_unique<TitleServices>(online, engagement, battle, engine.clock(), data.Path());
+    battle.AttachToChain(&ui);
+    TitleScene::SetLinks(services.get(), nullptr, &ui);
+    // The time check and the save load end by themselves within their own bounds; the title's
+    // guard only catches a step that never answers at all.
+    const auto& config = online.Config();
+    TitleScene::SetStepTimeout(std::max(config.time.budgetSeconds, config.commit.loadTimeoutSeconds) + 15.0);
+    if (print)
+        TitleScene::SetReporter(
+            [&online, timing = options.bootTiming](const std::string& line)
+            {
+                // The start-up's lines, and where the player starts once it is in; with the boot
+                // timing every step, stamped with the wall time since the process started.
+                if (timing)
+                    fmt::print("{:7.1f} ms {}\n",
+                               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                         ProcessStart())
+                                   .count(),
+                               line);
+                else if (line.starts_with("scene ") || line.starts_with("start-up: waiting") ||
+                         line.starts_with("title: ") || line.starts_with("opening: "))
+                    fmt::print("{}\n", line);
+                if (line == "start-up: AdMobManager")
+                    fmt::print("{}\n", online.StartText());
+                std::fflush(stdout);
+            });
+    UiStart::EnsureEventSystem();
+    engine.sceneManager().LoadScene("FirstScene");
+    return services;
+}
+
+void App::StopChain()
+{
+    TitleScene::SetLinks(nullptr, nullptr, nullptr);
+    TitleScene::SetReporter({});
 }
 
 int App::RunHeadless(const AppOptions& options)
@@ -216,20 +298,52 @@ int App::RunHeadless(const AppOptions& options)
         engine::Log::Warning("text measured roughly: {}", fontError);
     struct FontsOff
     {
-        ~FontsOff() { engine::ui::Label::SetFontMetrics(nullptr); }
+        ~FontsOff()
+        {
+            engine::ui::Label::SetFontMetrics(nullptr);
+            StopChain();
+        }
     } fontsOff;
+    const auto start = ProcessStart();
     // Fixed frames on the real date: the daily resets see the real day, the save a true date.
     engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
-    RegisterScenes();
-    engine.sceneManager().LoadScene("GameScene");
+    engine::Input::SetScreenSize(kHeadlessWidth, kHeadlessHeight);
     OnlineSession online;
     EngagementSession engagement;
     BattleRun battle(true);
+    UiStart ui;
     std::string error;
-    if (!OpenOnline(options, engine, online, engagement, battle, error) ||
-        !battle.Start(engine.clock(), error))
+    auto services = StartChain(options, engine, online, engagement, battle, ui, true, error);
+    if (!services)
         return Fail(error);
-    fmt::print("{}\n", online.StartText());
+
+    // The boot chain, tapped through; its designed fades and waits are timed apart.
+    HeadlessTapper tapper = HeadlessTapper::BootChain();
+    double designed = 0.0;
+    std::int64_t bootFrames = 0;
+    const std::int64_t bootLimit = static_cast<std::int64_t>(std::ceil(600.0 / kHeadlessFrameDelta));
+    while (!battle.InBattle() && !services->QuitChosen() && bootFrames < bootLimit)
+    {
+        tapper.Step();
+        const bool waiting = BaseScene::InDesignedWait();
+        const auto before = std::chrono::steady_clock::now();
+        engine.Tick();
+        ++bootFrames;
+        if (waiting || BaseScene::InDesignedWait())
+            designed += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    }
+    if (services->QuitChosen())
+    {
+        online.Quit(engine);
+        return Fail("the start-up stopped at a notice (see above)");
+    }
+    if (!battle.InBattle())
+        return Fail("the start-up did not reach the game (see the lines above)");
+    const double toBattle = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options.bootTiming)
+        fmt::print("boot: first battle frame after {:.1f} ms without the designed fades and waits ({:.1f} ms "
+                   "with them, {} frames)\n",
+                   (toBattle - designed) * 1000.0, toBattle * 1000.0, bootFrames);
 
     std::int64_t frames = options.frames.value_or(0);
     if (options.minutes)
@@ -237,38 +351,29 @@ int App::RunHeadless(const AppOptions& options)
     if (frames <= 0)
         frames = static_cast<std::int64_t>(std::ceil(60.0 / kHeadlessFrameDelta));
 
-    const auto start = std::chrono::steady_clock::now();
+    const double gameStart = engine::Time::realtimeSinceStartup();
+    const auto played = std::chrono::steady_clock::now();
     engine.RunFrames(frames);
-    online.Quit(engine);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double game = engine::Time::realtimeSinceStartup();
-    fmt::print(
-        "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}\n",
-        engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
-        engagement.ContentText());
-    return 0;
-}
-
-bool App::OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
-                     EngagementSession& engagement, BattleRun& battle, std::string& error)
-{
-    const auto data = engine::DataFolder::Resolve(options.dataDir);
-    if (!data.Ok() || !online.Open(data.Path(), options.configFile, error) ||
-        !engagement.Open(data.Path(), options.configFile, error))
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
+    const double game = engine::Time::realtimeSinceStartup() - gameStart;
+    // The player's way out: the back key opens the exit popup, its exit quits; the save is flushed
+    // before the process ends.
+    bool quit = false;
+    UExitUI::SetQuitHandler([&quit] { quit = true; });
+    engine::Input::BackKey();
+    HeadlessTapper exit({"UIManager/GameUI/USafeArea/UExitUI/ExitBox/Btn_Exit"});
+    for (int i = 0; i < 30 && !quit; ++i)
     {
-        if (!data.Ok())
-            error = data.Error();
-        return false;
+        exit.Step();
+        engine.Tick();
     }
-    battle.SetPlayerStart(
-        [&online, &engagement, &engine](PlayerContext& context, std::string& why)
-        {
-            if (!engagement.LoadContent(engine, why) || !online.StartPlayer(context, engine, why))
-                return false;
-            engagement.StartManagers(engine);
-            return true;
-        });
-    return true;
+    UExitUI::SetQuitHandler(nullptr);
+    online.Quit(engine);
+    fmt::print(
+        "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}{}\n",
+        engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
+        engagement.ContentText(), quit ? "; quit through the exit popup" : "");
+    return 0;
 }
 
 int App::CheckData(const AppOptions& options)

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 
+#include <memory>
 #include <string>
 
 namespace engine
@@ -15,6 +16,8 @@ namespace app
 class BattleRun;
 class EngagementSession;
 class OnlineSession;
+class TitleServices;
+class UiStart;
 
 // The executable: reads the options, then runs the game in a window or headless.
 class App
@@ -31,10 +34,13 @@ private:
     static bool CheckGameData(std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
-    // Opens the local online services of the data folder and hands the player's start to them:
-    // the content first, then the save, then the ads, analytics and notifications.
-    static bool OpenOnline(const AppOptions& options, engine::Engine& engine, OnlineSession& online,
-                           EngagementSession& engagement, BattleRun& battle, std::string& error);
+    // The boot chain from the first scene: the title's steps on the run's services, the game scene's
+    // set-up with the battle's links. The caller steps the frames.
+    static std::unique_ptr<TitleServices> StartChain(const AppOptions& options, engine::Engine& engine,
+                                                     OnlineSession& online, EngagementSession& engagement,
+                                                     BattleRun& battle, UiStart& ui, bool print,
+                                                     std::string& error);
+    static void StopChain();
     static int RunDesktop(const AppOptions& options);
     static int RunScreenshot(const AppOptions& options);
     // Loads every data table of the assets folder, prints one line per table and each defect.

@@ -13,6 +13,10 @@ struct AppOptions
 {
     bool headless = false;
     bool checkData = false;
+    // Print the wall time from start to the first battle frame.
+    bool bootTiming = false;
+    // --screenshot: the battle straight from a new record, without the boot chain.
+    bool battleOnly = false;
     std::optional<std::int64_t> frames;
     std::optional<double> minutes;
     std::string dataDir;

@@ -2,10 +2,16 @@
 #include "app/BattleRun.h"
 #include "app/EngagementSession.h"
 #include "app/GameView.h"
+#include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
+#include "app/TitleServices.h"
+#include "app/UiStart.h"
 #include "battle/presentation/OrthographicCamera.h"
+#include "core/AddressablesSystem.h"
+#include "data/loader/DataManager.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -72,8 +78,6 @@ int App::RunDesktop(const AppOptions& options)
         engine.SetAudioBackend(std::move(audio));
     else
         engine::Log::Warning("playing without sound: {}", error);
-    RegisterScenes();
-    engine.sceneManager().LoadScene("GameScene");
     OnlineSession online;
     EngagementSession engagement;
     BattleRun battle(false);
@@ -83,10 +87,14 @@ int App::RunDesktop(const AppOptions& options)
     battle.SetAttention(&view.attention());
     battle.SetSkillPanel(true);
     battle.SetPlayerProperty(&view.playerProperty());
-    if (!OpenOnline(options, engine, online, engagement, battle, error) ||
-        !battle.Start(engine.clock(), error))
+    UiStart ui(&view);
+    auto services = StartChain(options, engine, online, engagement, battle, ui, false, error);
+    if (!services)
         return Fail(error);
-    view.AttachToBattle();
+    struct ChainOff
+    {
+        ~ChainOff() { StopChain(); }
+    } chainOff;
     window->onFocus = [&engine](bool focus) { engine.SendApplicationFocus(focus); };
     engine.draw = [&]
     {
@@ -100,7 +108,7 @@ int App::RunDesktop(const AppOptions& options)
     // The exit popup ends the loop; the save is flushed below before the process ends.
     bool quit = false;
     UExitUI::SetQuitHandler([&quit] { quit = true; });
-    while (!quit && window->PumpEvents())
+    while (!quit && !services->QuitChosen() && window->PumpEvents())
     {
         engine.Tick();
         window->PaceFrame();
@@ -124,8 +132,9 @@ int App::RunScreenshot(const AppOptions& options)
     if (!FitCameraTo(surface->gameArea(), options, error))
         return Fail(error);
     engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, kScreenshotDay));
-    RegisterScenes();
-    engine.sceneManager().LoadScene("GameScene");
+    engine::Input::SetScreenSize(kWindowWidth, kWindowHeight);
+    OnlineSession online;
+    EngagementSession engagement;
     BattleRun battle(false);
     battle.SetCoinEffect(&view.hud());
     battle.SetStageScreen(&view.hud());
@@ -133,26 +142,52 @@ int App::RunScreenshot(const AppOptions& options)
     battle.SetAttention(&view.attention());
     battle.SetSkillPanel(true);
     battle.SetPlayerProperty(&view.playerProperty());
-    if (!battle.Start(engine.clock(), error))
+    // Nobody taps through the tutorial's scripts here: they pass at once.
+    UiStart ui(&view, false);
+    std::unique_ptr<TitleServices> services;
+    if (options.battleOnly)
+    {
+        // The battle straight from a new record, on the engine's own frames: the same seed and
+        // frames give the same picture (the boot chain waits on services that answer on wall time).
+        RegisterGameComponents();
+        RegisterScenes();
+        engine.sceneManager().LoadScene("GameScene");
+        if (!battle.Start(engine.clock(), error))
+            return Fail(error);
+        view.AttachToBattle(false);
+    }
+    else if (!(services = StartChain(options, engine, online, engagement, battle, ui, false, error)))
         return Fail(error);
-    view.AttachToBattle();
+    struct ChainOff
+    {
+        ~ChainOff() { StopChain(); }
+    } chainOff;
+    // The boot chain is tapped through as the headless run does.
+    HeadlessTapper tapper = HeadlessTapper::BootChain();
 
     const std::int64_t frames = options.frames.value_or(kScreenshotFrames);
-    std::int64_t frame = 0;
     const engine::render::PixelRect area = surface->gameArea();
+    bool last = false;
     // Every frame builds its list (widgets age, trails grow); only the last reaches pixels.
     engine.draw = [&]
     {
         double time = 0;
         float delta = 0;
         DrawTime(time, delta);
-        if (++frame < frames)
+        if (!last)
             view.drawer().Build(static_cast<int>(area.w), static_cast<int>(area.h), time, delta);
         else
             surface->DrawFrame(view.drawer(), time, delta);
     };
-    engine.RunFrames(frames);
+    for (std::int64_t i = 0; i < frames; ++i)
+    {
+        last = i + 1 == frames;
+        tapper.Step();
+        engine.Tick();
+    }
     engine.draw = nullptr;
+    if (services)
+        online.Quit(engine);
     if (!surface->SavePng(options.screenshot, error))
         return Fail(fmt::format("cannot write {}: {}", options.screenshot, error));
     fmt::print("screenshot: {} after {} frames ({} draw calls); {}\n", options.screenshot, frames,

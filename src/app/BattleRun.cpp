@@ -2,22 +2,15 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/actors/ActorManager.h"
-#include "battle/actors/PartnerConditionCacher.h"
-#include "battle/presentation/BackgroundManager.h"
-#include "battle/presentation/InputManager.h"
 #include "battle/stages/NormalStageFramework.h"
-#include "battle/stages/StageManager.h"
 #include "core/TimeManager.h"
 #include "data/StageData.h"
 #include "data/loader/DataManager.h"
 #include "engine/ComponentRegistry.h"
+#include "flow/ConnectionRecord.h"
 #include "player/Player.h"
-#include "player/PlayerDailyQuest.h"
-#include "player/PlayerEncyclopedia.h"
-#include "player/PlayerTreasure.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
-#include "player/SnapshotTimeFields.h"
 
 #include <cstdio>
 #include <fmt/format.h>
@@ -29,19 +22,49 @@ BattleRun::BattleRun(bool printProgress) : _printProgress(printProgress) {}
 
 BattleRun::~BattleRun()
 {
+    _stageUpdates.Disconnect();
+    _setup.Teardown();
     if (!_started)
         return;
-    _stageUpdates.Disconnect();
-    if (StageManager::HasInstance())
-        StageManager::SetLinks({});
-    if (InputManager::HasInstance())
-        InputManager::Instance().SetFieldLink(nullptr);
-    PartnerConditionCacher::Reset();
-    TimeManager::Instance().SetSaveFields({});
     Player::SetPlayerCharacter(nullptr);
     Player::Reset();
     DataManager::Addressables().Clear();
     DataManager::UnloadTables();
+}
+
+void BattleRun::FillContext(PlayerContext& context, const engine::Clock& clock)
+{
+    context.Clock = &clock;
+    context.ClientVersion = IDLERPG_VERSION;
+    context.PartnerSpawn = &_partnerSpawner;
+    context.SkillReset = &_skillRebinder;
+    context.CoinEffect = _coinEffect;
+    context.Tooltip = _tooltip;
+    context.Attention = _attention;
+    context.PlayerProperty = _playerProperty;
+    context.Quest = &GameFlow::QuestLine();
+}
+
+void BattleRun::Links(SceneUiLink* ui)
+{
+    GameSceneLinks& links = _setup.Links();
+    links.Stage = {_stageScreen ? _stageScreen : &_stageLog, &_stageLog, &_stageLog, &_party};
+    links.InputField = &_inputField;
+    links.QuestView = &_flow;
+    links.Ui = ui;
+    links.AutoSkill = !_skillPanel;
+    links.AfterSetup = [this]
+    {
+        _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(
+            engine::Delegate<void(const Data::StageData&)>::Bind<&BattleRun::OnUpdateStage>(*this));
+        _flow.Start();
+    };
+}
+
+void BattleRun::AttachToChain(SceneUiLink* ui)
+{
+    _started = true;
+    Links(ui);
 }
 
 bool BattleRun::Start(const engine::Clock& clock, std::string& error)
@@ -58,52 +81,19 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     _started = true;
 
     PlayerContext context;
-    context.Clock = &clock;
-    context.ClientVersion = IDLERPG_VERSION;
-    context.PartnerSpawn = &_partnerSpawner;
-    context.SkillReset = &_skillRebinder;
-    context.CoinEffect = _coinEffect;
-    context.Tooltip = _tooltip;
-    context.Attention = _attention;
-    context.PlayerProperty = _playerProperty;
-    context.Quest = &GameFlow::QuestLine();
-    if (_playerStart)
-    {
-        if (!_playerStart(context, error))
-            return false;
-    }
-    else
-    {
-        Player::Reset(std::move(context));
-        Player::Initialize();
-    }
-    // What the treasure, collection and daily-quest screens would start when they are set up: the
-    // bonuses count and the quests draw from the first frame.
-    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
-    owner.Treasure().Initialize();
-    owner.Encyclopedia().Initialize();
-    owner.DailyQuest().Initialize();
-    // Without the quick slots there is nothing to tap: the slot skills fire by themselves.
-    if (!_skillPanel)
-        Player::Data().SetAutoSkill(true);
-    _timeFields = std::make_unique<SnapshotTimeFields>(Player::SnapshotDataProperty());
-    TimeManager::Instance().SetSaveFields([fields = _timeFields.get()] { return fields->WhileLoaded(); });
-
-    // The scenery starts loading first, so the first stage finds it (the change waits for it).
-    BackgroundManager::Instance();
-    PartnerConditionCacher::FillAll();
-    InputManager::Instance().SetFieldLink(&_inputField);
-    StageManager::SetLinks({_stageScreen ? _stageScreen : &_stageLog, &_stageLog, &_stageLog, &_party});
-    _stageUpdates = NormalStageFramework::OnUpdateStage().Connect(
-        engine::Delegate<void(const Data::StageData&)>::Bind<&BattleRun::OnUpdateStage>(*this));
-    _flow.Start();
-    StageManager::Instance().SetupStage(eContentsType::Normal, Player::Data().CurrentStageIndex());
+    FillContext(context, clock);
+    Player::Reset(std::move(context));
+    Player::Initialize();
+    // Every start counts as a connection, as the title's start-up does.
+    ConnectionRecord::Record(Player::Data(), TimeManager::UtcNow());
+    Links(nullptr);
+    _setup.Setup();
     return true;
 }
 
 std::string BattleRun::Summary() const
 {
-    if (!_started)
+    if (!_started || !Player::SnapshotDataProperty().HasData())
         return "no battle";
     const SnapshotData& data = Player::Data();
     const HitCounts hits = ActorManager::HasInstance() ? ActorManager::Instance().LandedHits() : HitCounts{};

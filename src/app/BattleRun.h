@@ -8,6 +8,7 @@
 #include "battle/actors/SkillRebinder.h"
 #include "engine/Clock.h"
 #include "engine/Connection.h"
+#include "flow/GameSceneSetup.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +21,7 @@ class TooltipLink;
 class PlayerPropertyLink;
 struct PlayerContext;
 
-class SnapshotTimeFields;
+class SceneUiLink;
 namespace Data
 {
 class StageData;
@@ -29,9 +30,10 @@ class StageData;
 namespace app
 {
 
-// The battle started straight from a new player's record: what the game runs until the title and
-// boot scenes exist. Lives as long as the run; its set-up and tear-down leave the game's statics
-// as they found them.
+// The battle of a run and every link it needs: the boot chain's game scene set-up registers them
+// (Links is the one place they are filled), or Start runs the battle straight from a new record
+// (tests and benchmarks). Lives as long as the run; its set-up and tear-down leave the game's
+// statics as they found them.
 class BattleRun
 {
 public:
@@ -41,15 +43,16 @@ public:
     BattleRun(const BattleRun&) = delete;
     BattleRun& operator=(const BattleRun&) = delete;
 
-    // Brings the player in once the tables are loaded, from the context Start prepared (the online
-    // session loads the saved player here); without one, a new player.
-    using PlayerStart = std::function<bool(PlayerContext& context, std::string& error)>;
-    void SetPlayerStart(PlayerStart start) { _playerStart = std::move(start); }
-
     // Loads the tables, makes a new player on `clock` with every link of the battle and the player
     // model set, and asks for the normal stage at the player's stage. False with a reason when the
     // tables do not load.
     bool Start(const engine::Clock& clock, std::string& error);
+    // For the boot chain: the links the player model needs, on `clock` (the title makes the player).
+    void FillContext(PlayerContext& context, const engine::Clock& clock);
+    // For the boot chain: the game scene's set-up gets the links; the title loads the tables.
+    void AttachToChain(SceneUiLink* ui);
+    // The game scene has been set up: the battle runs.
+    bool InBattle() const { return _setup.IsSetUp(); }
     // The flying coins the player model raises, set before Start.
     void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
     // The red dots the player model raises, set before Start.
@@ -69,12 +72,12 @@ public:
 
 private:
     void OnUpdateStage(const Data::StageData& next);
+    // Every link of the game scene, in one place.
+    void Links(SceneUiLink* ui);
 
     bool _printProgress;
-    PlayerStart _playerStart;
     bool _started = false;
     std::int64_t _moves = 0;
-    std::unique_ptr<SnapshotTimeFields> _timeFields;
     CoinEffectLink* _coinEffect = nullptr;
     AttentionLink* _attention = nullptr;
     StageScreenLink* _stageScreen = nullptr;
@@ -89,6 +92,7 @@ private:
     StageLog _stageLog;
     EngineInputField _inputField;
     GameFlow _flow;
+    GameSceneSetup _setup;
 };
 
 } // namespace app

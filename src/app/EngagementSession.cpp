@@ -94,7 +94,7 @@ bool EngagementSession::Open(const std::filesystem::path& dataFolder, const std:
     return true;
 }
 
-bool EngagementSession::LoadContent(engine::Engine& engine, std::string& error)
+void EngagementSession::BeginContent(engine::Behaviour& host)
 {
     AddressablesSystem& loader = DataManager::Addressables();
     loader.AttachContent(content_.get());
@@ -102,28 +102,23 @@ bool EngagementSession::LoadContent(engine::Engine& engine, std::string& error)
     if (const auto* characters = DataManager::Find<CharacterTable>())
         for (const auto& [index, row] : characters->GetDataDic())
             keys.push_back(row.SpineUIKey);
-    host_ = &engine::GameObject::Create("ContentLoader");
-    engine::GameObject::DontDestroyOnLoad(*host_);
-    auto& host = host_->AddComponent<ContentLoaderHost>();
-    const auto started = std::chrono::steady_clock::now();
+    contentStarted_ = std::chrono::steady_clock::now();
     loader.Initialize(host, std::move(keys),
                       {config_.content.checkAttempts, config_.content.stepTimeoutSeconds});
-    // Every wait of the chain is bounded; this bound only guards against a fault in the chain.
-    const double limit = engine::Time::realtimeSinceStartup() + 20 * config_.content.stepTimeoutSeconds;
-    while (!loader.IsLoad && engine::Time::realtimeSinceStartup() < limit)
-        engine.Tick();
-    if (!loader.IsLoad)
-    {
-        error = "the content did not load (see the log)";
-        return false;
-    }
-    loader.State(AddressablesSystem::eState::Initialize);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    contentText_ =
-        fmt::format("content: catalogue version {} loaded and checked in {:.0f} ms{}{}",
-                    content_->CatalogVersion(), ms, loader.Notice().empty() ? "" : "; ", loader.Notice());
-    return true;
+    contentDone_ = loader.OnStateChange.Connect(
+        [this](AddressablesSystem::eState state)
+        {
+            if (state != AddressablesSystem::eState::Initialize)
+                return;
+            const AddressablesSystem& done = DataManager::Addressables();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - contentStarted_)
+                    .count();
+            contentText_ =
+                fmt::format("content: catalogue version {} loaded and checked in {:.0f} ms{}{}",
+                            content_->CatalogVersion(), ms, done.Notice().empty() ? "" : "; ", done.Notice());
+            contentDone_.Disconnect();
+        });
 }
 
 std::string EngagementSession::UserId() const
@@ -135,28 +130,27 @@ std::string EngagementSession::UserId() const
     return pseudonym_->Of(NetworkManager::Instance().UserID());
 }
 
-void EngagementSession::StartManagers(engine::Engine& engine)
+void EngagementSession::StartAnalytics()
 {
-    auto userId = [this] { return UserId(); };
-    AnalyticsManager& analytics = AnalyticsManager::Instance();
-    analytics.Start(*analytics_, userId);
-    // The dependency check answers on a later frame; the loading step is logged once it has.
-    constexpr int kCheckFrames = 10;
-    for (int i = 0; i < kCheckFrames && !analytics.IsReady(); ++i)
-        engine.Tick();
-    analytics.BroadcastEnteredLoading();
+    AnalyticsManager::Instance().Start(*analytics_, [this] { return UserId(); });
+}
+
+void EngagementSession::StartAds()
+{
     AdMobManager::Settings ads;
     ads.SdkKey = config_.ads.sdkKey;
     ads.UnitId = config_.ads.unitId;
     ads.ShowTimeoutSeconds = config_.ads.showTimeoutSeconds;
-    ads.UserId = userId;
+    ads.UserId = [this] { return UserId(); };
     AdMobManager::Instance().Start(*ads_, std::move(ads));
+}
+
+void EngagementSession::StartNotifications()
+{
     NotificationsManager::Settings notices;
     notices.Language = LocalizingManager::GetCurrentLanguage();
     notices.NoticeAllowed = [] { return RuntimePreference::Preference().Notice; };
     NotificationsManager::Instance().Start(*notifications_, *notifications_, std::move(notices));
-    DataManager::Addressables().State(AddressablesSystem::eState::AppsFlyer);
-    DataManager::Addressables().State(AddressablesSystem::eState::Complete);
 }
 
 } // namespace app

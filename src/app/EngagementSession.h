@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/Connection.h"
 #include "flow/PseudonymousId.h"
 #include "services/local/EngagementConfig.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace engine
 {
+class Behaviour;
 class Engine;
 class GameObject;
 } // namespace engine
@@ -37,11 +40,12 @@ public:
 
     bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
               std::string& error);
-    // Runs the content start-up chain, stepping `engine`'s frames until it is done (it never waits
-    // forever). Needs the data tables.
-    bool LoadContent(engine::Engine& engine, std::string& error);
-    // Starts analytics, ads and notifications for the signed-in player (steps a few frames).
-    void StartManagers(engine::Engine& engine);
+    // The content start-up chain, analytics, ads and notifications for the signed-in player, each
+    // started by its step of the title.
+    void BeginContent(engine::Behaviour& host);
+    void StartAnalytics();
+    void StartAds();
+    void StartNotifications();
     // What the content load did, for the run's report.
     const std::string& ContentText() const { return contentText_; }
 
@@ -58,6 +62,8 @@ private:
     std::unique_ptr<PseudonymousId> pseudonym_;
     engine::GameObject* host_ = nullptr;
     std::string contentText_;
+    std::chrono::steady_clock::time_point contentStarted_;
+    engine::Connection contentDone_;
 };
 
 } // namespace app

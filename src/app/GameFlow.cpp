@@ -1,9 +1,7 @@
 #include "app/GameFlow.h"
 
-#include "core/TimeManager.h"
 #include "data/QuestData.h"
 #include "engine/Log.h"
-#include "flow/ConnectionRecord.h"
 #include "flow/GuideManager.h"
 #include "flow/QuestManager.h"
 #include "player/Player.h"
@@ -15,14 +13,7 @@
 namespace app
 {
 
-GameFlow::~GameFlow()
-{
-    if (_started && QuestManager::HasInstance())
-    {
-        QuestManager::Instance().SetView(nullptr);
-        QuestManager::Instance().SetReadyCheck({});
-    }
-}
+GameFlow::~GameFlow() = default;
 
 QuestLink& GameFlow::QuestLine()
 {
@@ -31,19 +22,8 @@ QuestLink& GameFlow::QuestLine()
 
 void GameFlow::Start()
 {
+    // The game scene's set-up has made this the quest line's view.
     _started = true;
-    QuestManager& quests = QuestManager::Instance();
-    quests.SetView(this);
-    // The run is the game scene from its first frame, online or not.
-    quests.SetReadyCheck(
-        []
-        {
-            const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
-            return owner.HasData() && owner.HasModules();
-        });
-    GuideManager::Instance();
-    // Every start counts as a connection, as the title's start-up does.
-    ConnectionRecord::Record(Player::Data(), TimeManager::UtcNow());
 }
 
 std::string GameFlow::Summary() const

@@ -14,7 +14,7 @@ namespace app
 // line runs on the game's events, and a stand-in for the quest panel taps its clear button as soon
 // as a quest is clearable; the tutorial's guides run without an overlay, so their highlights and
 // lines pass at once.
-class GameFlow final : private QuestViewLink
+class GameFlow final : public QuestViewLink
 {
 public:
     GameFlow() = default;
@@ -24,18 +24,18 @@ public:
 
     // The quest line the player model reports kills and summons to.
     static QuestLink& QuestLine();
-    // Once the player is in: the quest panels' stand-in and the tutorial.
+    // Once the game scene is set up (it registers this as the quest line's view).
     void Start();
     // Where the quest line stands.
     std::string Summary() const;
 
-private:
     void ShowQuest(const Data::QuestData& quest) override;
     void HideQuest() override;
     void SetClearable(const Data::QuestData& quest) override;
     void QuestGuide(eQuestType, bool) override {}
     void RefreshProgress() override {}
 
+private:
     bool _started = false;
     std::int64_t _cleared = 0;
 };

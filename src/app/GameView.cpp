@@ -3,11 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "flow/GuideManager.h"
 #include "flow/QuestManager.h"
+#include "flow/ScriptRunner.h"
 #include "flow/ToastMessageManager.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/FieldUI.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/hud/USlideNotificationViewer.h"
 
@@ -18,10 +21,15 @@ GameView::~GameView()
 {
     if (ToastMessageManager::HasInstance() && HudLink::SlideNotificationViewer())
         ToastMessageManager::Instance().SetView(nullptr);
+    // The field layer and the tutorial overlays.
+    if (ScriptRunner::Overlay() == &scriptOverlays_)
+        ScriptRunner::SetOverlay(nullptr);
+    GuideManager::SetButtons(nullptr);
+    if (UIManager::HasInstance())
+        if (FieldUI* field = UIManager::Instance().FieldUI())
+            field->Detach();
     if (QuestManager::HasInstance())
         QuestManager::Instance().SetView(nullptr);
-    if (widgets_)
-        widgets_->Detach();
     if (&engine::ui::Label::fontMetrics() == &fonts_)
         engine::ui::Label::SetFontMetrics(nullptr);
 }
@@ -41,9 +49,15 @@ bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std:
     return true;
 }
 
-void GameView::AttachToBattle()
+void GameView::AttachTutorial(bool tutorialOverlays)
 {
-    widgets_->Attach();
+    if (tutorialOverlays)
+        ScriptRunner::SetOverlay(&scriptOverlays_);
+    GuideManager::SetButtons(&guideButtons_);
+}
+
+void GameView::AttachToBattle(bool tutorialOverlays)
+{
     FrameworkComponents::Register();
     HudComponents::Register();
     FrameworkComponents::RegisterKitSprites();
@@ -59,6 +73,10 @@ void GameView::AttachToBattle()
     // Toasts slide in as notices.
     if (USlideNotificationViewer* notices = HudLink::SlideNotificationViewer())
         ToastMessageManager::Instance().SetView(notices);
+    // The field layer and the tutorial overlays.
+    if (FieldUI* field = ui.FieldUI())
+        field->Attach();
+    AttachTutorial(tutorialOverlays);
     // The quest panels take over from the battle's stand-in: the player claims by tapping.
     QuestManager::Instance().SetView(&quests_);
 }

@@ -6,9 +6,11 @@
 #include "engine/sdl/SdlFontChain.h"
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
+#include "ui/hud/GuideButtons.h"
 #include "ui/hud/HudLink.h"
 #include "ui/hud/PlayerPropertyRelay.h"
 #include "ui/hud/QuestPanelView.h"
+#include "ui/hud/ScriptOverlays.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
 #include <memory>
@@ -32,8 +34,12 @@ public:
     // Opens the fonts and sets the back end; false with the reason.
     bool Open(std::unique_ptr<engine::render::RenderBackend> backend, std::string& error);
     // Hooks the field widgets to the battle and builds the interface over it (call once the
-    // battle has started).
-    void AttachToBattle();
+    // battle has started). With `tutorialOverlays` the tutorial's scripts drive the guide and the
+    // dialogue box and wait for the player's taps; a run nobody can tap leaves them off, so its
+    // scripts pass at once as in a headless run.
+    void AttachToBattle(bool tutorialOverlays = true);
+    // The tutorial's buttons and, with `tutorialOverlays`, its overlays (before the guide starts).
+    void AttachTutorial(bool tutorialOverlays);
     // Where the player model raises its red dots (set in the battle before it starts).
     AttentionLink& attention() { return attention_; }
     // The HUD the battle and the player model reach (set in the battle before it starts).
@@ -54,6 +60,9 @@ private:
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
+    // The field layer and the tutorial overlays.
+    ScriptOverlays scriptOverlays_;
+    GuideButtons guideButtons_;
     // The quest line's panels on screen (the top bar's and the status screen's).
     QuestPanelView quests_;
     PlayerPropertyRelay playerProperty_;

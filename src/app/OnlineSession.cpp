@@ -103,20 +103,7 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
     return true;
 }
 
-template <typename Done>
-bool OnlineSession::StepUntil(engine::Engine& engine, Done done, double seconds)
-{
-    const double end = engine::Time::realtimeSinceStartup() + seconds;
-    while (!done())
-    {
-        if (engine::Time::realtimeSinceStartup() > end)
-            return false;
-        engine.Tick();
-    }
-    return true;
-}
-
-bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error)
+void OnlineSession::SetupNetwork(PlayerContext& context)
 {
     NetworkManager& network = NetworkManager::Instance();
     NetworkManager::Settings settings;
@@ -125,54 +112,36 @@ bool OnlineSession::StartPlayer(PlayerContext& context, engine::Engine& engine, 
     settings.SignInTimeoutSeconds = config_.gameServices.timeoutSeconds;
     settings.LoadTimeoutSeconds = config_.commit.loadTimeoutSeconds;
     network.Setup({auth_.get(), store_.get(), gameServices_.get()}, std::move(settings));
-    network.SetSceneState(eSceneState::Game);
     context.Network = &network;
     context.Payment = storePayment_.get();
     context.Preference = preferences_.get();
     Player::Reset(context);
+}
 
-    const double limit = config_.commit.loadTimeoutSeconds + 1.0;
-    bool resumed = false;
-    if (network.IsExistUser())
-    {
-        network.RequestAuthority();
-        StepUntil(
-            engine, [&] { return network.IsLoad || network.ConnectState == eLoginState::Failed; }, limit);
-        resumed = network.IsLoad;
-        if (!resumed && network.CurrentExceptionCode() != eNetworkExceptionCode::NotExist)
-        {
-            error = network.CurrentExceptionCode() == eNetworkExceptionCode::OverTime
-                        ? "the save is dated later than this computer's clock; set the clock right and start "
-                          "again"
-                        : "the save could not be loaded (see the log); nothing was written over it";
-            return false;
-        }
-    }
-    if (!resumed)
-    {
-        // No save yet (or one signed out of because its document is gone): a new guest.
-        network.ConnectState = eLoginState::Standby;
-        network.GenerateAnnoymously();
-        StepUntil(
-            engine,
-            [&] {
-                return network.ConnectState == eLoginState::Connect ||
-                       network.ConnectState == eLoginState::Failed;
-            },
-            limit);
-        if (network.ConnectState != eLoginState::Connect)
-        {
-            error = "a new player could not be created (see the log)";
-            return false;
-        }
-    }
+void OnlineSession::PlayerIn(bool resumed)
+{
     stageCommits_ = NormalStageFramework::OnUpdateStage().Connect(
         [](const Data::StageData&) { NetworkManager::Instance().CommitPlayerData(kStageCommitDelay); });
     if (config_.reportSaves)
-        ReportSaves(network);
+        ReportSaves(NetworkManager::Instance());
     DescribeStart(resumed);
-    StartTimeCheck();
+}
+
+bool OnlineSession::FetchRemoteConfig(const std::filesystem::path& dataFolder, std::string& error)
+{
+    if (config_.remoteConfigFile.empty())
+        return true;
+    auto loaded = services::JsonRemoteConfig::Load(
+        services::ServiceConfig::Resolve(dataFolder, config_.remoteConfigFile), error);
+    if (!loaded)
+        return false;
+    remoteConfig_ = std::move(loaded);
     return true;
+}
+
+std::string OnlineSession::RemoteString(const std::string& key) const
+{
+    return remoteConfig_ ? remoteConfig_->GetString(key, "") : std::string();
 }
 
 std::string OnlineSession::Describe(const SnapshotData& data)

@@ -48,11 +48,13 @@ public:
     // the device's settings from the cache folder.
     bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
               std::string& error);
-    // Wires the save and the store into `context`, makes the player hub and brings the player in:
-    // the saved one when this machine remembers a user, else a new guest. Steps `engine`'s frames
-    // until the save has answered (bounded). False with a reason when the save cannot be loaded;
-    // nothing is then written.
-    bool StartPlayer(PlayerContext& context, engine::Engine& engine, std::string& error);
+    // The boot chain's part: wires the sign-in, the save and the store into `context` and makes the
+    // player hub (the title then signs in and loads); PlayerIn once the player is in.
+    void SetupNetwork(PlayerContext& context);
+    void PlayerIn(bool resumed);
+    // The remote configuration read again from its file (none: nothing to fetch); false with why.
+    bool FetchRemoteConfig(const std::filesystem::path& dataFolder, std::string& error);
+    std::string RemoteString(const std::string& key) const;
     // "new player" or where the saved player resumes.
     const std::string& StartText() const { return startText_; }
     // Starts the check of the device clock against the configured time servers; it runs on in the
@@ -65,9 +67,6 @@ public:
     services::SqliteDocumentStore& Store() const { return *store_; }
 
 private:
-    // Steps frames until `done` or the frame limit; false when the limit came first.
-    template <typename Done>
-    bool StepUntil(engine::Engine& engine, Done done, double seconds);
     void DescribeStart(bool resumed);
     // Where a record stands: stage, gold and the date it was saved.
     static std::string Describe(const SnapshotData& data);

@@ -45,3 +45,28 @@ enum class eLinkChoice : std::int32_t
     LoadOther = 1,
     Cancel = 2,
 };
+
+// The scenes of the boot chain and the game, by name.
+enum class eScene : std::int32_t
+{
+    LogoScene = 0,
+    TitleScene = 1,
+    GameScene = 2,
+    OpeningScene = 3,
+};
+
+constexpr const char* SceneName(eScene scene)
+{
+    switch (scene)
+    {
+    case eScene::LogoScene:
+        return "LogoScene";
+    case eScene::TitleScene:
+        return "TitleScene";
+    case eScene::GameScene:
+        return "GameScene";
+    case eScene::OpeningScene:
+        return "OpeningScene";
+    }
+    return "";
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,10 +14,17 @@ class GuideButtonLink
 public:
     virtual ~GuideButtonLink() = default;
 
+    // A locked button and the pointer-down hook added to it; empty when no button was there.
+    struct Locked
+    {
+        engine::Ref<engine::Component> Button;
+        engine::Ref<engine::Component> Trigger;
+        explicit operator bool() const { return Button.Get() != nullptr; }
+    };
+
     // Finds the button at the path under the game UI root, tints it disabled, makes it not
-    // interactable and adds a pointer-down hook that runs `onPressedDown`. False when no button
-    // is there.
-    virtual bool LockButton(const std::string& path, std::function<void()> onPressedDown) = 0;
+    // interactable and adds a pointer-down hook that runs `onPressedDown`.
+    virtual Locked LockButton(const std::string& path, std::function<void()> onPressedDown) = 0;
     // The guide has started: the button is interactable again and its hook is off.
     virtual void UnlockButton(const std::string& path) = 0;
     // The guide has completed: the button animates its transitions and navigates by default again.

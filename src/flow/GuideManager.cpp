@@ -145,6 +145,7 @@ void GuideManager::OnInitialize()
         return;
     }
     const SnapshotData& data = Player::Data();
+    GuideTable& table = *DataManager::Find<GuideTable>();
     for (const auto& [key, guide] : guides->GetGuideData())
     {
         if (HasCompletedGuide(data, key))
@@ -154,13 +155,24 @@ void GuideManager::OnInitialize()
         _guideHash->push_back(key);
         SelectableGuideKeyToLocalizingKey[key] = guide.LocalKey;
         std::vector<std::string>& locked = _lockedButtons[key];
-        for (const std::string& path : guide.ActiveButtonPath)
+        // One slot per button path, empty where no button was found.
+        auto& buttons = table.GuideActiveUIDictioanry[key];
+        auto& triggers = table.GuideTriggerDictioanry[key];
+        buttons.assign(guide.ActiveButtonPath.size(), {});
+        triggers.assign(guide.ActiveButtonPath.size(), {});
+        for (std::size_t i = 0; i < guide.ActiveButtonPath.size(); ++i)
         {
+            const std::string& path = guide.ActiveButtonPath[i];
             const std::int32_t guideKey = key;
-            if (!path.empty() && _buttons &&
-                _buttons->LockButton(path,
-                                     [this, guideKey] { OnPressedDown_NonInteractableButton(guideKey); }))
-                locked.push_back(path);
+            if (path.empty() || !_buttons)
+                continue;
+            const GuideButtonLink::Locked lock = _buttons->LockButton(
+                path, [this, guideKey] { OnPressedDown_NonInteractableButton(guideKey); });
+            if (!lock)
+                continue;
+            locked.push_back(path);
+            buttons[i] = lock.Button;
+            triggers[i] = lock.Trigger;
         }
         if (locked.empty())
             continue;
@@ -204,6 +216,9 @@ void GuideManager::StartGuide(std::int32_t key)
     if (_buttons)
         for (const std::string& path : _lockedButtons[key])
             _buttons->UnlockButton(path);
+    // The hooks are off once the guide has started.
+    if (auto* table = DataManager::Find<GuideTable>())
+        table->GuideTriggerDictioanry.erase(key);
     SetCompletedGuide(Player::Data(), key);
     Data::GuideData& guide = DataManager::Find<GuideTable>()->Item(key);
     ScriptRunner::StartExtensionFunction(
@@ -217,6 +232,8 @@ void GuideManager::OnCompleteGuide(std::int32_t index)
     if (_guideHash)
         std::erase(*_guideHash, index);
     SelectableGuideKeyToLocalizingKey.erase(index);
+    if (auto* table = DataManager::Find<GuideTable>())
+        table->GuideActiveUIDictioanry.erase(index);
     if (const auto callback = OnCompletedCallbacks.find(index); callback != OnCompletedCallbacks.end())
         callback->second();
     if (NetworkLink* network = Player::SnapshotDataProperty().Context().Network)

@@ -23,9 +23,11 @@ TEST(App, HeadlessRunsTheFramesAndPrintsWhoPlaysAndTheSummary)
         RunProcess(IDLERPG_EXE_PATH, {"--headless", "--frames", "30", "--data-dir", folder.string(),
                                       "--assets", IDLERPG_SOURCE_ASSETS, "--seed", "7"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Lines(r.out), 2u) << r.out;
-    EXPECT_EQ(r.out.rfind("new player\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("30 frames"), std::string::npos) << r.out;
+    // The boot chain's lines, who plays, and the summary last.
+    EXPECT_NE(r.out.find("\nnew player\n"), std::string::npos) << r.out;
+    const std::size_t last = r.out.rfind('\n', r.out.size() - 2);
+    EXPECT_EQ(r.out.find("headless: ", last), last + 1) << r.out;
+    EXPECT_NE(r.out.find("30 frames", last), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the data folder is created";
 }
 

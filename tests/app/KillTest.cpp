@@ -120,7 +120,11 @@ TEST(KillTest, EveryRestartLoadsAndNoAcknowledgedSaveIsLost)
     for (int round = 0; round < kRounds; ++round)
     {
         Game game(args);
-        const auto first = game.Line(20000);
+        // The boot chain's lines come first; then who plays.
+        auto first = game.Line(20000);
+        while (first && (first->starts_with("scene ") || first->starts_with("title: ") ||
+                         first->starts_with("start-up: ") || first->starts_with("opening: ")))
+            first = game.Line(20000);
         ASSERT_TRUE(first) << "round " << round << ": the game did not start";
         if (const auto resumed = After(*first, "resumed the saved player at "))
         {

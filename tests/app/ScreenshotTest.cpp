@@ -35,7 +35,7 @@ protected:
         {
             const auto r = RunProcess(
                 IDLERPG_EXE_PATH, {"--screenshot", (folder->Path() / (std::string(name) + ".png")).string(),
-                                   "--frames", "450", "--seed", "7", "--data-dir",
+                                   "--frames", "450", "--battle-only", "--seed", "7", "--data-dir",
                                    (folder->Path() / name).string(), "--assets", IDLERPG_SOURCE_ASSETS});
             ASSERT_EQ(r.exitCode, 0) << r.err;
         }
@@ -160,6 +160,20 @@ TEST_F(ScreenshotTest, TheStagePanelShowsTheStageNameAndItsBarOverTheField)
     EXPECT_GT(VividIn(390, 195, 445, 228).count, 100) << "the boss at the bar's end";
 }
 
+TEST_F(ScreenshotTest, TheFieldLayerFollowsTheHeroWithItsHPBarAbove)
+{
+    // Drawn by the field layer under the world camera, not by a stand-in: a green bar just above
+    // the hero's head.
+    int green = 0;
+    for (int y = 405; y < 435; ++y)
+        for (int x = 60; x < 180; ++x)
+        {
+            const auto [r, g, b] = At(x, y);
+            green += g > 170 && g > r + 60 && g > b + 60;
+        }
+    EXPECT_GT(green, 150) << "the hero's HP bar";
+}
+
 TEST_F(ScreenshotTest, TheTopBarAndTheQuickSlotsDrawOverTheBattle)
 {
     // Gold and gems with their amounts, the quest panel's title and progress.
@@ -201,8 +215,8 @@ TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
     {
         return testing_support::RunProcess(
             IDLERPG_EXE_PATH, {"--screenshot", (folder.Path() / (name + ".png")).string(), "--frames", "300",
-                               "--seed", "7", "--data-dir", (folder.Path() / name).string(), "--assets",
-                               IDLERPG_SOURCE_ASSETS, "--safe-area-inset", inset});
+                               "--battle-only", "--seed", "7", "--data-dir", (folder.Path() / name).string(),
+                               "--assets", IDLERPG_SOURCE_ASSETS, "--safe-area-inset", inset});
     };
     const auto bad = run("bad", "10,0,x,0");
     EXPECT_NE(bad.exitCode, 0);

@@ -16,11 +16,12 @@ class BattleComponentsTest : public battle_test::BattleAssetsFixture
 
 TEST_F(BattleComponentsTest, EveryShippedTemplateParsesWithTheRegisteredComponents)
 {
-    // The screen templates name the interface's components, a layer above the battle; the
-    // interface's tests check them with everything registered.
+    // The screen and boot-scene templates name the interface's and the flow's components, layers
+    // above the battle; the interface's tests check them with everything registered.
     std::vector<std::string> problems;
     for (std::string& problem : engine::TemplateLibrary::CheckAll())
-        if (problem.find("Templates/UI/") == std::string::npos)
+        if (problem.find("Templates/UI/") == std::string::npos &&
+            problem.find("Templates/Scene/") == std::string::npos)
             problems.push_back(std::move(problem));
     std::string text;
     for (const std::string& problem : problems)

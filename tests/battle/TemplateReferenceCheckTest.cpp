@@ -10,8 +10,8 @@
 namespace
 {
 
-// The shipped tables and templates less the screens, whose components the battle cannot register
-// (the executable's data check covers those).
+// The shipped tables and templates less the screens and the boot scenes, whose components the
+// battle cannot register (the executable's data check covers those).
 void CopyBattleAssets(const testing_support::TempDir& assets)
 {
     const std::filesystem::path& root = assets.Path();
@@ -19,6 +19,7 @@ void CopyBattleAssets(const testing_support::TempDir& assets)
         std::filesystem::copy(std::filesystem::path(IDLERPG_SOURCE_ASSETS) / folder, root / folder,
                               std::filesystem::copy_options::recursive);
     std::filesystem::remove_all(root / "Templates/UI");
+    std::filesystem::remove_all(root / "Templates/Scene");
 }
 
 TEST(TemplateReferenceCheck, EveryActorTemplateTheShippedTablesNameExistsAndParses)

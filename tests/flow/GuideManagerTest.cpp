@@ -1,4 +1,5 @@
 #include "GuideWorld.h"
+#include "data/GuideTable.h"
 #include "data/LocalizingManager.h"
 
 namespace
@@ -48,6 +49,14 @@ TEST_F(GuideManagerTest, AGuideStartsWhenItsConditionsHoldAndCompletesWithItsScr
     const auto pending = guides.PendingGuides();
     EXPECT_EQ(pending.front(), 2);
     EXPECT_EQ(pending.size(), 22u);
+    // The table keeps what each waiting guide locked, one slot per button path.
+    GuideTable& table = *DataManager::Find<GuideTable>();
+    const std::size_t paths = table.Item(8).ActiveButtonPath.size();
+    ASSERT_EQ(table.GuideActiveUIDictioanry[8].size(), paths);
+    ASSERT_EQ(table.GuideTriggerDictioanry[8].size(), paths);
+    EXPECT_NE(table.GuideActiveUIDictioanry[8].front().Get(), nullptr);
+    EXPECT_NE(table.GuideTriggerDictioanry[8].front().Get(), nullptr);
+    EXPECT_FALSE(table.GuideActiveUIDictioanry.contains(1)) << "a completed guide keeps nothing";
 
     // A locked button refuses with a sound and the guide's hint, and the sound alone when no hint fits.
     overlay.pressLocked[StoreButton]();
@@ -66,6 +75,7 @@ TEST_F(GuideManagerTest, AGuideStartsWhenItsConditionsHoldAndCompletesWithItsScr
     EXPECT_TRUE(GuideManager::HasCompletedGuide(8)) << "already while its script runs";
     ASSERT_FALSE(overlay.calls.empty());
     EXPECT_EQ(overlay.calls.front(), std::string("unlock ") + StoreButton);
+    EXPECT_FALSE(table.GuideTriggerDictioanry.contains(8)) << "its hooks are off once it starts";
     EXPECT_TRUE(network.commits.empty());
 
     // The script's lines and highlights, answered as the player would.
@@ -80,6 +90,7 @@ TEST_F(GuideManagerTest, AGuideStartsWhenItsConditionsHoldAndCompletesWithItsScr
     EXPECT_FALSE(guides.RunningGuide());
     EXPECT_TRUE(guides.IsDone);
     EXPECT_EQ(overlay.calls.back(), std::string("restore ") + StoreButton);
+    EXPECT_FALSE(table.GuideActiveUIDictioanry.contains(8));
     EXPECT_EQ(network.commits, (std::vector<float>{1.0f}));
     const auto left = guides.PendingGuides();
     EXPECT_EQ(std::count(left.begin(), left.end(), 8), 0);

@@ -7,8 +7,10 @@
 #include "data/loader/DataManager.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
 #include "flow/GuideButtonLink.h"
 #include "flow/GuideManager.h"
 #include "flow/QuestManager.h"
@@ -23,8 +25,8 @@
 
 #include <fmt/format.h>
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,13 +58,15 @@ public:
     }
     void ClosePopup() override { calls.push_back("close popups"); }
 
-    bool LockButton(const std::string& path, std::function<void()> onPressedDown) override
+    Locked LockButton(const std::string& path, std::function<void()> onPressedDown) override
     {
         if (path.find("Missing") != std::string::npos)
-            return false;
+            return {};
         calls.push_back("lock " + path);
         pressLocked[path] = std::move(onPressedDown);
-        return true;
+        // A button object per path, with its hook.
+        engine::GameObject& button = engine::GameObject::Create(path);
+        return {&button.AddComponent<engine::ui::Button>(), &button.AddComponent<engine::ui::Button>()};
     }
     void UnlockButton(const std::string& path) override { calls.push_back("unlock " + path); }
     void RestoreButton(const std::string& path) override { calls.push_back("restore " + path); }

@@ -49,7 +49,7 @@ void CheckJsonDocuments(DataLoadReport& report)
 } // namespace
 
 DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const TableRegistry& registry,
-                                bool checkRegistered, bool checkFiles)
+                                bool checkRegistered, bool checkFiles, bool keepLoaded)
 {
     const std::filesystem::path previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(assetsRoot);
@@ -67,7 +67,8 @@ DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const T
     }
     if (checkFiles)
         AssetFileCheck::Run(report);
-    DataManager::UnloadTables();
+    if (!keepLoaded || !report.Ok())
+        DataManager::UnloadTables();
     engine::Resources::SetRoot(previousRoot);
     return report;
 }

@@ -11,12 +11,13 @@
 // first) it also checks that the object templates the tables name exist and parse, that every
 // template and every JSON document of the assets parses, and that every skill class the tables name
 // is a real one, not a placeholder. The tables are unloaded and the
-// resource root restored afterwards. With checkFiles every picture and clip the data names must be
-// there and decode (AssetFileCheck).
+// resource root restored afterwards, unless keepLoaded asks to keep the tables of a report without
+// defects for the game that follows (a second load would read them all again). With checkFiles every picture
+// and clip the data names must be there and decode (AssetFileCheck).
 class DataChecker
 {
 public:
     static DataLoadReport Run(const std::filesystem::path& assetsRoot,
                               const TableRegistry& registry = TableRegistry::Game(),
-                              bool checkRegistered = false, bool checkFiles = false);
+                              bool checkRegistered = false, bool checkFiles = false, bool keepLoaded = false);
 };

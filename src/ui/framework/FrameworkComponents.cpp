@@ -23,6 +23,7 @@
 #include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
 #include "ui/framework/USpineGUIContainer.h"
+#include "ui/hud/FieldUIComponents.h"
 #include "ui/hud/HudComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -96,6 +97,7 @@ void FrameworkComponents::Register()
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+    FieldUIComponents::Register();
     // The HUD's screens sit in the same canvas template.
     HudComponents::Register();
 }

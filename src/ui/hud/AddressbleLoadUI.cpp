@@ -109,6 +109,11 @@ void AddressbleLoadUI::Enable()
     gameObject().SetActive(true);
 }
 
+void AddressbleLoadUI::Hide()
+{
+    gameObject().SetActive(false);
+}
+
 void AddressbleLoadUI::Attach(AddressablesSystem& loader)
 {
     Detach();

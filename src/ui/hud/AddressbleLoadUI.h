@@ -3,6 +3,7 @@
 #include "core/AddressablesSystem.h"
 #include "engine/Behaviour.h"
 #include "engine/Connection.h"
+#include "flow/LoadingPanelLink.h"
 
 namespace engine
 {
@@ -16,7 +17,7 @@ class Label;
 
 // The title scene's loading panel: a logo with a tip naming the start-up step, and a bar with a
 // percent while content loads. The title binds it, shows it and hands it the loader (Attach).
-class AddressbleLoadUI : public engine::Behaviour
+class AddressbleLoadUI : public engine::Behaviour, public LoadingPanelLink
 {
 public:
     // The template the title scene instantiates.
@@ -31,6 +32,12 @@ public:
     // Follows the loader's two events until this panel goes (or Detach).
     void Attach(AddressablesSystem& loader);
     void Detach();
+
+    // LoadingPanelLink: the title's start-up drives the panel itself.
+    void Show() override { Enable(); }
+    void Hide() override;
+    void OnState(AddressablesSystem::eState state) override { OnStateChange(state); }
+    void OnProgress(int done, int total) override { OnStateValueChange(done, total); }
 
     void OnStateChange(AddressablesSystem::eState state);
     void OnStateValueChange(int value, int num);

@@ -3,6 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "data/StageTable.h"
 #include "engine/Transform.h"
+#include "flow/BootScenes.h"
 #include "ui/framework/GameUIFixture.h"
 #include "ui/framework/UBaseSubUI.h"
 
@@ -93,6 +94,7 @@ namespace
 TEST_F(GameUITest, EveryShippedTemplateParsesWithTheBattleAndTheScreenComponents)
 {
     RegisterBattleComponents();
+    BootScenes::RegisterComponents();
     std::string text;
     for (const std::string& problem : engine::TemplateLibrary::CheckAll())
         text += problem + "\n";

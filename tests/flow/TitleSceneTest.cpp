@@ -1,0 +1,364 @@
+#include "flow/TitleScene.h"
+
+#include "FlowWorld.h"
+#include "battle/BattleComponents.h"
+#include "core/AddressablesSystem.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "flow/BootScenes.h"
+#include "flow/DeviceTimeCheck.h"
+#include "flow/GameSceneSetup.h"
+#include "flow/OpeningScene.h"
+#include "flow/TestScript.h"
+#include "flow/TitleStartupLink.h"
+#include "services/BackendTimeService.h"
+#include "support/UiDriver.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using flow_test::FlowRun;
+
+// A backend clock that answers at once with a fixed time.
+class FixedBackendTime final : public services::BackendTimeService
+{
+public:
+    explicit FixedBackendTime(std::string utc) : utc_(std::move(utc)) {}
+    void GetServerTime(std::function<void(bool, const std::string&)> done) override
+    {
+        done(true, "{\"utcTime\": \"" + utc_ + "\"}");
+    }
+
+private:
+    std::string utc_;
+};
+
+// The title's services as a test sets them: each call recorded; the remote configuration, the
+// time check and the catalogue answer as the test says.
+class FakeStartup final : public TitleStartupLink
+{
+public:
+    std::string AppVersion() const override { return "1.5.0"; }
+    void SetupNetwork() override { calls.push_back("SetupNetwork"); }
+    void StartAnalytics() override { calls.push_back("StartAnalytics"); }
+    void FetchRemoteConfig(std::function<void(bool, const std::string&)> done) override
+    {
+        calls.push_back("FetchRemoteConfig");
+        const bool ok = configFailures-- <= 0;
+        engine::MainThreadDispatcher::Shared().Post([done, ok] { done(ok, ok ? "" : "offline"); });
+    }
+    std::string RemoteString(const std::string&) const override { return requiredVersion; }
+    void StartTimeCheck() override
+    {
+        calls.push_back("StartTimeCheck");
+        if (backend)
+            DeviceTimeCheck::Instance().BeginWithBackend(*backend, {});
+    }
+    void StartContent(engine::Behaviour&) override
+    {
+        calls.push_back("StartContent");
+        DataManager::Addressables().IsLoad = catalogueAnswers;
+    }
+    void StartAds() override { calls.push_back("StartAds"); }
+    void StartNotifications() override { calls.push_back("StartNotifications"); }
+    void PlayerReady(bool resumed) override
+    {
+        calls.push_back(resumed ? "PlayerReady resumed" : "PlayerReady new");
+    }
+    void Quit() override { ++quits; }
+
+    std::vector<std::string> calls;
+    int configFailures = 0;
+    std::string requiredVersion = "1.4.0";
+    services::BackendTimeService* backend = nullptr;
+    bool catalogueAnswers = true;
+    int quits = 0;
+};
+
+class TitleSceneTest : public ::testing::Test
+{
+protected:
+    void Start(const std::string& folder = {}, services::ServiceConfig config = {})
+    {
+        DataManager::Addressables().Clear();
+        const auto where = folder.empty() ? data.Path() : data.Path() / folder;
+        std::filesystem::create_directories(where);
+        run.emplace(where, std::move(config));
+        engine::ComponentRegistry::RegisterEngineComponents();
+        RegisterBattleComponents();
+        BootScenes::RegisterComponents();
+        BootScenes::RegisterScenes(run->engine().sceneManager());
+        engine::Input::SetScreenSize(540, 960);
+        auto& events = engine::GameObject::Create("EventSystem");
+        events.AddComponent<engine::ui::EventSystem>();
+        engine::GameObject::DontDestroyOnLoad(events);
+        TitleScene::SetLinks(&startup, nullptr, nullptr);
+        TitleScene::SetStepTimeout(5.0);
+        TitleScene::SetReporter([this](const std::string& line) { lines.push_back(line); });
+        driver.emplace(run->engine());
+        run->engine().sceneManager().LoadScene("TitleScene");
+        engine::GameObject::Find("TitleScene")->GetComponent<TitleScene>()->StartScene();
+    }
+    ~TitleSceneTest() override
+    {
+        TitleScene::SetLinks(nullptr, nullptr, nullptr);
+        TitleScene::SetReporter({});
+        DataManager::Addressables().IsLoad = false;
+        if (DeviceTimeCheck::HasInstance())
+            DeviceTimeCheck::Instance().Stop();
+    }
+
+    bool FramesUntilVisible(const std::string& path, int limit = 1200)
+    {
+        return run->FramesUntil([&] { return driver->IsVisible(path); }, limit);
+    }
+    // Consent and, without a remembered user, the guest sign-in, by taps.
+    void ConsentAndSignIn(bool signIn)
+    {
+        ASSERT_TRUE(FramesUntilVisible("TitleScene/ConsentPreference/Dialog/Btn_Accept"));
+        EXPECT_FALSE(driver->CanClick("TitleScene/ConsentPreference/Dialog/Btn_Accept"))
+            << "nothing ticked yet";
+        ASSERT_TRUE(driver->Click("TitleScene/ConsentPreference/Dialog/Toggle_All"));
+        ASSERT_TRUE(driver->Click("TitleScene/ConsentPreference/Dialog/Btn_Accept"));
+        if (!signIn)
+            return;
+        ASSERT_TRUE(FramesUntilVisible("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
+        ASSERT_TRUE(driver->Click("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
+        ASSERT_TRUE(driver->Click("TitleScene/LoginRect/NotifyGuestLogin/Btn_Confirm"));
+    }
+    std::vector<std::string> Steps() const
+    {
+        std::vector<std::string> steps;
+        for (const std::string& line : lines)
+            if (line.starts_with("start-up: ") && !line.starts_with("start-up: waiting"))
+                steps.push_back(line.substr(10));
+        return steps;
+    }
+    bool Reported(const std::string& line) const { return std::ranges::find(lines, line) != lines.end(); }
+
+    testing_support::TempDir data;
+    std::optional<FlowRun> run;
+    std::optional<testing_support::UiDriver> driver;
+    FakeStartup startup;
+    std::vector<std::string> lines;
+};
+
+// A first start: consent, the guest sign-in, then every manager in its order, and the tap to start.
+TEST_F(TitleSceneTest, TheStartUpInitialisesTheManagersInTheirOrder)
+{
+    Start();
+    ConsentAndSignIn(true);
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/Btn_SceneChangeRect")) << ::testing::PrintToString(lines);
+    const std::vector<std::string> order = {"DataManager",  "RuntimePreference",    "AnalyticsManager",
+                                            "RemoteConfig", "CameraManager",        "BackendManager",
+                                            "TimeManager",  "AddressablesSystem",   "EffectManager",
+                                            "QuestManager", "BackgroundManager",    "NetworkManager",
+                                            "AdMobManager", "NotificationsManager", "AppsFlyer"};
+    EXPECT_EQ(Steps(), order);
+    const std::vector<std::string> calls = {"SetupNetwork",   "StartAnalytics",    "FetchRemoteConfig",
+                                            "StartTimeCheck", "StartContent",      "PlayerReady new",
+                                            "StartAds",       "StartNotifications"};
+    EXPECT_EQ(startup.calls, calls);
+    EXPECT_TRUE(Reported("title: waiting for the consent"));
+    EXPECT_TRUE(Reported("title: waiting for the sign-in choice"));
+    EXPECT_EQ(DataManager::Addressables().State(), AddressablesSystem::eState::Complete);
+    EXPECT_EQ(Player::Data().ConnectAmount(), 1u);
+    EXPECT_TRUE(Player::Data().Consented());
+}
+
+// An app older than the remote's required version stops at the update notice.
+TEST_F(TitleSceneTest, AnOldAppStopsAtTheUpdateNotice)
+{
+    startup.requiredVersion = "1.5.1";
+    Start();
+    ConsentAndSignIn(true);
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyNewVersionRect/Btn_Market"));
+    run->Frames(300);
+    EXPECT_FALSE(driver->IsVisible("TitleScene/Btn_SceneChangeRect"));
+    EXPECT_EQ(std::ranges::count(startup.calls, "StartTimeCheck"), 0);
+    ASSERT_TRUE(driver->Click("TitleScene/NotifyNewVersionRect/Btn_Market"));
+    EXPECT_EQ(startup.quits, 1);
+}
+
+// Every wait has an exit: a step that fails or never answers shows its notice; retry runs the step
+// again, quit ends the app.
+TEST_F(TitleSceneTest, AStepThatFailsShowsItsNoticeWithRetryOrQuit)
+{
+    FixedBackendTime offClock("2026-06-03T12:00:00.000Z"); // three hours off
+    struct Case
+    {
+        const char* name;
+        std::function<void(FakeStartup&)> set;
+        const char* notice;
+        bool retry;
+    };
+    const std::vector<Case> cases = {
+        {"remote configuration", [](FakeStartup& s) { s.configFailures = 1; },
+         "settings could not be fetched: offline", true},
+        {"time check", [&](FakeStartup& s) { s.backend = &offClock; }, "clock is not right", false},
+        {"catalogue", [](FakeStartup& s) { s.catalogueAnswers = false; }, "content catalogue did not answer",
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        startup = FakeStartup{};
+        lines.clear();
+        c.set(startup);
+        Start(c.name);
+        ConsentAndSignIn(true);
+        ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
+            << ::testing::PrintToString(lines);
+        EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find(c.notice),
+                  std::string::npos)
+            << driver->Text("TitleScene/NotifyStartupRect/Text_WarningText");
+        if (c.retry)
+        {
+            ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Retry"));
+            EXPECT_TRUE(FramesUntilVisible("TitleScene/Btn_SceneChangeRect"))
+                << ::testing::PrintToString(lines);
+            EXPECT_EQ(std::ranges::count(startup.calls, "FetchRemoteConfig"), 2);
+            EXPECT_EQ(startup.quits, 0);
+        }
+        else
+        {
+            ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Quit"));
+            EXPECT_EQ(startup.quits, 1);
+            run->Frames(60);
+            EXPECT_FALSE(driver->IsVisible("TitleScene/Btn_SceneChangeRect"));
+        }
+        driver.reset();
+        run.reset();
+        if (DeviceTimeCheck::HasInstance())
+            DeviceTimeCheck::Instance().Stop();
+    }
+}
+
+// A sign-in that fails or never answers shows its notice; retry offers the choice again.
+TEST_F(TitleSceneTest, ASignInThatFailsOrDoesNotAnswerShowsItsNotice)
+{
+    services::ServiceConfig guestFails;
+    guestFails.auth.anonymous.fail = services::ServiceConfig::Injection::Fail::Faulted;
+    services::ServiceConfig servicesSilent;
+    servicesSilent.gameServices.outcome = services::ServiceConfig::GameServices::Outcome::NoAnswer;
+    servicesSilent.gameServices.timeoutSeconds = 2.0;
+    const std::vector<std::pair<std::string, services::ServiceConfig>> cases = {{"guest", guestFails},
+                                                                                {"services", servicesSilent}};
+    for (const auto& [name, config] : cases)
+    {
+        SCOPED_TRACE(name);
+        startup = FakeStartup{};
+        lines.clear();
+        Start(name, config);
+        ConsentAndSignIn(false);
+        ASSERT_TRUE(FramesUntilVisible("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
+        if (name == "guest")
+        {
+            ASSERT_TRUE(driver->Click("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
+            ASSERT_TRUE(driver->Click("TitleScene/LoginRect/NotifyGuestLogin/Btn_Confirm"));
+        }
+        else
+            ASSERT_TRUE(driver->Click("TitleScene/LoginRect/GoogleRect/Btn_GoogleLogin"));
+        ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
+            << ::testing::PrintToString(lines);
+        EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find("sign-in"),
+                  std::string::npos);
+        ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Retry"));
+        EXPECT_TRUE(FramesUntilVisible("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
+        EXPECT_EQ(std::ranges::count(startup.calls, "StartAnalytics"), 0)
+            << "the start-up waits for a sign-in";
+        driver.reset();
+        run.reset();
+    }
+}
+
+// A save dated after the device clock ("OverTime") and a save that is gone each stop the start-up
+// at their notice instead of waiting for a connection that never comes.
+TEST_F(TitleSceneTest, ASaveFromTheFutureOrAMissingSaveShowsItsNotice)
+{
+    std::string uid;
+    {
+        FlowRun later(data.Path(), {}, FlowRun::DefaultStart() + std::chrono::hours(48));
+        later.NewGuest();
+        uid = later.Network().UserID();
+    }
+    Start();
+    ConsentAndSignIn(false);
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
+        << ::testing::PrintToString(lines);
+    EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find("OverTime"),
+              std::string::npos);
+    ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Quit"));
+    EXPECT_EQ(startup.quits, 1);
+
+    driver.reset();
+    run.reset();
+    {
+        std::string error;
+        FlowRun admin(data.Path());
+        ASSERT_EQ(admin.store->AdminDelete("User", uid, error), services::DocumentStore::Status::Ok) << error;
+    }
+    startup = FakeStartup{};
+    lines.clear();
+    Start();
+    ConsentAndSignIn(false);
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
+        << ::testing::PrintToString(lines);
+    EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find("missing"),
+              std::string::npos);
+    // Retry offers the sign-in again: the account's save is gone.
+    ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Retry"));
+    EXPECT_TRUE(FramesUntilVisible("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
+}
+
+// The opening plays its rows and timelines in turn (a tap ends a timeline) until key 0, then the
+// game scene's set-up runs once.
+TEST_F(TitleSceneTest, TheOpeningAlternatesRowsAndTimelinesUntilTheGame)
+{
+    Start();
+    ConsentAndSignIn(true);
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/Btn_SceneChangeRect"));
+    GameSceneSetup setup;
+    TestScript::SetTargetFrameRate(60);
+    ASSERT_TRUE(driver->Click("TitleScene/Btn_SceneChangeRect"));
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/OpeningUI/Btn_Skip"));
+    EXPECT_EQ(TestScript::TargetFrameRate(), 60) << "60 until the scene change";
+    EXPECT_FALSE(Player::Data().JoinDate()->empty()) << "a first login records its join date";
+    ASSERT_TRUE(driver->Click("TitleScene/OpeningUI/Btn_Skip"));
+    run->Frames(1);
+    EXPECT_EQ(TestScript::TargetFrameRate(), 30);
+    EXPECT_FALSE(Player::Data().IsFirstLogin()) << "the next start goes straight to the game";
+    // The title's own change would load the opening; here the test loads it.
+    engine::GameObject::Destroy(engine::GameObject::Find("TitleScene"));
+    run->Frames(1);
+    lines.clear();
+    run->engine().sceneManager().LoadScene("OpeningScene");
+    engine::GameObject::Find("OpeningScene")->GetComponent<OpeningScene>()->StartScene();
+    int taps = 0;
+    for (int frame = 0; frame < 3000 && !setup.IsSetUp(); ++frame)
+    {
+        if (driver->CanClick("OpeningScene/Btn_Timeline"))
+        {
+            ASSERT_TRUE(driver->Click("OpeningScene/Btn_Timeline"));
+            ++taps;
+        }
+        run->Frames(1);
+    }
+    EXPECT_TRUE(setup.IsSetUp());
+    EXPECT_EQ(taps, 2);
+    const std::vector<std::string> expected = {"opening: timeline 1", "opening: timeline 2",
+                                               "scene GameScene"};
+    EXPECT_EQ(lines, expected);
+}
+
+} // namespace
