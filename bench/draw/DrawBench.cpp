@@ -61,7 +61,8 @@ private:
         engine_->sceneManager().RegisterBuilder("GameScene", [](engine::Scene&) {});
         engine_->sceneManager().LoadScene("GameScene");
         battle_ = std::make_unique<app::BattleRun>(false);
-        battle_->SetCoinEffect(&view.widgets());
+        battle_->SetCoinEffect(&view.hud());
+        battle_->SetStageScreen(&view.hud());
         battle_->Start(engine_->clock(), error);
         view.AttachToBattle();
         engine_->draw = [this] {

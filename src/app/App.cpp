@@ -35,6 +35,7 @@
 #include "player/PlayerContext.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/UExitUI.h"
+#include "ui/hud/HudComponents.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -179,6 +180,7 @@ void App::RegisterGameComponents()
     engine::ComponentRegistry::RegisterEngineComponents();
     RegisterBattleComponents();
     FrameworkComponents::Register();
+    HudComponents::Register();
     BootScenes::RegisterComponents();
 }
 

@@ -82,7 +82,9 @@ int App::RunDesktop(const AppOptions& options)
     OnlineSession online;
     EngagementSession engagement;
     BattleRun battle(false);
-    battle.SetCoinEffect(&view.widgets());
+    battle.SetCoinEffect(&view.hud());
+    battle.SetStageScreen(&view.hud());
+    battle.SetTooltip(&view.hud());
     battle.SetAttention(&view.attention());
     battle.SetSkillPanel(true);
     battle.SetPlayerProperty(&view.playerProperty());
@@ -135,7 +137,9 @@ int App::RunScreenshot(const AppOptions& options)
     OnlineSession online;
     EngagementSession engagement;
     BattleRun battle(false);
-    battle.SetCoinEffect(&view.widgets());
+    battle.SetCoinEffect(&view.hud());
+    battle.SetStageScreen(&view.hud());
+    battle.SetTooltip(&view.hud());
     battle.SetAttention(&view.attention());
     battle.SetSkillPanel(true);
     battle.SetPlayerProperty(&view.playerProperty());

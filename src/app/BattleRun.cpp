@@ -39,6 +39,7 @@ void BattleRun::FillContext(PlayerContext& context, const engine::Clock& clock)
     context.PartnerSpawn = &_partnerSpawner;
     context.SkillReset = &_skillRebinder;
     context.CoinEffect = _coinEffect;
+    context.Tooltip = _tooltip;
     context.Attention = _attention;
     context.PlayerProperty = _playerProperty;
     context.Quest = &GameFlow::QuestLine();
@@ -48,7 +49,7 @@ void BattleRun::FillContext(PlayerContext& context, const engine::Clock& clock)
 void BattleRun::Links(SceneUiLink* ui)
 {
     GameSceneLinks& links = _setup.Links();
-    links.Stage = {&_stageLog, &_results, &_stageLog, &_party};
+    links.Stage = {_stageScreen ? _stageScreen : &_stageLog, &_results, &_stageLog, &_party};
     links.InputField = &_inputField;
     links.QuestView = &_flow;
     links.Ui = ui;

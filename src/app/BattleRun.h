@@ -18,6 +18,7 @@
 
 class AttentionLink;
 class CoinEffectLink;
+class TooltipLink;
 class PlayerPropertyLink;
 struct PlayerContext;
 
@@ -57,6 +58,10 @@ public:
     void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
     // The red dots the player model raises, set before Start.
     void SetAttention(AttentionLink* link) { _attention = link; }
+    // The screens the stages drive, set before Start; without them the stages are logged.
+    void SetStageScreen(StageScreenLink* link) { _stageScreen = link; }
+    // The tooltips the player model opens, set before Start.
+    void SetTooltip(TooltipLink* link) { _tooltip = link; }
     // The run shows the skill quick slots, whose toggle is the player's auto-skill; without them
     // the slot skills cast by themselves. Set before Start.
     void SetSkillPanel(bool shown) { _skillPanel = shown; }
@@ -76,6 +81,8 @@ private:
     std::int64_t _moves = 0;
     CoinEffectLink* _coinEffect = nullptr;
     AttentionLink* _attention = nullptr;
+    StageScreenLink* _stageScreen = nullptr;
+    TooltipLink* _tooltip = nullptr;
     bool _skillPanel = false;
     PlayerPropertyLink* _playerProperty = nullptr;
     engine::Connection _stageUpdates;

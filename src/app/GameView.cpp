@@ -6,16 +6,21 @@
 #include "flow/GuideManager.h"
 #include "flow/QuestManager.h"
 #include "flow/ScriptRunner.h"
+#include "flow/ToastMessageManager.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/FieldUI.h"
+#include "ui/hud/HudComponents.h"
+#include "ui/hud/USlideNotificationViewer.h"
 
 namespace app
 {
 
 GameView::~GameView()
 {
+    if (ToastMessageManager::HasInstance() && HudLink::SlideNotificationViewer())
+        ToastMessageManager::Instance().SetView(nullptr);
     // The field layer and the tutorial overlays.
     if (ScriptRunner::Overlay() == &scriptOverlays_)
         ScriptRunner::SetOverlay(nullptr);
@@ -54,6 +59,7 @@ void GameView::AttachTutorial(bool tutorialOverlays)
 void GameView::AttachToBattle(bool tutorialOverlays)
 {
     FrameworkComponents::Register();
+    HudComponents::Register();
     FrameworkComponents::RegisterKitSprites();
     if (!engine::GameObject::Find("EventSystem"))
     {
@@ -64,6 +70,9 @@ void GameView::AttachToBattle(bool tutorialOverlays)
     UIManager& ui = UIManager::Instance();
     if (GameUI* game = ui.GameUIRoot())
         game->Enable();
+    // Toasts slide in as notices.
+    if (USlideNotificationViewer* notices = HudLink::SlideNotificationViewer())
+        ToastMessageManager::Instance().SetView(notices);
     // The field layer and the tutorial overlays.
     if (FieldUI* field = ui.FieldUI())
         field->Attach();

@@ -7,6 +7,7 @@
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
 #include "ui/hud/GuideButtons.h"
+#include "ui/hud/HudLink.h"
 #include "ui/hud/PlayerPropertyRelay.h"
 #include "ui/hud/QuestPanelView.h"
 #include "ui/hud/ScriptOverlays.h"
@@ -41,6 +42,8 @@ public:
     void AttachTutorial(bool tutorialOverlays);
     // Where the player model raises its red dots (set in the battle before it starts).
     AttentionLink& attention() { return attention_; }
+    // The HUD the battle and the player model reach (set in the battle before it starts).
+    HudLink& hud() { return hud_; }
     // Where the player model asks the top bar to redraw (set in the battle before it starts).
     PlayerPropertyLink& playerProperty() { return playerProperty_; }
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<engine::render::FrameDrawer> drawer_;
     engine::render::WorldDrawSource world_;
     UIAttentionRelay attention_;
+    HudLink hud_;
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;

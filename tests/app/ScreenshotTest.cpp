@@ -22,6 +22,9 @@ std::string Bytes(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The rows of the stage panel at the top of the field.
+constexpr int kHudTop = 158, kHudBottom = 245;
+
 class ScreenshotTest : public testing::Test
 {
 protected:
@@ -32,7 +35,7 @@ protected:
         {
             const auto r = RunProcess(
                 IDLERPG_EXE_PATH, {"--screenshot", (folder->Path() / (std::string(name) + ".png")).string(),
-                                   "--frames", "300", "--battle-only", "--seed", "7", "--data-dir",
+                                   "--frames", "450", "--battle-only", "--seed", "7", "--data-dir",
                                    (folder->Path() / name).string(), "--assets", IDLERPG_SOURCE_ASSETS});
             ASSERT_EQ(r.exitCode, 0) << r.err;
         }
@@ -115,12 +118,14 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
     EXPECT_GT(colours.size(), 12u) << "not a blank screen";
 
     // The scenery fills the view between the top bar and the quick slots, left of the buttons: the
-    // camera's clear colour shows nowhere there.
+    // camera's clear colour shows nowhere there (the stage panel's band aside; the first race of a
+    // chapter opens with its banner, so the fight is well on by frame 450).
     const Rgb clear{41, 46, 64};
+    const auto hud = [](int y) { return y >= kHudTop && y < kHudBottom; };
     int bare = 0;
     for (int y = kBelowTopBar; y < kAboveQuickSlots; y += 4)
         for (int x = 0; x < 420; x += 4)
-            bare += Near(At(x, y), clear);
+            bare += !hud(y) && Near(At(x, y), clear);
     EXPECT_EQ(bare, 0) << "the background leaves part of the view empty";
     const auto [skyR, skyG, skyB] = At(270, 150);
     EXPECT_GT(skyB, skyR) << "sky at the top";
@@ -128,7 +133,8 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
 
     // The scenery is muted, so the figures are the vivid pixels: the hero on the left, a readable
     // height, and the monsters ahead of it.
-    const Vivid sky = VividIn(0, kBelowTopBar, 420, 250), ground = VividIn(0, 600, 420, kAboveQuickSlots);
+    const Vivid sky = VividIn(0, kBelowTopBar, 420, kHudTop), ground = VividIn(0, 600, 420, kAboveQuickSlots);
+    EXPECT_EQ(VividIn(0, kHudBottom, 420, 250).count, 0) << "vivid pixels in the sky below the stage panel";
     EXPECT_EQ(sky.count + ground.count, 0);
     const Vivid hero = VividIn(85, 440, 150, 545);
     EXPECT_GT(hero.count, 1200) << "the hero on the left";
@@ -143,6 +149,15 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
             text += p.r > 200 && p.g > 180;
         }
     EXPECT_GT(text, 150);
+}
+
+TEST_F(ScreenshotTest, TheStagePanelShowsTheStageNameAndItsBarOverTheField)
+{
+    // The name in its dark box, and the race bar below it with the boss at its end.
+    EXPECT_GT(StandingOut(140, 163, 400, 188), 150) << "the stage name";
+    const auto box = shot.At(135, 175);
+    EXPECT_LT(box.r + box.g + box.b, 200) << "a dark box behind the name";
+    EXPECT_GT(VividIn(390, 195, 445, 228).count, 100) << "the boss at the bar's end";
 }
 
 TEST_F(ScreenshotTest, TheFieldLayerFollowsTheHeroWithItsHPBarAbove)
@@ -216,7 +231,7 @@ TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
     // below the top bar (which the notch pushes down by its inset).
     const auto horizon = [](const engine::SdlImage& shot)
     {
-        for (int y = 230; y < 959; ++y)
+        for (int y = std::max(230, kHudBottom); y < 959; ++y)
         {
             const auto a = shot.At(270, y), b = shot.At(270, y + 1);
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60)

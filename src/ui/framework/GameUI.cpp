@@ -13,7 +13,7 @@
 #include "ui/framework/UExitUI.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/framework/UMenuButtonUI.h"
-#include "ui/framework/UPlaceholderUI.h"
+#include "ui/hud/UStageClearUpdateRewardUI.h"
 
 #include <cmath>
 #include <string>
@@ -148,10 +148,7 @@ std::int64_t GameUI::GrantChapterClearGems()
         if (const Data::StageData* boss = table->Item(StageTable::BossIndexBase + 10 * k))
             sum += boss->ChapterClearReward;
     data.SetGem(data.Gem() + sum);
-    if (auto* popup = dynamic_cast<UPlaceholderUI*>(Screen(Row::StageClearUpdateRewardUI)))
-    {
-        popup->SetDetail(std::to_string(sum));
-        popup->Enable();
-    }
+    if (auto* popup = dynamic_cast<UStageClearUpdateRewardUI*>(Screen(Row::StageClearUpdateRewardUI)))
+        popup->Enable(static_cast<int>(sum));
     return sum;
 }

@@ -7,6 +7,8 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/HudLink.h"
+#include "ui/hud/URequestReviewPopupUI.h"
 #include "ui/results/UResultUI.h"
 
 UResultUI* ResultOverlayLink::Overlay()
@@ -57,7 +59,10 @@ void ResultOverlayLink::ViewSBDResult(const std::vector<ItemRewardStruct>& items
 
 void ResultOverlayLink::OpenReviewPopup()
 {
-    engine::Log::Info("review request");
+    if (URequestReviewPopupUI* popup = HudLink::RequestReview())
+        popup->Enable();
+    else
+        engine::Log::Info("review request");
 }
 
 void ResultOverlayLink::OpenLevelUpOffer(std::int64_t characterIndex)

@@ -22,6 +22,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/UMainUI.h"
+#include "ui/hud/HudComponents.h"
 
 #include <memory>
 #include <string>
@@ -54,6 +55,7 @@ protected:
         engine::ui::Sprite::Clear();
         engine::ComponentRegistry::RegisterEngineComponents();
         FrameworkComponents::Register();
+        HudComponents::Register();
         FrameworkComponents::RegisterKitSprites();
         engine::ui::Label::SetFontMetrics(&metrics_);
         UISound::SetSink(&sounds);

@@ -77,10 +77,13 @@ TEST_F(GameUITest, TheChapterGemPopupShowsWhenTheGameOpens)
 {
     Player::Data().SetIsStageClearUpdateReward(false);
     Player::Data().SetCurrentStageIndex(25);
+    const std::int64_t before = Player::Data().Gem();
     Open();
-    EXPECT_TRUE(driver.IsVisible(Safe("UStageClearUpdateRewardUI/Panel")));
-    ASSERT_TRUE(driver.Click(Safe("UStageClearUpdateRewardUI/Panel/Btn_Close")));
-    EXPECT_FALSE(driver.IsVisible(Safe("UStageClearUpdateRewardUI/Panel")));
+    EXPECT_TRUE(driver.IsVisible(Safe("UStageClearUpdateRewardUI/ImageRect")));
+    EXPECT_EQ(driver.Text(Safe("UStageClearUpdateRewardUI/ImageRect/valueText")),
+              std::to_string(Player::Data().Gem() - before));
+    ASSERT_TRUE(driver.Click(Safe("UStageClearUpdateRewardUI/Btn_Exit")));
+    EXPECT_FALSE(driver.IsVisible(Safe("UStageClearUpdateRewardUI/ImageRect")));
 }
 
 } // namespace
