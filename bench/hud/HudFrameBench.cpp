@@ -97,7 +97,7 @@ private:
         _engine->sceneManager().RegisterBuilder("GameScene", [](engine::Scene&) {});
         _engine->sceneManager().LoadScene("GameScene");
         _battle = std::make_unique<app::BattleRun>(false);
-        _battle->SetCoinEffect(&view.widgets());
+        _battle->SetCoinEffect(&view.hud());
         _battle->Start(_engine->clock(), error);
         view.AttachToBattle(false);
         _engine->RunFrames(300);

@@ -41,11 +41,9 @@ bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std:
     // Labels measure with the fonts they are drawn with.
     engine::ui::Label::SetFontMetrics(&fonts_);
     drawer_ = std::make_unique<engine::render::FrameDrawer>(std::move(backend));
-    widgets_ = std::make_unique<SimpleFieldWidgets>(&fonts_);
     drawer_->AddSource(battleView_);
     drawer_->AddSource(world_);
     drawer_->AddSource(canvases_);
-    drawer_->AddSource(*widgets_);
     return true;
 }
 

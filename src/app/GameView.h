@@ -11,7 +11,6 @@
 #include "ui/hud/PlayerPropertyRelay.h"
 #include "ui/hud/QuestPanelView.h"
 #include "ui/hud/ScriptOverlays.h"
-#include "ui/hud/SimpleFieldWidgets.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +19,8 @@ namespace app
 {
 
 // What the player sees of the battle: the world through the battle's cameras, the UI canvases,
-// the field widgets and the read-out line (the screen canvas holds the menu bar, the main panel and the
-// popups over the battle), drawn by the back end it is given (the window's, the offscreen
+// the field layer (the screen canvas holds the HUD, the menu bar, the main panel and the popups over
+// the battle), drawn by the back end it is given (the window's, the offscreen
 // surface's, or none). Lives as long as the run.
 class GameView
 {
@@ -49,7 +48,6 @@ public:
 
     engine::render::FrameDrawer& drawer() { return *drawer_; }
     const engine::SdlFontChain& fonts() const { return fonts_; }
-    SimpleFieldWidgets& widgets() { return *widgets_; }
 
 private:
     engine::SdlFontChain fonts_;
@@ -59,7 +57,6 @@ private:
     HudLink hud_;
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
-    std::unique_ptr<SimpleFieldWidgets> widgets_;
     // The field layer and the tutorial overlays.
     ScriptOverlays scriptOverlays_;
     GuideButtons guideButtons_;

@@ -19,8 +19,8 @@ ACCENT = [0.949, 0.702, 0.239, 1.0]
 SKY = [0.31, 0.765, 0.969, 1.0]
 INK = [0.071, 0.082, 0.129, 1.0]
 WHITE = [1, 1, 1, 1]
-# The stage and gold line of the field widgets still runs along the top; the bar starts below it.
-TOP = 160
+# The bar starts at the top of the safe area.
+TOP = 0
 
 
 def rect(amin, amax, pivot, pos, size):
