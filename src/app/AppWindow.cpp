@@ -3,6 +3,7 @@
 #include "app/EngagementSession.h"
 #include "app/GameView.h"
 #include "app/OnlineSession.h"
+#include "app/WindowAdPresenter.h"
 #include "battle/presentation/OrthographicCamera.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -75,7 +76,10 @@ int App::RunDesktop(const AppOptions& options)
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
     OnlineSession online;
+    // The simulated ads show over the window for their seconds.
+    WindowAdPresenter ads;
     EngagementSession engagement;
+    engagement.SetAdPresenter(&ads);
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Connection.h"
 #include "flow/PseudonymousId.h"
 #include "services/local/EngagementConfig.h"
 
@@ -14,6 +15,7 @@ class GameObject;
 } // namespace engine
 namespace services
 {
+class AdPresenter;
 class JsonLinesAnalytics;
 class LocalContentDelivery;
 class RecordedNotifications;
@@ -35,6 +37,9 @@ public:
     EngagementSession(const EngagementSession&) = delete;
     EngagementSession& operator=(const EngagementSession&) = delete;
 
+    // Where the simulated ads show (the window's overlay); none: every ad closes at once. Set it
+    // before Open; it must outlive the session.
+    void SetAdPresenter(services::AdPresenter* presenter) { adPresenter_ = presenter; }
     bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
               std::string& error);
     // Runs the content start-up chain, stepping `engine`'s frames until it is done (it never waits
@@ -44,6 +49,8 @@ public:
     void StartManagers(engine::Engine& engine);
     // What the content load did, for the run's report.
     const std::string& ContentText() const { return contentText_; }
+    // The ad stand-in of the run (what it was told, for the tests of the wiring).
+    const services::SimulatedAdProvider& Ads() const { return *ads_; }
 
 private:
     // The pseudonymous id of the signed-in player, or empty before consent.
@@ -56,7 +63,9 @@ private:
     std::unique_ptr<services::SimulatedAdProvider> ads_;
     std::unique_ptr<services::RecordedNotifications> notifications_;
     std::unique_ptr<PseudonymousId> pseudonym_;
+    services::AdPresenter* adPresenter_ = nullptr;
     engine::GameObject* host_ = nullptr;
+    engine::Connection consent_;
     std::string contentText_;
 };
 
