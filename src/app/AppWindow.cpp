@@ -69,10 +69,11 @@ int App::RunDesktop(const AppOptions& options)
         return Fail(error);
     engine::Engine engine(std::make_unique<engine::SystemClock>());
     // Music streams from its folder; no sound device is no reason not to play.
-    if (auto audio = engine::SdlAudioBackend::Open({"Sound/BGM/"}, error))
+    std::string audioError;
+    if (auto audio = engine::SdlAudioBackend::Open({"Sound/BGM/"}, audioError))
         engine.SetAudioBackend(std::move(audio));
     else
-        engine::Log::Warning("playing without sound: {}", error);
+        engine::Log::Warning("playing without sound: {}", audioError);
     RegisterScenes();
     engine.sceneManager().LoadScene("GameScene");
     OnlineSession online;
