@@ -4,6 +4,7 @@
 #include "app/GameView.h"
 #include "app/OnlineSession.h"
 #include "app/WindowAdPresenter.h"
+#include "core/ClientConst.h"
 #include "core/TimeManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
@@ -75,6 +76,8 @@ protected:
         std::string error;
         const auto folder = data.Path() / "game";
         std::filesystem::create_directories(folder);
+        // The device's preferences (the consent among them) go to the run's own cache folder.
+        ClientConst::Initialize(folder);
         EXPECT_TRUE(online.Open(folder, config, error)) << error;
         EXPECT_TRUE(engagement.Open(folder, config, error)) << error;
         battle.SetPlayerStart(
