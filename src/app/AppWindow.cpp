@@ -84,6 +84,8 @@ int App::RunDesktop(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     if (!OpenOnline(options, engine, online, engagement, battle, error) ||
         !battle.Start(engine.clock(), error))
         return Fail(error);
@@ -130,9 +132,11 @@ int App::RunScreenshot(const AppOptions& options)
     BattleRun battle(false);
     battle.SetCoinEffect(&view.widgets());
     battle.SetAttention(&view.attention());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
     if (!battle.Start(engine.clock(), error))
         return Fail(error);
-    view.AttachToBattle();
+    view.AttachToBattle(false);
 
     const std::int64_t frames = options.frames.value_or(kScreenshotFrames);
     std::int64_t frame = 0;

@@ -64,6 +64,7 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     context.SkillReset = &_skillRebinder;
     context.CoinEffect = _coinEffect;
     context.Attention = _attention;
+    context.PlayerProperty = _playerProperty;
     context.Quest = &GameFlow::QuestLine();
     if (_playerStart)
     {
@@ -81,8 +82,9 @@ bool BattleRun::Start(const engine::Clock& clock, std::string& error)
     owner.Treasure().Initialize();
     owner.Encyclopedia().Initialize();
     owner.DailyQuest().Initialize();
-    // No skill panel to tap yet: the slot skills fire by themselves.
-    Player::Data().SetAutoSkill(true);
+    // Without the quick slots there is nothing to tap: the slot skills fire by themselves.
+    if (!_skillPanel)
+        Player::Data().SetAutoSkill(true);
     _timeFields = std::make_unique<SnapshotTimeFields>(Player::SnapshotDataProperty());
     TimeManager::Instance().SetSaveFields([fields = _timeFields.get()] { return fields->WhileLoaded(); });
 

@@ -16,6 +16,7 @@
 
 class AttentionLink;
 class CoinEffectLink;
+class PlayerPropertyLink;
 struct PlayerContext;
 
 class SnapshotTimeFields;
@@ -52,6 +53,11 @@ public:
     void SetCoinEffect(CoinEffectLink* link) { _coinEffect = link; }
     // The red dots the player model raises, set before Start.
     void SetAttention(AttentionLink* link) { _attention = link; }
+    // The run shows the skill quick slots, whose toggle is the player's auto-skill; without them
+    // the slot skills cast by themselves. Set before Start.
+    void SetSkillPanel(bool shown) { _skillPanel = shown; }
+    // The top bar's redraws the player model asks for, set before Start.
+    void SetPlayerProperty(PlayerPropertyLink* link) { _playerProperty = link; }
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
@@ -66,6 +72,8 @@ private:
     std::unique_ptr<SnapshotTimeFields> _timeFields;
     CoinEffectLink* _coinEffect = nullptr;
     AttentionLink* _attention = nullptr;
+    bool _skillPanel = false;
+    PlayerPropertyLink* _playerProperty = nullptr;
     engine::Connection _stageUpdates;
     // The links, as long as the run.
     PartnerSpawner _partnerSpawner;

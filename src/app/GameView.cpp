@@ -3,17 +3,28 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "flow/GuideManager.h"
+#include "flow/QuestManager.h"
+#include "flow/ScriptRunner.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/FieldUI.h"
 
 namespace app
 {
 
 GameView::~GameView()
 {
-    if (widgets_)
-        widgets_->Detach();
+    // The field layer and the tutorial overlays.
+    if (ScriptRunner::Overlay() == &scriptOverlays_)
+        ScriptRunner::SetOverlay(nullptr);
+    GuideManager::SetButtons(nullptr);
+    if (UIManager::HasInstance())
+        if (FieldUI* field = UIManager::Instance().FieldUI())
+            field->Detach();
+    if (QuestManager::HasInstance())
+        QuestManager::Instance().SetView(nullptr);
     if (&engine::ui::Label::fontMetrics() == &fonts_)
         engine::ui::Label::SetFontMetrics(nullptr);
 }
@@ -33,9 +44,8 @@ bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std:
     return true;
 }
 
-void GameView::AttachToBattle()
+void GameView::AttachToBattle(bool tutorialOverlays)
 {
-    widgets_->Attach();
     FrameworkComponents::Register();
     FrameworkComponents::RegisterKitSprites();
     if (!engine::GameObject::Find("EventSystem"))
@@ -47,6 +57,14 @@ void GameView::AttachToBattle()
     UIManager& ui = UIManager::Instance();
     if (GameUI* game = ui.GameUIRoot())
         game->Enable();
+    // The field layer and the tutorial overlays.
+    if (FieldUI* field = ui.FieldUI())
+        field->Attach();
+    if (tutorialOverlays)
+        ScriptRunner::SetOverlay(&scriptOverlays_);
+    GuideManager::SetButtons(&guideButtons_);
+    // The quest panels take over from the battle's stand-in: the player claims by tapping.
+    QuestManager::Instance().SetView(&quests_);
 }
 
 } // namespace app

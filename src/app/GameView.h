@@ -6,6 +6,10 @@
 #include "engine/sdl/SdlFontChain.h"
 #include "ui/framework/UIAttentionRelay.h"
 #include "ui/hud/BattleViewDrawSource.h"
+#include "ui/hud/GuideButtons.h"
+#include "ui/hud/PlayerPropertyRelay.h"
+#include "ui/hud/QuestPanelView.h"
+#include "ui/hud/ScriptOverlays.h"
 #include "ui/hud/SimpleFieldWidgets.h"
 
 #include <memory>
@@ -29,10 +33,14 @@ public:
     // Opens the fonts and sets the back end; false with the reason.
     bool Open(std::unique_ptr<engine::render::RenderBackend> backend, std::string& error);
     // Hooks the field widgets to the battle and builds the interface over it (call once the
-    // battle has started).
-    void AttachToBattle();
+    // battle has started). With `tutorialOverlays` the tutorial's scripts drive the guide and the
+    // dialogue box and wait for the player's taps; a run nobody can tap leaves them off, so its
+    // scripts pass at once as in a headless run.
+    void AttachToBattle(bool tutorialOverlays = true);
     // Where the player model raises its red dots (set in the battle before it starts).
     AttentionLink& attention() { return attention_; }
+    // Where the player model asks the top bar to redraw (set in the battle before it starts).
+    PlayerPropertyLink& playerProperty() { return playerProperty_; }
 
     engine::render::FrameDrawer& drawer() { return *drawer_; }
     const engine::SdlFontChain& fonts() const { return fonts_; }
@@ -46,6 +54,12 @@ private:
     BattleViewDrawSource battleView_;
     engine::render::CanvasDrawSource canvases_;
     std::unique_ptr<SimpleFieldWidgets> widgets_;
+    // The field layer and the tutorial overlays.
+    ScriptOverlays scriptOverlays_;
+    GuideButtons guideButtons_;
+    // The quest line's panels on screen (the top bar's and the status screen's).
+    QuestPanelView quests_;
+    PlayerPropertyRelay playerProperty_;
 };
 
 } // namespace app

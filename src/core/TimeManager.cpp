@@ -39,7 +39,7 @@ float TimeManager::DeltaTime()
         return self._deltaTime;
     self._deltaFrame = frame;
     self._deltaTime = self.IsActiveTimeFlow ? engine::Time::unscaledDeltaTime() *
-                                                  (self.AccelMode() ? 2.0f : 1.0f) * self._elastedTimeScale
+                                                  (self.AccelMode() ? 2.0f : 1.0f) * self._effectiveTimeScale
                                             : 0.0f;
     return self._deltaTime;
 }
@@ -47,7 +47,44 @@ float TimeManager::DeltaTime()
 float TimeManager::FixedDeltaTime()
 {
     const TimeManager& self = Instance();
-    return engine::Time::fixedDeltaTime() * (self.AccelMode() ? 2.0f : 1.0f) * self._elastedTimeScale;
+    return engine::Time::fixedDeltaTime() * (self.AccelMode() ? 2.0f : 1.0f) * self._effectiveTimeScale;
+}
+
+void TimeManager::SetElastedTimeScale(float scale)
+{
+    _elastedTimeScale = scale;
+    UpdateTimeScale();
+}
+
+void TimeManager::HoldTimeScale(eTimeScaleHolder holder, float scale)
+{
+    _heldTimeScales[static_cast<std::size_t>(holder)] = scale;
+    UpdateTimeScale();
+}
+
+void TimeManager::ReleaseTimeScale(eTimeScaleHolder holder)
+{
+    _heldTimeScales[static_cast<std::size_t>(holder)].reset();
+    UpdateTimeScale();
+}
+
+void TimeManager::ReleaseAllTimeScales()
+{
+    _heldTimeScales.fill(std::nullopt);
+    UpdateTimeScale();
+}
+
+bool TimeManager::IsHoldingTimeScale(eTimeScaleHolder holder) const
+{
+    return _heldTimeScales[static_cast<std::size_t>(holder)].has_value();
+}
+
+void TimeManager::UpdateTimeScale()
+{
+    _effectiveTimeScale = _elastedTimeScale;
+    for (const std::optional<float>& held : _heldTimeScales)
+        if (held && *held < _effectiveTimeScale)
+            _effectiveTimeScale = *held;
 }
 
 void TimeManager::AddTimer(std::shared_ptr<Timer> timer)

@@ -5,9 +5,11 @@
 #include "core/TSingletonMono.h"
 #include "core/Timer.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The game clock. It turns the engine's frame time into the game-time step that actors,
@@ -30,8 +32,22 @@ public:
     // The fixed step, doubled in double speed, times the time scale; the time flow does not stop
     // it, so fixed-step code checks IsActiveTimeFlow itself.
     static float FixedDeltaTime();
-    float ElastedTimeScale() const { return _elastedTimeScale; }
-    void SetElastedTimeScale(float scale) { _elastedTimeScale = scale; }
+    // The time scale combat runs at: the set scale, or the lowest one a holder keeps, if lower.
+    float ElastedTimeScale() const { return _effectiveTimeScale; }
+    void SetElastedTimeScale(float scale);
+    // Whoever slows or freezes combat for a while holds its own scale and lets go of it when done,
+    // so the end of one slow-down never cancels another that still runs (a freeze beats a
+    // slow-down while both are held).
+    enum class eTimeScaleHolder
+    {
+        BossKill,
+        ChargeAttack,
+        Count,
+    };
+    void HoldTimeScale(eTimeScaleHolder holder, float scale);
+    void ReleaseTimeScale(eTimeScaleHolder holder);
+    void ReleaseAllTimeScales();
+    bool IsHoldingTimeScale(eTimeScaleHolder holder) const;
 
     // Game time runs; other parts switch it off and on.
     bool IsActiveTimeFlow = true;
@@ -85,7 +101,11 @@ private:
     std::uint64_t _walkNumber = 0;
     bool _walking = false;
 
+    void UpdateTimeScale();
+
     float _elastedTimeScale = 1.0f;
+    std::array<std::optional<float>, static_cast<std::size_t>(eTimeScaleHolder::Count)> _heldTimeScales{};
+    float _effectiveTimeScale = 1.0f;
     std::int64_t _deltaFrame = -1; // the frame whose step _deltaTime holds
     float _deltaTime = 0.0f;
 

@@ -94,6 +94,11 @@ protected:
     static inline engine::SdlImage shot;
 };
 
+// The HUD over the battle: the top bar with the quest panel ends above this row, the quick slots
+// start below that one.
+constexpr int kBelowTopBar = 160;
+constexpr int kAboveQuickSlots = 790;
+
 TEST_F(ScreenshotTest, SameSeedAndFramesGiveTheSamePicture)
 {
     EXPECT_EQ(Bytes(folder->Path() / "a.png"), Bytes(folder->Path() / "b.png"));
@@ -109,11 +114,11 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
             colours.insert(At(x, y));
     EXPECT_GT(colours.size(), 12u) << "not a blank screen";
 
-    // The scenery fills the view between the read-out and the menu bar, left of the buttons: the
+    // The scenery fills the view between the top bar and the quick slots, left of the buttons: the
     // camera's clear colour shows nowhere there.
     const Rgb clear{41, 46, 64};
     int bare = 0;
-    for (int y = 40; y < 850; y += 4)
+    for (int y = kBelowTopBar; y < kAboveQuickSlots; y += 4)
         for (int x = 0; x < 420; x += 4)
             bare += Near(At(x, y), clear);
     EXPECT_EQ(bare, 0) << "the background leaves part of the view empty";
@@ -123,7 +128,7 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
 
     // The scenery is muted, so the figures are the vivid pixels: the hero on the left, a readable
     // height, and the monsters ahead of it.
-    const Vivid sky = VividIn(0, 40, 540, 250), ground = VividIn(0, 600, 420, 850);
+    const Vivid sky = VividIn(0, kBelowTopBar, 420, 250), ground = VividIn(0, 600, 420, kAboveQuickSlots);
     EXPECT_EQ(sky.count + ground.count, 0);
     const Vivid hero = VividIn(85, 440, 150, 545);
     EXPECT_GT(hero.count, 1200) << "the hero on the left";
@@ -138,6 +143,37 @@ TEST_F(ScreenshotTest, TheBattleShowsItsBackgroundHeroMonstersAndReadOut)
             text += p.r > 200 && p.g > 180;
         }
     EXPECT_GT(text, 150);
+}
+
+TEST_F(ScreenshotTest, TheFieldLayerFollowsTheHeroWithItsHPBarAbove)
+{
+    // Drawn by the field layer under the world camera, not by a stand-in: a green bar just above
+    // the hero's head.
+    int green = 0;
+    for (int y = 405; y < 435; ++y)
+        for (int x = 60; x < 180; ++x)
+        {
+            const auto [r, g, b] = At(x, y);
+            green += g > 170 && g > r + 60 && g > b + 60;
+        }
+    EXPECT_GT(green, 150) << "the hero's HP bar";
+}
+
+TEST_F(ScreenshotTest, TheTopBarAndTheQuickSlotsDrawOverTheBattle)
+{
+    // Gold and gems with their amounts, the quest panel's title and progress.
+    EXPECT_GT(StandingOut(55, 45, 150, 70), 20) << "the gold amount";
+    EXPECT_GT(StandingOut(215, 45, 300, 70), 20) << "the gem amount";
+    EXPECT_GT(StandingOut(20, 88, 250, 140), 40) << "the quest's title and progress";
+    // A new player's locked skill slots show the accent lock along the row above the menu bar.
+    int locks = 0;
+    for (int y = 800; y < 850; ++y)
+        for (int x = 80; x < 380; ++x)
+        {
+            const auto [r, g, b] = At(x, y);
+            locks += r > 200 && g > 140 && b < 120;
+        }
+    EXPECT_GT(locks, 200) << "the locked slots";
 }
 
 TEST_F(ScreenshotTest, TheMenuBarAndItsButtonsDrawOverTheBattleWithTheirLabels)
@@ -176,10 +212,11 @@ TEST(ScreenshotSafeAreaTest, TheCameraFitsTheSafeAreaOfTheDevice)
     std::string error;
     ASSERT_TRUE(full.Load((folder.Path() / "full.png").string(), error)) << error;
     ASSERT_TRUE(notch.Load((folder.Path() / "notch.png").string(), error)) << error;
-    // The horizon: the first row from the top where the sky ends, found down the middle column.
+    // The horizon: the first row from the top where the sky ends, found down the middle column
+    // below the top bar (which the notch pushes down by its inset).
     const auto horizon = [](const engine::SdlImage& shot)
     {
-        for (int y = 60; y < 959; ++y)
+        for (int y = 230; y < 959; ++y)
         {
             const auto a = shot.At(270, y), b = shot.At(270, y + 1);
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace
@@ -114,6 +115,38 @@ TEST_F(TimeManagerTest, StepsUnderTheSpeedControls)
         EXPECT_FLOAT_EQ(TimeManager::DeltaTime(), c.delta) << c.name;
         EXPECT_FLOAT_EQ(TimeManager::FixedDeltaTime(), c.fixed) << c.name;
     }
+}
+
+TEST_F(TimeManagerTest, EachSlowDownHoldsItsOwnScaleAndTheLowestRuns)
+{
+    using Holder = TimeManager::eTimeScaleHolder;
+    struct Step
+    {
+        const char* what;
+        Holder holder;
+        std::optional<float> scale; // nothing: let go
+        float runs;
+    };
+    for (const Step& s :
+         {Step{"a boss kill freezes", Holder::BossKill, 0.0f, 0.0f},
+          Step{"a charge under the freeze", Holder::ChargeAttack, 0.1f, 0.0f},
+          Step{"the kill slows instead", Holder::BossKill, 0.2f, 0.1f},
+          Step{"the kill ends: the charge keeps its own", Holder::BossKill, std::nullopt, 0.1f},
+          Step{"another kill", Holder::BossKill, 0.2f, 0.1f},
+          Step{"the charge ends: the kill's stays", Holder::ChargeAttack, std::nullopt, 0.2f},
+          Step{"all over", Holder::BossKill, std::nullopt, 1.0f}})
+    {
+        if (s.scale)
+            Clock().HoldTimeScale(s.holder, *s.scale);
+        else
+            Clock().ReleaseTimeScale(s.holder);
+        Frames(1);
+        EXPECT_FLOAT_EQ(Clock().ElastedTimeScale(), s.runs) << s.what;
+        EXPECT_FLOAT_EQ(TimeManager::DeltaTime(), 0.125f * s.runs) << s.what;
+    }
+    Clock().HoldTimeScale(Holder::ChargeAttack, 0.1f);
+    Clock().ReleaseAllTimeScales();
+    EXPECT_FLOAT_EQ(Clock().ElastedTimeScale(), 1.0f) << "a stage's exit lets go of everything";
 }
 
 TEST_F(TimeManagerTest, EngineTimeScaleDoesNotReachGameTime)

@@ -12,8 +12,8 @@
 #include "battle/presentation/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/Timer.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "player/CoinEffectLink.h"
@@ -163,20 +163,25 @@ void Monster::CountForQuests()
 
 void Monster::SlowDownForBossKill()
 {
-    TimeManager::Instance().SetElastedTimeScale(0.0f);
+    // The clock holds the kill's scale beside others (a charge attack's slow motion), and a later
+    // kill's steps replace an earlier one's, whose timers then leave the scale alone.
+    using Holder = TimeManager::eTimeScaleHolder;
+    static std::uint64_t kills = 0;
+    const std::uint64_t kill = ++kills;
+    TimeManager::Instance().HoldTimeScale(Holder::BossKill, 0.0f);
     Timer::SetTimer(
         BossKillStopTime,
-        []
+        [kill]
         {
-            if (!TimeManager::HasInstance())
+            if (!TimeManager::HasInstance() || kill != kills)
                 return;
-            TimeManager::Instance().SetElastedTimeScale(BossKillSlowScale);
+            TimeManager::Instance().HoldTimeScale(Holder::BossKill, BossKillSlowScale);
             Timer::SetTimer(
                 BossKillSlowTime,
-                []
+                [kill]
                 {
-                    if (TimeManager::HasInstance())
-                        TimeManager::Instance().SetElastedTimeScale(1.0f);
+                    if (TimeManager::HasInstance() && kill == kills)
+                        TimeManager::Instance().ReleaseTimeScale(Holder::BossKill);
                 },
                 false);
         },

@@ -83,6 +83,7 @@ engine::Routine StageFramework::ExitStage(const std::function<void()>& afterActi
 {
     const std::function<void()> action = afterAction;
     TimeManager::Instance().SetElastedTimeScale(1.0f);
+    TimeManager::Instance().ReleaseAllTimeScales();
     co_await CoroutineUtility::Wait(time, true);
     if (action)
         action();

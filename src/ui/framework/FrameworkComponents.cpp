@@ -1,6 +1,7 @@
 #include "ui/framework/FrameworkComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/JsonMath.h"
 #include "engine/ui/Sprite.h"
 #include "ui/framework/AssetButton.h"
 #include "ui/framework/GameUI.h"
@@ -15,12 +16,15 @@
 #include "ui/framework/TransformRotator_Pingpong.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UExitUI.h"
+#include "ui/framework/UIAnimator.h"
 #include "ui/framework/ULetterBox.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/framework/UMenuButtonUI.h"
 #include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
 #include "ui/framework/USpineGUIContainer.h"
+#include "ui/hud/FieldUIComponents.h"
+#include "ui/hud/HudComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +40,14 @@ void FrameworkComponents::Register()
     ComponentRegistry::Register<UMainUI>("UMainUI");
     ComponentRegistry::Register<PrivacyPolicyLink>("PrivacyPolicyLink")
         .Field("url", &PrivacyPolicyLink::_url);
-    ComponentRegistry::Register<UMenuButtonUI>("UMenuButtonUI");
+    ComponentRegistry::Register<UMenuButtonUI>("UMenuButtonUI")
+        .Field("ani", &UMenuButtonUI::_aniPaths)
+        .Field("badgeSize", &UMenuButtonUI::_badgeSize)
+        .Field("adBadgeSize", &UMenuButtonUI::_adBadgeSize);
+    ComponentRegistry::Register<UIAnimator>("UIAnimator")
+        .Field("state", &UIAnimator::_state)
+        .Field("duration", &UIAnimator::_duration)
+        .Field("peakScale", &UIAnimator::_peakScale);
     ComponentRegistry::Register<UExitUI>("UExitUI");
     ComponentRegistry::Register<USpineGUIContainer>("USpineGUIContainer");
     ComponentRegistry::Register<UPlaceholderUI>("UPlaceholderUI")
@@ -71,6 +82,8 @@ void FrameworkComponents::Register()
     ComponentRegistry::Register<AssetButton>("AssetButton");
     ComponentRegistry::Register<SwitchImage>("SwitchImage")
         .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
+        .Property("raycastTarget", &engine::ui::Graphic::raycastTarget,
+                  &engine::ui::Graphic::SetRaycastTarget)
         .Field("sprites", &SwitchImage::_sprites);
     ComponentRegistry::Register<SlideToggle>("SlideToggle")
         .Property("interactable", &engine::ui::Selectable::interactable,
@@ -84,6 +97,9 @@ void FrameworkComponents::Register()
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+    FieldUIComponents::Register();
+    // The HUD's screens sit in the same canvas template.
+    HudComponents::Register();
 }
 
 void FrameworkComponents::RegisterKitSprites()

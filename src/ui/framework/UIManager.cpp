@@ -17,6 +17,10 @@
 #include "ui/framework/UIDevice.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/framework/USafeArea.h"
+#include "ui/hud/FieldUI.h"
+#include "ui/hud/UDialogueUI.h"
+#include "ui/hud/UGuideUI.h"
+#include "ui/hud/USafeAreaFieldUI.h"
 
 #include <chrono>
 
@@ -104,6 +108,13 @@ void UIManager::RaiseAttention(eAttentionType type, bool on)
 
 void UIManager::OnInitialize()
 {
+    // The field layer first: it follows the main camera, the screen canvas draws over it.
+    if (engine::GameObject* field = engine::TemplateLibrary::Instantiate("UI/FieldUI", &transform()))
+        if ((_fieldUI = field->GetComponent<::FieldUI>()))
+        {
+            _fieldUI->Initialize();
+            CanvasInit(*field);
+        }
     engine::GameObject* root = engine::TemplateLibrary::Instantiate("UI/GameUI", &transform());
     if (!root)
         return;
@@ -155,6 +166,21 @@ UMenuButtonUI* UIManager::MainMenu() const
 UExitUI* UIManager::Exit() const
 {
     return _gameUI ? _gameUI->Exit() : nullptr;
+}
+
+UGuideUI* UIManager::Guide() const
+{
+    return _gameUI ? dynamic_cast<UGuideUI*>(_gameUI->Screen(GameUI::Row::GuidUI)) : nullptr;
+}
+
+UDialogueUI* UIManager::Dialogue() const
+{
+    return _gameUI ? dynamic_cast<UDialogueUI*>(_gameUI->Screen(GameUI::Row::DialogueUI)) : nullptr;
+}
+
+USafeAreaFieldUI* UIManager::SafeAreaFieldUI() const
+{
+    return _gameUI ? dynamic_cast<USafeAreaFieldUI*>(_gameUI->Screen(GameUI::Row::SafeAreaFieldUI)) : nullptr;
 }
 
 void UIManager::LateUpdate()

@@ -16,8 +16,12 @@ namespace engine::ui
 {
 class Canvas;
 }
+class FieldUI;
 class GameUI;
 class UBaseSubUI;
+class UDialogueUI;
+class UGuideUI;
+class USafeAreaFieldUI;
 class UExitUI;
 class UMainUI;
 class UMenuButtonUI;
@@ -75,6 +79,11 @@ public:
     UMainUI* Main() const;
     UMenuButtonUI* MainMenu() const;
     UExitUI* Exit() const;
+    // The world-space field layer under the main camera, and the overlays of the tutorial.
+    ::FieldUI* FieldUI() const { return _fieldUI; }
+    UGuideUI* Guide() const;
+    UDialogueUI* Dialogue() const;
+    USafeAreaFieldUI* SafeAreaFieldUI() const;
 
     bool IsPossibleClosePopup() const;
     void ClosePopup();
@@ -94,6 +103,7 @@ private:
 
     std::array<AttentionEvent, static_cast<std::size_t>(eAttentionEvent::Count)> _attention;
     engine::Event<eQuestType, bool> _attentionQuestGuideEvent;
+    ::FieldUI* _fieldUI = nullptr;
     GameUI* _gameUI = nullptr;
     engine::RectTransform* _parent = nullptr;
     float _safeWidth = 0.0f;

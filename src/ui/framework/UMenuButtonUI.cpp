@@ -1,8 +1,16 @@
 #include "ui/framework/UMenuButtonUI.h"
 
+#include "core/TimeManager.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "player/CloudMessage.h"
+#include "player/Player.h"
+#include "player/PlayerCloudMessage.h"
+#include "player/PlayerDailyQuest.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/framework/SwitchImage.h"
 #include "ui/framework/UAttentionButton.h"
+#include "ui/framework/UIAnimator.h"
 #include "ui/framework/UIManager.h"
 
 #include <initializer_list>
@@ -39,6 +47,14 @@ std::size_t Slot(eSubUI value)
 {
     return static_cast<std::size_t>(static_cast<int>(value) - 1);
 }
+
+constexpr const char* kTapState = "Ani_AttentionScaling";
+
+bool HasModules()
+{
+    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    return owner.HasData() && owner.HasModules();
+}
 } // namespace
 
 void UMenuButtonUI::InitReference()
@@ -57,10 +73,51 @@ void UMenuButtonUI::InitReference()
                 engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(button));
     }
     _encyclopediaAttentionButton = _buttonDic[Slot(eSubUI::Encyclopedia)];
+    _postBadgeImage = &Require<SwitchImage>("Btn_Post/Img_Attention");
+    _dailyQuestsBadgeImage = &Require<SwitchImage>("Btn_Quest/Img_Attention");
+    ShowBadge(_postBadgeImage, false);
+    ShowBadge(_dailyQuestsBadgeImage, false);
+    for (const std::string& path : _aniPaths)
+        ani.push_back(&Require<UIAnimator>(path));
+    if (HasModules())
+        _dailyQuestBadge =
+            Player::SnapshotDataProperty().DailyQuest().OnChangedRemainedQuestsEvent_ForBadgeChange.Connect(
+                engine::Delegate<void(bool)>::Bind<&UMenuButtonUI::ChangeDailyQuestBadge>(*this));
+    using Handler = engine::Delegate<void(eAttentionType, bool)>;
+    ui.OnAttention(Ev::Post).Add(Handler::Bind<&UMenuButtonUI::RefreshPostBadge>(*this));
+    ui.OnAttention(Ev::DailyQuest).Add(Handler::Bind<&UMenuButtonUI::RefreshDailyQuestBadge>(*this));
     ui.OnAttention(Ev::Encyclopedia)
-        .Add(engine::Delegate<void(eAttentionType, bool)>::Bind<
-             &UMenuButtonUI::SetAttentionOnlyInteractable_Encyclopedia>(*this));
+        .Add(Handler::Bind<&UMenuButtonUI::SetAttentionOnlyInteractable_Encyclopedia>(*this));
     Refresh();
+}
+
+void UMenuButtonUI::ShowBadge(SwitchImage* badge, bool adLook)
+{
+    if (!badge)
+        return;
+    badge->SwitchSpriteWithoutCondition(adLook ? 1 : 0);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&badge->transform()))
+        rect->SetSizeDelta(adLook ? _adBadgeSize : _badgeSize);
+}
+
+void UMenuButtonUI::RefreshPostBadge(eAttentionType type, bool isOn)
+{
+    if (type != eAttentionType::Post || !isOn || !HasModules())
+        return;
+    ShowBadge(_postBadgeImage, Player::SnapshotDataProperty().CloudMessage().OnlyAdvertisementsExists());
+}
+
+void UMenuButtonUI::RefreshDailyQuestBadge(eAttentionType type, bool isOn)
+{
+    if (type != eAttentionType::DailyQuest || !isOn || !HasModules())
+        return;
+    // The module answers through its badge event.
+    Player::SnapshotDataProperty().DailyQuest().RefreshAttentionIconState();
+}
+
+void UMenuButtonUI::ChangeDailyQuestBadge(bool onlyAdvertisements)
+{
+    ShowBadge(_dailyQuestsBadgeImage, onlyAdvertisements);
 }
 
 void UMenuButtonUI::FollowPanel(UMainUI& main)
@@ -123,6 +180,8 @@ void UMenuButtonUI::OnClickMenu(eSubUI value)
     default:
         break;
     }
+    for (UIAnimator* animator : ani)
+        animator->Play(kTapState);
 }
 
 void UMenuButtonUI::SetAttentionOnlyInteractable_Encyclopedia(eAttentionType type, bool isOn)
@@ -135,7 +194,17 @@ void UMenuButtonUI::SetAttentionOnlyInteractable_Encyclopedia(eAttentionType typ
 
 void UMenuButtonUI::Enable()
 {
-    // The mail dot waits for the mailbox module; nothing else to raise here yet.
+    UIManager& ui = UIManager::Instance();
+    if (HasModules() && ui.OnAttention(Ev::Post).Count() > 0)
+    {
+        const DateTime now = TimeManager::UtcNow();
+        for (const auto& [index, mail] : Player::SnapshotDataProperty().CloudMessage().GetMessageDictionary())
+            if (mail.RegistDate <= now)
+            {
+                ui.RaiseAttention(eAttentionType::Post, true);
+                break;
+            }
+    }
     gameObject().SetActive(true);
 }
 

@@ -1,7 +1,15 @@
 #include "ui/framework/UMenuButtonUI.h"
 
+#include "core/TimeManager.h"
+#include "engine/RectTransform.h"
+#include "player/CloudMessage.h"
+#include "player/PlayerCloudMessage.h"
+#include "player/PlayerDailyQuest.h"
+#include "player/SnapshotDataProperty.h"
 #include "ui/framework/GameUIFixture.h"
+#include "ui/framework/SwitchImage.h"
 #include "ui/framework/UAttentionButton.h"
+#include "ui/framework/UIAnimator.h"
 #include "ui/framework/UMainUI.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +133,84 @@ TEST_F(UMenuButtonUITest, LabelsReLocaliseOnlyAfterALanguageChange)
     text.SetText("stale");
     bar->Refresh();
     EXPECT_EQ(driver.Text(label), "stale");
+}
+
+// The mail and daily-quest dots from a scripted save, and the dots' tap animation.
+class UMenuButtonUIBadgeTest : public UMenuButtonUITest
+{
+protected:
+    UMenuButtonUIBadgeTest()
+    {
+        PlayerCloudMessage& mail = Player::SnapshotDataProperty().CloudMessage();
+        std::vector<std::int64_t> indexes;
+        for (const auto& [index, message] : mail.GetMessageDictionary())
+            indexes.push_back(index);
+        for (std::int64_t index : indexes)
+            mail.RemoveMessage(index);
+        UIManager::Instance().RaiseAttention(eAttentionType::Post, false);
+    }
+    static void AddMail(std::int64_t index, TimeSpan fromNow, bool needsAd)
+    {
+        CloudMessage message;
+        message.Index = index;
+        message.RegistDate = TimeManager::UtcNow() + fromNow;
+        message.ValidDate = TimeManager::UtcNow() + std::chrono::days{30};
+        message.Title = 1;
+        message.RewardIndex = std::vector<std::int64_t>{static_cast<std::int64_t>(eAssetType::Gem)};
+        message.RewardAmount = std::vector<std::int64_t>{10};
+        message.RequireAdvertisement = needsAd;
+        Player::SnapshotDataProperty().CloudMessage().AddCloudMessage(message);
+    }
+    SwitchImage& PostBadge() const { return *bar->PostBadge(); }
+    engine::Vector2 SizeOf(const SwitchImage& badge) const
+    {
+        return dynamic_cast<const engine::RectTransform&>(badge.transform()).sizeDelta();
+    }
+    bool MailDot() const { return driver.IsVisible(Menu("Btn_Post") + "/Img_Attention"); }
+};
+
+TEST_F(UMenuButtonUIBadgeTest, EnablingTheBarRaisesTheMailDotOnlyForMailAlreadyRegistered)
+{
+    AddMail(900, std::chrono::hours{2}, false);
+    bar->Enable();
+    EXPECT_FALSE(MailDot()) << "a mail registered in the future";
+    AddMail(901, -std::chrono::hours{2}, false);
+    bar->Enable();
+    EXPECT_TRUE(MailDot());
+    EXPECT_EQ(PostBadge().CurrentState(), 0) << "a mail to take at once";
+    EXPECT_EQ(SizeOf(PostBadge()), (engine::Vector2{92, 110}));
+}
+
+TEST_F(UMenuButtonUIBadgeTest, OnlyAdRewardsLeftShowTheSecondBadgeLook)
+{
+    AddMail(902, -std::chrono::hours{1}, true);
+    bar->Enable();
+    ASSERT_TRUE(MailDot());
+    EXPECT_EQ(PostBadge().CurrentState(), 1);
+    EXPECT_EQ(SizeOf(PostBadge()), (engine::Vector2{128, 119}));
+
+    // The daily quests answer through their module's badge event.
+    UIManager::Instance().RaiseAttention(eAttentionType::DailyQuest, true);
+    const bool onlyAds = Player::SnapshotDataProperty().DailyQuest().ThereAreOnlyAdvertisementQuests();
+    EXPECT_EQ(bar->DailyQuestBadge()->CurrentState(), onlyAds ? 1 : 0);
+    Player::SnapshotDataProperty().DailyQuest().OnChangedRemainedQuestsEvent_ForBadgeChange.Raise(false);
+    EXPECT_EQ(bar->DailyQuestBadge()->CurrentState(), 0);
+    EXPECT_EQ(SizeOf(*bar->DailyQuestBadge()), (engine::Vector2{92, 110}));
+}
+
+TEST_F(UMenuButtonUIBadgeTest, EveryMenuTapReplaysTheDotsScaling)
+{
+    auto* animator = driver.Find(Menu("Btn_Character") + "/Img_Attention")->GetComponent<UIAnimator>();
+    ASSERT_NE(animator, nullptr);
+    UIManager::Instance().RaiseAttention(eAttentionType::Relic, true);
+    const int before = animator->PlayCount();
+    ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
+    ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
+    EXPECT_EQ(animator->PlayCount(), before + 2);
+    EXPECT_TRUE(animator->IsPlaying());
+    Frames(60);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_FLOAT_EQ(animator->transform().localScale().x, 1.0f) << "back at rest size";
 }
 
 } // namespace

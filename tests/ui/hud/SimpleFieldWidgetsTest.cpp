@@ -70,25 +70,6 @@ protected:
     FrameDrawer drawer{std::make_unique<NullRenderBackend>()};
 };
 
-TEST_F(SimpleFieldWidgetsTest, ADamageNumberRisesFromItsSpotAndGoes)
-{
-    widgets.SetDamageText2(2.0f, 1.0f, 0.0f, 1234.0, true, eCharacterType::Enemy);
-    widgets.SetDamageText2(2.0f, 1.0f, 0.0f, -50.0, false, eCharacterType::Main);
-    const auto first = Frame(0.0f);
-    const TextRun* damage = Find(first, "1.23A");
-    ASSERT_NE(damage, nullptr);
-    ASSERT_NE(Find(first, "+50.0"), nullptr) << "a heal shows with a plus";
-    // Screen point of (2, 1) with 48 pixels a unit: 270 + 96 across, 480 - 48 down.
-    EXPECT_NEAR(damage->origin.y, 432.0f, 1.0f);
-    EXPECT_NEAR(damage->origin.x + 0.5f * 0.55f * 22.0f * 5, 366.0f, 1.0f);
-    const float startY = damage->origin.y;
-    const TextRun* later = Find(Frame(0.4f), "1.23A");
-    ASSERT_NE(later, nullptr);
-    EXPECT_LT(later->origin.y, startY);
-    EXPECT_EQ(Find(Frame(0.6f), "1.23A"), nullptr);
-    EXPECT_EQ(widgets.liveWidgets(), 0);
-}
-
 TEST_F(SimpleFieldWidgetsTest, CoinsFlyToTheGoldLineAndTheLineShowsStageAndGold)
 {
     widgets.SpawnAsset(eAssetType::Coin, 3, 0.5f, 0.5f, {0.0f, 0.0f, 0.0f});
@@ -106,7 +87,7 @@ TEST_F(SimpleFieldWidgetsTest, CoinsFlyToTheGoldLineAndTheLineShowsStageAndGold)
 TEST_F(SimpleFieldWidgetsTest, WithoutAWorldCameraOrAPlayerLessIsDrawnAndNothingBreaks)
 {
     drawer.RemoveSource(camera);
-    widgets.SetDamageText2(0, 0, 0, 10.0, false, eCharacterType::Enemy);
+    widgets.SpawnAsset(eAssetType::Coin, 1, 0.5f, 0.5f, {0.0f, 0.0f, 0.0f});
     EXPECT_EQ(Frame(0.0f).size(), 2u) << "only the line";
     Player::Reset();
     EXPECT_TRUE(Frame(0.0f).empty());
