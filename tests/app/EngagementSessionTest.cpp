@@ -179,7 +179,7 @@ TEST_F(EngagementSessionTest, TheSimulatedAdCoversTheWindowThenPaysOnceAndGivesT
     ASSERT_TRUE(surface) << error;
     app::GameView view;
     ASSERT_TRUE(view.Open(surface->MakeBackend(view.fonts()), error)) << error;
-    view.AttachToBattle();
+    view.AttachToBattle(false); // no tutorial over the menu bar
     testing_support::UiDriver ui(engine);
     const char* store = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Store";
     engine.RunFrames(kSecond); // the first ad loads
