@@ -7,7 +7,7 @@ namespace
 {
 
 // What the start-up pays for the shipped content: reading the catalogue and checking the hash of
-// every icon, sprite and character figure it preloads.
+// every icon and sprite it preloads and of every template.
 void BM_LoadShippedContentThroughTheCatalogue(benchmark::State& state)
 {
     const std::filesystem::path assets = IDLERPG_SOURCE_ASSETS;
@@ -26,9 +26,10 @@ void BM_LoadShippedContentThroughTheCatalogue(benchmark::State& state)
             for (const auto& location : delivery->LocateNow(label))
                 if (delivery->ResolveNow(location.address).result.ok)
                     ++checked;
+        // Every template is checked at the start too (the figures and the battle's templates), so
+        // the start can say what a stale catalogue leaves out.
         for (const auto& location : delivery->LocateNow("default"))
-            if (location.address.starts_with("Actor/Spine/") &&
-                delivery->ResolveNow(location.address).result.ok)
+            if (location.type == "template" && delivery->ResolveNow(location.address).result.ok)
                 ++checked;
         benchmark::DoNotOptimize(checked);
     }

@@ -7,6 +7,7 @@
 #include "app/ResultPreview.h"
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
+#include "app/WindowAdPresenter.h"
 #include "battle/presentation/OrthographicCamera.h"
 #include "core/AddressablesSystem.h"
 #include "data/loader/DataManager.h"
@@ -75,12 +76,16 @@ int App::RunDesktop(const AppOptions& options)
         return Fail(error);
     engine::Engine engine(std::make_unique<engine::SystemClock>());
     // Music streams from its folder; no sound device is no reason not to play.
-    if (auto audio = engine::SdlAudioBackend::Open({"Sound/BGM/"}, error))
+    std::string audioError;
+    if (auto audio = engine::SdlAudioBackend::Open({"Sound/BGM/"}, audioError))
         engine.SetAudioBackend(std::move(audio));
     else
-        engine::Log::Warning("playing without sound: {}", error);
+        engine::Log::Warning("playing without sound: {}", audioError);
     OnlineSession online;
+    // The simulated ads show over the window for their seconds.
+    WindowAdPresenter ads;
     EngagementSession engagement;
+    engagement.SetAdPresenter(&ads);
     BattleRun battle(false);
     battle.SetCoinEffect(&view.hud());
     battle.SetStageScreen(&view.hud());

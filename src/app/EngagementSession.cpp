@@ -17,6 +17,7 @@
 #include "flow/NotificationsManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
 #include "services/local/JsonLinesAnalytics.h"
 #include "services/local/LocalContentDelivery.h"
 #include "services/local/RecordedNotifications.h"
@@ -86,7 +87,7 @@ bool EngagementSession::Open(const std::filesystem::path& dataFolder, const std:
         [] {
             return std::chrono::floor<std::chrono::seconds>(TimeManager::UtcNow().time_since_epoch()).count();
         });
-    ads_ = std::make_unique<services::SimulatedAdProvider>(config_.ads, nullptr);
+    ads_ = std::make_unique<services::SimulatedAdProvider>(config_.ads, adPresenter_);
     notifications_ = std::make_unique<services::RecordedNotifications>(
         ServiceConfig::Resolve(dataFolder, config_.notifications.scheduleFile),
         ServiceConfig::Resolve(dataFolder, config_.notifications.pushFile), config_.notifications);
@@ -151,6 +152,13 @@ void EngagementSession::StartNotifications()
     notices.Language = LocalizingManager::GetCurrentLanguage();
     notices.NoticeAllowed = [] { return RuntimePreference::Preference().Notice; };
     NotificationsManager::Instance().Start(*notifications_, *notifications_, std::move(notices));
+    // A consent given (or withdrawn) during play reaches the services now, not at the next start.
+    consent_ = Player::SnapshotDataProperty().OnConsentChanged.Connect(
+        [](bool)
+        {
+            AnalyticsManager::Instance().RefreshUserId();
+            AdMobManager::Instance().RefreshUserId();
+        });
 }
 
 } // namespace app

@@ -17,6 +17,7 @@ class GameObject;
 } // namespace engine
 namespace services
 {
+class AdPresenter;
 class JsonLinesAnalytics;
 class LocalContentDelivery;
 class RecordedNotifications;
@@ -38,6 +39,9 @@ public:
     EngagementSession(const EngagementSession&) = delete;
     EngagementSession& operator=(const EngagementSession&) = delete;
 
+    // Where the simulated ads show (the window's overlay); none: every ad closes at once. Set it
+    // before Open; it must outlive the session.
+    void SetAdPresenter(services::AdPresenter* presenter) { adPresenter_ = presenter; }
     bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
               std::string& error);
     // The content start-up chain, analytics, ads and notifications for the signed-in player, each
@@ -48,6 +52,8 @@ public:
     void StartNotifications();
     // What the content load did, for the run's report.
     const std::string& ContentText() const { return contentText_; }
+    // The ad stand-in of the run (what it was told, for the tests of the wiring).
+    const services::SimulatedAdProvider& Ads() const { return *ads_; }
 
 private:
     // The pseudonymous id of the signed-in player, or empty before consent.
@@ -60,7 +66,9 @@ private:
     std::unique_ptr<services::SimulatedAdProvider> ads_;
     std::unique_ptr<services::RecordedNotifications> notifications_;
     std::unique_ptr<PseudonymousId> pseudonym_;
+    services::AdPresenter* adPresenter_ = nullptr;
     engine::GameObject* host_ = nullptr;
+    engine::Connection consent_;
     std::string contentText_;
     std::chrono::steady_clock::time_point contentStarted_;
     engine::Connection contentDone_;

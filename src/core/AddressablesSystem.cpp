@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
 
 namespace
 {
@@ -65,8 +66,7 @@ engine::GameObject* AddressablesSystem::InstantiateAsset(std::string_view addres
     const auto found = _templates.find(address);
     if (found == _templates.end() || !found->second.prototype.Get())
         return nullptr;
-    const engine::Template* source = engine::TemplateLibrary::Get(found->second.templateAddress);
-    return source ? &source->Instantiate(parent) : nullptr;
+    return &found->second.source->Instantiate(parent);
 }
 
 bool AddressablesSystem::IsCached(std::string_view address) const
@@ -124,6 +124,7 @@ void AddressablesSystem::Clear()
     _loadedLabels.clear();
     _spineUIKeys.clear();
     _notice.clear();
+    _refused.clear();
     _delivery = nullptr;
     IsLoad = false;
     _state = eState::None;
@@ -137,13 +138,16 @@ engine::GameObject* AddressablesSystem::Prototype(std::string_view address) cons
 
 engine::GameObject* AddressablesSystem::CacheNow(const std::string& address)
 {
-    std::string templateAddress = address;
+    std::shared_ptr<const engine::Template> source;
     if (_delivery)
     {
-        const services::ContentDelivery::Asset asset = _delivery->ResolveNow(address);
+        // Parsed from the bytes whose hash was checked, so a file changed after the check (or a
+        // download the template library never sees) is what is used, or nothing.
+        services::ContentDelivery::Asset asset = _delivery->ReadNow(address);
         if (!asset.result.ok)
         {
             engine::Log::Error("content loader: {}", asset.result.error);
+            _refused.insert(asset.file.empty() ? address : asset.file);
             return nullptr;
         }
         const std::string_view file = asset.file;
@@ -154,16 +158,16 @@ engine::GameObject* AddressablesSystem::CacheNow(const std::string& address)
                                asset.type, asset.file);
             return nullptr;
         }
-        if (!asset.shipped)
-        {
-            // The template library reads the shipped folder only; a downloaded template waits for it.
-            engine::Log::Error("content loader: the downloaded template '{}' cannot be used yet", address);
+        engine::Template::Loaded loaded =
+            engine::Template::Parse(asset.bytes, (asset.shipped ? "" : "downloaded ") + asset.file);
+        for (const std::string& error : loaded.errors)
+            engine::Log::Error("content loader: template {}", error);
+        if (!loaded.value)
             return nullptr;
-        }
-        templateAddress = std::string(file.substr(
-            kTemplatesFolder.size(), file.size() - kTemplatesFolder.size() - kTemplateExtension.size()));
+        source = std::make_shared<const engine::Template>(std::move(*loaded.value));
     }
-    const engine::Template* source = engine::TemplateLibrary::Get(templateAddress);
+    else if (const engine::Template* shipped = engine::TemplateLibrary::Get(address))
+        source = std::make_shared<const engine::Template>(*shipped);
     if (!source)
     {
         // The library has logged what is wrong with the file.
@@ -177,7 +181,7 @@ engine::GameObject* AddressablesSystem::CacheNow(const std::string& address)
         return nullptr;
     }
     engine::GameObject& prototype = source->Instantiate(root);
-    _templates[address] = CachedTemplate{&prototype, std::move(templateAddress)};
+    _templates[address] = CachedTemplate{&prototype, std::move(source)};
     return &prototype;
 }
 
@@ -385,6 +389,29 @@ engine::Routine AddressablesSystem::IELoadMemory()
         co_await IELoadLabelMemory(eState::SpriteMemory, "Sprites", false);
     }
     co_await IELoadSpineGUI();
+    if (_delivery)
+        SayRefused();
+}
+
+void AddressablesSystem::SayRefused()
+{
+    // Templates load when the battle first asks; check them now so the start can say what is out.
+    for (const auto& location : _delivery->LocateNow("default"))
+        if (location.type == "template" && !Prototype(location.address))
+            if (const auto asset = _delivery->ResolveNow(location.address); !asset.result.ok)
+                _refused.insert(asset.file.empty() ? location.address : asset.file);
+    if (_refused.empty())
+        return;
+    constexpr std::size_t kNamed = 3;
+    std::string named;
+    std::size_t count = 0;
+    for (const std::string& file : _refused)
+        if (++count <= kNamed)
+            named += (named.empty() ? "" : ", ") + file;
+    const std::size_t more = _refused.size() > kNamed ? _refused.size() - kNamed : 0;
+    Say(fmt::format("{} {} not match the content catalogue and {} left out ({}{})", _refused.size(),
+                    _refused.size() == 1 ? "file does" : "files do", _refused.size() == 1 ? "is" : "are",
+                    named, more ? fmt::format(" and {} more", more) : std::string{}));
 }
 
 engine::Routine AddressablesSystem::IELoadLabelMemory(eState state, std::string label, bool icons)
@@ -431,7 +458,10 @@ engine::Routine AddressablesSystem::IELoadLabelMemory(eState state, std::string 
                 if (asset.result.ok)
                     (icons ? me._icons : me._sprites)[address] = asset.path.generic_string();
                 else
+                {
                     engine::Log::Error("content loader: {}", asset.result.error);
+                    me._refused.insert(asset.file.empty() ? address : asset.file);
+                }
                 --counters->pending;
                 ++counters->done;
                 me.OnStateValueChange.Raise(counters->done, total);

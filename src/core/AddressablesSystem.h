@@ -120,12 +120,12 @@ public:
     void Clear();
 
 private:
-    // The prototype of an address; the template itself stays in the template library.
+    // The prototype of an address and the template it was made from: the template library's (no
+    // content service) or one parsed from the catalogue-checked bytes, shipped or downloaded.
     struct CachedTemplate
     {
         engine::Ref<engine::GameObject> prototype;
-        // Where the template library keeps it.
-        std::string templateAddress;
+        std::shared_ptr<const engine::Template> source;
     };
     // One answer of the content service; the chain waits for it at most the step time-out.
     struct Answer;
@@ -147,6 +147,8 @@ private:
     // Waits until no load is pending; after the time-out it says which step gave up.
     engine::Routine WaitForCounters(std::shared_ptr<Counters> counters, std::string step);
     void Say(std::string notice);
+    // Says which files the catalogue check left out, the templates not loaded yet included.
+    void SayRefused();
 
     // The live prototype of a cached address, or null.
     engine::GameObject* Prototype(std::string_view address) const;
@@ -168,6 +170,8 @@ private:
     services::ContentDelivery* _delivery = nullptr;
     LoadSettings _settings;
     std::string _notice;
+    // Files refused because their bytes do not match the catalogue.
+    std::set<std::string, std::less<>> _refused;
     engine::Ref<engine::Behaviour> _host;
     std::uint64_t _routine = 0;
     std::set<std::string, std::less<>> _loadedLabels;

@@ -46,6 +46,16 @@ public:
 
     // The UI toolkit's view of this component, so its per-frame walks need no dynamic_cast.
     virtual ui::UIBehaviour* AsUIBehaviour() { return nullptr; }
+    // What the world drawing makes of this component, for the same reason.
+    enum class DrawRole : std::uint8_t
+    {
+        None,
+        Sprite,
+        Skeleton,
+        Trail,
+        Particles,
+    };
+    virtual DrawRole drawRole() const { return DrawRole::None; }
     const ui::UIBehaviour* AsUIBehaviour() const { return const_cast<Component*>(this)->AsUIBehaviour(); }
 
 protected:

@@ -11,6 +11,7 @@ namespace engine
 class ParticleSystem : public Behaviour
 {
 public:
+    DrawRole drawRole() const override { return DrawRole::Particles; }
     float duration = 5.0f;
     bool loop = true;
     float simulationSpeed = 1.0f;

@@ -23,6 +23,7 @@ class Animator;
 class SkeletonAnimation : public Behaviour
 {
 public:
+    DrawRole drawRole() const override { return DrawRole::Skeleton; }
     struct TrackEntry
     {
         std::string animation;

@@ -13,6 +13,7 @@ namespace engine
 class SpriteRenderer : public Renderer
 {
 public:
+    DrawRole drawRole() const override { return DrawRole::Sprite; }
     std::string sprite;
     Color color = Color::white();
     bool flipX = false;

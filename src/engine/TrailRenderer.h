@@ -10,6 +10,7 @@ namespace engine
 class TrailRenderer : public Renderer
 {
 public:
+    DrawRole drawRole() const override { return DrawRole::Trail; }
     float time = 0.2f;
 
     void Clear() { ++clearCount_; }

@@ -10,6 +10,7 @@
 #include "data/RelicIndexesContainer.h"
 #include "data/RelicTable.h"
 #include "data/SkillTable.h"
+#include "data/StageTable.h"
 #include "data/StatusTable.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/TreasureTable.h"
@@ -132,6 +133,15 @@ void Player::Start()
     hub.saveView = std::make_unique<SnapshotProgressSaveView>(*hub.owner);
     ProgressSaveView::SetCurrent(hub.saveView.get());
     Utility::SetCombatPowerUpdater([] { UpdateCombatPower(); });
+    // The stage's full name (analytics, reports) reads the live record's stage.
+    ClientConst::SetStageNameSource([] { return Hub().owner->HasData() ? Data().CurrentStageIndex() : 0; },
+                                    [](std::int64_t index)
+                                    {
+                                        const auto* stages = DataManager::Find<StageTable>();
+                                        const ::Data::StageData* stage =
+                                            stages ? stages->Item(index) : nullptr;
+                                        return stage ? stage->SuffixName : std::string{};
+                                    });
     hub.owner->Initialize();
     UpdateCombatPower();
 }

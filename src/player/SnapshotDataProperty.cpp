@@ -175,6 +175,7 @@ void SnapshotDataProperty::ConsentedPrivacyPolicy()
         context_.Preference->SetConsentedGDPR(true);
         context_.Preference->SavePreference();
     }
+    OnConsentChanged.Raise(true);
 }
 
 void SnapshotDataProperty::DeclinedPrivacyPolicy()
@@ -185,6 +186,7 @@ void SnapshotDataProperty::DeclinedPrivacyPolicy()
         context_.Preference->SetConsentedGDPR(false);
         context_.Preference->SavePreference();
     }
+    OnConsentChanged.Raise(false);
 }
 
 void SnapshotDataProperty::OnConnectedUpdate(float engineDeltaTime)

@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "core/Enums.h"
 #include "engine/Connection.h"
+#include "engine/Event.h"
 #include "player/IdleRewardStruct.h"
 #include "player/PlayerContext.h"
 #include "player/SnapshotData.h"
@@ -65,8 +66,11 @@ public:
     // Builds the modules, rolls day and week over, seeds the first plunder building's date, gives the
     // update gift and hooks the per-frame day check. Runs after New or SetData.
     void Initialize();
+    // Records the player's consent (or its withdrawal) in the save and the device preferences, then
+    // raises OnConsentChanged so that the services learn the player's id, or forget it, at once.
     void ConsentedPrivacyPolicy();
     void DeclinedPrivacyPolicy();
+    engine::Event<bool> OnConsentChanged;
 
     // ---- clocks ----
     // One frame while the cloud connection is up: the blessings, the reward box countdown and the

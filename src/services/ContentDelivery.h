@@ -36,6 +36,8 @@ public:
         // Where the verified bytes are now: the shipped content or the download cache.
         std::filesystem::path path;
         bool shipped = true;
+        // The verified bytes themselves (ReadNow only).
+        std::string bytes;
     };
 
     virtual ~ContentDelivery() = default;
@@ -57,6 +59,8 @@ public:
     // Verifies and finds the asset of `address`.
     virtual void LoadAsset(const std::string& address, std::function<void(Asset)> done) = 0;
     virtual Asset ResolveNow(const std::string& address) const = 0;
+    // Reads the asset of `address` and checks the bytes read, so what is checked is what is used.
+    virtual Asset ReadNow(const std::string& address) const = 0;
     // The version of the catalogue in use.
     virtual int CatalogVersion() const = 0;
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 namespace
@@ -32,13 +33,19 @@ TEST(Engagement, TheHeadlessGameLoadsCheckedContentLogsAnalyticsAndRecordsRemind
     EXPECT_EQ(r.out.find("playing with the content already here"), std::string::npos) << r.out;
 
     std::istringstream analytics(Read(data.Path() / "analytics.jsonl"));
+    // The run taps through the consent before the analytics start: once the guest account exists
+    // every event carries its one pseudonymous id (none before).
     std::vector<std::string> events;
+    std::set<std::string> users;
     for (std::string line; std::getline(analytics, line);)
     {
         const auto json = nlohmann::json::parse(line);
         events.push_back(json["event"]);
-        EXPECT_EQ(json["user"], "") << "no id before the player consented";
+        users.insert(json["user"].get<std::string>());
     }
+    users.erase("");
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users.begin()->size(), 32u) << *users.begin();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "LoadingEntered");
     EXPECT_NE(std::find(events.begin(), events.end(), "AssetsEvent"), events.end()) << "a race stage began";

@@ -1,6 +1,7 @@
 #include "engine/render/FrameDrawer.h"
 #include "engine/sdl/SdlFontChain.h"
 #include "engine/sdl/SdlImage.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "support/TempDir.h"
 
@@ -123,6 +124,68 @@ TEST(SdlRenderBackendTest, DrawsTheListIntoTheGameAreaWithItsClipsAndText)
         }
     EXPECT_GT(bright, 40);
     EXPECT_GT(dark, 40);
+}
+
+// A panel, its label and a badge: one call from the glyph atlas, the plain shapes from its white
+// texel in their exact colours, as the split calls of the software renderer draw them.
+TEST(SdlRenderBackendTest, PlainShapesAndTextShareOneCallWithTheSamePixels)
+{
+    SdlFontChain fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+    class Panel final : public DrawSource
+    {
+    public:
+        void AddCameras(DrawContext&) override {}
+        void Collect(DrawContext& context) override
+        {
+            context.list.AddRect(DrawState::Of({0, 0, 0}), {0, 0, 90, 160}, {30, 40, 70, 255});
+            context.list.AddRect(DrawState::Of({0, 0, 1}), {10, 10, 70, 60}, {200, 60, 40, 255});
+            TextRun run;
+            run.text = "Lv.1";
+            run.fontSize = 20;
+            run.origin = {14, 40};
+            run.color = {255, 255, 255, 255};
+            context.list.AddText(DrawState::Of({0, 0, 2}), run);
+            context.list.AddRect(DrawState::Of({0, 0, 3}), {20, 100, 30, 30}, {40, 200, 90, 128});
+        }
+    };
+    std::vector<SdlImage> shots;
+    for (const bool oneCall : {true, false})
+    {
+        auto surface = SdlWindow::OpenOffscreen(90, 160, error);
+        ASSERT_TRUE(surface) << error;
+        auto backend = surface->MakeBackend(fonts);
+        auto* sdl = dynamic_cast<SdlRenderBackend*>(backend.get());
+        ASSERT_NE(sdl, nullptr);
+        sdl->SetMixedRunsInOneCall(oneCall);
+        FrameDrawer drawer(std::move(backend));
+        Panel panel;
+        drawer.AddSource(panel);
+        surface->DrawFrame(drawer, 0, 0);
+        EXPECT_EQ(drawer.list().batches().size(), 1u);
+        EXPECT_EQ(drawer.backend().drawCalls(), oneCall ? 1 : 3);
+        testing_support::TempDir folder;
+        const std::string file = (folder.Path() / "shot.png").string();
+        ASSERT_TRUE(surface->SavePng(file, error)) << error;
+        ASSERT_TRUE(shots.emplace_back().Load(file, error)) << error;
+    }
+    const auto same = [](SdlImage::Pixel a, SdlImage::Pixel b)
+    { return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1; };
+    const auto exactly = [](SdlImage::Pixel p, int r, int g, int b)
+    { return std::abs(p.r - r) <= 1 && std::abs(p.g - g) <= 1 && std::abs(p.b - b) <= 1; };
+    EXPECT_TRUE(exactly(shots[0].At(5, 150), 30, 40, 70));
+    EXPECT_TRUE(exactly(shots[0].At(70, 60), 200, 60, 40));
+    int differing = 0, text = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 90; ++x)
+        {
+            differing += !same(shots[0].At(x, y), shots[1].At(x, y));
+            const auto p = shots[0].At(x, y);
+            text += p.r > 230 && p.g > 230 && p.b > 230;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(text, 20) << "the label shows";
 }
 
 } // namespace

@@ -21,7 +21,7 @@ class Host : public engine::Behaviour
 {
 };
 
-// A tiny content folder: two icons, a sprite, a template that is no sprite, and one figure.
+// A tiny content folder: two icons, a sprite, a template among the icons, an effect and a figure.
 class ContentStartupTest : public testing_support::EngineFixture
 {
 protected:
@@ -33,6 +33,8 @@ protected:
         Add("Icons/b.png", "b", {"default", "Icons"}, "sprite");
         Add("Icons/Frame.json", R"({"name":"Frame","components":[]})", {"default", "Icons"}, "template");
         Add("Sprite/s.png", "s", {"default", "Sprites"}, "sprite");
+        Add("Templates/Effect/Spark.json", R"({"name":"Spark","components":[]})", {"default"}, "template");
+        catalog.entries.back().address = "Effect/Spark";
         const std::string figure = R"({"name":"Kestra","components":[]})";
         const auto path = content.Write("Templates/Actor/Hero/Hero_Kestra.json", figure);
         catalog.entries.push_back({"Actor/Spine/UI/Kestra.prefab",
@@ -161,3 +163,59 @@ TEST_F(ContentStartupTest, AFailedOrSilentCatalogueCheckIsRetriedThenTheStartGoe
 }
 
 } // namespace
+
+// Downloaded templates are used once their hash checks out; one whose bytes do not match is
+// refused and the shipped one stays in use.
+TEST_F(ContentStartupTest, ADownloadedTemplateIsUsedAndABadOneKeepsTheShippedTemplate)
+{
+    testing_support::TempDir remote{"remote"};
+    const auto figure =
+        remote.Write("Templates/Actor/Hero/Hero_Kestra.json", R"({"name":"KestraRedrawn","components":[]})");
+    remote.Write("Templates/Effect/Spark.json", R"({"name":"SparkRedrawn","components":[]})");
+    services::ContentCatalog newer = catalog;
+    newer.version = 2;
+    for (auto& entry : newer.entries)
+    {
+        if (entry.address == "Actor/Spine/UI/Kestra.prefab")
+            entry.sha256 = *LocalContentDelivery::HashOfFile(figure);
+        if (entry.address == "Effect/Spark")
+            entry.sha256 = std::string(64, 'a'); // not what the remote holds
+    }
+    remote.Write("catalog.json", newer.ToText());
+    services::EngagementConfig::Content settings;
+    settings.remoteFolder = remote.Path();
+    Start(settings);
+    RunUntilLoaded();
+    ASSERT_TRUE(loader.IsLoad);
+    ASSERT_NE(AddressablesSystem::GetSpineGraphic("Spine/UI/Kestra"), nullptr);
+    EXPECT_EQ(AddressablesSystem::GetSpineGraphic("Spine/UI/Kestra")->name(), "KestraRedrawn");
+    EXPECT_NE(loader.Notice().find("Templates/Effect/Spark.json: the downloaded bytes do not match"),
+              std::string::npos)
+        << loader.Notice();
+
+    auto spark = loader.LoadStreamingAsset<engine::GameObject>("Effect/Spark");
+    ASSERT_TRUE(spark->AsyncOperation);
+    Frames(1);
+    engine::GameObject* made = loader.InstantiateAsset("Effect/Spark", nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "Spark") << "the shipped template, as the refused download left it";
+}
+
+// A shipped template that no longer matches the catalogue (a stale catalogue) is left out, and
+// the start says which, before anything asks for it.
+TEST_F(ContentStartupTest, AShippedTemplateThatNoLongerMatchesIsNamedAtTheStart)
+{
+    content.Write("Templates/Effect/Spark.json", R"({"name":"SparkEdited","components":[]})");
+    Start();
+    RunUntilLoaded();
+    ASSERT_TRUE(loader.IsLoad);
+    EXPECT_NE(
+        loader.Notice().find(
+            "1 file does not match the content catalogue and is left out (Templates/Effect/Spark.json)"),
+        std::string::npos)
+        << loader.Notice();
+    auto spark = loader.LoadStreamingAsset<engine::GameObject>("Effect/Spark");
+    Frames(1);
+    EXPECT_FALSE(loader.IsCached("Effect/Spark"));
+    EXPECT_NE(AddressablesSystem::GetIcon("Icons/a.png"), nullptr) << "what verifies is used";
+}

@@ -123,6 +123,8 @@ TEST_F(AuthTest, TheInstallKeyIsMadeOnceAndKeptPrivate)
     const auto file = folder.Path() / "install.key";
     const auto first = services::IdTokenSigner::ForInstall(file, error);
     ASSERT_TRUE(first) << error;
+    // What an earlier step reported and the run lived with (no sound device) is no failure here.
+    error = "ALSA: Couldn't open audio device";
     const auto second = services::IdTokenSigner::ForInstall(file, error);
     ASSERT_TRUE(second) << error;
     EXPECT_TRUE(second->Check(first->Sign({{"sub", "a"}})));

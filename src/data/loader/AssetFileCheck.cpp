@@ -202,6 +202,12 @@ void CheckConstants(Checker& checker, std::vector<TableDefect>& defects)
         check("TraitGradeSpriteCode", path);
     for (const auto& [block, path] : ClientConst::LibraryBlockSpritePath())
         check("LibraryBlockSpritePath", path);
+    // Every block kind of the library shelf, the bombs included, has its figure.
+    for (const std::string_view block :
+         {"Empty", "NormalOne", "NormalTwo", "NormalThree", "BeginnerClassBook", "MiddleClassBook",
+          "AdvancedClassBook", "Magazine", "Diary", "GrandMagicBook", "VerticalBomb", "HorizontalBomb"})
+        check("LibraryBlockFigure", std::string("Sprite/Figure/Library_") + std::string(block) +
+                                        std::string(AssetFileCheck::kFigureFile));
     for (const ePlunderBonusType bonus : {ePlunderBonusType::Dark, ePlunderBonusType::Light,
                                           ePlunderBonusType::Forest, ePlunderBonusType::Battle})
     {

@@ -47,7 +47,7 @@ void CanvasDrawSource::Collect(DrawContext& context)
                     material_.push_back({Renderer::PropertyToID(name), value});
                 state.material = material_;
 
-                if (const auto* label = dynamic_cast<const ui::Label*>(&graphic))
+                if (const ui::Label* label = graphic.AsLabel())
                 {
                     // Lines come in local units: map each run's baseline start through the node.
                     const auto corners = graphic.ScreenCorners(*canvas, pose);
@@ -73,7 +73,7 @@ void CanvasDrawSource::Collect(DrawContext& context)
                         }
                     return;
                 }
-                if (const auto* image = dynamic_cast<const ui::Image*>(&graphic))
+                if (const ui::Image* image = graphic.AsImage())
                     state.texture = context.textures.Find(image->activeSprite());
                 screen_.clear();
                 graphic.AppendScreenVertices(screen_, *canvas, pose);

@@ -98,20 +98,29 @@ void DrawList::Sort()
               [](const DrawItem& a, const DrawItem& b)
               { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
     batches_.clear();
+    // The atlas has a white texel, so it serves untextured items as well as text.
+    const auto shares = [](TextureId batch, TextureId item)
+    {
+        return batch == item || (batch == kNoTexture && item == kGlyphAtlas) ||
+               (batch == kGlyphAtlas && item == kNoTexture);
+    };
     for (std::uint32_t i = 0; i < items_.size(); ++i)
     {
         const DrawItem& item = items_[i];
         if (!batches_.empty())
         {
             const DrawItem& last = items_[i - 1];
-            if (last.texture == item.texture && last.blend == item.blend && last.clipped == item.clipped &&
-                (!item.clipped || last.clip == item.clip))
+            Batch& batch = batches_.back();
+            if (shares(batch.texture, item.texture) && last.blend == item.blend &&
+                last.clipped == item.clipped && (!item.clipped || last.clip == item.clip))
             {
-                ++batches_.back().itemCount;
+                ++batch.itemCount;
+                if (item.texture == kGlyphAtlas)
+                    batch.texture = kGlyphAtlas;
                 continue;
             }
         }
-        batches_.push_back({i, 1});
+        batches_.push_back({i, 1, item.texture});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/DrawState.h"
 #include "engine/render/MaterialFloat.h"
 #include "engine/render/TextRun.h"
+#include "engine/render/TextureId.h"
 #include "engine/render/Vertex.h"
 
 #include <functional>
@@ -20,11 +21,15 @@ class DrawList
 {
 public:
     // A run of consecutive sorted items that a back end draws with one call: same texture, blend
-    // and clip.
+    // and clip. Untextured items join a run of glyph-atlas text (and text a run of untextured
+    // items): the back end draws them from the atlas's white texel, so panels and their labels
+    // are one call.
     struct Batch
     {
         std::uint32_t firstItem = 0;
         std::uint32_t itemCount = 0;
+        // What the call draws with: the items' texture, or the atlas for a mixed run.
+        TextureId texture = kNoTexture;
     };
 
     void Reset(int width, int height);

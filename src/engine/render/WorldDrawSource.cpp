@@ -72,14 +72,23 @@ void WorldDrawSource::Walk(const GameObject& object, const Affine& parent, DrawC
     {
         if (!component->enabled())
             continue;
-        if (auto* sr = dynamic_cast<const SpriteRenderer*>(component.get()))
-            sprite = sr;
-        else if (auto* sk = dynamic_cast<const SkeletonAnimation*>(component.get()))
-            skeleton = sk;
-        else if (auto* tr = dynamic_cast<const TrailRenderer*>(component.get()))
-            trail = tr;
-        else if (auto* ps = dynamic_cast<const ParticleSystem*>(component.get()))
-            particles = ps;
+        switch (component->drawRole())
+        {
+        case Component::DrawRole::Sprite:
+            sprite = static_cast<const SpriteRenderer*>(component.get());
+            break;
+        case Component::DrawRole::Skeleton:
+            skeleton = static_cast<const SkeletonAnimation*>(component.get());
+            break;
+        case Component::DrawRole::Trail:
+            trail = static_cast<const TrailRenderer*>(component.get());
+            break;
+        case Component::DrawRole::Particles:
+            particles = static_cast<const ParticleSystem*>(component.get());
+            break;
+        case Component::DrawRole::None:
+            break;
+        }
     }
     const int layer = object.layer();
     if (sprite && skeleton)

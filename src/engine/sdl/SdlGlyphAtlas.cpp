@@ -15,7 +15,28 @@ SdlGlyphAtlas::SdlGlyphAtlas(SDL_Renderer* renderer, const SdlFontChain& fonts, 
     if (!texture_)
         Log::Error("cannot make the glyph atlas: {}", SDL_GetError());
     else
+    {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        const std::vector<Uint32> white(kWhiteSide * kWhiteSide, 0xFFFFFFFFu);
+        const SDL_Rect block{0, 0, kWhiteSide, kWhiteSide};
+        SDL_UpdateTexture(texture_, &block, white.data(), kWhiteSide * 4);
+    }
+    StartOver();
+}
+
+void SdlGlyphAtlas::StartOver()
+{
+    glyphs_.clear();
+    // Glyphs start right of the white block on its row; the row is at least as tall as the block.
+    penX_ = kWhiteSide + 1;
+    penY_ = 0;
+    rowHeight_ = kWhiteSide;
+}
+
+SDL_FPoint SdlGlyphAtlas::whiteTexel() const
+{
+    const float centre = 0.5f * static_cast<float>(kWhiteSide) / static_cast<float>(size_);
+    return {centre, centre};
 }
 
 SdlGlyphAtlas::~SdlGlyphAtlas()
@@ -55,8 +76,7 @@ const SdlGlyphAtlas::Glyph* SdlGlyphAtlas::Get(int font, int pixelSize, int outl
         {
             // Full: start over. Glyphs of this frame already queued keep their old place, drawn
             // from what is about to be overwritten; the next frame is whole again.
-            glyphs_.clear();
-            penX_ = penY_ = rowHeight_ = 0;
+            StartOver();
         }
         glyph.rect = {penX_, penY_, surface->w, surface->h};
         SDL_UpdateTexture(texture_, &glyph.rect, surface->pixels, surface->pitch);

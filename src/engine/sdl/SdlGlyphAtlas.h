@@ -22,6 +22,9 @@ public:
     SdlGlyphAtlas& operator=(const SdlGlyphAtlas&) = delete;
 
     SDL_Texture* texture() const { return texture_; }
+    // The centre of the atlas's white block: untextured triangles drawn from the atlas sample it,
+    // so they batch with the text.
+    SDL_FPoint whiteTexel() const;
     // The glyph quads of a run (outline first, then the fill), appended.
     void AppendRun(const render::TextRun& run, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
     int glyphCount() const { return static_cast<int>(glyphs_.size()); }
@@ -35,6 +38,10 @@ private:
     const Glyph* Get(int font, int pixelSize, int outline, char32_t codePoint);
     void Quad(const Glyph& glyph, float x, float y, SDL_Color colour, std::vector<SDL_Vertex>& vertices,
               std::vector<int>& indices) const;
+
+    // The white block in the top left corner, kept through every start-over.
+    static constexpr int kWhiteSide = 4;
+    void StartOver();
 
     SDL_Renderer* renderer_;
     const SdlFontChain& fonts_;

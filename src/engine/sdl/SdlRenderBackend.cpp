@@ -34,6 +34,8 @@ SDL_BlendMode BlendOf(render::BlendMode mode)
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SdlFontChain& fonts)
     : renderer_(renderer), atlas_(std::make_unique<SdlGlyphAtlas>(renderer, fonts))
 {
+    SDL_RendererInfo info{};
+    splitMixedRuns_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         Log::Error("SDL_image cannot read PNG: {}", IMG_GetError());
 }
@@ -104,54 +106,103 @@ void SdlRenderBackend::Render(const render::DrawList& list, const render::Textur
 {
     drawCalls_ = 0;
     const auto& items = list.items();
-    const auto* allVertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+    // What a later opaque rectangle covers is not filled twice.
+    culler_.Run(list,
+                [&](render::TextureId id)
+                {
+                    return id != render::kGlyphAtlas && id != render::kNoTexture && Texture(id, textures) &&
+                           opaque_[id - 1];
+                });
     for (const render::DrawList::Batch& batch : list.batches())
     {
-        const render::DrawItem& first = items[batch.firstItem];
-        vertices_.clear();
-        indices_.clear();
-        for (std::uint32_t i = batch.firstItem; i < batch.firstItem + batch.itemCount; ++i)
+        const std::uint32_t end = batch.firstItem + batch.itemCount;
+        for (std::uint32_t start = batch.firstItem; start < end;)
         {
-            const render::DrawItem& item = items[i];
-            if (item.text)
+            std::uint32_t stop = end;
+            render::TextureId texture = batch.texture;
+            // Split: the plain part and the text part of a mixed run, each in its own call.
+            if (splitMixedRuns_ && batch.texture == render::kGlyphAtlas)
             {
-                atlas_->AppendRun(list.text(item), vertices_, indices_);
-                continue;
+                const bool text = items[start].text;
+                stop = start + 1;
+                while (stop < end && items[stop].text == text)
+                    ++stop;
+                texture = text ? render::kGlyphAtlas : render::kNoTexture;
             }
-            const int base = static_cast<int>(vertices_.size());
-            vertices_.insert(vertices_.end(), allVertices + item.firstVertex,
-                             allVertices + item.firstVertex + item.vertexCount);
-            for (std::uint32_t k = 0; k < item.indexCount; ++k)
-                indices_.push_back(base + list.indices()[item.firstIndex + k]);
+            DrawRun(list, textures, start, stop, texture);
+            start = stop;
         }
-        if (indices_.empty())
-            continue;
-        SDL_Texture* texture = Texture(first.texture, textures);
-        if (first.clipped)
-        {
-            const SDL_Rect clip{static_cast<int>(first.clip.x), static_cast<int>(first.clip.y),
-                                static_cast<int>(first.clip.w), static_cast<int>(first.clip.h)};
-            SDL_RenderSetClipRect(renderer_, &clip);
-        }
-        else
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        if (texture)
-        {
-            // An opaque image under an opaque tint covers what is below: no blending needed, and
-            // the software renderer copies it much faster.
-            bool solid = first.blend == render::BlendMode::Blend && first.texture != render::kGlyphAtlas &&
-                         opaque_[first.texture - 1];
-            for (std::size_t v = 0; v < vertices_.size() && solid; ++v)
-                solid = vertices_[v].color.a == 255;
-            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : BlendOf(first.blend));
-        }
-        else
-            SDL_SetRenderDrawBlendMode(renderer_, BlendOf(first.blend));
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-        ++drawCalls_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::DrawRun(const render::DrawList& list, const render::TextureTable& textures,
+                               std::uint32_t begin, std::uint32_t end, render::TextureId textureId)
+{
+    const auto& items = list.items();
+    const auto* allVertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+    const render::DrawItem& first = items[begin];
+    // Untextured items of a run with text are drawn from the atlas's white texel.
+    const bool fromAtlas = textureId == render::kGlyphAtlas;
+    const SDL_FPoint white = atlas_->whiteTexel();
+    vertices_.clear();
+    indices_.clear();
+    for (std::uint32_t i = begin; i < end; ++i)
+    {
+        const render::DrawItem& item = items[i];
+        if (item.text)
+        {
+            atlas_->AppendRun(list.text(item), vertices_, indices_);
+            continue;
+        }
+        const render::CoveredAreaCuller::Cut& cut = culler_.cut(i);
+        if (cut.hidden)
+            continue;
+        const int base = static_cast<int>(vertices_.size());
+        if (cut.trimmed)
+        {
+            const SDL_Color c = allVertices[item.firstVertex].color;
+            const render::PixelRect& r = cut.rect;
+            vertices_.push_back({{r.x, r.y}, c, {cut.u0, cut.v0}});
+            vertices_.push_back({{r.right(), r.y}, c, {cut.u1, cut.v0}});
+            vertices_.push_back({{r.right(), r.bottom()}, c, {cut.u1, cut.v1}});
+            vertices_.push_back({{r.x, r.bottom()}, c, {cut.u0, cut.v1}});
+        }
+        else
+            vertices_.insert(vertices_.end(), allVertices + item.firstVertex,
+                             allVertices + item.firstVertex + item.vertexCount);
+        if (fromAtlas && item.texture == render::kNoTexture)
+            for (std::size_t v = static_cast<std::size_t>(base); v < vertices_.size(); ++v)
+                vertices_[v].tex_coord = white;
+        for (std::uint32_t k = 0; k < item.indexCount; ++k)
+            indices_.push_back(base + list.indices()[item.firstIndex + k]);
+    }
+    if (indices_.empty())
+        return;
+    SDL_Texture* texture = Texture(textureId, textures);
+    if (first.clipped)
+    {
+        const SDL_Rect clip{static_cast<int>(first.clip.x), static_cast<int>(first.clip.y),
+                            static_cast<int>(first.clip.w), static_cast<int>(first.clip.h)};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    else
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    if (texture)
+    {
+        // An opaque image under an opaque tint covers what is below: no blending needed, and
+        // the software renderer copies it much faster.
+        bool solid = first.blend == render::BlendMode::Blend && textureId != render::kGlyphAtlas &&
+                     opaque_[textureId - 1];
+        for (std::size_t v = 0; v < vertices_.size() && solid; ++v)
+            solid = vertices_[v].color.a == 255;
+        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : BlendOf(first.blend));
+    }
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, BlendOf(first.blend));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++drawCalls_;
 }
 
 } // namespace engine

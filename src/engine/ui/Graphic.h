@@ -14,6 +14,8 @@ namespace engine::ui
 {
 
 class Canvas;
+class Image;
+class Label;
 
 // Why a screen point does not hit a graphic (the test driver reports it).
 enum class RaycastMiss
@@ -76,6 +78,9 @@ public:
     void SetVerticesDirty();
 
     Graphic* AsGraphic() final { return this; }
+    // The drawing's view of the two graphics it treats apart, without a dynamic_cast per frame.
+    virtual const Label* AsLabel() const { return nullptr; }
+    virtual const Image* AsImage() const { return nullptr; }
 
 protected:
     // The default geometry: the rectangle as two triangles in the draw colour.

@@ -41,6 +41,7 @@ enum class TextOverflow
 class Label : public Graphic, public ILayoutElement
 {
 public:
+    const Label* AsLabel() const final { return this; }
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
     const std::string& text() const { return text_; }

@@ -56,9 +56,14 @@ std::unique_ptr<IdTokenSigner> IdTokenSigner::ForInstall(const std::filesystem::
                                                          std::string& error)
 {
     Key key{};
-    const std::optional<std::string> stored = PrivateFile::Read(file, error);
-    if (!error.empty())
+    // Its own message: `error` may hold what an earlier step reported and lived with.
+    std::string readError;
+    const std::optional<std::string> stored = PrivateFile::Read(file, readError);
+    if (!readError.empty())
+    {
+        error = std::move(readError);
         return nullptr;
+    }
     if (stored)
     {
         const auto bytes = Unhex(*stored);

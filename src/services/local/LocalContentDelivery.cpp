@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <iterator>
 #include <nettle/sha2.h>
 #include <set>
 
@@ -68,6 +69,16 @@ std::optional<std::string> LocalContentDelivery::HashOfFile(const fs::path& file
     }
     if (in.bad())
         return std::nullopt;
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest;
+    sha256_digest(&context, digest.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string LocalContentDelivery::HashOf(std::string_view bytes)
+{
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
     std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest;
     sha256_digest(&context, digest.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest, ""));
@@ -263,7 +274,7 @@ void LocalContentDelivery::LocateResources(const std::string& label,
     PostLater(std::move(done), Result{}, LocateNow(label));
 }
 
-ContentDelivery::Asset LocalContentDelivery::ResolveNow(const std::string& address) const
+ContentDelivery::Asset LocalContentDelivery::Verified(const std::string& address, bool read) const
 {
     Asset asset;
     const auto* entry = ContentCatalog::IsContained(address) ? active_.Find(address) : nullptr;
@@ -277,20 +288,42 @@ ContentDelivery::Asset LocalContentDelivery::ResolveNow(const std::string& addre
     }
     asset.type = entry->type;
     asset.file = entry->file;
+    // A download in the cache wins over the shipped file.
     const fs::path cached = cacheFolder_ / kFilesFolder / entry->file;
     const fs::path shipped = contentRoot_ / entry->file;
     for (const auto& [path, isShipped] : {std::pair{cached, false}, std::pair{shipped, true}})
     {
-        if (const auto hash = HashOfFile(path); hash && *hash == entry->sha256)
+        std::optional<std::string> hash;
+        std::string bytes;
+        if (!read)
+            hash = HashOfFile(path);
+        else if (std::ifstream in(path, std::ios::binary); in)
+        {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!in.bad())
+                hash = HashOf(bytes);
+        }
+        if (hash && *hash == entry->sha256)
         {
             asset.path = path;
             asset.shipped = isShipped;
+            asset.bytes = std::move(bytes);
             return asset;
         }
     }
     asset.result = Result{false, entry->file + " of address '" + address +
                                      "' is missing or does not match the catalogue's hash; refused"};
     return asset;
+}
+
+ContentDelivery::Asset LocalContentDelivery::ResolveNow(const std::string& address) const
+{
+    return Verified(address, false);
+}
+
+ContentDelivery::Asset LocalContentDelivery::ReadNow(const std::string& address) const
+{
+    return Verified(address, true);
 }
 
 void LocalContentDelivery::LoadAsset(const std::string& address, std::function<void(Asset)> done)

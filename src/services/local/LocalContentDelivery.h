@@ -39,10 +39,12 @@ public:
     std::vector<Location> LocateNow(const std::string& label) const override;
     void LoadAsset(const std::string& address, std::function<void(Asset)> done) override;
     Asset ResolveNow(const std::string& address) const override;
+    Asset ReadNow(const std::string& address) const override;
     int CatalogVersion() const override { return active_.version; }
 
     // Lowercase hex SHA-256 of a file's bytes; none when it cannot be read.
     static std::optional<std::string> HashOfFile(const std::filesystem::path& file);
+    static std::string HashOf(std::string_view bytes);
 
 private:
     LocalContentDelivery(std::filesystem::path contentRoot, std::filesystem::path cacheFolder,
@@ -51,6 +53,8 @@ private:
     bool Download(const ContentCatalog::Entry& entry, std::string& error) const;
     // True when the entry's bytes are already held (shipped or cached) with its hash.
     bool Holds(const ContentCatalog::Entry& entry) const;
+    // The asset of `address` whose bytes match the catalogue (`read`: with the bytes checked).
+    Asset Verified(const std::string& address, bool read) const;
     bool WriteCacheCatalog(const ContentCatalog& catalog, std::string& error) const;
     // Makes the downloaded catalogue current, keeping the old entries of refused addresses.
     Result Finish(const std::set<std::string>& refusedAddresses, const std::vector<std::string>& refused);

@@ -68,6 +68,29 @@ TEST(DrawListTest, OneBatchPerRunOfTheSameTextureBlendAndClip)
     EXPECT_EQ(list.items()[7].texture, kGlyphAtlas);
 }
 
+// Panels and their labels: untextured items and glyph-atlas text share one call (the atlas has a
+// white texel); an image between them starts a new one.
+TEST(DrawListTest, UntexturedItemsAndTextShareOneBatchFromTheAtlas)
+{
+    DrawList list;
+    list.Reset(100, 100);
+    TextRun run;
+    run.text = "a";
+    list.AddRect(At({0, 0, 0}), {0, 0, 1, 1}, {});
+    list.AddText(At({0, 0, 1}), run);
+    list.AddRect(At({0, 0, 2}), {0, 0, 1, 1}, {});
+    list.AddRect(At({0, 0, 3}, 4), {0, 0, 1, 1}, {}); // an image
+    list.AddRect(At({0, 0, 4}), {0, 0, 1, 1}, {});
+    list.AddRect(At({0, 0, 5}), {0, 0, 1, 1}, {}); // untextured alone: no atlas needed
+    list.Sort();
+    ASSERT_EQ(list.batches().size(), 3u);
+    EXPECT_EQ(list.batches()[0].itemCount, 3u);
+    EXPECT_EQ(list.batches()[0].texture, kGlyphAtlas);
+    EXPECT_EQ(list.batches()[1].texture, 4u);
+    EXPECT_EQ(list.batches()[2].itemCount, 2u);
+    EXPECT_EQ(list.batches()[2].texture, kNoTexture);
+}
+
 TEST(DrawListTest, CarriesMaterialFloatsWithTheirItem)
 {
     DrawList list;
@@ -116,8 +139,8 @@ TEST(FrameDrawerTest, SourcesAddCamerasAndItemsAndTheBackEndDrawsOneCallPerBatch
     drawer.Draw(1080, 1920, 0.0, 0.0f);
     EXPECT_EQ(canvas.seenScale, 2.0f);
     ASSERT_EQ(drawer.cameras().size(), 1u);
-    // The camera's clear comes first, then the rectangle (same untextured batch), then the text.
-    EXPECT_EQ(null.drawCalls(), 2);
+    // The camera's clear, the rectangle and the text: one call, the atlas serving all three.
+    EXPECT_EQ(null.drawCalls(), 1);
     EXPECT_EQ(null.texts(), std::vector<std::string>{"Stage 1"});
     drawer.RemoveSource(canvas);
     drawer.Draw(540, 960, 0.0, 0.0f);
