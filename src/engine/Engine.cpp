@@ -344,7 +344,7 @@ void Engine::Tick()
         t.time = frameStartTime + fixed * (steps + 1);
         ForEachActive(kFixedUpdate,
                       [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
-        physics_->Step(options_.fixedDeltaTime);
+        physics_->Step();
         accumulator_ -= fixed;
         ++steps;
     }

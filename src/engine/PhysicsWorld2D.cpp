@@ -127,10 +127,12 @@ void PhysicsWorld2D::Sync()
         SyncOne(*c);
 }
 
-void PhysicsWorld2D::Step(float dt)
+void PhysicsWorld2D::Step()
 {
     Sync();
-    world_->Step(dt, 1, 1);
+    // Every body is a still sensor placed by its transform, so there is nothing to integrate: a
+    // zero step only finds and updates the contacts, and skips the per-island solve with its timers.
+    world_->Step(0.0f, 1, 1);
     Dispatch();
 }
 

@@ -29,7 +29,7 @@ public:
     void Remove(Collider2D& collider);
 
     // One fixed step: sync, step, then the trigger hooks.
-    void Step(float dt);
+    void Step();
     int Overlap(const b2Shape& shape, Vector2 position, float angleRadians, std::span<Collider2D*> results,
                 int layerMask);
 
