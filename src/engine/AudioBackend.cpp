@@ -8,8 +8,15 @@ namespace engine
 AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& request)
 {
     if (played_.size() >= kLogLimit)
-        played_.erase(played_.begin());
-    played_.push_back(request);
+    {
+        // The oldest entry moves to the back and takes the new request in its storage.
+        std::rotate(played_.begin(), played_.begin() + 1, played_.end());
+        played_.back() = request;
+    }
+    else
+    {
+        played_.push_back(request);
+    }
     const Voice voice = next_++;
     playing_.push_back({voice, request.loop ? -1.0 : now_ + clipSeconds_ / std::max(request.pitch, 0.01f)});
     return voice;

@@ -54,6 +54,9 @@ private:
     std::unique_ptr<Listener> listener_;
     std::vector<Collider2D*> colliders_; // in creation order
     std::vector<ContactEvent> pending_;
+    std::vector<ContactEvent> dispatching_;
+    std::vector<bool> dropped_;
+    std::vector<Collider2D*> overlapFound_;
     std::array<std::uint32_t, 32> ignore_{}; // bit b of ignore_[a]: layers a and b do not touch
 };
 

@@ -60,6 +60,15 @@ protected:
 private:
     friend class GameObject;
 
+    struct Pose
+    {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // The world values in one walk up the parent chain.
+    Pose WorldPose() const;
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
