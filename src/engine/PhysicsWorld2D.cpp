@@ -99,9 +99,8 @@ void PhysicsWorld2D::Remove(Collider2D& collider)
 
 void PhysicsWorld2D::SyncOne(Collider2D& c)
 {
-    const Transform& t = c.transform();
-    const Vector3 scale = t.lossyScale();
-    const Vector2 builtFor{scale.x, scale.y};
+    const Transform::Pose pose = c.transform().WorldPose();
+    const Vector2 builtFor{pose.scale.x, pose.scale.y};
     const bool rebuild = c.shapeDirty_ || !(c.builtScale_ == builtFor);
     if (rebuild)
     {
@@ -117,8 +116,8 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
         c.shapeDirty_ = false;
         c.builtScale_ = builtFor;
     }
-    const Vector3 centre = t.TransformPoint(Vector3(c.offset()));
-    const float angle = t.rotation().eulerAngles().z * kDegToRad;
+    const Vector3 centre = pose.position + pose.rotation * Vector3::Scale(pose.scale, Vector3(c.offset()));
+    const float angle = pose.rotation.eulerAngles().z * kDegToRad;
     // Setting the same pose again would change nothing in Box2D; most colliders stand still.
     const Vector2 at{centre.x, centre.y};
     if (!rebuild && at == c.placedAt_ && angle == c.placedAngle_)
