@@ -482,16 +482,26 @@ void Engine::StepRoutines()
         if (!entry.stopped)
             StepRoutine(entry);
     }
-    // Finished entries go to the spares, so that starting a routine allocates no entry.
-    const auto finished = std::stable_partition(routines_.begin(), routines_.end(),
-                                                [](const auto& e) { return !(e->stopped && !e->running); });
-    for (auto it = finished; it != routines_.end(); ++it)
+    // Finished entries go to the spares, so that starting a routine allocates no entry; the rest
+    // keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i)
     {
-        (*it)->routine = Routine{};
-        (*it)->owner = nullptr;
-        spareRoutines_.push_back(std::move(*it));
+        std::unique_ptr<RoutineEntry>& e = routines_[i];
+        if (e->stopped && !e->running)
+        {
+            e->routine = Routine{};
+            e->owner = nullptr;
+            spareRoutines_.push_back(std::move(e));
+        }
+        else
+        {
+            if (kept != i)
+                routines_[kept] = std::move(e);
+            ++kept;
+        }
     }
-    routines_.erase(finished, routines_.end());
+    routines_.resize(kept);
 }
 
 void Engine::MarkStopped(RoutineEntry& entry)
