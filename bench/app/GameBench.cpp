@@ -107,4 +107,12 @@ void BM_LoneHero(benchmark::State& state)
 }
 BENCHMARK(BM_LoneHero)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
+// The party over a fixed 2,000 game seconds: its label (stage, gold, hits) must read the same
+// before and after a change meant only for speed.
+void BM_WholeGameFixed(benchmark::State& state)
+{
+    PlayWholeGame(state, true);
+}
+BENCHMARK(BM_WholeGameFixed)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
 } // namespace

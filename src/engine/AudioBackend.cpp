@@ -7,12 +7,26 @@ namespace engine
 
 AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& request)
 {
-    if (played_.size() >= kLogLimit)
-        played_.erase(played_.begin());
-    played_.push_back(request);
+    if (log_.size() >= kLogLimit)
+    {
+        log_[logStart_] = request;
+        logStart_ = (logStart_ + 1) % log_.size();
+    }
+    else
+    {
+        log_.push_back(request);
+    }
     const Voice voice = next_++;
     playing_.push_back({voice, request.loop ? -1.0 : now_ + clipSeconds_ / std::max(request.pitch, 0.01f)});
     return voice;
+}
+
+const std::vector<NullAudioBackend::PlayRequest>& NullAudioBackend::played() const
+{
+    const auto start = log_.begin() + static_cast<std::ptrdiff_t>(logStart_);
+    played_.assign(start, log_.end());
+    played_.insert(played_.end(), log_.begin(), start);
+    return played_;
 }
 
 void NullAudioBackend::Stop(Voice voice)

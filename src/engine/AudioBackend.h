@@ -48,7 +48,7 @@ public:
     void Advance(double unscaledSeconds) override;
 
     // The latest requests, oldest first (at most kLogLimit).
-    const std::vector<PlayRequest>& played() const { return played_; }
+    const std::vector<PlayRequest>& played() const;
     // Voices not yet stopped or ended.
     std::size_t playingCount() const { return playing_.size(); }
 
@@ -63,7 +63,10 @@ private:
     double now_ = 0.0;
     Voice next_ = 1;
     std::vector<Playing> playing_;
-    std::vector<PlayRequest> played_;
+    // A ring once full: logStart_ is the oldest entry, overwritten in its storage by the next play.
+    std::vector<PlayRequest> log_;
+    std::size_t logStart_ = 0;
+    mutable std::vector<PlayRequest> played_; // the log in order, made when asked for
 };
 
 } // namespace engine

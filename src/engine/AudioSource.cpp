@@ -24,13 +24,22 @@ void AudioSource::Play()
     Stop();
     if (clip.empty())
         return;
-    voice_ = Engine::Current().audio().Play({clip, EffectiveVolume(), pitch, loop});
+    voice_ = Engine::Current().audio().Play(Request(clip, EffectiveVolume(), loop));
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale)
 {
     if (!oneShotClip.empty())
-        Engine::Current().audio().Play({oneShotClip, EffectiveVolume() * volumeScale, pitch, false});
+        Engine::Current().audio().Play(Request(oneShotClip, EffectiveVolume() * volumeScale, false));
+}
+
+const AudioBackend::PlayRequest& AudioSource::Request(const std::string& path, float volume, bool looped)
+{
+    request_.clip = path;
+    request_.volume = volume;
+    request_.pitch = pitch;
+    request_.loop = looped;
+    return request_;
 }
 
 void AudioSource::Stop()

@@ -37,10 +37,13 @@ protected:
 
 private:
     float EffectiveVolume() const { return mute_ ? 0.0f : volume_; }
+    // Fills the kept request, whose clip text keeps its room from one sound to the next.
+    const AudioBackend::PlayRequest& Request(const std::string& path, float volume, bool looped);
 
     float volume_ = 1.0f;
     bool mute_ = false;
     AudioBackend::Voice voice_ = 0;
+    AudioBackend::PlayRequest request_;
 };
 
 } // namespace engine

@@ -30,11 +30,9 @@ void Behaviour::SetEnabled(bool enabled)
     }
 }
 
-Coroutine Behaviour::StartCoroutine(Routine routine, std::string name, std::source_location where)
+Coroutine Behaviour::StartCoroutine(Routine routine, std::string_view name, std::source_location where)
 {
-    if (name.empty())
-        name = fmt::format("{}:{}", where.file_name(), where.line());
-    return Engine::Current().StartRoutine(*this, std::move(routine), std::move(name));
+    return Engine::Current().StartRoutine(*this, std::move(routine), name, where);
 }
 
 void Behaviour::StopCoroutine(Coroutine routine)

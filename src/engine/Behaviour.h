@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <source_location>
 #include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -31,7 +32,7 @@ public:
     // Starts a routine on this object: it runs at once up to its first wait, then after Update
     // each frame while its wait is over. It stops when this object is deactivated or destroyed.
     // The name shows in the log if the routine throws; by default it is the call site.
-    Coroutine StartCoroutine(Routine routine, std::string name = {},
+    Coroutine StartCoroutine(Routine routine, std::string_view name = {},
                              std::source_location where = std::source_location::current());
     void StopCoroutine(Coroutine routine);
     void StopAllCoroutines();
@@ -41,7 +42,10 @@ protected:
     Behaviour() = default;
 
 private:
+    friend class Engine;
+
     bool enabled_ = true;
+    int liveRoutines_ = 0; // started here and not yet stopped: stopping them needs no search otherwise
 };
 
 } // namespace engine

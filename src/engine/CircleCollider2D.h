@@ -17,7 +17,7 @@ public:
     }
 
 protected:
-    std::unique_ptr<b2Shape> MakeShape() const override;
+    void BuildShape(std::unique_ptr<b2Shape>& shape) const override;
     Vector2 LocalExtents() const override;
 
 private:

@@ -22,6 +22,7 @@ Vector2 AbsScale(const Transform& t)
 }
 } // namespace
 
+Collider2D::Collider2D() = default;
 Collider2D::~Collider2D() = default;
 
 void Collider2D::SetOffset(Vector2 offset)
@@ -50,12 +51,12 @@ Bounds Collider2D::bounds() const
     return {centre, {e.x * c + e.y * s, e.x * s + e.y * c, 0.0f}};
 }
 
-std::unique_ptr<b2Shape> BoxCollider2D::MakeShape() const
+void BoxCollider2D::BuildShape(std::unique_ptr<b2Shape>& shape) const
 {
+    if (!shape)
+        shape = std::make_unique<b2PolygonShape>();
     const Vector2 e = LocalExtents();
-    auto shape = std::make_unique<b2PolygonShape>();
-    shape->SetAsBox(std::max(e.x, 1e-4f), std::max(e.y, 1e-4f));
-    return shape;
+    static_cast<b2PolygonShape&>(*shape).SetAsBox(std::max(e.x, 1e-4f), std::max(e.y, 1e-4f));
 }
 
 Vector2 BoxCollider2D::LocalExtents() const
@@ -64,11 +65,11 @@ Vector2 BoxCollider2D::LocalExtents() const
     return {size().x * scale.x * 0.5f, size().y * scale.y * 0.5f};
 }
 
-std::unique_ptr<b2Shape> CircleCollider2D::MakeShape() const
+void CircleCollider2D::BuildShape(std::unique_ptr<b2Shape>& shape) const
 {
-    auto shape = std::make_unique<b2CircleShape>();
+    if (!shape)
+        shape = std::make_unique<b2CircleShape>();
     shape->m_radius = std::max(LocalExtents().x, 1e-4f);
-    return shape;
 }
 
 Vector2 CircleCollider2D::LocalExtents() const

@@ -30,13 +30,14 @@ public:
     Bounds bounds() const;
 
 protected:
-    Collider2D() = default;
+    Collider2D();
     void OnEnable() override;
     void OnDisable() override;
     void MarkShapeDirty() { shapeDirty_ = true; }
 
-    // The shape in the body's frame (world scale applied, no offset).
-    virtual std::unique_ptr<b2Shape> MakeShape() const = 0;
+    // The shape in the body's frame (world scale applied, no offset), built into `shape` (made on
+    // first use and kept, so re-enabling a pooled collider allocates nothing).
+    virtual void BuildShape(std::unique_ptr<b2Shape>& shape) const = 0;
     // Half extents of the shape before rotation, in world scale.
     virtual Vector2 LocalExtents() const = 0;
 
@@ -47,6 +48,10 @@ private:
     b2Body* body_ = nullptr;
     bool shapeDirty_ = true;
     Vector2 builtScale_; // the scale the fixture was built for
+    std::unique_ptr<b2Shape> shape_;
+    // Where the body was last put; an unchanged pose is not set again.
+    Vector2 placedAt_;
+    float placedAngle_ = 0.0f;
 };
 
 } // namespace engine

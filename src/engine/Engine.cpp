@@ -16,6 +16,7 @@
 #include <cstring>
 #include <cxxabi.h>
 #include <exception>
+#include <fmt/format.h>
 #include <typeinfo>
 
 namespace engine
@@ -344,7 +345,7 @@ void Engine::Tick()
         t.time = frameStartTime + fixed * (steps + 1);
         ForEachActive(kFixedUpdate,
                       [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
-        physics_->Step(options_.fixedDeltaTime);
+        physics_->Step();
         accumulator_ -= fixed;
         ++steps;
     }
@@ -414,20 +415,40 @@ void Engine::SendApplicationQuit()
                   [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
-Coroutine Engine::StartRoutine(Behaviour& owner, Routine routine, std::string name)
+std::string Engine::RoutineEntry::Name() const
+{
+    return name.empty() ? fmt::format("{}:{}", where.file_name(), where.line()) : name;
+}
+
+Coroutine Engine::StartRoutine(Behaviour& owner, Routine routine, std::string_view name,
+                               std::source_location where)
 {
     if (!routine.valid() || routine.Done())
         return {};
+    std::unique_ptr<RoutineEntry> entry;
+    if (spareRoutines_.empty())
+    {
+        entry = std::make_unique<RoutineEntry>();
+    }
+    else
+    {
+        entry = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+    }
+    entry->name.assign(name);
+    entry->where = where;
     if (!owner.gameObject().activeInHierarchy())
     {
-        Log::Error("routine '{}' not started: '{}' is inactive", name, owner.gameObject().name());
+        Log::Error("routine '{}' not started: '{}' is inactive", entry->Name(), owner.gameObject().name());
+        spareRoutines_.push_back(std::move(entry));
         return {};
     }
-    auto entry = std::make_unique<RoutineEntry>();
     entry->id = nextRoutineId_++;
     entry->owner = &owner;
     entry->routine = std::move(routine);
-    entry->name = std::move(name);
+    entry->running = false;
+    entry->stopped = false;
+    ++owner.liveRoutines_;
     RoutineEntry& ref = *entry;
     routines_.push_back(std::move(entry));
     StepRoutine(ref);
@@ -442,12 +463,12 @@ void Engine::StepRoutine(RoutineEntry& entry)
     if (auto error = entry.routine.error())
     {
         Behaviour* owner = entry.owner.Get();
-        Log::Error("routine '{}' on '{}' stopped by an exception: {}", entry.name,
+        Log::Error("routine '{}' on '{}' stopped by an exception: {}", entry.Name(),
                    owner ? owner->gameObject().name() : std::string("(destroyed)"), ExceptionText(error));
     }
     if (!more || entry.stopped)
     {
-        entry.stopped = true;
+        MarkStopped(entry);
         entry.routine = Routine{};
     }
 }
@@ -461,7 +482,35 @@ void Engine::StepRoutines()
         if (!entry.stopped)
             StepRoutine(entry);
     }
-    std::erase_if(routines_, [](const auto& e) { return e->stopped && !e->running; });
+    // Finished entries go to the spares, so that starting a routine allocates no entry; the rest
+    // keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i)
+    {
+        std::unique_ptr<RoutineEntry>& e = routines_[i];
+        if (e->stopped && !e->running)
+        {
+            e->routine = Routine{};
+            e->owner = nullptr;
+            spareRoutines_.push_back(std::move(e));
+        }
+        else
+        {
+            if (kept != i)
+                routines_[kept] = std::move(e);
+            ++kept;
+        }
+    }
+    routines_.resize(kept);
+}
+
+void Engine::MarkStopped(RoutineEntry& entry)
+{
+    if (entry.stopped)
+        return;
+    entry.stopped = true;
+    if (Behaviour* owner = entry.owner.Get())
+        --owner->liveRoutines_;
 }
 
 void Engine::StopRoutine(std::uint64_t id)
@@ -470,7 +519,7 @@ void Engine::StopRoutine(std::uint64_t id)
     {
         if (e->id != id || e->stopped)
             continue;
-        e->stopped = true;
+        MarkStopped(*e);
         if (!e->running)
             e->routine = Routine{};
         return;
@@ -481,9 +530,11 @@ void Engine::StopRoutinesOf(const Behaviour& owner)
 {
     for (auto& e : routines_)
     {
+        if (owner.liveRoutines_ == 0)
+            return;
         if (e->stopped || e->owner.Get() != &owner)
             continue;
-        e->stopped = true;
+        MarkStopped(*e);
         if (!e->running)
             e->routine = Routine{};
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -85,9 +86,12 @@ private:
         std::uint64_t id = 0;
         Ref<Behaviour> owner;
         Routine routine;
-        std::string name;
-        bool running = false; // inside its own step: stopping only marks it
+        std::string name;           // empty: the call site names it
+        std::source_location where; // the call site
+        bool running = false;       // inside its own step: stopping only marks it
         bool stopped = false;
+
+        std::string Name() const;
     };
 
     static bool ComesBefore(const Component* a, const Component* b);
@@ -119,11 +123,13 @@ private:
     void QueueDestroy(Object& object);
     void FlushDestroys();
 
-    Coroutine StartRoutine(Behaviour& owner, Routine routine, std::string name);
+    Coroutine StartRoutine(Behaviour& owner, Routine routine, std::string_view name,
+                           std::source_location where);
     void StopRoutine(std::uint64_t id);
     void StopRoutinesOf(const Behaviour& owner);
     bool IsRoutineRunning(std::uint64_t id) const;
     void StepRoutine(RoutineEntry& entry);
+    static void MarkStopped(RoutineEntry& entry);
     void StepRoutines();
 
     std::unique_ptr<Clock> clock_;
@@ -146,6 +152,7 @@ private:
     std::vector<Ref<Component>> startRefs_;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_; // finished entries, kept for reuse
 
     std::unique_ptr<PhysicsWorld2D> physics_;
     std::unique_ptr<AudioBackend> audio_;

@@ -72,6 +72,7 @@ private:
         bool Skipped(std::uint64_t id) const;
 
         std::shared_ptr<SlotList> slots = std::make_shared<SlotList>();
+        std::shared_ptr<SlotList> spare; // an emptied list from an earlier copy, kept for its room
         std::uint64_t nextId = 1;
         int raising = 0;
         // Slots taken off while a raise runs; every raise in progress skips them.
@@ -165,11 +166,11 @@ void Event<Args...>::Raise(Args... args)
     if (!state_ || state_->slots->empty())
         return;
     const std::shared_ptr<State> state = state_;
-    const std::shared_ptr<const SlotList> snapshot = state->slots;
     struct RaiseScope
     {
         State& state;
-        explicit RaiseScope(State& s) : state(s) { ++state.raising; }
+        std::shared_ptr<SlotList> snapshot;
+        explicit RaiseScope(State& s) : state(s), snapshot(s.slots) { ++state.raising; }
         ~RaiseScope()
         {
             if (--state.raising == 0)
@@ -177,9 +178,16 @@ void Event<Args...>::Raise(Args... args)
                 state.removedWhileRaising.clear();
                 state.clearedBelow = 0;
             }
+            // A list the handlers replaced and nobody else holds becomes the next copy's storage.
+            if (snapshot != state.slots && snapshot.use_count() == 1)
+            {
+                snapshot->clear();
+                state.spare = std::move(snapshot);
+            }
         }
     } scope(*state);
-    for (const Slot& slot : *snapshot)
+    const SlotList& snapshot = *scope.snapshot;
+    for (const Slot& slot : snapshot)
     {
         if (state->Skipped(slot.id))
             continue;
@@ -213,7 +221,14 @@ template <typename... Args>
 typename Event<Args...>::SlotList& Event<Args...>::State::Writable()
 {
     if (slots.use_count() > 1)
-        slots = std::make_shared<SlotList>(*slots);
+    {
+        // Copy into the spare list when there is one, keeping its room.
+        std::shared_ptr<SlotList> copy =
+            spare && spare.use_count() == 1 ? std::move(spare) : std::make_shared<SlotList>();
+        spare.reset();
+        *copy = *slots;
+        slots = std::move(copy);
+    }
     return *slots;
 }
 

@@ -99,16 +99,16 @@ void PhysicsWorld2D::Remove(Collider2D& collider)
 
 void PhysicsWorld2D::SyncOne(Collider2D& c)
 {
-    const Transform& t = c.transform();
-    const Vector3 scale = t.lossyScale();
-    const Vector2 builtFor{scale.x, scale.y};
-    if (c.shapeDirty_ || !(c.builtScale_ == builtFor))
+    const Transform::Pose pose = c.transform().WorldPose();
+    const Vector2 builtFor{pose.scale.x, pose.scale.y};
+    const bool rebuild = c.shapeDirty_ || !(c.builtScale_ == builtFor);
+    if (rebuild)
     {
         while (b2Fixture* f = c.body_->GetFixtureList())
             c.body_->DestroyFixture(f);
-        auto shape = c.MakeShape();
+        c.BuildShape(c.shape_);
         b2FixtureDef fd;
-        fd.shape = shape.get();
+        fd.shape = c.shape_.get();
         fd.isSensor = true;
         fd.density = 1.0f;
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
@@ -116,9 +116,15 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
         c.shapeDirty_ = false;
         c.builtScale_ = builtFor;
     }
-    const Vector3 centre = t.TransformPoint(Vector3(c.offset()));
-    const float angle = t.rotation().eulerAngles().z * kDegToRad;
-    c.body_->SetTransform({centre.x, centre.y}, angle);
+    const Vector3 centre = pose.position + pose.rotation * Vector3::Scale(pose.scale, Vector3(c.offset()));
+    const float angle = pose.rotation.eulerAngles().z * kDegToRad;
+    // Setting the same pose again would change nothing in Box2D; most colliders stand still.
+    const Vector2 at{centre.x, centre.y};
+    if (!rebuild && at == c.placedAt_ && angle == c.placedAngle_)
+        return;
+    c.body_->SetTransform({at.x, at.y}, angle);
+    c.placedAt_ = at;
+    c.placedAngle_ = angle;
 }
 
 void PhysicsWorld2D::Sync()
@@ -127,10 +133,12 @@ void PhysicsWorld2D::Sync()
         SyncOne(*c);
 }
 
-void PhysicsWorld2D::Step(float dt)
+void PhysicsWorld2D::Step()
 {
     Sync();
-    world_->Step(dt, 1, 1);
+    // Every body is a still sensor placed by its transform, so there is nothing to integrate: a
+    // zero step only finds and updates the contacts, and skips the per-island solve with its timers.
+    world_->Step(0.0f, 1, 1);
     Dispatch();
 }
 
@@ -161,11 +169,15 @@ void PhysicsWorld2D::Send(Collider2D& self, Collider2D& other, bool enter)
 
 void PhysicsWorld2D::Dispatch()
 {
-    auto events = std::move(pending_);
+    // Handlers may step the world's contacts again (a collider switched off ends its contacts), so
+    // the step's events are taken out first; both lists keep their room for the next step.
+    std::vector<ContactEvent>& events = dispatching_;
+    events.swap(pending_);
     pending_.clear();
     // A shape rebuilt for a new scale ends its contacts and begins them again in the same step;
     // colliders that never stopped touching hear neither.
-    std::vector<bool> dropped(events.size(), false);
+    std::vector<bool>& dropped = dropped_;
+    dropped.assign(events.size(), false);
     for (std::size_t i = 0; i < events.size(); ++i)
     {
         if (events[i].enter || dropped[i])
@@ -194,6 +206,7 @@ void PhysicsWorld2D::Dispatch()
         if ((b = e.b.Get()) && (a = e.a.Get()))
             Send(*b, *a, e.enter);
     }
+    events.clear();
 }
 
 int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleRadians,
@@ -207,10 +220,11 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
 
     struct Query final : b2QueryCallback
     {
-        const b2Shape* shape;
+        explicit Query(std::vector<Collider2D*>& into) : found(into) {}
+        const b2Shape* shape = nullptr;
         b2Transform xf;
-        int mask;
-        std::vector<Collider2D*> found;
+        int mask = 0;
+        std::vector<Collider2D*>& found;
         bool ReportFixture(b2Fixture* fixture) override
         {
             Collider2D* c = ColliderOf(fixture);
@@ -221,7 +235,8 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
                 found.push_back(c);
             return true;
         }
-    } query;
+    } query(overlapFound_);
+    query.found.clear();
     query.shape = &shape;
     query.xf = xf;
     query.mask = layerMask;

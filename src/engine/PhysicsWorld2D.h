@@ -29,7 +29,7 @@ public:
     void Remove(Collider2D& collider);
 
     // One fixed step: sync, step, then the trigger hooks.
-    void Step(float dt);
+    void Step();
     int Overlap(const b2Shape& shape, Vector2 position, float angleRadians, std::span<Collider2D*> results,
                 int layerMask);
 
@@ -54,6 +54,9 @@ private:
     std::unique_ptr<Listener> listener_;
     std::vector<Collider2D*> colliders_; // in creation order
     std::vector<ContactEvent> pending_;
+    std::vector<ContactEvent> dispatching_;
+    std::vector<bool> dropped_;
+    std::vector<Collider2D*> overlapFound_;
     std::array<std::uint32_t, 32> ignore_{}; // bit b of ignore_[a]: layers a and b do not touch
 };
 

@@ -9,7 +9,70 @@ namespace
 {
 // Waits on engine time tolerate the float round-off of summed frame deltas.
 constexpr double kTimeEpsilon = 1e-6;
+
+// Coroutine frames in classes of 64 bytes up to 4 KiB, each class a list threaded through its free
+// frames. Per thread and trivially destructible, so no frame outlives its list's owner's exit order.
+// The address sanitizer build allocates each frame on its own to keep finding use-after-free.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;
+constexpr std::size_t kFreeFramesPerClass = 256;
+
+struct FreeFrame
+{
+    FreeFrame* next;
+};
+struct FramePool
+{
+    FreeFrame* head[kFrameClasses];
+    std::uint16_t count[kFrameClasses];
+};
+thread_local constinit FramePool framePool{};
+
+std::size_t FrameClass(std::size_t size)
+{
+    return (size + kFrameGrain - 1) / kFrameGrain - 1;
+}
 } // namespace
+
+void* Routine::promise_type::operator new(std::size_t size)
+{
+    const std::size_t c = FrameClass(size);
+    if (kPoolFrames && c < kFrameClasses)
+    {
+        if (FreeFrame* frame = framePool.head[c])
+        {
+            framePool.head[c] = frame->next;
+            --framePool.count[c];
+            return frame;
+        }
+        return ::operator new((c + 1) * kFrameGrain);
+    }
+    return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept
+{
+    const std::size_t c = FrameClass(size);
+    if (kPoolFrames && c < kFrameClasses)
+    {
+        if (framePool.count[c] < kFreeFramesPerClass)
+        {
+            auto* free = static_cast<FreeFrame*>(frame);
+            free->next = framePool.head[c];
+            framePool.head[c] = free;
+            ++framePool.count[c];
+            return;
+        }
+        ::operator delete(frame, (c + 1) * kFrameGrain);
+        return;
+    }
+    ::operator delete(frame, size);
+}
 
 Routine::promise_type::~promise_type()
 {

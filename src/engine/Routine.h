@@ -3,6 +3,7 @@
 #include "engine/AsyncOperation.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -94,6 +95,10 @@ public:
         promise_type() = default;
         promise_type(const promise_type&) = delete;
         ~promise_type();
+
+        // Frames come from per-size free lists: the game starts routines many times a second.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -30,13 +30,22 @@ SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, const 
         Log::Warning("skeleton '{}' has no animation '{}'", gameObject().name(), name);
         return nullptr;
     }
-    auto entry = std::make_shared<TrackEntry>();
+    std::shared_ptr<TrackEntry>& entry = tracks_[track];
+    if (entry && entry.use_count() == 1)
+    {
+        // Nobody else holds the entry it replaces (no completion of it is running): start over in
+        // the same storage, as the figures switch animations many times a second.
+        entry->Complete.Clear();
+        entry->time = 0.0f;
+    }
+    else
+    {
+        entry = std::make_shared<TrackEntry>();
+    }
     entry->animation = name;
     entry->loop = loop;
     entry->duration = found->second;
-    TrackEntry* raw = entry.get();
-    tracks_[track] = std::move(entry);
-    return raw;
+    return entry.get();
 }
 
 SkeletonAnimation::TrackEntry* SkeletonAnimation::GetCurrent(int track) const
@@ -53,8 +62,16 @@ void SkeletonAnimation::ClearTrack(int track)
 void SkeletonAnimation::Update()
 {
     if (!figure.empty())
-        if (const Animator* animator = gameObject().GetComponent<Animator>())
+    {
+        const Animator* animator = animator_.Get();
+        if (!animator)
+        {
+            animator_ = gameObject().GetComponent<Animator>();
+            animator = animator_.Get();
+        }
+        if (animator)
             FollowAnimator(*animator);
+    }
     Advance(Time::deltaTime() * timeScale);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
+#include "engine/Ref.h"
 
 #include <array>
 #include <initializer_list>
@@ -13,6 +14,8 @@
 
 namespace engine
 {
+
+class Animator;
 
 class Animator;
 
@@ -76,6 +79,7 @@ private:
     int setupPoses_ = 0;
     std::map<int, std::shared_ptr<TrackEntry>> tracks_; // shared: a completion may replace its own entry
     std::vector<int> trackNumbers_;                     // Advance's walk, kept to reuse its storage
+    Ref<Animator> animator_;                            // the animator beside the figure, once found
 };
 
 } // namespace engine

@@ -162,6 +162,16 @@ void Transform::SetAsLastSibling()
     SetSiblingIndex(1 << 30);
 }
 
+Transform::Pose Transform::WorldPose() const
+{
+    const Transform* p = parent();
+    if (!p)
+        return {localPosition_, localRotation_, localScale_};
+    const Pose up = p->WorldPose();
+    return {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_),
+            up.rotation * localRotation_, Vector3::Scale(up.scale, localScale_)};
+}
+
 Vector3 Transform::position() const
 {
     const Transform* p = parent();
@@ -194,13 +204,15 @@ Vector3 Transform::lossyScale() const
 
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    const Pose w = WorldPose();
+    return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
-    const Vector3 s = lossyScale();
-    const Vector3 unrotated = Quaternion::Inverse(rotation()) * (world - position());
+    const Pose w = WorldPose();
+    const Vector3 unrotated = Quaternion::Inverse(w.rotation) * (world - w.position);
+    const Vector3& s = w.scale;
     return {unrotated.x * SafeInverse(s.x), unrotated.y * SafeInverse(s.y), unrotated.z * SafeInverse(s.z)};
 }
 

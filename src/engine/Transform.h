@@ -52,6 +52,15 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    struct Pose
+    {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale; // lossy
+    };
+    // The world position, rotation and scale in one walk up the parent chain.
+    Pose WorldPose() const;
+
 protected:
     // Around a change of parent: a RectTransform re-places itself in the new parent's rectangle.
     virtual void BeforeParentChange() {}
