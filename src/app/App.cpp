@@ -14,6 +14,7 @@
 #include "core/ClientConst.h"
 #include "data/LocalizingManager.h"
 #include "data/loader/DataChecker.h"
+#include "data/loader/DataManager.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"
@@ -36,6 +37,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/UExitUI.h"
 #include "ui/hud/HudComponents.h"
+#include "ui/hud/TitleLoadingPanel.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -254,7 +256,8 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
     RegisterScenes();
     auto services = std::make_unique<TitleServices>(online, engagement, battle, engine.clock(), data.Path());
     battle.AttachToChain(&ui);
-    TitleScene::SetLinks(services.get(), nullptr, &ui);
+    static TitleLoadingPanel loadingPanel(DataManager::Addressables());
+    TitleScene::SetLinks(services.get(), &loadingPanel, &ui);
     // The time check and the save load end by themselves within their own bounds; the title's
     // guard only catches a step that never answers at all.
     const auto& config = online.Config();

@@ -16,7 +16,6 @@
 #include "flow/OpeningTimelinePlayer.h"
 #include "flow/StartupNotice.h"
 #include "flow/TestScript.h"
-#include "flow/TitleLoadingText.h"
 #include "flow/TitleScene.h"
 
 void BootScenes::RegisterComponents()
@@ -33,7 +32,6 @@ void BootScenes::RegisterComponents()
     ComponentRegistry::Register<StartupNotice>("StartupNotice");
     ComponentRegistry::Register<NotifyGuestLogin>("NotifyGuestLogin");
     ComponentRegistry::Register<OpeningNarration>("OpeningNarration");
-    ComponentRegistry::Register<TitleLoadingText>("TitleLoadingText");
 }
 
 void BootScenes::RegisterScenes(engine::SceneManager& scenes)

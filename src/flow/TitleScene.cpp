@@ -41,7 +41,6 @@
 #include "flow/SceneUiLink.h"
 #include "flow/StartupNotice.h"
 #include "flow/TestScript.h"
-#include "flow/TitleLoadingText.h"
 #include "flow/TitleStartupLink.h"
 #include "flow/VersionGate.h"
 #include "player/Player.h"
@@ -132,11 +131,7 @@ void TitleScene::InitReference()
     if (engine::GameObject* effects = engine::GameObject::Find("EffectCanvas"))
         if (engine::GameObject* bg = SceneChild::Object(*effects, "BG"))
             _bg = &bg->transform();
-    if (engine::GameObject* load = SceneChild::Object(root, "AddressbleLoadUI"))
-    {
-        _panel = _loadingPanel ? _loadingPanel : load->GetComponent<TitleLoadingText>();
-        load->SetActive(false);
-    }
+    _panel = _loadingPanel;
     _sceneChangeEventButton = SceneChild::Get<Button>(root, "Btn_SceneChangeRect");
     if (_sceneChangeEventButton)
     {

@@ -32,7 +32,7 @@ class TitleStartupLink;
 class TitleScene final : public BaseScene
 {
 public:
-    // The services the start-up needs, the loading panel (none: the title's own text stand-in) and
+    // The services the start-up needs, the loading panel (none: no panel) and
     // the interface the scene change starts; set by the app before the chain starts.
     static void SetLinks(TitleStartupLink* startup, LoadingPanelLink* loadingPanel, SceneUiLink* ui)
     {

@@ -159,8 +159,6 @@ def title_scene():
             text("Text_Title", rect((0.5, 0.5), (0, 60), (1800, 300)), "", 200, GOLD),
         ]),
         text("Text_Version", rect((1, 0), (-250, 80), (450, 100)), "", 60),
-        node("AddressbleLoadUI", rect((0.5, 0.06), (0, 0), (2200, 160)), [image(SHADE), {"type": "TitleLoadingText"}],
-             [text("Text", rect(stretch=True), "", 72)], active=False),
         node("Btn_SceneChangeRect", rect(stretch=True), [image([0, 0, 0, 0], raycast=True), {"type": "Button"}],
              [text("Text", rect((0.5, 0.15), (0, 0), (2000, 200)), "Touch to start", 100)], active=False),
         login, consent, new_version, narration, notice,
