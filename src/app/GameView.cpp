@@ -52,6 +52,18 @@ void GameView::AttachTutorial(bool tutorialOverlays)
     if (tutorialOverlays)
         ScriptRunner::SetOverlay(&scriptOverlays_);
     GuideManager::SetButtons(&guideButtons_);
+    // A locked button's hint slides in as a text notice, when one is free to show.
+    guideButtons_.SetNotices(
+        []
+        {
+            const USlideNotificationViewer* notices = HudLink::SlideNotificationViewer();
+            return notices && notices->IsLetterViewerAvailable();
+        },
+        [](const std::string& text)
+        {
+            if (USlideNotificationViewer* notices = HudLink::SlideNotificationViewer())
+                notices->EnableLetterWithText(text);
+        });
 }
 
 void GameView::AttachToBattle(bool tutorialOverlays)

@@ -4,6 +4,7 @@
 #include "core/ClientConst.h"
 #include "data/StageData.h"
 #include "engine/Engine.h"
+#include "engine/QuotedText.h"
 #include "engine/Time.h"
 #include "flow/DeviceTimeCheck.h"
 #include "flow/NetworkManager.h"
@@ -24,6 +25,7 @@
 #include "services/local/SqliteDatabase.h"
 #include "services/local/SqliteDocumentStore.h"
 #include "ui/framework/UrlOpener.h"
+#include "ui/hud/URequestReviewPopupUI.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,7 @@ OnlineSession::~OnlineSession()
         DeviceTimeCheck::Instance().Stop();
     stageCommits_.Disconnect();
     saveReports_.Disconnect();
+    URequestReviewPopupUI::SetStorePage({});
 }
 
 bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
@@ -60,6 +63,14 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
     }
     // The only web addresses the screens may open.
     UrlOpener::SetAllowList(config_.links.allowed);
+    // A store page the browser would refuse is a setting to mend, not a button that does nothing.
+    if (!config_.links.storePage.empty() && !UrlOpener::IsAllowed(config_.links.storePage))
+    {
+        error = fmt::format("{}: /links/store_page '{}' is not on /links/allowed", configFile.string(),
+                            engine::QuotedText::Of(config_.links.storePage));
+        return false;
+    }
+    URequestReviewPopupUI::SetStorePage(config_.links.storePage);
     using services::ServiceConfig;
     db_ = services::SqliteDatabase::Open(ServiceConfig::Resolve(dataFolder, config_.database), error);
     if (!db_)

@@ -114,4 +114,20 @@ TEST(BadInputApp, NumbersOutOfRangeAreRefusedWithAPlainMessage)
     }
 }
 
+// A store page the link settings do not allow stops the start with the setting named.
+TEST(BadInputApp, AStorePageOffTheAllowListIsRefusedAtStart)
+{
+    testing_support::TempDir dir;
+    const auto config = dir.Write("config.json", R"({"links": {"allowed": ["https://help.example/"],
+                                                           "store_page": "https://store.example/idlerpg"}})");
+    const auto run = RunProcess(IDLERPG_EXE_PATH,
+                                {"--headless", "--frames", "10", "--assets", IDLERPG_SOURCE_ASSETS,
+                                 "--data-dir", (dir.Path() / "data").string(), "--config", config.string()});
+    EXPECT_NE(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.err.find("/links/store_page 'https://store.example/idlerpg' is not on /links/allowed"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("scene GameScene"), std::string::npos) << run.out;
+}
+
 } // namespace

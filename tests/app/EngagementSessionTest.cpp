@@ -6,6 +6,7 @@
 #include "app/WindowAdPresenter.h"
 #include "core/ClientConst.h"
 #include "core/TimeManager.h"
+#include "data/LocalizingManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/AdMobManager.h"
+#include "flow/GuideManager.h"
 #include "flow/NetworkManager.h"
 #include "player/Player.h"
 #include "player/PlayerContext.h"
@@ -28,6 +30,7 @@
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/UrlOpener.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -66,7 +69,9 @@ protected:
         engine::Random::Shared().Seed(7);
         const std::string key(86, 'K');
         config = data.Write("config.json", R"({"ads": {"sdkKey": ")" + key +
-                                               R"(", "unitId": "0123456789abcdef", "adSeconds": 3}})");
+                                               R"(", "unitId": "0123456789abcdef", "adSeconds": 3},
+                                                   "links": {"allowed": ["https://store.example/"],
+                                                             "store_page": "https://store.example/idlerpg"}})");
         engine.sceneManager().RegisterBuilder("GameScene", [](engine::Scene&) {});
         engine.sceneManager().LoadScene("GameScene");
         FrameworkComponents::Register();
@@ -171,15 +176,27 @@ TEST_F(EngagementSessionTest, ARaceStageLogsItsEventsAndAConsentReachesTheServic
     EXPECT_EQ(engagement.Ads().UserId(), "") << "a withdrawn consent takes the id back";
 }
 
+// The game drawn into an offscreen window, with its HUD over the battle.
+class EngagementWindowTest : public EngagementSessionTest
+{
+protected:
+    void OpenView()
+    {
+        std::string error;
+        surface = engine::SdlWindow::OpenOffscreen(540, 960, error);
+        ASSERT_TRUE(surface) << error;
+        ASSERT_TRUE(view.Open(surface->MakeBackend(view.fonts()), error)) << error;
+    }
+
+    std::unique_ptr<engine::SdlWindow> surface;
+    app::GameView view;
+};
+
 // The simulated ad covers the window for its seconds: the game loses the focus and stops, a touch
 // reaches nothing under it, and once it closes the reward is paid once and the game runs on.
-TEST_F(EngagementSessionTest, TheSimulatedAdCoversTheWindowThenPaysOnceAndGivesTheGameBack)
+TEST_F(EngagementWindowTest, TheSimulatedAdCoversTheWindowThenPaysOnceAndGivesTheGameBack)
 {
-    std::string error;
-    auto surface = engine::SdlWindow::OpenOffscreen(540, 960, error);
-    ASSERT_TRUE(surface) << error;
-    app::GameView view;
-    ASSERT_TRUE(view.Open(surface->MakeBackend(view.fonts()), error)) << error;
+    ASSERT_NO_FATAL_FAILURE(OpenView());
     view.AttachToBattle(false); // no tutorial over the menu bar
     testing_support::UiDriver ui(engine);
     const char* store = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Store";
@@ -202,6 +219,7 @@ TEST_F(EngagementSessionTest, TheSimulatedAdCoversTheWindowThenPaysOnceAndGivesT
     // In the window: the whole game area is the ad's backdrop, its panel in the middle.
     surface->DrawFrame(view.drawer(), engine::Time::realtimeSinceStartup(), 0.0f);
     const testing_support::TempDir shots;
+    std::string error;
     const auto file = (shots.Path() / "ad.png").string();
     ASSERT_TRUE(surface->SavePng(file, error)) << error;
     if (const char* keep = std::getenv("IDLERPG_KEEP_AD_SHOT"))
@@ -228,6 +246,43 @@ TEST_F(EngagementSessionTest, TheSimulatedAdCoversTheWindowThenPaysOnceAndGivesT
     EXPECT_FALSE(AdMobManager::Instance().IsFlowRunning());
     EXPECT_EQ(AdMobManager::Instance().adCount, 1);
     EXPECT_TRUE(ui.CanClick(store));
+}
+
+// The configured store page is what the review popup's yes opens in the browser.
+TEST_F(EngagementWindowTest, TheReviewPopupsYesOpensTheConfiguredStorePage)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenView());
+    view.AttachToBattle(false);
+    testing_support::UiDriver ui(engine);
+    std::vector<std::string> opened;
+    UrlOpener::SetLauncher([&opened](const std::vector<std::string>& argv)
+                           { return opened.push_back(argv.back()), true; });
+    view.hud().OpenReviewPopup();
+    engine.RunFrames(2);
+    EXPECT_TRUE(ui.Click("UIManager/GameUI/USafeArea/URequestReviewUI/ContentBox/Btn_Yes"));
+    UrlOpener::SetLauncher(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/idlerpg"});
+}
+
+// A button the tutorial has not reached yet answers a tap with its guide's hint, sliding in.
+TEST_F(EngagementWindowTest, ALockedButtonsHintSlidesInAsANotice)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenView());
+    view.AttachToBattle(false);
+    // The game scene starts the tutorial once the view is attached: the fixture's battle started
+    // it before, with no buttons to lock.
+    engine::GameObject::DestroyImmediate(&GuideManager::Instance().gameObject());
+    GuideManager::Instance();
+    testing_support::UiDriver ui(engine);
+    engine.RunFrames(2);
+    const char* letter = "UIManager/GameUI/USafeArea/USlideNotificationViewer/UOnlyLetterSlideViewer";
+    EXPECT_FALSE(ui.IsVisible(letter));
+    const char* store = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Store";
+    ASSERT_FALSE(ui.IsInteractable(store));
+    ui.Tap(ui.Center(store));
+    engine.RunFrames(12);
+    EXPECT_TRUE(ui.IsVisible(letter));
+    EXPECT_EQ(ui.Text(std::string(letter) + "/Text_Information"), LocalizingManager::GetLocalizing(521203));
 }
 
 } // namespace

@@ -24,6 +24,7 @@ TEST(ServiceConfig, AFileWithAFewKeysKeepsTheOtherDefaults)
     EXPECT_EQ(config->database, ServiceConfig{}.database);
     EXPECT_TRUE(config->time.trustLocalClockWhenUnreachable);
     EXPECT_FALSE(config->time.backendTime);
+    EXPECT_TRUE(config->links.storePage.empty());
 }
 
 TEST(ServiceConfig, ABadSettingNamesTheFileAndTheKey)
@@ -37,6 +38,8 @@ TEST(ServiceConfig, ABadSettingNamesTheFileAndTheKey)
         {R"({"store": {"get": {"fail": "sometimes"}}})", "/store/get/fail"},
         {R"({"commit": {"retry_first_seconds": -1}})", "/commit/retry_first_seconds"},
         {R"({"report_saves": "yes"})", "/report_saves"},
+        {R"({"links": {"store_page": "http://store.example/game"}})", "/links/store_page"},
+        {R"({"links": {"store_page": 3}})", "/links/store_page"},
     };
     for (const auto& [text, key] : cases)
     {

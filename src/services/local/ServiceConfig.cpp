@@ -189,6 +189,18 @@ void ReadAll(const Json& root, ServiceConfig& c)
         ReadNumber(*m, "/commit", "load_timeout_seconds", c.commit.loadTimeoutSeconds, 0.1, 600.0);
     }
     if (const Json* l = Member(root, "", "links"))
+    {
+        const auto https = [](const Json& a)
+        {
+            return a.is_string() && a.get<std::string>().rfind("https://", 0) == 0 &&
+                   a.get<std::string>().size() > 8;
+        };
+        if (const Json* page = Member(*l, "/links", "store_page"))
+        {
+            if (!https(*page))
+                Bad("/links/store_page", "an https:// address");
+            c.links.storePage = page->get<std::string>();
+        }
         if (const Json* allowed = Member(*l, "/links", "allowed"))
         {
             if (!allowed->is_array())
@@ -196,12 +208,12 @@ void ReadAll(const Json& root, ServiceConfig& c)
             for (std::size_t i = 0; i < allowed->size(); ++i)
             {
                 const Json& a = (*allowed)[i];
-                if (!a.is_string() || a.get<std::string>().rfind("https://", 0) != 0 ||
-                    a.get<std::string>().size() <= 8)
+                if (!https(a))
                     Bad("/links/allowed/" + std::to_string(i), "an https:// address");
                 c.links.allowed.push_back(a.get<std::string>());
             }
         }
+    }
 }
 
 } // namespace

@@ -105,6 +105,8 @@ struct ServiceConfig
         // The web addresses the game may open in the browser: each an https:// address, matched
         // whole, or as a prefix when it ends in "/".
         std::vector<std::string> allowed;
+        // The store page the review popup's yes opens (none when empty); it has to be allowed.
+        std::string storePage;
     } links;
 
     // Reads a configuration file over the defaults. None with `error` naming the file and the key.

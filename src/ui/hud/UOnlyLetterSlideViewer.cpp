@@ -39,6 +39,14 @@ void UOnlyLetterSlideViewer::EnableWithLocalizingKey(int key)
     Enable();
 }
 
+void UOnlyLetterSlideViewer::EnableWithText(std::string text)
+{
+    _currentConfig = _viewerConfigDictionary[eOnlyLetterViewerType::LocalizingFlexible];
+    _informationText->SetRichText(true);
+    _informationText->SetText(std::move(text));
+    Enable();
+}
+
 void UOnlyLetterSlideViewer::EnableWithOutsideText(std::string text, float holdSeconds)
 {
     LetterViewerDataConfig config = _viewerConfigDictionary[eOnlyLetterViewerType::LocalizingFlexible];

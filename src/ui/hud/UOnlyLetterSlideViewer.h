@@ -29,6 +29,8 @@ public:
     void InitReference() override;
     void Enable(eOnlyLetterViewerType type);
     void EnableWithLocalizingKey(int key);
+    // A localised line the caller has already looked up (a locked button's hint).
+    void EnableWithText(std::string text);
     // Text from outside the game (a toast's message), shown as written: its tags stay text.
     void EnableWithOutsideText(std::string text, float holdSeconds);
     void Enable() override;

@@ -62,6 +62,12 @@ void USlideNotificationViewer::EnableLetterWithLocalizingKey(int key)
         _onlyLetterSlideViewer->EnableWithLocalizingKey(key);
 }
 
+void USlideNotificationViewer::EnableLetterWithText(std::string text)
+{
+    if (IsLetterViewerAvailable())
+        _onlyLetterSlideViewer->EnableWithText(std::move(text));
+}
+
 void USlideNotificationViewer::ShowToast(const std::string& message, eToastLength length)
 {
     const double shown =

@@ -23,6 +23,7 @@ public:
     void NotifyPlayerDefeated();
     void NotifyLockedRelic();
     void EnableLetterWithLocalizingKey(int key);
+    void EnableLetterWithText(std::string text);
 
     // ToastView: the message is outside text, held for the toast's length less the slide.
     void ShowToast(const std::string& message, eToastLength length) override;
