@@ -78,6 +78,16 @@ std::chrono::steady_clock::time_point ProcessStart()
     static const auto start = std::chrono::steady_clock::now();
     return start;
 }
+
+// One line of the boot timing: the wall time since the process started, then what was reached.
+void PrintStamp(std::string_view what)
+{
+    fmt::print(
+        "{:7.1f} ms {}\n",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ProcessStart()).count(),
+        what);
+    std::fflush(stdout);
+}
 } // namespace
 
 int App::Main(int argc, char** argv)
@@ -164,6 +174,8 @@ int App::Main(int argc, char** argv)
             return Fail(error);
         if (!CheckGameData(error))
             return Fail(error);
+        if (options.bootTiming)
+            PrintStamp("data checked");
         if (!options.screenshot.empty())
             return RunScreenshot(options);
         if (options.headless || options.frames || options.minutes)
@@ -252,6 +264,8 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
     if (!online.Open(data.Path(), options.configFile, error) ||
         !engagement.Open(data.Path(), options.configFile, error))
         return nullptr;
+    if (options.bootTiming)
+        PrintStamp("services open");
     RegisterGameComponents();
     RegisterScenes();
     auto services = std::make_unique<TitleServices>(online, engagement, battle, engine.clock(), data.Path());
@@ -269,11 +283,7 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
                 // The start-up's lines, and where the player starts once it is in; with the boot
                 // timing every step, stamped with the wall time since the process started.
                 if (timing)
-                    fmt::print("{:7.1f} ms {}\n",
-                               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                         ProcessStart())
-                                   .count(),
-                               line);
+                    PrintStamp(line);
                 else if (line.starts_with("scene ") || line.starts_with("start-up: waiting") ||
                          line.starts_with("title: ") || line.starts_with("opening: "))
                     fmt::print("{}\n", line);

@@ -2,16 +2,16 @@
 
 #include "core/ClientConst.h"
 #include "core/Culture.h"
-#include "data/loader/DataManager.h"
-#include "data/loader/PackagedPath.h"
 #include "data/ProgressSaveView.h"
-#include "data/loader/ReferenceCheck.h"
 #include "data/RelicBasedSkillConfig.h"
 #include "data/RelicDataComparer.h"
 #include "data/RelicEnhanceTable.h"
 #include "data/RelicIndexesContainer.h"
 #include "data/SkillClassRegistry.h"
 #include "data/SkillTable.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/ReferenceCheck.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -277,6 +277,6 @@ void RelicTable::CheckReferences(std::vector<TableDefect>& defects) const
         check.Text(index, "NameKey", relic.NameKey);
         check.Text(index, "InfoKey", relic.InfoKey);
         check.Formula(index, "Coefficient", 1, RelicEnhanceTable::Relic_Array_Row_Length,
-                      [&](std::int64_t level) { relic.GetCoefficient(level); });
+                      relic.GetCoefficientFormula());
     }
 }

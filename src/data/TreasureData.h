@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/loader/DoubleFormulaCalculator.h"
 #include "data/SkillConnectedData.h"
+#include "data/loader/DoubleFormulaCalculator.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +24,7 @@ public:
 
     // Owned (passive) effect in percent at a level.
     double GetEffectOwn(std::int64_t level) const;
+    const DoubleFormulaCalculator& GetEffectOwnFormula() const { return _effectOwnFormula; }
     // Enhancement costs at a level in each metal; 0 in a metal the kind does not pay with.
     double GetEnhanceBronzeCost(std::int64_t level) const;
     double GetEnhanceSilverCost(std::int64_t level) const;

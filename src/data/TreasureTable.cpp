@@ -1,14 +1,14 @@
 #include "data/TreasureTable.h"
 
-#include "data/loader/DataManager.h"
-#include "data/loader/PackagedPath.h"
 #include "data/ProgressSaveView.h"
-#include "data/loader/ReferenceCheck.h"
 #include "data/RelicEnhanceTable.h"
 #include "data/SkillClassRegistry.h"
 #include "data/SkillTable.h"
 #include "data/TreasureBasedSkillConfig.h"
 #include "data/TreasureIndexesContainer.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/PackagedPath.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -240,17 +240,15 @@ void TreasureTable::CheckReferences(std::vector<TableDefect>& defects) const
         check.Text(key, "NameKey", treasure.NameKey);
         check.Text(key, "InfoKey", treasure.InfoKey);
         check.Text(key, "EffectOwnKey", treasure.EffectOwnKey);
-        check.Formula(key, "Coefficient", 1, highest,
-                      [&](std::int64_t level) { treasure.GetCoefficient(level); });
-        check.Formula(key, "EffectOwn", 1, highest,
-                      [&](std::int64_t level) { treasure.GetEffectOwn(level); });
+        check.Formula(key, "Coefficient", 1, highest, treasure.GetCoefficientFormula());
+        check.Formula(key, "EffectOwn", 1, highest, treasure.GetEffectOwnFormula());
         for (int i = 0; i < static_cast<int>(treasure.EnhanceCostFormulas().size()); ++i)
         {
             const std::string_view column = Data::TreasureData::EnhanceCostFormulaString(i, treasure.Type);
             if (column.empty())
                 continue;
             const auto& formula = treasure.EnhanceCostFormulas()[static_cast<size_t>(i)];
-            check.Formula(key, column, 1, highest, [&](std::int64_t level) { formula.GetValue(level); });
+            check.Formula(key, column, 1, highest, formula);
         }
     }
 }

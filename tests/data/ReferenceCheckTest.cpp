@@ -3,7 +3,6 @@
 #include "DataTestSupport.h"
 #include "TableFolder.h"
 #include "data/CharacterSkillTable.h"
-#include "data/loader/DataChecker.h"
 #include "data/DialogueTable.h"
 #include "data/EffectTable.h"
 #include "data/LocalizingTable.h"
@@ -12,6 +11,10 @@
 #include "data/SkillTable.h"
 #include "data/SoundTable.h"
 #include "data/StageTable.h"
+#include "data/loader/DataChecker.h"
+#include "data/loader/DoubleFormulaCalculator.h"
+#include "data/loader/FloatFormulaCalculator.h"
+#include "data/loader/TableBase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,6 +98,40 @@ TEST(ReferenceCheck, TextsAreSkippedWithoutALoadedLocalisationTable)
     registry.Add<DialogueTable>();
     registry.Add<MasteryTable>();
     EXPECT_EQ(data_test::DefectText(folder.Check(registry)), "");
+}
+
+// A table with no rows, to hold the defects of formula checks.
+class NoRows final : public TableBase
+{
+protected:
+    void OnLoad() override {}
+};
+
+// A formula that many rows share is computed once when it passes, but never hides a defect: every
+// row of a failing formula, and every wider range or other type of a passing one, is checked.
+TEST(ReferenceCheck, ASharedFormulaIsCheckedOnceButEveryDefectStays)
+{
+    NoRows table;
+    table.SetTableName("NoRows");
+    std::vector<TableDefect> defects;
+    ReferenceCheck check(table, defects, ReferenceCheck::eWording::KeyOnly);
+    // Passes at levels 1 to 5 and fails from level 6 on.
+    const DoubleFormulaCalculator once("1/(6-x)+x*0.25");
+    const DoubleFormulaCalculator never("1/(x-1)+x*0.5");
+    check.Formula(1, "A", 1, 5, once);
+    check.Formula(2, "A", 1, 5, once);
+    EXPECT_TRUE(defects.empty());
+    check.Formula(3, "A", 1, 9, once);
+    check.Formula(4, "A", 1, 3, never);
+    check.Formula(5, "A", 1, 3, never);
+    check.Formula(6, "A", 1, 5, FloatFormulaCalculator("1/(6-x)+x*0.25"));
+    check.Formula(7, "A", 3, 6, FloatFormulaCalculator("1/(6-x)+x*0.25"));
+    std::vector<std::int32_t> rows;
+    for (const TableDefect& defect : defects)
+        rows.push_back(defect.key.value_or(0));
+    EXPECT_EQ(rows, (std::vector<std::int32_t>{3, 4, 5, 7}));
+    ASSERT_EQ(defects.size(), 4u);
+    EXPECT_THAT(defects[0].message, HasSubstr("at level 6"));
 }
 
 } // namespace

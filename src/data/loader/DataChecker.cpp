@@ -61,14 +61,19 @@ DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const T
     }
     if (checkRegistered)
     {
-        TemplateReferenceCheck::Run(report);
+        // The game that keeps the tables plays from this folder and keeps its parsed templates too.
+        TemplateReferenceCheck::Run(report, keepLoaded && previousRoot == assetsRoot);
         SkillClassCheck::Run(report, SkillClassRegistry::Game());
         CheckJsonDocuments(report);
     }
     if (checkFiles)
         AssetFileCheck::Run(report);
     if (!keepLoaded || !report.Ok())
+    {
         DataManager::UnloadTables();
+        if (checkRegistered)
+            engine::TemplateLibrary::Clear();
+    }
     engine::Resources::SetRoot(previousRoot);
     return report;
 }

@@ -12,7 +12,8 @@
 // template and every JSON document of the assets parses, and that every skill class the tables name
 // is a real one, not a placeholder. The tables are unloaded and the
 // resource root restored afterwards, unless keepLoaded asks to keep the tables of a report without
-// defects for the game that follows (a second load would read them all again). With checkFiles every picture
+// defects for the game that follows (a second load would read them all again); the parsed object
+// templates are kept with them when that game plays from the checked folder. With checkFiles every picture
 // and clip the data names must be there and decode (AssetFileCheck).
 class DataChecker
 {

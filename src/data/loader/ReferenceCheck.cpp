@@ -1,16 +1,23 @@
 #include "data/loader/ReferenceCheck.h"
 
-#include "data/loader/DataManager.h"
 #include "data/LocalizingTable.h"
+#include "data/loader/DataManager.h"
 #include "data/loader/TableBase.h"
 
 #include <algorithm>
 #include <exception>
 #include <fmt/format.h>
 #include <limits>
+#include <unordered_set>
 
 namespace
 {
+
+std::unordered_set<std::string>& PassedFormulas()
+{
+    static std::unordered_set<std::string> passed;
+    return passed;
+}
 
 bool IsInt32(int64_t value)
 {
@@ -85,6 +92,22 @@ void ReferenceCheck::Formula(int64_t row, std::string_view column, int64_t first
             return;
         }
     }
+}
+
+std::string ReferenceCheck::PassedKey(std::string_view type, const std::string& formula, int64_t first,
+                                      int64_t last)
+{
+    return fmt::format("{}|{}|{}|{}", type, first, last, formula);
+}
+
+bool ReferenceCheck::PassedBefore(const std::string& key)
+{
+    return PassedFormulas().contains(key);
+}
+
+void ReferenceCheck::RememberPassed(std::string key)
+{
+    PassedFormulas().insert(std::move(key));
 }
 
 void ReferenceCheck::Numbered(int64_t row, std::string_view column, int64_t& expected, std::string_view rule)

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 class TableBase;
@@ -58,7 +59,9 @@ public:
     void Formula(int64_t row, std::string_view column, int64_t first, int64_t last,
                  const std::function<void(int64_t)>& compute);
     // The same for a row's calculator, evaluated on a copy so that the row's cache is left as the
-    // game last used it.
+    // game last used it. Its result depends on the text, the type and the levels only, so a formula
+    // that many rows share is computed once; only a formula that passed is remembered, so every row
+    // of a failing one still gets its defect.
     template <std::derived_from<FormulaCalculator> Calculator>
     void Formula(int64_t row, std::string_view column, int64_t first, int64_t last,
                  const Calculator& formula);
@@ -82,6 +85,12 @@ public:
     static std::string_view MemberName(const ClientConst::EnumNameMap<E>& names, E value);
 
 private:
+    // Formulas of a calculator type that computed at every level of a range, by PassedKey.
+    static std::string PassedKey(std::string_view type, const std::string& formula, int64_t first,
+                                 int64_t last);
+    static bool PassedBefore(const std::string& key);
+    static void RememberPassed(std::string key);
+
     // What is wrong with a localisation key; empty when it has its five texts (or no table is loaded).
     std::string TextProblem(int64_t key) const;
 
@@ -94,8 +103,14 @@ template <std::derived_from<FormulaCalculator> Calculator>
 void ReferenceCheck::Formula(int64_t row, std::string_view column, int64_t first, int64_t last,
                              const Calculator& formula)
 {
+    std::string key = PassedKey(typeid(Calculator).name(), formula.GetFormula(), first, last);
+    if (PassedBefore(key))
+        return;
+    const std::size_t defects = _defects.size();
     const Calculator probe(formula.GetFormula());
     Formula(row, column, first, last, [&](int64_t level) { (void)probe.GetValue(level); });
+    if (_defects.size() == defects)
+        RememberPassed(std::move(key));
 }
 
 template <typename E>

@@ -61,7 +61,7 @@ void ForTable(DataLoadReport& report, eTableName name, Fn&& fn)
 
 } // namespace
 
-void TemplateReferenceCheck::Run(DataLoadReport& report)
+void TemplateReferenceCheck::Run(DataLoadReport& report, bool keepParsed)
 {
     engine::TemplateLibrary::Clear();
     const std::vector<std::string> problems = engine::TemplateLibrary::CheckAll();
@@ -98,6 +98,7 @@ void TemplateReferenceCheck::Run(DataLoadReport& report)
         if (!ofNamed)
             report.assetDefects.push_back(problem);
     }
-    // The templates were read from the checked folder; later users load their own.
-    engine::TemplateLibrary::Clear();
+    // The templates were read from the checked folder; later users of another folder load their own.
+    if (!keepParsed)
+        engine::TemplateLibrary::Clear();
 }

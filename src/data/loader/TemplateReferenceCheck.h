@@ -9,6 +9,8 @@ class TemplateReferenceCheck
 {
 public:
     // Adds one defect per row whose template is missing or broken to that table's entry, and every
-    // problem of every template below Templates/ to the report's asset defects.
-    static void Run(DataLoadReport& report);
+    // problem of every template below Templates/ to the report's asset defects. With keepParsed the
+    // templates stay parsed for a game that plays from the same folder (so they are read once);
+    // otherwise the library is emptied again.
+    static void Run(DataLoadReport& report, bool keepParsed = false);
 };
