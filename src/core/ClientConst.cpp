@@ -13,12 +13,6 @@ namespace
 
 struct NumberCache
 {
-    struct Hash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-
     NumberCache()
     {
         texts.reserve(ClientConst::NumberCacheSize + 1);
@@ -26,12 +20,10 @@ struct NumberCache
         for (std::int64_t n = 1; n <= ClientConst::NumberCacheSize; ++n)
         {
             texts.push_back(std::to_string(n));
-            numbers.emplace(texts.back(), n);
         }
     }
 
     std::vector<std::string> texts; // index n holds the text of n
-    std::unordered_map<std::string, std::int64_t, Hash, std::equal_to<>> numbers;
 };
 
 const NumberCache& Numbers()
@@ -127,11 +119,21 @@ std::int64_t ClientConst::StringToLong(std::string_view text)
 
 std::optional<std::int64_t> ClientConst::TryStringToLong(std::string_view text)
 {
-    const auto& numbers = Numbers().numbers;
-    const auto found = numbers.find(text);
-    if (found == numbers.end())
+    // Exactly the cached texts: plain digits without a leading zero, 1 to the cache size. Read
+    // straight off the digits, as the save keys are read every frame.
+    static_assert(NumberCacheSize < 1000, "the texts have at most three digits");
+    if (text.empty() || text.size() > 3 || text.front() == '0')
         return std::nullopt;
-    return found->second;
+    std::int64_t n = 0;
+    for (const char c : text)
+    {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (!HasLongToString(n))
+        return std::nullopt;
+    return n;
 }
 
 const std::array<std::int64_t, 101>& ClientConst::RequireSummonItemLevelEXP()

@@ -19,9 +19,25 @@ int Animator::StringToHash(std::string_view name)
     return static_cast<int>(~crc);
 }
 
+Animator::Parameter* Animator::FindParameter(int id)
+{
+    for (auto& [key, p] : parameters_)
+        if (key == id)
+            return &p;
+    return nullptr;
+}
+
+const Animator::Parameter* Animator::FindParameter(int id) const
+{
+    return const_cast<Animator*>(this)->FindParameter(id);
+}
+
 void Animator::Set(int id, ParameterType type, float value)
 {
-    Parameter& p = parameters_[id];
+    Parameter* found = FindParameter(id);
+    if (!found)
+        found = &parameters_.emplace_back(id, Parameter{}).second;
+    Parameter& p = *found;
     p.type = type;
     p.value = value;
     if (type == ParameterType::Trigger && value != 0.0f)
@@ -30,23 +46,23 @@ void Animator::Set(int id, ParameterType type, float value)
 
 float Animator::Get(int id) const
 {
-    auto it = parameters_.find(id);
-    return it == parameters_.end() ? 0.0f : it->second.value;
+    const Parameter* p = FindParameter(id);
+    return p ? p->value : 0.0f;
 }
 
 bool Animator::ConsumeTrigger(int id)
 {
-    auto it = parameters_.find(id);
-    if (it == parameters_.end() || it->second.value == 0.0f)
+    Parameter* p = FindParameter(id);
+    if (!p || p->value == 0.0f)
         return false;
-    it->second.value = 0.0f;
+    p->value = 0.0f;
     return true;
 }
 
 int Animator::TriggerCount(int id) const
 {
-    auto it = parameters_.find(id);
-    return it == parameters_.end() ? 0 : it->second.triggers;
+    const Parameter* p = FindParameter(id);
+    return p ? p->triggers : 0;
 }
 
 void Animator::BindEvent(std::string name, ClipHandler handler)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -117,7 +118,11 @@ private:
     void Set(int id, ParameterType type, float value);
     float Get(int id) const;
 
-    std::unordered_map<int, Parameter> parameters_;
+    // An actor has a dozen parameters, read and written every frame: a short list searched in
+    // order beats hashing.
+    std::vector<std::pair<int, Parameter>> parameters_;
+    Parameter* FindParameter(int id);
+    const Parameter* FindParameter(int id) const;
 };
 
 } // namespace engine

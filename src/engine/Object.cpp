@@ -16,16 +16,19 @@ struct Slot
 
 struct Registry
 {
-    std::vector<Slot> slots{Slot{}}; // slot 0 stays empty so a default handle never resolves
+    std::vector<Slot> slots; // slot 0 stays empty so a default handle never resolves
     std::vector<std::uint32_t> freeSlots;
     std::size_t live = 0;
     std::uint64_t nextInstanceId = 1;
 };
 
+// Set up before any code runs (no guard to test on every handle resolved) and torn down after
+// every object with a constructor of its own.
+constinit Registry theRegistry;
+
 Registry& TheRegistry()
 {
-    static Registry registry;
-    return registry;
+    return theRegistry;
 }
 } // namespace
 
@@ -40,6 +43,8 @@ Object::Object()
     }
     else
     {
+        if (r.slots.empty())
+            r.slots.emplace_back();
         index = static_cast<std::uint32_t>(r.slots.size());
         r.slots.emplace_back();
     }

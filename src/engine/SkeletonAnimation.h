@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -38,8 +39,9 @@ public:
     };
 
     float timeScale = 1.0f;
-    // Animation lengths in seconds, by name; templates fill them.
-    std::map<std::string, float> animations;
+    // Animation lengths in seconds, by name; templates fill them. Looked up by a plain name every
+    // frame, so the lookup takes it without building a string.
+    std::map<std::string, float, std::less<>> animations;
     std::vector<std::string> skins{"default"};
     // The folder of the figure's sprite parts ("Sprite/Figure/Hero_Pip": body.png, and body_<skin>.png
     // where a skin swaps the body); empty for a skeleton that is not drawn as a figure. A figure

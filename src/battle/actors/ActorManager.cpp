@@ -104,9 +104,26 @@ Actor* ActorManager::FindCharacter() const
     return found;
 }
 
+namespace
+{
+// The hero is asked for many times a frame; its cast is made once for each object set as the
+// hero (a handle names one object for its whole life).
+engine::ObjectHandle castHero;
+Actor* castHeroActor = nullptr;
+} // namespace
+
 Actor* ActorManager::PlayerCharacter()
 {
-    return dynamic_cast<Actor*>(Player::PlayerCharacter().Get());
+    const engine::Ref<engine::Object> hero = Player::PlayerCharacter();
+    engine::Object* object = hero.Get();
+    if (!object)
+        return nullptr;
+    if (!(hero.handle() == castHero))
+    {
+        castHeroActor = dynamic_cast<Actor*>(object);
+        castHero = hero.handle();
+    }
+    return castHeroActor;
 }
 
 BattleLinks ActorManager::Links()

@@ -3,8 +3,8 @@
 #include "battle/effects/EffectComponents.h"
 #include "battle/effects/SpineEffect.h"
 #include "core/AddressablesSystem.h"
-#include "data/loader/DataManager.h"
 #include "data/EffectTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -82,7 +82,18 @@ BaseEffect* EffectManager::CreateEffect(int index)
 BaseEffect* EffectManager::Show(BaseEffect& effect, engine::Vector3 position, float durationTime)
 {
     effect.transform().SetParent(&transform());
-    _worldSpawnEffectDic[_worldID] = &effect;
+    if (const auto found = _worldSpawnEffectDic.find(_worldID); found != _worldSpawnEffectDic.end())
+        found->second = &effect;
+    else if (!_spareEntries.empty())
+    {
+        auto entry = std::move(_spareEntries.back());
+        _spareEntries.pop_back();
+        entry.key() = _worldID;
+        entry.mapped() = &effect;
+        _worldSpawnEffectDic.insert(std::move(entry));
+    }
+    else
+        _worldSpawnEffectDic.emplace(_worldID, &effect);
     effect.Enable(_worldID, position, durationTime);
     return &effect;
 }
@@ -93,7 +104,7 @@ void EffectManager::RegisterEffectPool(std::uint32_t worldID)
     if (found == _worldSpawnEffectDic.end())
         return;
     const engine::Ref<BaseEffect> effect = found->second;
-    _worldSpawnEffectDic.erase(found);
+    _spareEntries.push_back(_worldSpawnEffectDic.extract(found));
     if (BaseEffect* live = effect.Get())
         _effectPoolDic.try_emplace(live->Index(), kPoolCapacity).first->second.Register(effect);
 }

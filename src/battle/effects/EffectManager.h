@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 // Owns every effect object of the run: pools them per effect-table index, gives each spawn a new
 // effect world id (a counter of its own, apart from the actors' ids) and keeps the live ones by
@@ -62,4 +63,7 @@ private:
     std::uint32_t _worldID = 0;
     std::map<int, Pool> _effectPoolDic;
     std::map<std::uint32_t, engine::Ref<BaseEffect>> _worldSpawnEffectDic;
+    // Entries of effects gone back to their pools, kept for the next shown effect: a hit shows
+    // effects many times a second, and each would otherwise allocate its entry.
+    std::vector<std::map<std::uint32_t, engine::Ref<BaseEffect>>::node_type> _spareEntries;
 };
