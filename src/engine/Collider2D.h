@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector2.h"
 
 #include <memory>
@@ -52,6 +53,10 @@ private:
     // Where the body was last put; an unchanged pose is not set again.
     Vector2 placedAt_;
     float placedAngle_ = 0.0f;
+    // The z angle of the rotation `angleOf_`, kept so it is not worked out every step.
+    Quaternion angleOf_;
+    float angle_ = 0.0f;
+    bool angleKnown_ = false;
 };
 
 } // namespace engine

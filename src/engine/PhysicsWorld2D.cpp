@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
+#include <cstring>
 
 namespace engine
 {
@@ -15,6 +16,11 @@ namespace engine
 namespace
 {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+bool SameBits(const Quaternion& a, const Quaternion& b)
+{
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
 
 Collider2D* ColliderOf(b2Fixture* fixture)
 {
@@ -117,7 +123,15 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
         c.builtScale_ = builtFor;
     }
     const Vector3 centre = pose.position + pose.rotation * Vector3::Scale(pose.scale, Vector3(c.offset()));
-    const float angle = pose.rotation.eulerAngles().z * kDegToRad;
+    // Most rotations hold still between steps; the angle is only worked out again when the
+    // rotation's bits differ, so it is the very value it would be.
+    if (!c.angleKnown_ || !SameBits(pose.rotation, c.angleOf_))
+    {
+        c.angleOf_ = pose.rotation;
+        c.angle_ = pose.rotation.eulerAngles().z * kDegToRad;
+        c.angleKnown_ = true;
+    }
+    const float angle = c.angle_;
     // Setting the same pose again would change nothing in Box2D; most colliders stand still.
     const Vector2 at{centre.x, centre.y};
     if (!rebuild && at == c.placedAt_ && angle == c.placedAngle_)
