@@ -119,6 +119,7 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
         fd.density = 1.0f;
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
         c.body_->CreateFixture(&fd);
+        c.body_->SetAwake(true);
         c.shapeDirty_ = false;
         c.builtScale_ = builtFor;
     }
@@ -137,6 +138,7 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
     if (!rebuild && at == c.placedAt_ && angle == c.placedAngle_)
         return;
     c.body_->SetTransform({at.x, at.y}, angle);
+    c.body_->SetAwake(true);
     c.placedAt_ = at;
     c.placedAngle_ = angle;
 }
@@ -153,6 +155,11 @@ void PhysicsWorld2D::Step()
     // Every body is a still sensor placed by its transform, so there is nothing to integrate: a
     // zero step only finds and updates the contacts, and skips the per-island solve with its timers.
     world_->Step(0.0f, 1, 1);
+    // Box2D updates only the contacts with an awake body. Between two bodies that were not placed
+    // or rebuilt since this step, a contact cannot change, so they sleep until they are; a body
+    // placed by a query or a handler before the next step stays awake for it.
+    for (Collider2D* c : colliders_)
+        c->body_->SetAwake(false);
     Dispatch();
 }
 
