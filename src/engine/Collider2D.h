@@ -48,7 +48,8 @@ private:
     Vector2 offset_;
     b2Body* body_ = nullptr;
     bool shapeDirty_ = true;
-    Vector2 builtScale_; // the scale the fixture was built for
+    Vector2 builtScale_;          // the scale the fixture was built for
+    bool builtAsTrigger_ = false; // isTrigger as it was when the fixture was built
     std::unique_ptr<b2Shape> shape_;
     // Where the body was last put; an unchanged pose is not set again.
     Vector2 placedAt_;

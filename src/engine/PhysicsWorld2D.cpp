@@ -43,6 +43,9 @@ public:
         const Collider2D* cb = ColliderOf(b);
         if (&ca->gameObject() == &cb->gameObject())
             return false;
+        // Two solid colliders touching is not a trigger contact; Box2D need not track it.
+        if (!ca->builtAsTrigger_ && !cb->builtAsTrigger_)
+            return false;
         return !world_.IsIgnored(ca->gameObject().layer(), cb->gameObject().layer());
     }
 
@@ -51,8 +54,9 @@ private:
     {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
-        // Two solid colliders touching is not a trigger contact.
-        if (!a->isTrigger && !b->isTrigger)
+        // Two solid colliders touching is not a trigger contact. A contact ended by switching a
+        // collider's trigger goes by the setting it began under, so its exit is heard.
+        if (!a->builtAsTrigger_ && !b->builtAsTrigger_)
             return;
         world_.pending_.push_back({enter, a, b});
     }
@@ -107,7 +111,9 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
 {
     const Transform::Pose pose = c.transform().WorldPose();
     const Vector2 builtFor{pose.scale.x, pose.scale.y};
-    const bool rebuild = c.shapeDirty_ || !(c.builtScale_ == builtFor);
+    // A collider turned into or out of a trigger is built again, so Box2D looks for its contacts
+    // anew under the changed filter; contacts it keeps are not heard again (see Dispatch).
+    const bool rebuild = c.shapeDirty_ || !(c.builtScale_ == builtFor) || c.isTrigger != c.builtAsTrigger_;
     if (rebuild)
     {
         while (b2Fixture* f = c.body_->GetFixtureList())
@@ -122,6 +128,7 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
         c.body_->SetAwake(true);
         c.shapeDirty_ = false;
         c.builtScale_ = builtFor;
+        c.builtAsTrigger_ = c.isTrigger;
     }
     const Vector3 centre = pose.position + pose.rotation * Vector3::Scale(pose.scale, Vector3(c.offset()));
     // Most rotations hold still between steps; the angle is only worked out again when the

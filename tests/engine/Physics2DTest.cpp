@@ -99,6 +99,31 @@ TEST_F(Physics2DTest, TriggersReportEnterAndExitToBothObjects)
     EXPECT_EQ(missileLog.seen.size(), 3u);
 }
 
+TEST_F(Physics2DTest, SwitchingATriggerWhileTouchingEntersAndExits)
+{
+    auto& shield = Make<BoxCollider2D>("shield", {0, 0, 0});
+    auto& log = shield.gameObject().AddComponent<TriggerLog>();
+    auto& target = Make<BoxCollider2D>("monster", {0.2f, 0, 0});
+    auto& targetLog = target.gameObject().AddComponent<TriggerLog>();
+    Frames(2);
+    EXPECT_TRUE(log.seen.empty()) << "two solid colliders";
+    shield.isTrigger = true;
+    Frames(2);
+    shield.isTrigger = false;
+    Frames(2);
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"enter monster", "exit monster"}));
+    EXPECT_EQ(targetLog.seen, (std::vector<std::string>{"enter shield", "exit shield"}));
+
+    target.isTrigger = true;
+    Frames(2);
+    shield.isTrigger = true; // trigger to trigger: the contact goes on unheard
+    Frames(2);
+    target.transform().SetPosition({5, 0, 0});
+    Frames(2);
+    EXPECT_EQ(log.seen,
+              (std::vector<std::string>{"enter monster", "exit monster", "enter monster", "exit monster"}));
+}
+
 TEST_F(Physics2DTest, AColliderRescaledWhileTouchingIsNotEnteredAgain)
 {
     auto& trigger = Make<BoxCollider2D>("hit box", {0, 0, 0});
