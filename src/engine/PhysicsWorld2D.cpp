@@ -58,7 +58,9 @@ private:
         // collider's trigger goes by the setting it began under, so its exit is heard.
         if (!a->builtAsTrigger_ && !b->builtAsTrigger_)
             return;
-        world_.pending_.push_back({enter, a, b});
+        if (b->GetInstanceID() < a->GetInstanceID())
+            std::swap(a, b);
+        world_.pending_.push_back({enter, false, a->GetInstanceID(), b->GetInstanceID(), a, b});
     }
 
     PhysicsWorld2D& world_;
@@ -204,28 +206,34 @@ void PhysicsWorld2D::Dispatch()
     pending_.clear();
     // A shape rebuilt for a new scale ends its contacts and begins them again in the same step;
     // colliders that never stopped touching hear neither.
-    std::vector<bool>& dropped = dropped_;
-    dropped.assign(events.size(), false);
     for (std::size_t i = 0; i < events.size(); ++i)
     {
-        if (events[i].enter || dropped[i])
+        if (events[i].enter || events[i].dropped)
             continue;
         for (std::size_t j = i + 1; j < events.size(); ++j)
         {
-            const bool samePair = (events[j].a == events[i].a && events[j].b == events[i].b) ||
-                                  (events[j].a == events[i].b && events[j].b == events[i].a);
-            if (events[j].enter && !dropped[j] && samePair)
+            if (events[j].enter && !events[j].dropped && events[j].idA == events[i].idA &&
+                events[j].idB == events[i].idB)
             {
-                dropped[i] = dropped[j] = true;
+                events[i].dropped = events[j].dropped = true;
                 break;
             }
         }
     }
-    for (std::size_t i = 0; i < events.size(); ++i)
+    std::erase_if(events, [](const ContactEvent& e) { return e.dropped; });
+    // Box2D finds contacts in the order of its proxy tree, whose shape hangs on every move and on
+    // its margins; the game hears them by the order the colliders were made instead.
+    std::sort(events.begin(), events.end(),
+              [](const ContactEvent& x, const ContactEvent& y)
+              {
+                  if (x.idA != y.idA)
+                      return x.idA < y.idA;
+                  if (x.idB != y.idB)
+                      return x.idB < y.idB;
+                  return x.enter < y.enter;
+              });
+    for (ContactEvent& e : events)
     {
-        if (dropped[i])
-            continue;
-        ContactEvent& e = events[i];
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
         if (!a || !b)

@@ -37,9 +37,13 @@ public:
     bool IsIgnored(int a, int b) const;
 
 private:
+    // One trigger contact beginning or ending; `a` is the collider made first.
     struct ContactEvent
     {
         bool enter;
+        bool dropped;
+        std::uint64_t idA;
+        std::uint64_t idB;
         Ref<Collider2D> a;
         Ref<Collider2D> b;
     };
@@ -55,7 +59,6 @@ private:
     std::vector<Collider2D*> colliders_; // in creation order
     std::vector<ContactEvent> pending_;
     std::vector<ContactEvent> dispatching_;
-    std::vector<bool> dropped_;
     std::vector<Collider2D*> overlapFound_;
     std::array<std::uint32_t, 32> ignore_{}; // bit b of ignore_[a]: layers a and b do not touch
 };
