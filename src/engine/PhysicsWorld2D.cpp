@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 #include <cmath>
 #include <cstring>
@@ -16,10 +17,27 @@ namespace engine
 namespace
 {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kMinSize = 1e-4f; // world units
 
 bool SameBits(const Quaternion& a, const Quaternion& b)
 {
     return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
+
+// As b2TestOverlap, with its tolerance taken as world lengths, so queries answer as unscaled.
+bool Touch(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb)
+{
+    b2DistanceInput in;
+    in.proxyA.Set(&a, 0);
+    in.proxyB.Set(&b, 0);
+    in.transformA = xa;
+    in.transformB = xb;
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon * PhysicsWorld2D::kBox2DPerUnit;
 }
 
 Collider2D* ColliderOf(b2Fixture* fixture)
@@ -146,7 +164,7 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
     const Vector2 at{centre.x, centre.y};
     if (!rebuild && at == c.placedAt_ && angle == c.placedAngle_)
         return;
-    c.body_->SetTransform({at.x, at.y}, angle);
+    c.body_->SetTransform({at.x * kBox2DPerUnit, at.y * kBox2DPerUnit}, angle);
     c.body_->SetAwake(true);
     c.placedAt_ = at;
     c.placedAngle_ = angle;
@@ -250,7 +268,7 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
 {
     Sync();
     b2Transform xf;
-    xf.Set({position.x, position.y}, angleRadians);
+    xf.Set({position.x * kBox2DPerUnit, position.y * kBox2DPerUnit}, angleRadians);
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
 
@@ -267,7 +285,7 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
             const int layer = c->gameObject().layer();
             if (!(static_cast<std::uint32_t>(mask) & (1u << layer)))
                 return true;
-            if (b2TestOverlap(shape, 0, fixture->GetShape(), 0, xf, fixture->GetBody()->GetTransform()))
+            if (Touch(*shape, xf, *fixture->GetShape(), fixture->GetBody()->GetTransform()))
                 found.push_back(c);
             return true;
         }
@@ -283,6 +301,19 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
     const std::size_t n = std::min(results.size(), query.found.size());
     std::copy_n(query.found.begin(), n, results.begin());
     return static_cast<int>(n);
+}
+
+void PhysicsWorld2D::MakeBox(b2PolygonShape& box, Vector2 halfExtents)
+{
+    box.SetAsBox(std::max(halfExtents.x, kMinSize) * kBox2DPerUnit,
+                 std::max(halfExtents.y, kMinSize) * kBox2DPerUnit);
+    // Box2D's polygon skin stays as thin in the world as it was unscaled.
+    box.m_radius = b2_polygonRadius * kBox2DPerUnit;
+}
+
+void PhysicsWorld2D::MakeCircle(b2CircleShape& circle, float radius)
+{
+    circle.m_radius = std::max(radius, kMinSize) * kBox2DPerUnit;
 }
 
 void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore)

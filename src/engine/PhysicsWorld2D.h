@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+class b2CircleShape;
+class b2PolygonShape;
 class b2Shape;
 class b2World;
 
@@ -30,8 +32,17 @@ public:
 
     // One fixed step: sync, step, then the trigger hooks.
     void Step();
+    // `shape` is made by MakeBox or MakeCircle; `position` is in world units.
     int Overlap(const b2Shape& shape, Vector2 position, float angleRadians, std::span<Collider2D*> results,
                 int layerMask);
+
+    // Box2D lengths per world unit. Box2D files a body in its tree again each time it leaves its
+    // box grown by a fixed margin; at this scale the margin spans a step or two of the game's
+    // motion. A power of two, so scaling loses no bits.
+    static constexpr float kBox2DPerUnit = 1.0f / 4.0f;
+    // Shapes in Box2D units from world-unit sizes, kept from vanishing when a size is zero.
+    static void MakeBox(b2PolygonShape& box, Vector2 halfExtents);
+    static void MakeCircle(b2CircleShape& circle, float radius);
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool IsIgnored(int a, int b) const;
