@@ -12,7 +12,13 @@ template <typename T>
 class TSingletonMono : public engine::Behaviour
 {
 public:
-    static T& Instance();
+    // Inline: managers are asked for on every frame; the first ask makes the instance.
+    static T& Instance()
+    {
+        if (_instance)
+            return static_cast<T&>(*_instance);
+        return Create();
+    }
     static bool HasInstance() { return _instance != nullptr; }
 
     void Initialize();
@@ -30,6 +36,8 @@ protected:
     virtual void OnInitialize() = 0;
 
 private:
+    [[gnu::noinline]] static T& Create();
+
     // A plain pointer, cleared by the destructor: managers are asked for on every frame, and a
     // weak handle would be resolved on each ask.
     static inline TSingletonMono* _instance = nullptr;
@@ -37,10 +45,8 @@ private:
 };
 
 template <typename T>
-T& TSingletonMono<T>::Instance()
+T& TSingletonMono<T>::Create()
 {
-    if (_instance)
-        return static_cast<T&>(*_instance);
     engine::GameObject& object = engine::GameObject::Create(TypeNameOf<T>());
     T& created = object.template AddComponent<T>();
     engine::GameObject::DontDestroyOnLoad(object);

@@ -24,6 +24,12 @@ public:
     const Data::GuideData& Item(int32_t key) const;
     Data::GuideData& Item(int32_t key);
     bool Contains(int32_t key) const { return _guideDic.contains(key); }
+    // The guide of a key, or null: one lookup where Contains then Item take two.
+    const Data::GuideData* Find(int32_t key) const
+    {
+        const auto found = _guideDic.find(key);
+        return found == _guideDic.end() ? nullptr : &found->second;
+    }
     // Keys 0 to 63 and 100 to 163 each have a completion bit of their own in the save; the table
     // refuses any other key.
     static constexpr bool HasOwnCompletionBit(int32_t key)

@@ -84,9 +84,10 @@ bool GuideManager::IsPossibleGuideStart(std::int32_t guideIndex) const
 
 bool GuideManager::IsPossibleGuideStart(const StartContext& context, std::int32_t guideIndex)
 {
-    if (!context.guides || !context.data || !context.guides->Contains(guideIndex))
+    const Data::GuideData* row = context.guides && context.data ? context.guides->Find(guideIndex) : nullptr;
+    if (!row)
         return false;
-    const Data::GuideData& guide = context.guides->Item(guideIndex);
+    const Data::GuideData& guide = *row;
     const SnapshotData& data = *context.data;
     const bool staged = context.stage != nullptr;
     const std::int64_t playing = staged ? context.stage->ContentsIndex() : 0;

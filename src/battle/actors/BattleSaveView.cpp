@@ -6,7 +6,8 @@
 
 SnapshotData* BattleSaveView::Data()
 {
-    return Player::SnapshotDataProperty().HasData() ? &Player::Data() : nullptr;
+    ::SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    return owner.HasData() ? &owner.Data() : nullptr;
 }
 
 bool BattleSaveView::AccelMode()

@@ -90,8 +90,8 @@ TableBase* DataManager::Find(eTableName name)
     return position < TableCount ? Tables()[position].get() : nullptr;
 }
 
-std::array<std::unique_ptr<TableBase>, DataManager::TableCount>& DataManager::Tables()
+[[gnu::noinline]] DataManager::TableArray& DataManager::CreateTables()
 {
-    static std::array<std::unique_ptr<TableBase>, TableCount> tables;
+    static TableArray tables;
     return tables;
 }

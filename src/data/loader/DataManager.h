@@ -129,7 +129,14 @@ private:
         }
         return TableCount;
     }
-    static std::array<std::unique_ptr<TableBase>, TableCount>& Tables();
+    using TableArray = std::array<std::unique_ptr<TableBase>, TableCount>;
+    // Inline, as every table read passes here; the array is made on the first call.
+    static TableArray& Tables()
+    {
+        static TableArray& tables = CreateTables();
+        return tables;
+    }
+    static TableArray& CreateTables();
 
     eLoadState _loadState = eLoadState::NotLoaded;
     std::string _loadError;
