@@ -22,10 +22,9 @@ void ActorManager::Update()
 
 void ActorManager::OnUpdateAttackHandler()
 {
-    while (!_attackHandlerQueue.empty())
+    while (!_attackHandlerQueue.Empty())
     {
-        const AttackHandler handler = _attackHandlerQueue.front();
-        _attackHandlerQueue.pop_front();
+        const AttackHandler handler = _attackHandlerQueue.Pop();
         Actor* target = GetActor(handler.TargetID);
         if (!target || target->FSMState() == eFSMState::Death)
             continue;

@@ -4,6 +4,7 @@
 #include "battle/actors/ActorSearchingTool.h"
 #include "battle/actors/AttackHandler.h"
 #include "battle/actors/BattleLinks.h"
+#include "core/RingQueue.h"
 #include "core/TSingletonMono.h"
 
 #include <cstdint>
@@ -26,11 +27,11 @@ class ActorManager final : public TSingletonMono<ActorManager>
 {
 public:
     // ---- damage queue ----
-    void PushAttackHandler(const AttackHandler& handler) { _attackHandlerQueue.push_back(handler); }
+    void PushAttackHandler(const AttackHandler& handler) { _attackHandlerQueue.Push(handler); }
     // Applies every queued record, those pushed meanwhile included; records whose target is gone
     // or dead are dropped.
     void OnUpdateAttackHandler();
-    std::size_t PendingAttackCount() const { return _attackHandlerQueue.size(); }
+    std::size_t PendingAttackCount() const { return _attackHandlerQueue.Count(); }
     const HitCounts& LandedHits() const { return _landedHits; }
 
     // ---- spawning ----
@@ -81,7 +82,7 @@ private:
     std::unique_ptr<ActorFactory> _actorFactory;
     void CountHit(const AttackHandler& handler);
 
-    std::deque<AttackHandler> _attackHandlerQueue;
+    RingQueue<AttackHandler> _attackHandlerQueue;
     BattleLinks _links;
     HitCounts _landedHits;
 };
