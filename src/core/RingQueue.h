@@ -45,7 +45,12 @@ public:
     }
 
 private:
-    std::size_t Slot(std::size_t fromHead) const { return (_head + fromHead) % _slots.size(); }
+    // fromHead is at most the ring's size, so one wrap is enough (no division on every step).
+    std::size_t Slot(std::size_t fromHead) const
+    {
+        const std::size_t slot = _head + fromHead;
+        return slot >= _slots.size() ? slot - _slots.size() : slot;
+    }
     void Grow()
     {
         std::vector<T> grown(std::max<std::size_t>(8, _slots.size() * 2));

@@ -8,8 +8,8 @@
 #include "core/TSingletonMono.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <vector>
 
 class Actor;
 
@@ -60,8 +60,10 @@ public:
     // ---- searches, in live-map order ----
     // The first live actor that is not a partner and passes the filter, or null.
     Actor* FindActor(const ActorSearchingTool& tool) const;
-    // Every such actor.
-    std::deque<Actor*> FindActorQueue(const ActorSearchingTool& tool) const;
+    // Every such actor, into `found` (emptied first); a caller that keeps `found` reuses its storage.
+    void FindActorQueue(const ActorSearchingTool& tool, std::vector<Actor*>& found) const;
+    // The same, as a new list.
+    std::vector<Actor*> FindActorQueue(const ActorSearchingTool& tool) const;
     // The first live hero or partner, or null.
     Actor* FindCharacter() const;
 
