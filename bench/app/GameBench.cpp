@@ -38,6 +38,8 @@ public:
 
     void Frames(std::int64_t n) { _engine.RunFrames(n); }
     std::string Summary() const { return _run.Summary(); }
+    std::int64_t Stage() const { return Player::Data().CurrentStageIndex(); }
+    std::int64_t StageChanges() const { return _run.StageChanges(); }
 
 private:
     static void GatherParty()
@@ -69,9 +71,63 @@ private:
     app::BattleRun _run;
 };
 
+// Watches the party's climb: it has stopped climbing once its best stage has not risen over a number
+// of stage changes. From then on it fights over stages whose monsters and scenery it has met, so
+// an allocation there is one of the steady fight, not a first load.
+class ClimbWatch
+{
+public:
+    static constexpr std::int64_t kStageChangesAtBest = 20;
+
+    // Seen once a second of play, so a stage held for less than that may go unseen.
+    void Observe(std::int64_t stage, std::int64_t stageChanges)
+    {
+        if (stage > _best)
+        {
+            _best = stage;
+            _stageChangesAtBest = stageChanges;
+        }
+        _settled = _settled || stageChanges - _stageChangesAtBest >= kStageChangesAtBest;
+    }
+    bool Settled() const { return _settled; }
+
+private:
+    std::int64_t _best = -1;
+    std::int64_t _stageChangesAtBest = 0;
+    bool _settled = false;
+};
+
+// Frames played and heap allocations made over a stretch of play.
+class AllocationSpan
+{
+public:
+    void Begin() { _before = AllocationCounter::Count(), _began = true; }
+    void Add(std::int64_t frames) { _frames += _began ? frames : 0; }
+    bool Began() const { return _began; }
+    std::int64_t Frames() const { return _frames; }
+    double PerFrame() const
+    {
+        return _frames > 0
+                   ? static_cast<double>(AllocationCounter::Count() - _before) / static_cast<double>(_frames)
+                   : 0.0;
+    }
+
+private:
+    std::int64_t _before = 0;
+    std::int64_t _frames = 0;
+    bool _began = false;
+};
+
+// The steady figure counts at least this many frames once the party has stopped climbing; the
+// timed frames count too, and untimed play makes up the rest. A party still climbing after the
+// cap fails the benchmark, for it has no steady figure to give.
+constexpr std::int64_t kSteadyFrames = 60 * 60 * 10;
+constexpr std::int64_t kSettleCapFrames = 60 * 60 * 60 * 4;
+
 // Game seconds per CPU second (one thread, so one core) and heap allocations per frame, both over
-// the frames after a minute of warm-up.
-void PlayWholeGame(benchmark::State& state, bool party)
+// the frames after a minute of warm-up; with `steady`, also the allocations per frame once the
+// party has stopped climbing.
+void PlayWholeGame(benchmark::State& state, bool party, bool steady)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
     engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
@@ -81,29 +137,52 @@ void PlayWholeGame(benchmark::State& state, bool party)
     // Warm-up: the pools, the scenery and the first stages are in place.
     game.Frames(60 * 60);
 
-    std::int64_t frames = 0;
-    const std::int64_t allocationsBefore = AllocationCounter::Count();
-    for (auto _ : state)
+    ClimbWatch climb;
+    AllocationSpan afterWarmUp;
+    AllocationSpan settled;
+    const auto play = [&](std::int64_t frames)
     {
-        game.Frames(kFramesPerIteration);
-        frames += kFramesPerIteration;
-    }
-    const std::int64_t allocations = AllocationCounter::Count() - allocationsBefore;
+        game.Frames(frames);
+        afterWarmUp.Add(frames);
+        settled.Add(frames);
+        if (!steady || settled.Began())
+            return;
+        climb.Observe(game.Stage(), game.StageChanges());
+        if (climb.Settled())
+            settled.Begin();
+    };
+    afterWarmUp.Begin();
+    for (auto _ : state)
+        play(kFramesPerIteration);
+    const std::int64_t timedFrames = afterWarmUp.Frames();
     state.counters["game_s_per_cpu_s"] =
-        benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+        benchmark::Counter(static_cast<double>(timedFrames) * kFrame, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = afterWarmUp.PerFrame();
     state.SetLabel(game.Summary());
+    if (!steady)
+        return;
+
+    for (std::int64_t extra = 0; settled.Frames() < kSteadyFrames; extra += kFramesPerIteration)
+    {
+        if (!settled.Began() && extra >= kSettleCapFrames)
+        {
+            state.SkipWithError("the party was still climbing after four hours of play");
+            return;
+        }
+        play(kFramesPerIteration);
+    }
+    state.counters["steady_allocs_per_frame"] = settled.PerFrame();
+    state.counters["steady_frames"] = static_cast<double>(settled.Frames());
 }
 void BM_WholeGame(benchmark::State& state)
 {
-    PlayWholeGame(state, true);
+    PlayWholeGame(state, true, true);
 }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 void BM_LoneHero(benchmark::State& state)
 {
-    PlayWholeGame(state, false);
+    PlayWholeGame(state, false, true);
 }
 BENCHMARK(BM_LoneHero)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
@@ -111,7 +190,7 @@ BENCHMARK(BM_LoneHero)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 // before and after a change meant only for speed.
 void BM_WholeGameFixed(benchmark::State& state)
 {
-    PlayWholeGame(state, true);
+    PlayWholeGame(state, true, false);
 }
 BENCHMARK(BM_WholeGameFixed)->Unit(benchmark::kMillisecond)->Iterations(2000);
 

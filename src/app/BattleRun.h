@@ -70,6 +70,8 @@ public:
     // Where the player stands: stage, stage changes so far, gold, and the hits the hero, the
     // partners and the skills landed.
     std::string Summary() const;
+    // Stage changes so far, won or lost.
+    std::int64_t StageChanges() const { return _moves; }
 
 private:
     void OnUpdateStage(const Data::StageData& next);

@@ -199,7 +199,7 @@ template <typename T>
 std::shared_ptr<StreamingLoadConstructure<T>>
 AddressablesSystem::LoadStreamingAsset(const std::string& address)
 {
-    auto handle = std::make_shared<StreamingLoadConstructure<T>>();
+    auto handle = StreamingLoadConstructure<T>::Make();
     if (engine::GameObject* prototype = Prototype(address))
     {
         handle->LoadActor = Loaded<T>(*prototype);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/RingQueue.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 
-#include <deque>
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -17,34 +18,26 @@ class MemoryPool
 public:
     using del_Register = std::function<void(T)>;
 
-    explicit MemoryPool(int capacity = 0) { (void)capacity; } // a deque needs no reservation
-    void Register(T item) { m_pool.push_back(std::move(item)); }
-    T GetItem();
+    explicit MemoryPool(int capacity = 0) : m_pool(static_cast<std::size_t>(std::max(capacity, 0))) {}
+    void Register(T item) { m_pool.Push(std::move(item)); }
+    T GetItem() { return m_pool.Empty() ? T{} : m_pool.Pop(); }
     void Clear();
-    std::size_t Count() const { return m_pool.size(); }
+    std::size_t Count() const { return m_pool.Count(); }
 
 private:
     static void DestroyIfLive(T& item);
 
-    std::deque<T> m_pool;
+    RingQueue<T> m_pool;
 };
-
-template <typename T>
-T MemoryPool<T>::GetItem()
-{
-    if (m_pool.empty())
-        return T{};
-    T item = std::move(m_pool.front());
-    m_pool.pop_front();
-    return item;
-}
 
 template <typename T>
 void MemoryPool<T>::Clear()
 {
-    for (T& item : m_pool)
+    while (!m_pool.Empty())
+    {
+        T item = m_pool.Pop();
         DestroyIfLive(item);
-    m_pool.clear();
+    }
 }
 
 namespace memory_pool_detail

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/RecyclingAllocator.h"
+
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -34,7 +37,10 @@ public:
 private:
     std::vector<std::optional<Entry>> _slots;
     std::vector<std::size_t> _freeSlots; // the most recently freed last
-    std::unordered_map<K, std::size_t> _slotOf;
+    // Its nodes are reused: actors and effects come and go all through play.
+    std::unordered_map<K, std::size_t, std::hash<K>, std::equal_to<K>,
+                       RecyclingAllocator<std::pair<const K, std::size_t>>>
+        _slotOf;
 };
 
 template <typename K, typename V>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecyclingAllocator.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Ref.h"
 
@@ -12,6 +13,13 @@ class StreamingLoadConstructure
 {
 public:
     StreamingLoadConstructure() = default;
+
+    // A new handle; a spawn from a pool makes one every time, so their storage is reused.
+    static std::shared_ptr<StreamingLoadConstructure> Make()
+    {
+        return std::allocate_shared<StreamingLoadConstructure>(
+            RecyclingAllocator<StreamingLoadConstructure>{});
+    }
 
     bool IsValid() const { return static_cast<bool>(LoadActor); }
     T* GetInstance() const { return LoadActor.Get(); }

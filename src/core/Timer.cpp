@@ -1,5 +1,6 @@
 #include "core/Timer.h"
 
+#include "core/RecyclingAllocator.h"
 #include "core/TimeManager.h"
 #include "engine/Time.h"
 
@@ -12,8 +13,9 @@ Timer::Timer(float second, Action action, TimerCondition condition, UpdateAction
 std::shared_ptr<Timer> Timer::SetTimer(float second, Action action, bool isFollowMainSpeed,
                                        TimerCondition condition, UpdateAction onUpdate)
 {
-    auto timer =
-        std::make_shared<Timer>(second, std::move(action), std::move(condition), std::move(onUpdate));
+    // Timers come and go with every death and stun; their storage is reused.
+    auto timer = std::allocate_shared<Timer>(RecyclingAllocator<Timer>{}, second, std::move(action),
+                                             std::move(condition), std::move(onUpdate));
     timer->_isFollowMainSpeed = isFollowMainSpeed;
     TimeManager::Instance().AddTimer(timer);
     return timer;

@@ -60,6 +60,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same, appended to `out`: a caller that keeps `out` reuses its storage.
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
@@ -84,9 +87,6 @@ private:
     void DisableForDestroy();
     void NotifyDestroy();
     void SetSceneRecursive(Scene* scene);
-
-    template <typename T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string name_;
     int layer_ = 0;

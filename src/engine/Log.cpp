@@ -3,6 +3,7 @@
 #include "engine/QuotedText.h"
 
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 namespace engine
@@ -33,6 +34,15 @@ void Log::Write(Level level, std::string_view message)
     }
     // Messages quote file contents; the terminal sees no control characters from them.
     fmt::print(stderr, "[{}] {}\n", LevelName(level), QuotedText::Escape(message, true));
+}
+
+void Log::Format(Level level, fmt::string_view format, fmt::format_args args)
+{
+    if (level < MinimumLevel())
+        return;
+    fmt::memory_buffer message;
+    fmt::vformat_to(std::back_inserter(message), format, args);
+    Write(level, {message.data(), message.size()});
 }
 
 Log::Sink Log::SetSink(Sink sink)

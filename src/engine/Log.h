@@ -24,17 +24,17 @@ public:
     template <typename... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+        Format(Level::Info, format, fmt::make_format_args(args...));
     }
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+        Format(Level::Warning, format, fmt::make_format_args(args...));
     }
     template <typename... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+        Format(Level::Error, format, fmt::make_format_args(args...));
     }
 
     static void Write(Level level, std::string_view message);
@@ -44,6 +44,11 @@ public:
     // Messages below this level are dropped (the headless run keeps info quiet).
     static void SetMinimumLevel(Level level);
     static std::string_view LevelName(Level level);
+
+private:
+    // Formats only a message that passes the minimum level, into a buffer on the stack for a
+    // message of usual length: logging stays off the heap.
+    static void Format(Level level, fmt::string_view format, fmt::format_args args);
 };
 
 } // namespace engine

@@ -16,6 +16,56 @@ double Lerp(double min, double max, double t)
     return std::clamp(r, std::min(min, max), std::max(min, max));
 }
 
+// The standard's seed_seq mixing of the seed's two words, with no storage of its own: owners seed
+// often (every actor and effect keeps a source), and seed_seq allocates its word list.
+class TwoWordSeedSequence
+{
+public:
+    using result_type = std::uint32_t;
+
+    explicit TwoWordSeedSequence(std::uint64_t seed)
+        : words_{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)}
+    {
+    }
+
+    template <typename It>
+    void generate(It begin, It end) const
+    {
+        const std::size_t n = static_cast<std::size_t>(end - begin);
+        if (n == 0)
+            return;
+        constexpr std::size_t s = 2;
+        const auto at = [&](std::size_t k) -> std::uint32_t& { return begin[k % n]; };
+        const auto mix = [](std::uint32_t x) { return x ^ (x >> 27); };
+        std::fill(begin, end, 0x8b8b8b8bu);
+        const std::size_t t = n >= 623 ? 11 : n >= 68 ? 7 : n >= 39 ? 5 : n >= 7 ? 3 : (n - 1) / 2;
+        const std::size_t p = (n - t) / 2;
+        const std::size_t q = p + t;
+        const std::size_t m = std::max(s + 1, n);
+        for (std::size_t k = 0; k < m; ++k)
+        {
+            const std::uint32_t r1 = 1664525u * mix(at(k) ^ at(k + p) ^ at(k + n - 1));
+            const std::uint32_t r2 = r1 + static_cast<std::uint32_t>(k == 0   ? s
+                                                                     : k <= s ? k % n + words_[k - 1]
+                                                                              : k % n);
+            at(k + p) += r1;
+            at(k + q) += r2;
+            at(k) = r2;
+        }
+        for (std::size_t k = m; k < m + n; ++k)
+        {
+            const std::uint32_t r3 = 1566083941u * mix(at(k) + at(k + p) + at(k + n - 1));
+            const std::uint32_t r4 = r3 - static_cast<std::uint32_t>(k % n);
+            at(k + p) ^= r3;
+            at(k + q) ^= r4;
+            at(k) = r4;
+        }
+    }
+
+private:
+    std::uint32_t words_[2];
+};
+
 std::uint64_t SeedFromSystem()
 {
     std::random_device device;
@@ -40,7 +90,7 @@ void Random::Seed(std::uint64_t seed)
 {
     seed_ = seed;
     // seed_seq's algorithm is fixed by the standard, so this stays portable.
-    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    TwoWordSeedSequence sequence(seed);
     engine_.seed(sequence);
 }
 

@@ -35,14 +35,14 @@ TEST_F(ActorManagerTest, SearchesWalkTheLiveMapInSlotOrderAndSkipPartners)
     EXPECT_EQ(Manager().FindActor(any), hero);
     ActorSearchingTool enemies;
     enemies.AddConditionCharacterType(eCharacterType::Enemy);
-    EXPECT_EQ(Manager().FindActorQueue(enemies), (std::deque<Actor*>{a, b, c}));
+    EXPECT_EQ(Manager().FindActorQueue(enemies), (std::vector<Actor*>{a, b, c}));
 
     // A new spawn takes the slot the last removal freed.
     a->Clean(0.0f);
     c->Clean(0.0f);
     Monster* d = Slime(); // c's object and slot
     Monster* e = Slime(); // a's object and slot
-    EXPECT_EQ(Manager().FindActorQueue(enemies), (std::deque<Actor*>{e, b, d}));
+    EXPECT_EQ(Manager().FindActorQueue(enemies), (std::vector<Actor*>{e, b, d}));
 
     ActorSearchingTool partners;
     partners.AddConditionCharacterType(eCharacterType::Partner);

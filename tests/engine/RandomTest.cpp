@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -26,6 +27,21 @@ TEST(Random, SameSeedSameDrawsWhatever)
     }
     EXPECT_TRUE(differs);
     EXPECT_EQ(c.CurrentSeed(), 1235u);
+}
+
+// Seeding mixes the seed's two words as the standard's seed_seq does, without its storage.
+TEST(Random, SeedingMatchesTheStandardSeedSequence)
+{
+    for (const std::uint64_t seed :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0x8b8b8b8b}, std::uint64_t{0xFFFFFFFF},
+          std::uint64_t{0x123456789ABCDEF0}, std::numeric_limits<std::uint64_t>::max()})
+    {
+        std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+        std::mt19937 expected(sequence);
+        Random random(seed);
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(random.NextUInt32(), expected()) << "seed " << seed << ", draw " << i;
+    }
 }
 
 TEST(Random, DrawsOfASeedArePinned)

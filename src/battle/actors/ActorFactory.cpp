@@ -120,9 +120,9 @@ void ActorFactory::ApplyPartnerSkin(Actor& actor, eCharacterType type, std::int6
         SetSkin(actor, row.SkinName);
 }
 
-void ActorFactory::SetSkin(Actor& actor, const std::string& skin)
+void ActorFactory::SetSkin(Actor& actor, std::string_view skin)
 {
-    actor.SkinComponent().SetSkin(skin);
+    actor.SkinComponent().SetSkin(std::string(skin));
 }
 
 void ActorFactory::ReportMissingClass(const char* wanted, const Actor& actor)

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // Makes actors: from the pool of their kind and template when one waits there, else from their
 // object template (loaded first when it is not in memory). Every spawn request takes the next world
@@ -46,9 +47,24 @@ public:
     std::size_t PoolCount(eCharacterType type, std::int32_t pathHash) const;
 
 private:
-    // What a spawn reads from the kind's table row.
+    // What a spawn reads from the kind's table row; the texts are the table's own.
     struct SpawnRow
     {
+        std::string_view ResourcePath;
+        std::int32_t PathHash = 0;
+        std::string_view SkinName;
+        bool IsPartner = false;
+    };
+    // A row kept by a load that completes later.
+    struct OwnedSpawnRow
+    {
+        explicit OwnedSpawnRow(const SpawnRow& row)
+            : ResourcePath(row.ResourcePath), PathHash(row.PathHash), SkinName(row.SkinName),
+              IsPartner(row.IsPartner)
+        {
+        }
+        SpawnRow View() const { return {ResourcePath, PathHash, SkinName, IsPartner}; }
+
         std::string ResourcePath;
         std::int32_t PathHash = 0;
         std::string SkinName;
@@ -63,7 +79,7 @@ private:
     Actor* Instantiate(const SpawnRow& row, std::int64_t index);
     // The skin of a partner object that served another partner row before.
     static void ApplyPartnerSkin(Actor& actor, eCharacterType type, std::int64_t index, const SpawnRow& row);
-    static void SetSkin(Actor& actor, const std::string& skin);
+    static void SetSkin(Actor& actor, std::string_view skin);
     void PutLive(std::uint32_t worldID, Actor& actor) { _actorDic.Set(worldID, &actor); }
     static void ReportMissingClass(const char* wanted, const Actor& actor);
 
@@ -82,13 +98,13 @@ ActorFactory::SpawnActor(eCharacterType type, std::int64_t index, engine::Vector
     const std::uint32_t worldID = ++_currentWorldID;
     SpawnRow row;
     if (!FindRow(type, index, row))
-        return std::make_shared<StreamingLoadConstructure<T>>();
+        return StreamingLoadConstructure<T>::Make();
     position = SpawnPosition(type, position);
 
     if (Actor* pooled = TakeFromPool(type, row.PathHash))
     {
         T* actor = dynamic_cast<T*>(pooled);
-        auto handle = std::make_shared<StreamingLoadConstructure<T>>();
+        auto handle = StreamingLoadConstructure<T>::Make();
         if (!actor)
         {
             ReportMissingClass(typeid(T).name(), *pooled);
@@ -103,7 +119,7 @@ ActorFactory::SpawnActor(eCharacterType type, std::int64_t index, engine::Vector
         return handle;
     }
 
-    auto handle = DataManager::Addressables().template LoadStreamingAsset<T>(row.ResourcePath);
+    auto handle = DataManager::Addressables().template LoadStreamingAsset<T>(std::string(row.ResourcePath));
     if (handle->IsValid())
     {
         handle->LoadActor.Reset();
@@ -127,12 +143,13 @@ ActorFactory::SpawnActor(eCharacterType type, std::int64_t index, engine::Vector
     std::weak_ptr<StreamingLoadConstructure<T>> pending = handle;
     // OnInstantiateActor: the instance is live before it spawns, and a partner's skin is set last.
     handle->AsyncOperation->OnCompleted(
-        [self, pending, type, index, worldID, position, row](engine::AsyncOperation&)
+        [self, pending, type, index, worldID, position, owned = OwnedSpawnRow(row)](engine::AsyncOperation&)
         {
             auto factory = self.lock();
             auto waiting = pending.lock();
             if (!factory || !waiting)
                 return;
+            const SpawnRow row = owned.View();
             Actor* made = (*factory)->Instantiate(row, index);
             T* actor = dynamic_cast<T*>(made);
             if (!actor)

@@ -22,10 +22,9 @@ void ActorManager::Update()
 
 void ActorManager::OnUpdateAttackHandler()
 {
-    while (!_attackHandlerQueue.empty())
+    while (!_attackHandlerQueue.Empty())
     {
-        const AttackHandler handler = _attackHandlerQueue.front();
-        _attackHandlerQueue.pop_front();
+        const AttackHandler handler = _attackHandlerQueue.Pop();
         Actor* target = GetActor(handler.TargetID);
         if (!target || target->FSMState() == eFSMState::Death)
             continue;
@@ -76,9 +75,9 @@ Actor* ActorManager::FindActor(const ActorSearchingTool& tool) const
     return found;
 }
 
-std::deque<Actor*> ActorManager::FindActorQueue(const ActorSearchingTool& tool) const
+void ActorManager::FindActorQueue(const ActorSearchingTool& tool, std::vector<Actor*>& found) const
 {
-    std::deque<Actor*> found;
+    found.clear();
     _actorFactory->Actors().ForEach(
         [&](std::uint32_t, const engine::Ref<Actor>& ref)
         {
@@ -87,6 +86,12 @@ std::deque<Actor*> ActorManager::FindActorQueue(const ActorSearchingTool& tool) 
                 found.push_back(actor);
             return true;
         });
+}
+
+std::vector<Actor*> ActorManager::FindActorQueue(const ActorSearchingTool& tool) const
+{
+    std::vector<Actor*> found;
+    FindActorQueue(tool, found);
     return found;
 }
 

@@ -4,11 +4,12 @@
 #include "battle/actors/ActorSearchingTool.h"
 #include "battle/actors/AttackHandler.h"
 #include "battle/actors/BattleLinks.h"
+#include "core/RingQueue.h"
 #include "core/TSingletonMono.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <vector>
 
 class Actor;
 
@@ -26,11 +27,11 @@ class ActorManager final : public TSingletonMono<ActorManager>
 {
 public:
     // ---- damage queue ----
-    void PushAttackHandler(const AttackHandler& handler) { _attackHandlerQueue.push_back(handler); }
+    void PushAttackHandler(const AttackHandler& handler) { _attackHandlerQueue.Push(handler); }
     // Applies every queued record, those pushed meanwhile included; records whose target is gone
     // or dead are dropped.
     void OnUpdateAttackHandler();
-    std::size_t PendingAttackCount() const { return _attackHandlerQueue.size(); }
+    std::size_t PendingAttackCount() const { return _attackHandlerQueue.Count(); }
     const HitCounts& LandedHits() const { return _landedHits; }
 
     // ---- spawning ----
@@ -59,8 +60,10 @@ public:
     // ---- searches, in live-map order ----
     // The first live actor that is not a partner and passes the filter, or null.
     Actor* FindActor(const ActorSearchingTool& tool) const;
-    // Every such actor.
-    std::deque<Actor*> FindActorQueue(const ActorSearchingTool& tool) const;
+    // Every such actor, into `found` (emptied first); a caller that keeps `found` reuses its storage.
+    void FindActorQueue(const ActorSearchingTool& tool, std::vector<Actor*>& found) const;
+    // The same, as a new list.
+    std::vector<Actor*> FindActorQueue(const ActorSearchingTool& tool) const;
     // The first live hero or partner, or null.
     Actor* FindCharacter() const;
 
@@ -81,7 +84,7 @@ private:
     std::unique_ptr<ActorFactory> _actorFactory;
     void CountHit(const AttackHandler& handler);
 
-    std::deque<AttackHandler> _attackHandlerQueue;
+    RingQueue<AttackHandler> _attackHandlerQueue;
     BattleLinks _links;
     HitCounts _landedHits;
 };

@@ -4,6 +4,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/SkinComponent.h"
 #include "battle/actors/StatComponent.h"
+#include "core/RecyclingAllocator.h"
 
 #include <algorithm>
 
@@ -13,6 +14,19 @@ constexpr engine::Color DamageBlink{0.0f, 0.3f, 0.0f, 0.0f};
 constexpr engine::Color AttackDamageRateBlink{0.3f, 0.3f, 0.0f, 0.0f};
 constexpr float BuffBlinkTime = 1.0f;
 } // namespace
+
+void* Buff::operator new(std::size_t size)
+{
+    return size == sizeof(Buff) ? RecyclingAllocator<Buff>{}.allocate(1) : ::operator new(size);
+}
+
+void Buff::operator delete(void* buff, std::size_t size) noexcept
+{
+    if (size == sizeof(Buff))
+        RecyclingAllocator<Buff>{}.deallocate(static_cast<Buff*>(buff), 1);
+    else
+        ::operator delete(buff, size);
+}
 
 Buff::Buff(Actor& owner, float durationTime) : _owner(&owner), _durationTime(durationTime) {}
 

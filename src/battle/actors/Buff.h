@@ -2,6 +2,7 @@
 
 #include "battle/actors/ActorEnums.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <variant>
@@ -27,6 +28,9 @@ public:
     // The kind's action refers to the buff itself: a buff stays where it was made.
     Buff(const Buff&) = delete;
     Buff& operator=(const Buff&) = delete;
+    // Buffs come and go with the hits that carry them; their storage is reused.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* buff, std::size_t size) noexcept;
 
     // ---- the kind; each returns the buff so that calls chain ----
     Buff& SetDamageBuff(double damage);

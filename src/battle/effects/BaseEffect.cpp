@@ -221,6 +221,11 @@ void BaseEffect::OnTriggerEnter2D(engine::Collider2D& other)
     Disable(true);
 }
 
+void BaseEffect::ReturnToManager()
+{
+    transform().SetParent(&EffectManager::Instance().transform());
+}
+
 bool BaseEffect::IsTargetLost() const
 {
     if (_target.WorldID() == 0)

@@ -74,6 +74,10 @@ public:
     float CurrentSpeed() const { return _currentSpeed; }
     float PostEffectValue() const { return _postEffectValue; }
 
+    // Puts the effect back under the effect manager, as a handler of its own end: whoever showed it
+    // under another object (the camera, an actor) never keeps a finished effect.
+    void ReturnToManager();
+
     // Double speed is on in the save (effects play twice as fast then).
     static bool IsAccelMode();
 

@@ -82,18 +82,7 @@ BaseEffect* EffectManager::CreateEffect(int index)
 BaseEffect* EffectManager::Show(BaseEffect& effect, engine::Vector3 position, float durationTime)
 {
     effect.transform().SetParent(&transform());
-    if (const auto found = _worldSpawnEffectDic.find(_worldID); found != _worldSpawnEffectDic.end())
-        found->second = &effect;
-    else if (!_spareEntries.empty())
-    {
-        auto entry = std::move(_spareEntries.back());
-        _spareEntries.pop_back();
-        entry.key() = _worldID;
-        entry.mapped() = &effect;
-        _worldSpawnEffectDic.insert(std::move(entry));
-    }
-    else
-        _worldSpawnEffectDic.emplace(_worldID, &effect);
+    _worldSpawnEffectDic.insert_or_assign(_worldID, &effect);
     effect.Enable(_worldID, position, durationTime);
     return &effect;
 }
@@ -104,7 +93,7 @@ void EffectManager::RegisterEffectPool(std::uint32_t worldID)
     if (found == _worldSpawnEffectDic.end())
         return;
     const engine::Ref<BaseEffect> effect = found->second;
-    _spareEntries.push_back(_worldSpawnEffectDic.extract(found));
+    _worldSpawnEffectDic.erase(found);
     if (BaseEffect* live = effect.Get())
         _effectPoolDic.try_emplace(live->Index(), kPoolCapacity).first->second.Register(effect);
 }
@@ -112,7 +101,7 @@ void EffectManager::RegisterEffectPool(std::uint32_t worldID)
 void EffectManager::Clear()
 {
     // Taken out first: a disable handler may spawn, and what it spawns stays live.
-    std::map<std::uint32_t, engine::Ref<BaseEffect>> live;
+    LiveMap live;
     live.swap(_worldSpawnEffectDic);
     for (auto& [worldID, ref] : live)
     {

@@ -2,6 +2,7 @@
 
 #include "battle/effects/BaseEffect.h"
 #include "core/MemoryPool.h"
+#include "core/RecyclingAllocator.h"
 #include "core/TSingletonMono.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
@@ -62,8 +63,8 @@ private:
 
     std::uint32_t _worldID = 0;
     std::map<int, Pool> _effectPoolDic;
-    std::map<std::uint32_t, engine::Ref<BaseEffect>> _worldSpawnEffectDic;
-    // Entries of effects gone back to their pools, kept for the next shown effect: a hit shows
-    // effects many times a second, and each would otherwise allocate its entry.
-    std::vector<std::map<std::uint32_t, engine::Ref<BaseEffect>>::node_type> _spareEntries;
+    // A hit shows effects many times a second: the entries' storage is reused.
+    using LiveMap = std::map<std::uint32_t, engine::Ref<BaseEffect>, std::less<>,
+                             RecyclingAllocator<std::pair<const std::uint32_t, engine::Ref<BaseEffect>>>>;
+    LiveMap _worldSpawnEffectDic;
 };

@@ -9,6 +9,8 @@ void Background::SetDynamicOrders()
     engine::Transform* props = DynamicSystemLayerContainer();
     if (!props)
         return;
-    for (engine::Renderer* renderer : props->gameObject().GetComponentsInChildren<engine::Renderer>(true))
+    _renderers.clear();
+    props->gameObject().CollectInChildren(_renderers, true);
+    for (engine::Renderer* renderer : _renderers)
         renderer->sortingOrder = Utility::GetLayerOrder(renderer->transform().position().y);
 }

@@ -95,7 +95,7 @@ engine::Routine BackgroundManager::IELoad()
         engine::GameObject& copy = engine::Template::Instantiate(prototype->gameObject(), &transform());
         copy.SetActive(false);
         std::vector<engine::Ref<Background>>& segments = _backGroundContainer[type];
-        _backGroundQueue[type].push_back(static_cast<std::int32_t>(segments.size()));
+        _backGroundQueue[type].Push(static_cast<std::int32_t>(segments.size()));
         segments.emplace_back(copy.GetComponent<Background>());
     }
     IsLoad = true;
@@ -120,21 +120,22 @@ void BackgroundManager::SetBackground(eBackground type)
     _currentBackground = type;
 
     const auto queue = _backGroundQueue.find(type);
-    if (queue == _backGroundQueue.end() || queue->second.empty())
+    if (queue == _backGroundQueue.end() || queue->second.Empty())
     {
         engine::Log::Error("BackgroundManager: no segment of background {} was loaded", BackgroundName(type));
         return;
     }
-    // A fresh order: every position gets a random key, and the queue is rebuilt by the keys.
+    // A fresh order: every position gets a random key, and the queue is rebuilt by the keys (equal
+    // keys keep their order).
     engine::Random random;
-    std::vector<std::pair<int, std::int32_t>> keyed;
-    for (std::int32_t position : queue->second)
-        keyed.emplace_back(random.Range(0, 2147483647), position);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    queue->second.clear();
-    for (const auto& entry : keyed)
-        queue->second.push_back(entry.second);
+    _shuffled.clear();
+    while (!queue->second.Empty())
+        _shuffled.push_back({random.Range(0, 2147483647), _shuffled.size(), queue->second.Pop()});
+    std::sort(_shuffled.begin(), _shuffled.end(),
+              [](const Shuffled& a, const Shuffled& b)
+              { return a.key != b.key ? a.key < b.key : a.order < b.order; });
+    for (const Shuffled& entry : _shuffled)
+        queue->second.Push(entry.position);
 
     ShowNextSegment();
     ShowNextSegment();
@@ -170,12 +171,11 @@ void BackgroundManager::Update()
 void BackgroundManager::ShowNextSegment()
 {
     const auto queue = _backGroundQueue.find(_currentBackground);
-    if (queue == _backGroundQueue.end() || queue->second.empty())
+    if (queue == _backGroundQueue.end() || queue->second.Empty())
         return;
     _currentPivot += SegmentLength;
-    const std::int32_t position = queue->second.front();
-    queue->second.pop_front();
-    queue->second.push_back(position);
+    const std::int32_t position = queue->second.Pop();
+    queue->second.Push(position);
     Background* segment = _backGroundContainer[_currentBackground][static_cast<std::size_t>(position)].Get();
     if (!segment)
         return;

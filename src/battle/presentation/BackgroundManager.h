@@ -2,12 +2,12 @@
 
 #include "battle/presentation/Background.h"
 #include "core/Enums.h"
+#include "core/RingQueue.h"
 #include "core/TSingletonMono.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <vector>
 
@@ -49,7 +49,15 @@ private:
 
     bool _isActive = false;
     std::map<eBackground, std::vector<engine::Ref<Background>>> _backGroundContainer;
-    std::map<eBackground, std::deque<std::int32_t>> _backGroundQueue;
+    std::map<eBackground, RingQueue<std::int32_t>> _backGroundQueue;
+    // A segment position with its random key while a new order is drawn.
+    struct Shuffled
+    {
+        int key;
+        std::size_t order;
+        std::int32_t position;
+    };
+    std::vector<Shuffled> _shuffled; // kept for its storage
     eBackground _currentBackground = eBackground::End;
     engine::Ref<Background> _prevBG;
     engine::Ref<Background> _currentBG;

@@ -1,8 +1,8 @@
 #include "battle/presentation/SoundManager.h"
 
 #include "core/RuntimePreference.h"
-#include "data/loader/DataManager.h"
 #include "data/SoundTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -28,9 +28,9 @@ void SoundManager::PlaySFXMusic(std::int32_t SoundTableindex)
     if (RuntimePreference::Preference().MuteSFX)
         return;
     if (ChannelOf(SoundTableindex) == eSFXType::UI)
-        _sfxUIQueue.push(SoundTableindex);
+        _sfxUIQueue.Push(SoundTableindex);
     else
-        _sfxEffectQueue.push(SoundTableindex);
+        _sfxEffectQueue.Push(SoundTableindex);
 }
 
 void SoundManager::SetSFXMusicAttributesAndPlay(int SoundTableindex,
@@ -173,7 +173,7 @@ std::vector<int> SoundManager::BGMQueue() const
 
 std::size_t SoundManager::PendingSFXCount(eSFXType type) const
 {
-    return type == eSFXType::UI ? _sfxUIQueue.size() : _sfxEffectQueue.size();
+    return type == eSFXType::UI ? _sfxUIQueue.Count() : _sfxEffectQueue.Count();
 }
 
 int SoundManager::CreatedSourceCount(eSFXType type) const
@@ -185,8 +185,8 @@ int SoundManager::CreatedSourceCount(eSFXType type) const
 
 void SoundManager::OnInitialize()
 {
-    _sfxEffectQueue = {};
-    _sfxUIQueue = {};
+    _sfxEffectQueue.Clear();
+    _sfxUIQueue.Clear();
 
     engine::AudioSource& music = gameObject().AddComponent<engine::AudioSource>();
     music.SetVolume(_maxVolume);
@@ -216,11 +216,10 @@ void SoundManager::LateUpdate()
 
 void SoundManager::PlayNextSFX(eSFXType type)
 {
-    std::queue<int>& queue = type == eSFXType::UI ? _sfxUIQueue : _sfxEffectQueue;
-    if (queue.empty())
+    RingQueue<int>& queue = type == eSFXType::UI ? _sfxUIQueue : _sfxEffectQueue;
+    if (queue.Empty())
         return;
-    const int index = queue.front();
-    queue.pop();
+    const int index = queue.Pop();
 
     MemoryPool<engine::Ref<AudioSourceInstance>>& pool = PoolOf(type);
     engine::Ref<AudioSourceInstance> source = pool.GetItem();

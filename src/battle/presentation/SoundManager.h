@@ -3,6 +3,7 @@
 #include "battle/presentation/AudioSourceInstance.h"
 #include "core/Enums.h"
 #include "core/MemoryPool.h"
+#include "core/RingQueue.h"
 #include "core/TSingletonMono.h"
 #include "engine/AudioSource.h"
 #include "engine/Event.h"
@@ -13,7 +14,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <queue>
 #include <vector>
 
 namespace Data
@@ -105,8 +105,8 @@ private:
     float _fadeTime = 0.0f;
     float _maxVolume = MaxVolume;
     std::deque<int> _bgmQueue;
-    std::queue<int> _sfxEffectQueue;
-    std::queue<int> _sfxUIQueue;
+    RingQueue<int> _sfxEffectQueue;
+    RingQueue<int> _sfxUIQueue;
     bool _isPlayingBGM = false;
 
     // The volume every new effect source starts with: the last one raised on _sfxVolumeMethods.

@@ -18,7 +18,8 @@ engine::Routine BillionVolts::IEUsingSequence()
     co_await Wait(0.7f);
     OnScreenShake(0.1f, 1.5f);
     const double damage = OwnerAttackDamage() * factor * GetCoefficient();
-    for (Actor* enemy : ActorManager::Instance().FindActorQueue(_actorSearchingTool))
+    ActorManager::Instance().FindActorQueue(_actorSearchingTool, _foundActors);
+    for (Actor* enemy : _foundActors)
     {
         PushHit(*enemy, damage, isCritical);
         enemy->Faint(3.0f);

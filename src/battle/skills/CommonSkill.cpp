@@ -53,10 +53,11 @@ void CommonSkill::PushHit(const Actor& target, double damage, bool isCritical) c
         {owner ? owner->WorldID() : 0u, target.WorldID(), damage, isCritical, true});
 }
 
-void CommonSkill::StrikeAll(const ActorSearchingTool& tool, double factor, bool isCritical) const
+void CommonSkill::StrikeAll(const ActorSearchingTool& tool, double factor, bool isCritical)
 {
     const double damage = OwnerAttackDamage() * factor * GetCoefficient();
-    for (Actor* actor : ActorManager::Instance().FindActorQueue(tool))
+    ActorManager::Instance().FindActorQueue(tool, _foundActors);
+    for (Actor* actor : _foundActors)
         PushHit(*actor, damage, isCritical);
 }
 
@@ -131,12 +132,7 @@ BaseEffect* CommonSkill::SpawnOnCamera(int index, float life, float particleDura
     {
         effect->transform().SetParent(&camera->transform());
         // Back under the effect manager when it ends, so the camera never keeps a finished effect.
-        effect->DisableEvent.Add(
-            [ref = engine::Ref<BaseEffect>(effect)]
-            {
-                if (BaseEffect* ended = ref.Get())
-                    ended->transform().SetParent(&EffectManager::Instance().transform());
-            });
+        effect->DisableEvent.Add(engine::Delegate<void()>::Bind<&BaseEffect::ReturnToManager>(*effect));
     }
     return effect;
 }

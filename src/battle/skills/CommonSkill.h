@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class BaseEffect;
 
@@ -26,7 +27,7 @@ protected:
     // Queues a hit from the owner on the target.
     void PushHit(const Actor& target, double damage, bool isCritical) const;
     // Hits every actor that passes the tool with attack damage x factor x coefficient, both read now.
-    void StrikeAll(const ActorSearchingTool& tool, double factor, bool isCritical) const;
+    void StrikeAll(const ActorSearchingTool& tool, double factor, bool isCritical);
     // Hits every enemy entry of the last overlap query with damage.
     void HitQueuedEnemies(double damage, bool isCritical);
 
@@ -56,6 +57,9 @@ protected:
     static std::optional<float> TreasureBonus(int64_t treasureIndex);
     // 1 + bonus x 0.01, or 1 without a bonus.
     static double BonusFactor(std::optional<float> bonus) { return bonus ? 1.0 + *bonus * 0.01 : 1.0; }
+
+    // The actors of the last search, kept for their storage.
+    std::vector<Actor*> _foundActors;
 
     // The game time of this frame.
     static float GameDelta();

@@ -41,12 +41,7 @@ engine::Routine MagicSphere::IEUsingSequence()
         spawned->transform().SetLocalPosition({-3.11f, 3.58f, 0.0f});
         spawned->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
         // Back under the effect manager when it ends, so the owner never keeps a finished orb.
-        spawned->DisableEvent.Add(
-            [ref = engine::Ref<BaseEffect>(spawned)]
-            {
-                if (BaseEffect* ended = ref.Get())
-                    ended->transform().SetParent(&EffectManager::Instance().transform());
-            });
+        spawned->DisableEvent.Add(engine::Delegate<void()>::Bind<&BaseEffect::ReturnToManager>(*spawned));
     }
     const SpawnedEffect orb = spawned;
     const std::optional<float> bonus = TreasureBonus(TreasureIndexesContainer::MagicSphere);

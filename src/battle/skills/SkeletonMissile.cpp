@@ -24,6 +24,11 @@ float Between(engine::Random& random, float a, float b)
 
 SkeletonMissile::SkeletonMissile(int64_t index, const Data::SkillData* data) : CommonSkill(index, data) {}
 
+void SkeletonMissile::ShakeOnLanding()
+{
+    OnScreenShake(0.05f, 0.5f);
+}
+
 void SkeletonMissile::Reset(bool timeReset, Actor& owner)
 {
     CommonSkill::Reset(timeReset, owner);
@@ -84,7 +89,7 @@ engine::Routine SkeletonMissile::IEUsingSequence()
         if (!missile || !caster)
             continue;
         missile->SetOverlapEvent(caster->WorldID(), damage, isCritical, eCharacterType::Enemy).SetSkillHit();
-        missile->OverlapChainEvent.Add([] { OnScreenShake(0.05f, 0.5f); });
+        missile->OverlapChainEvent.Add(&ShakeOnLanding);
         const std::uint32_t id = missile->WorldID();
         _effectHash[id] = {missile, engine::Ref<Actor>(Owner()), {}};
         const engine::Coroutine flight = StartRoutine(Flight(missile));

@@ -2,6 +2,7 @@
 
 #include "battle/skills/CommonSkill.h"
 #include "battle/skills/SpawnedEffect.h"
+#include "core/RecyclingAllocator.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -38,9 +39,12 @@ private:
     };
 
     engine::Routine Flight(SpawnedEffect missile);
+    static void ShakeOnLanding();
     // Forgets the missiles that are gone, and ends those whose flight stopped with its owner.
     void EndStoppedFlights();
 
-    // The missiles in flight by effect world id.
-    std::map<std::uint32_t, InFlight> _effectHash;
+    // The missiles in flight by effect world id; every volley makes and drops its entries.
+    std::map<std::uint32_t, InFlight, std::less<>,
+             RecyclingAllocator<std::pair<const std::uint32_t, InFlight>>>
+        _effectHash;
 };

@@ -13,9 +13,9 @@
 #include "core/CoroutineUtility.h"
 #include "core/TimeManager.h"
 #include "core/Utility.h"
-#include "data/loader/DataManager.h"
 #include "data/DungeonTable.h"
 #include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
@@ -113,10 +113,9 @@ engine::Vector3 StageFramework::HeroPosition()
 void StageFramework::CleanSpawnedActors()
 {
     ActorManager& actors = ActorManager::Instance();
-    while (!_currentSpawnedActor.empty())
+    while (!_currentSpawnedActor.Empty())
     {
-        const ActorRef spawned = _currentSpawnedActor.front();
-        _currentSpawnedActor.pop_front();
+        const ActorRef spawned = _currentSpawnedActor.Pop();
         if (Actor* actor = actors.GetActor(spawned.WorldID()); actor && actor == spawned.Get())
             actor->Clean(0.0f);
     }

@@ -3,13 +3,13 @@
 #include "battle/actors/ActorRef.h"
 #include "battle/stages/eContentResultState.h"
 #include "core/Enums.h"
+#include "core/RingQueue.h"
 #include "core/StreamingLoadConstructure.h"
 #include "engine/Behaviour.h"
 #include "engine/Routine.h"
 #include "engine/Vector3.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 
@@ -48,7 +48,7 @@ public:
 
     // ---- the run ----
     eContentResultState CurrentContentsResultState() const { return _currentContentsResultState; }
-    std::size_t SpawnedActorCount() const { return _currentSpawnedActor.size(); }
+    std::size_t SpawnedActorCount() const { return _currentSpawnedActor.Count(); }
 
     // Ends a run: the slow motion ends, `time` seconds of game time pass, then afterAction runs
     // (normally the request of the next stage). The action is copied at the first step, which
@@ -69,7 +69,7 @@ protected:
     // The hero's position, the origin without one.
     static engine::Vector3 HeroPosition();
     // Keeps a monster of this run until the next clean.
-    void AddSpawnedActor(Actor& actor) { _currentSpawnedActor.emplace_back(actor); }
+    void AddSpawnedActor(Actor& actor) { _currentSpawnedActor.Push(ActorRef(actor)); }
     // Takes every monster of the run off the field (at once) that is still in its life.
     void CleanSpawnedActors();
     // A spawn still loading; a handle whose row or template is broken never loads and is not
@@ -84,7 +84,7 @@ protected:
 
     bool _isTimeFlow = true;
     eContentResultState _currentContentsResultState = eContentResultState::InProgress;
-    std::deque<ActorRef> _currentSpawnedActor;
+    RingQueue<ActorRef> _currentSpawnedActor;
     float _elapsedTime = 0.0f;
     float _targetTime = 0.0f;
     engine::Coroutine _timerRoutine;

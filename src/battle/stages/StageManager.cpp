@@ -319,7 +319,8 @@ void StageManager::OpenLevelUpOffers()
         return;
     const SnapshotData& data = Player::Data();
     const auto& purchases = data.PurchasingState();
-    const auto entry = purchases.find("leveluppackage_01");
+    static const std::string levelUpPackage = "leveluppackage_01";
+    const auto entry = purchases.find(levelUpPackage);
     const bool hasEntry = entry != purchases.end();
     if (hasEntry && entry->second > 4)
         return;

@@ -68,7 +68,8 @@ engine::Routine NillaSkill::IEUsingSequence()
     for (int32_t wave = 0; wave < Parameter._damageCount; ++wave)
     {
         const double damage = PartnersTotalDamage() * factor * Parameter._damageCoefficient;
-        for (Actor* enemy : ActorManager::Instance().FindActorQueue(*_actorSearchingTool))
+        ActorManager::Instance().FindActorQueue(*_actorSearchingTool, _struck);
+        for (Actor* enemy : _struck)
         {
             PushHit(*enemy, damage, critical);
             if (_hitActors->insert(enemy->WorldID()).second)

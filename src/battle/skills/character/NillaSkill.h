@@ -28,6 +28,8 @@ protected:
 
 private:
     std::shared_ptr<ActorSearchingTool> _actorSearchingTool;
+    // The enemies of the wave, kept for their storage.
+    std::vector<Actor*> _struck;
     // World ids of the actors slowed in the current use.
     std::shared_ptr<std::set<std::uint32_t>> _hitActors;
 };
