@@ -7,39 +7,16 @@
 namespace engine
 {
 
-Animator::Parameter* Animator::FindParameter(int id)
+Animator::Parameter& Animator::AddParameter(int id)
 {
-    for (auto& [key, p] : parameters_)
-        if (key == id)
-            return &p;
-    return nullptr;
+    return parameters_.emplace_back(id, Parameter{}).second;
 }
 
-const Animator::Parameter* Animator::FindParameter(int id) const
+void Animator::CountTrigger(Parameter& p)
 {
-    return const_cast<Animator*>(this)->FindParameter(id);
-}
-
-void Animator::Set(int id, ParameterType type, float value)
-{
-    Parameter* found = FindParameter(id);
-    if (!found)
-        found = &parameters_.emplace_back(id, Parameter{}).second;
-    Parameter& p = *found;
-    p.type = type;
-    p.value = value;
-    if (type == ParameterType::Trigger && value != 0.0f)
-    {
-        static std::uint64_t lastTriggerStamp = 0;
-        ++p.triggers;
-        triggerStamp_ = ++lastTriggerStamp;
-    }
-}
-
-float Animator::Get(int id) const
-{
-    const Parameter* p = FindParameter(id);
-    return p ? p->value : 0.0f;
+    static std::uint64_t lastTriggerStamp = 0;
+    ++p.triggers;
+    triggerStamp_ = ++lastTriggerStamp;
 }
 
 bool Animator::ConsumeTrigger(int id)

@@ -128,15 +128,37 @@ private:
         float value = 0.0f;
         int triggers = 0;
     };
-    void Set(int id, ParameterType type, float value);
-    float Get(int id) const;
+    // Inline: actors write a few parameters every frame.
+    void Set(int id, ParameterType type, float value)
+    {
+        Parameter* p = FindParameter(id);
+        if (!p)
+            p = &AddParameter(id);
+        p->type = type;
+        p->value = value;
+        if (type == ParameterType::Trigger && value != 0.0f)
+            CountTrigger(*p);
+    }
+    float Get(int id) const
+    {
+        const Parameter* p = FindParameter(id);
+        return p ? p->value : 0.0f;
+    }
+    Parameter& AddParameter(int id);
+    void CountTrigger(Parameter& p);
     std::uint64_t triggerStamp_ = 0;
 
     // An actor has a dozen parameters, read and written every frame: a short list searched in
     // order beats hashing.
     std::vector<std::pair<int, Parameter>> parameters_;
-    Parameter* FindParameter(int id);
-    const Parameter* FindParameter(int id) const;
+    Parameter* FindParameter(int id)
+    {
+        for (auto& [key, p] : parameters_)
+            if (key == id)
+                return &p;
+        return nullptr;
+    }
+    const Parameter* FindParameter(int id) const { return const_cast<Animator*>(this)->FindParameter(id); }
 };
 
 } // namespace engine

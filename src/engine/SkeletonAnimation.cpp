@@ -220,6 +220,11 @@ void SkeletonAnimation::Advance(float delta)
                 t.entry->time += delta;
         return;
     }
+    AdvanceRaising(delta);
+}
+
+void SkeletonAnimation::AdvanceRaising(float delta)
+{
     // A completion handler may start another animation on its track: walk the track numbers.
     std::vector<int> numbers = std::move(trackNumbers_); // a nested Advance starts empty
     numbers.clear();

@@ -84,6 +84,7 @@ private:
         Count
     };
     bool PlayFirstOf(std::initializer_list<Act> acts, bool loop);
+    void AdvanceRaising(float delta); // Advance where a track has completion handlers
     TrackEntry& Start(int track, std::string_view name, float duration, bool loop);
     struct Track
     {
