@@ -55,8 +55,7 @@ void BoxCollider2D::BuildShape(std::unique_ptr<b2Shape>& shape) const
 {
     if (!shape)
         shape = std::make_unique<b2PolygonShape>();
-    const Vector2 e = LocalExtents();
-    static_cast<b2PolygonShape&>(*shape).SetAsBox(std::max(e.x, 1e-4f), std::max(e.y, 1e-4f));
+    PhysicsWorld2D::MakeBox(static_cast<b2PolygonShape&>(*shape), LocalExtents());
 }
 
 Vector2 BoxCollider2D::LocalExtents() const
@@ -69,7 +68,7 @@ void CircleCollider2D::BuildShape(std::unique_ptr<b2Shape>& shape) const
 {
     if (!shape)
         shape = std::make_unique<b2CircleShape>();
-    shape->m_radius = std::max(LocalExtents().x, 1e-4f);
+    PhysicsWorld2D::MakeCircle(static_cast<b2CircleShape&>(*shape), LocalExtents().x);
 }
 
 Vector2 CircleCollider2D::LocalExtents() const

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Bounds.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector2.h"
 
 #include <memory>
@@ -47,11 +48,16 @@ private:
     Vector2 offset_;
     b2Body* body_ = nullptr;
     bool shapeDirty_ = true;
-    Vector2 builtScale_; // the scale the fixture was built for
+    Vector2 builtScale_;          // the scale the fixture was built for
+    bool builtAsTrigger_ = false; // isTrigger as it was when the fixture was built
     std::unique_ptr<b2Shape> shape_;
     // Where the body was last put; an unchanged pose is not set again.
     Vector2 placedAt_;
     float placedAngle_ = 0.0f;
+    // The z angle of the rotation `angleOf_`, kept so it is not worked out every step.
+    Quaternion angleOf_;
+    float angle_ = 0.0f;
+    bool angleKnown_ = false;
 };
 
 } // namespace engine

@@ -18,7 +18,7 @@ int Physics2D::OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle, std:
                                   int layerMask)
 {
     b2PolygonShape box;
-    box.SetAsBox(std::max(size.x * 0.5f, 1e-4f), std::max(size.y * 0.5f, 1e-4f));
+    PhysicsWorld2D::MakeBox(box, {size.x * 0.5f, size.y * 0.5f});
     return Engine::Current().physics().Overlap(box, point, angle * kDegToRad, results, layerMask);
 }
 
@@ -26,7 +26,7 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Coll
                                      int layerMask)
 {
     b2CircleShape circle;
-    circle.m_radius = std::max(radius, 1e-4f);
+    PhysicsWorld2D::MakeCircle(circle, radius);
     return Engine::Current().physics().Overlap(circle, point, 0.0f, results, layerMask);
 }
 

@@ -6,8 +6,10 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 #include <cmath>
+#include <cstring>
 
 namespace engine
 {
@@ -15,6 +17,28 @@ namespace engine
 namespace
 {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kMinSize = 1e-4f; // world units
+
+bool SameBits(const Quaternion& a, const Quaternion& b)
+{
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
+
+// As b2TestOverlap, with its tolerance taken as world lengths, so queries answer as unscaled.
+bool Touch(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb)
+{
+    b2DistanceInput in;
+    in.proxyA.Set(&a, 0);
+    in.proxyB.Set(&b, 0);
+    in.transformA = xa;
+    in.transformB = xb;
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon * PhysicsWorld2D::kBox2DPerUnit;
+}
 
 Collider2D* ColliderOf(b2Fixture* fixture)
 {
@@ -37,6 +61,9 @@ public:
         const Collider2D* cb = ColliderOf(b);
         if (&ca->gameObject() == &cb->gameObject())
             return false;
+        // Two solid colliders touching is not a trigger contact; Box2D need not track it.
+        if (!ca->builtAsTrigger_ && !cb->builtAsTrigger_)
+            return false;
         return !world_.IsIgnored(ca->gameObject().layer(), cb->gameObject().layer());
     }
 
@@ -45,10 +72,13 @@ private:
     {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
-        // Two solid colliders touching is not a trigger contact.
-        if (!a->isTrigger && !b->isTrigger)
+        // Two solid colliders touching is not a trigger contact. A contact ended by switching a
+        // collider's trigger goes by the setting it began under, so its exit is heard.
+        if (!a->builtAsTrigger_ && !b->builtAsTrigger_)
             return;
-        world_.pending_.push_back({enter, a, b});
+        if (b->GetInstanceID() < a->GetInstanceID())
+            std::swap(a, b);
+        world_.pending_.push_back({enter, false, a->GetInstanceID(), b->GetInstanceID(), a, b});
     }
 
     PhysicsWorld2D& world_;
@@ -101,7 +131,9 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
 {
     const Transform::Pose pose = c.transform().WorldPose();
     const Vector2 builtFor{pose.scale.x, pose.scale.y};
-    const bool rebuild = c.shapeDirty_ || !(c.builtScale_ == builtFor);
+    // A collider turned into or out of a trigger is built again, so Box2D looks for its contacts
+    // anew under the changed filter; contacts it keeps are not heard again (see Dispatch).
+    const bool rebuild = c.shapeDirty_ || !(c.builtScale_ == builtFor) || c.isTrigger != c.builtAsTrigger_;
     if (rebuild)
     {
         while (b2Fixture* f = c.body_->GetFixtureList())
@@ -113,16 +145,27 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
         fd.density = 1.0f;
         fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
         c.body_->CreateFixture(&fd);
+        c.body_->SetAwake(true);
         c.shapeDirty_ = false;
         c.builtScale_ = builtFor;
+        c.builtAsTrigger_ = c.isTrigger;
     }
     const Vector3 centre = pose.position + pose.rotation * Vector3::Scale(pose.scale, Vector3(c.offset()));
-    const float angle = pose.rotation.eulerAngles().z * kDegToRad;
+    // Most rotations hold still between steps; the angle is only worked out again when the
+    // rotation's bits differ, so it is the very value it would be.
+    if (!c.angleKnown_ || !SameBits(pose.rotation, c.angleOf_))
+    {
+        c.angleOf_ = pose.rotation;
+        c.angle_ = pose.rotation.eulerAngles().z * kDegToRad;
+        c.angleKnown_ = true;
+    }
+    const float angle = c.angle_;
     // Setting the same pose again would change nothing in Box2D; most colliders stand still.
     const Vector2 at{centre.x, centre.y};
     if (!rebuild && at == c.placedAt_ && angle == c.placedAngle_)
         return;
-    c.body_->SetTransform({at.x, at.y}, angle);
+    c.body_->SetTransform({at.x * kBox2DPerUnit, at.y * kBox2DPerUnit}, angle);
+    c.body_->SetAwake(true);
     c.placedAt_ = at;
     c.placedAngle_ = angle;
 }
@@ -139,6 +182,11 @@ void PhysicsWorld2D::Step()
     // Every body is a still sensor placed by its transform, so there is nothing to integrate: a
     // zero step only finds and updates the contacts, and skips the per-island solve with its timers.
     world_->Step(0.0f, 1, 1);
+    // Box2D updates only the contacts with an awake body. Between two bodies that were not placed
+    // or rebuilt since this step, a contact cannot change, so they sleep until they are; a body
+    // placed by a query or a handler before the next step stays awake for it.
+    for (Collider2D* c : colliders_)
+        c->body_->SetAwake(false);
     Dispatch();
 }
 
@@ -176,28 +224,34 @@ void PhysicsWorld2D::Dispatch()
     pending_.clear();
     // A shape rebuilt for a new scale ends its contacts and begins them again in the same step;
     // colliders that never stopped touching hear neither.
-    std::vector<bool>& dropped = dropped_;
-    dropped.assign(events.size(), false);
     for (std::size_t i = 0; i < events.size(); ++i)
     {
-        if (events[i].enter || dropped[i])
+        if (events[i].enter || events[i].dropped)
             continue;
         for (std::size_t j = i + 1; j < events.size(); ++j)
         {
-            const bool samePair = (events[j].a == events[i].a && events[j].b == events[i].b) ||
-                                  (events[j].a == events[i].b && events[j].b == events[i].a);
-            if (events[j].enter && !dropped[j] && samePair)
+            if (events[j].enter && !events[j].dropped && events[j].idA == events[i].idA &&
+                events[j].idB == events[i].idB)
             {
-                dropped[i] = dropped[j] = true;
+                events[i].dropped = events[j].dropped = true;
                 break;
             }
         }
     }
-    for (std::size_t i = 0; i < events.size(); ++i)
+    std::erase_if(events, [](const ContactEvent& e) { return e.dropped; });
+    // Box2D finds contacts in the order of its proxy tree, whose shape hangs on every move and on
+    // its margins; the game hears them by the order the colliders were made instead.
+    std::sort(events.begin(), events.end(),
+              [](const ContactEvent& x, const ContactEvent& y)
+              {
+                  if (x.idA != y.idA)
+                      return x.idA < y.idA;
+                  if (x.idB != y.idB)
+                      return x.idB < y.idB;
+                  return x.enter < y.enter;
+              });
+    for (ContactEvent& e : events)
     {
-        if (dropped[i])
-            continue;
-        ContactEvent& e = events[i];
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
         if (!a || !b)
@@ -214,7 +268,7 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
 {
     Sync();
     b2Transform xf;
-    xf.Set({position.x, position.y}, angleRadians);
+    xf.Set({position.x * kBox2DPerUnit, position.y * kBox2DPerUnit}, angleRadians);
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
 
@@ -231,7 +285,7 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
             const int layer = c->gameObject().layer();
             if (!(static_cast<std::uint32_t>(mask) & (1u << layer)))
                 return true;
-            if (b2TestOverlap(shape, 0, fixture->GetShape(), 0, xf, fixture->GetBody()->GetTransform()))
+            if (Touch(*shape, xf, *fixture->GetShape(), fixture->GetBody()->GetTransform()))
                 found.push_back(c);
             return true;
         }
@@ -247,6 +301,19 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
     const std::size_t n = std::min(results.size(), query.found.size());
     std::copy_n(query.found.begin(), n, results.begin());
     return static_cast<int>(n);
+}
+
+void PhysicsWorld2D::MakeBox(b2PolygonShape& box, Vector2 halfExtents)
+{
+    box.SetAsBox(std::max(halfExtents.x, kMinSize) * kBox2DPerUnit,
+                 std::max(halfExtents.y, kMinSize) * kBox2DPerUnit);
+    // Box2D's polygon skin stays as thin in the world as it was unscaled.
+    box.m_radius = b2_polygonRadius * kBox2DPerUnit;
+}
+
+void PhysicsWorld2D::MakeCircle(b2CircleShape& circle, float radius)
+{
+    circle.m_radius = std::max(radius, kMinSize) * kBox2DPerUnit;
 }
 
 void PhysicsWorld2D::IgnoreLayerCollision(int a, int b, bool ignore)

@@ -99,6 +99,78 @@ TEST_F(Physics2DTest, TriggersReportEnterAndExitToBothObjects)
     EXPECT_EQ(missileLog.seen.size(), 3u);
 }
 
+struct SharedTriggerLog : Behaviour
+{
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override
+    {
+        log->push_back(gameObject().name() + " < " + other.gameObject().name());
+    }
+    void OnTriggerExit2D(Collider2D& other) override
+    {
+        log->push_back(gameObject().name() + " > " + other.gameObject().name());
+    }
+};
+
+TEST_F(Physics2DTest, ContactsOfAStepAreHeardInTheOrderTheCollidersWereMade)
+{
+    std::vector<std::string> log;
+    auto listen = [&](Collider2D& c) { c.gameObject().AddComponent<SharedTriggerLog>().log = &log; };
+    listen(Make<BoxCollider2D>("monster", {0, 0, 0}));
+    std::vector<Collider2D*> missiles;
+    for (int i = 0; i < 6; ++i)
+    {
+        auto& m = Make<CircleCollider2D>("m" + std::to_string(i), {0, 0, 0});
+        m.isTrigger = true;
+        listen(m);
+        missiles.push_back(&m);
+    }
+    // Scatter them, shuffling the order the physics world files them in, then all hit at once.
+    constexpr std::array<float, 6> kAway{40, -25, 7, -60, 90, 3.5f};
+    for (std::size_t i = 0; i < missiles.size(); ++i)
+        missiles[i]->transform().SetPosition({kAway[i], kAway[5 - i], 0});
+    Frames(2);
+    log.clear();
+    for (Collider2D* m : missiles)
+        m->transform().SetPosition({0.1f, 0, 0});
+    Frames(1);
+    // Every pair touches (the missiles each other too), pairs go by the colliders' making and
+    // in a pair the collider made first hears first.
+    std::vector<std::string> names{"monster"};
+    for (int i = 0; i < 6; ++i)
+        names.push_back("m" + std::to_string(i));
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            expected.insert(expected.end(), {names[i] + " < " + names[j], names[j] + " < " + names[i]});
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Physics2DTest, SwitchingATriggerWhileTouchingEntersAndExits)
+{
+    auto& shield = Make<BoxCollider2D>("shield", {0, 0, 0});
+    auto& log = shield.gameObject().AddComponent<TriggerLog>();
+    auto& target = Make<BoxCollider2D>("monster", {0.2f, 0, 0});
+    auto& targetLog = target.gameObject().AddComponent<TriggerLog>();
+    Frames(2);
+    EXPECT_TRUE(log.seen.empty()) << "two solid colliders";
+    shield.isTrigger = true;
+    Frames(2);
+    shield.isTrigger = false;
+    Frames(2);
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"enter monster", "exit monster"}));
+    EXPECT_EQ(targetLog.seen, (std::vector<std::string>{"enter shield", "exit shield"}));
+
+    target.isTrigger = true;
+    Frames(2);
+    shield.isTrigger = true; // trigger to trigger: the contact goes on unheard
+    Frames(2);
+    target.transform().SetPosition({5, 0, 0});
+    Frames(2);
+    EXPECT_EQ(log.seen,
+              (std::vector<std::string>{"enter monster", "exit monster", "enter monster", "exit monster"}));
+}
+
 TEST_F(Physics2DTest, AColliderRescaledWhileTouchingIsNotEnteredAgain)
 {
     auto& trigger = Make<BoxCollider2D>("hit box", {0, 0, 0});
