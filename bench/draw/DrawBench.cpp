@@ -1,7 +1,6 @@
 #include "app/BattleRun.h"
 #include "app/GameView.h"
 #include "battle/presentation/OrthographicCamera.h"
-#include "core/ClientConst.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/BenchRun.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -46,13 +46,7 @@ public:
 private:
     BattleScene()
     {
-        engine::Log::SetMinimumLevel(engine::Log::Level::Error);
-        const auto data = std::filesystem::temp_directory_path() / "idlerpg-bench-draw";
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        engine::PlayerPrefs::Open(data);
-        ClientConst::Initialize(data);
-        engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
+        bench::PrepareRun("idlerpg-bench-draw");
         engine::Random::Shared().Seed(7);
         std::string error;
         view.Open(std::make_unique<engine::render::NullRenderBackend>(), error);

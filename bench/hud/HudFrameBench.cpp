@@ -4,7 +4,6 @@
 #include "battle/actors/Monster.h"
 #include "battle/actors/StatComponent.h"
 #include "battle/presentation/OrthographicCamera.h"
-#include "core/ClientConst.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/render/NullRenderBackend.h"
+#include "support/BenchRun.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/FieldUI.h"
 
@@ -82,13 +82,7 @@ public:
 private:
     BusyFight()
     {
-        engine::Log::SetMinimumLevel(engine::Log::Level::Error);
-        const auto data = std::filesystem::temp_directory_path() / "idlerpg-bench-hud";
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        engine::PlayerPrefs::Open(data);
-        ClientConst::Initialize(data);
-        engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
+        bench::PrepareRun("idlerpg-bench-hud");
         engine::Random::Shared().Seed(7);
         std::string error;
         view.Open(std::make_unique<engine::render::NullRenderBackend>(), error);

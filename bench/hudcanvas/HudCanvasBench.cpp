@@ -1,5 +1,4 @@
 #include "app/GameView.h"
-#include "core/ClientConst.h"
 #include "core/DateTime.h"
 #include "data/loader/DataManager.h"
 #include "engine/ComponentRegistry.h"
@@ -13,6 +12,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "support/BenchRun.h"
 #include "ui/hud/HudLink.h"
 #include "ui/hud/UCoinEffectUI.h"
 #include "ui/hud/USlideNotificationViewer.h"
@@ -57,13 +57,7 @@ public:
 private:
     HudScene()
     {
-        engine::Log::SetMinimumLevel(engine::Log::Level::Error);
-        const auto data = std::filesystem::temp_directory_path() / "idlerpg-bench-hud";
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        engine::PlayerPrefs::Open(data);
-        ClientConst::Initialize(data);
-        engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
+        bench::PrepareRun("idlerpg-bench-hud");
         engine::Input::SetScreenSize(540, 960);
         std::string error;
         view.Open(std::make_unique<engine::render::NullRenderBackend>(), error);

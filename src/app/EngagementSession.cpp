@@ -124,8 +124,10 @@ void EngagementSession::BeginContent(engine::Behaviour& host)
 
 std::string EngagementSession::UserId() const
 {
-    // Consent is the local preference, or the save's record of it.
-    const bool consented = RuntimePreference::Preference().ConsentedGDPR || Player::Data().Consented();
+    // Consent is the local preference, or the save's record of it; a service may ask before the
+    // save is loaded (its answer comes while the title still signs in).
+    const bool consented = RuntimePreference::Preference().ConsentedGDPR ||
+                           (Player::SnapshotDataProperty().HasData() && Player::Data().Consented());
     if (!consented || !NetworkManager::HasInstance())
         return {};
     return pseudonym_->Of(NetworkManager::Instance().UserID());

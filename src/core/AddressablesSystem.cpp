@@ -35,7 +35,8 @@ struct AddressablesSystem::Answer
     std::vector<services::ContentDelivery::Location> locations;
 };
 
-AddressablesSystem::AddressablesSystem() : _self(std::make_shared<AddressablesSystem*>(this))
+AddressablesSystem::AddressablesSystem()
+    : _self(std::make_shared<AddressablesSystem*>(this)), _previous(_current)
 {
     _current = this;
 }
@@ -45,7 +46,7 @@ AddressablesSystem::~AddressablesSystem()
     if (engine::Behaviour* host = _host.Get(); host && _routine)
         host->StopCoroutine(engine::Coroutine{_routine});
     if (_current == this)
-        _current = nullptr;
+        _current = _previous;
 }
 
 void AddressablesSystem::AddIcon(std::string address, std::string file)

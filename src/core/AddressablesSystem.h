@@ -180,6 +180,9 @@ private:
     // Completions check it, so a load that ends after the loader is gone does nothing.
     std::shared_ptr<AddressablesSystem*> _self;
 
+    // The loader that was current before this one, current again when this one goes.
+    AddressablesSystem* _previous = nullptr;
+
     static inline AddressablesSystem* _current = nullptr;
 };
 

@@ -29,6 +29,28 @@ engine::Quaternion Nlerp(const engine::Quaternion& a, engine::Quaternion b, floa
     const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     return n > 0.0f ? engine::Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : engine::Quaternion::identity();
 }
+// Every tween: each frame of unscaled time gives `apply` the share reached, until the end; a target
+// gone stops it. Then the chained routine runs, or the completion is called.
+template <typename T, typename Apply>
+engine::Routine Tween(engine::Ref<T> target, float time, Apply apply, engine::Routine chain,
+                      engine::Delegate<void()> onCompleted = {})
+{
+    float elapsed = 0.0f;
+    while (elapsed <= time)
+    {
+        elapsed += engine::Time::unscaledDeltaTime();
+        T* live = target.Get();
+        if (!live)
+            co_return;
+        apply(*live, Share(elapsed, time));
+        co_await engine::WaitForNextFrame{};
+    }
+    if (chain.valid())
+        co_await std::move(chain);
+    if (onCompleted)
+        onCompleted();
+}
+
 } // namespace
 
 engine::Routine CoroutineUtility::Wait(float targetTime, bool usePreferenceDeltaTime)
@@ -45,22 +67,16 @@ engine::Routine CoroutineUtility::UIColorLerp(engine::ui::Graphic& graphic, engi
                                               engine::Color endColor, float time,
                                               engine::Routine chainEnumerator)
 {
-    engine::Ref<engine::ui::Graphic> target = &graphic;
-    float elapsed = 0.0f;
-    while (elapsed <= time)
-    {
-        elapsed += engine::Time::unscaledDeltaTime();
-        const float t = Share(elapsed, time);
-        engine::ui::Graphic* g = target.Get();
-        if (!g)
-            co_return;
-        g->SetColor(
-            {startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-             startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t});
-        co_await engine::WaitForNextFrame{};
-    }
-    if (chainEnumerator.valid())
-        co_await std::move(chainEnumerator);
+    return Tween(
+        engine::Ref<engine::ui::Graphic>(&graphic), time,
+        [startColor, endColor](engine::ui::Graphic& g, float t)
+        {
+            g.SetColor({startColor.r + (endColor.r - startColor.r) * t,
+                        startColor.g + (endColor.g - startColor.g) * t,
+                        startColor.b + (endColor.b - startColor.b) * t,
+                        startColor.a + (endColor.a - startColor.a) * t});
+        },
+        std::move(chainEnumerator));
 }
 
 engine::Routine CoroutineUtility::UIAnchoredPositionLerp(engine::RectTransform& rectTransform,
@@ -68,20 +84,14 @@ engine::Routine CoroutineUtility::UIAnchoredPositionLerp(engine::RectTransform& 
                                                          engine::Vector2 endPosition, float time,
                                                          engine::Routine chainEnumerator)
 {
-    engine::Ref<engine::Transform> target = &rectTransform;
-    float elapsed = 0.0f;
-    while (elapsed <= time)
-    {
-        elapsed += engine::Time::unscaledDeltaTime();
-        const float t = Share(elapsed, time);
-        auto* rt = static_cast<engine::RectTransform*>(target.Get());
-        if (!rt)
-            co_return;
-        rt->SetAnchoredPosition(startPosition + (endPosition - startPosition) * t);
-        co_await engine::WaitForNextFrame{};
-    }
-    if (chainEnumerator.valid())
-        co_await std::move(chainEnumerator);
+    return Tween(
+        engine::Ref<engine::Transform>(&rectTransform), time,
+        [startPosition, endPosition](engine::Transform& tr, float t)
+        {
+            static_cast<engine::RectTransform&>(tr).SetAnchoredPosition(startPosition +
+                                                                        (endPosition - startPosition) * t);
+        },
+        std::move(chainEnumerator));
 }
 
 engine::Routine CoroutineUtility::LocalPositionLerp(engine::Transform& transform,
@@ -89,66 +99,49 @@ engine::Routine CoroutineUtility::LocalPositionLerp(engine::Transform& transform
                                                     engine::Vector2 endPosition, float time,
                                                     engine::Routine chainEnumerator)
 {
-    engine::Ref<engine::Transform> target = &transform;
-    float elapsed = 0.0f;
-    while (elapsed <= time)
-    {
-        elapsed += engine::Time::unscaledDeltaTime();
-        const float t = Share(elapsed, time);
-        engine::Transform* tr = target.Get();
-        if (!tr)
-            co_return;
-        const engine::Vector2 p = startPosition + (endPosition - startPosition) * t;
-        tr->SetLocalPosition({p.x, p.y, 0.0f});
-        co_await engine::WaitForNextFrame{};
-    }
-    if (chainEnumerator.valid())
-        co_await std::move(chainEnumerator);
+    return Tween(
+        engine::Ref<engine::Transform>(&transform), time,
+        [startPosition, endPosition](engine::Transform& tr, float t)
+        {
+            const engine::Vector2 p = startPosition + (endPosition - startPosition) * t;
+            tr.SetLocalPosition({p.x, p.y, 0.0f});
+        },
+        std::move(chainEnumerator));
 }
 
 engine::Routine CoroutineUtility::UIScaleLerp(engine::Transform& transform, engine::Vector3 startLocalScale,
                                               engine::Vector2 endLocalScale, float time,
                                               engine::Routine chainEnumerator)
 {
-    engine::Ref<engine::Transform> target = &transform;
     const engine::Vector3 end{endLocalScale.x, endLocalScale.y, 0.0f};
-    float elapsed = 0.0f;
-    while (elapsed <= time)
-    {
-        elapsed += engine::Time::unscaledDeltaTime();
-        const float t = Share(elapsed, time);
-        engine::Transform* tr = target.Get();
-        if (!tr)
-            co_return;
-        tr->SetLocalScale({startLocalScale.x + (end.x - startLocalScale.x) * t,
-                           startLocalScale.y + (end.y - startLocalScale.y) * t,
-                           startLocalScale.z + (end.z - startLocalScale.z) * t});
-        co_await engine::WaitForNextFrame{};
-    }
-    if (chainEnumerator.valid())
-        co_await std::move(chainEnumerator);
+    return Tween(
+        engine::Ref<engine::Transform>(&transform), time,
+        [start = startLocalScale, end](engine::Transform& tr, float t)
+        {
+            tr.SetLocalScale({start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t,
+                              start.z + (end.z - start.z) * t});
+        },
+        std::move(chainEnumerator));
 }
+
+namespace
+{
+// Local rotation from one set of Euler angles to another, the shorter way round.
+auto RotationTween(engine::Vector3 startLocalRotation, engine::Vector3 endLocalRotation)
+{
+    return [from = engine::Quaternion::Euler(startLocalRotation),
+            to = engine::Quaternion::Euler(endLocalRotation)](engine::Transform& tr, float t)
+    { tr.SetLocalRotation(Nlerp(from, to, t)); };
+}
+} // namespace
 
 engine::Routine CoroutineUtility::UIRotationLerp(engine::Transform& transform,
                                                  engine::Vector3 startLocalRotation,
                                                  engine::Vector3 endLocalRotation, float time,
                                                  engine::Routine chainEnumerator)
 {
-    engine::Ref<engine::Transform> target = &transform;
-    const engine::Quaternion from = engine::Quaternion::Euler(startLocalRotation);
-    const engine::Quaternion to = engine::Quaternion::Euler(endLocalRotation);
-    float elapsed = 0.0f;
-    while (elapsed <= time)
-    {
-        elapsed += engine::Time::unscaledDeltaTime();
-        engine::Transform* tr = target.Get();
-        if (!tr)
-            co_return;
-        tr->SetLocalRotation(Nlerp(from, to, Share(elapsed, time)));
-        co_await engine::WaitForNextFrame{};
-    }
-    if (chainEnumerator.valid())
-        co_await std::move(chainEnumerator);
+    return Tween(engine::Ref<engine::Transform>(&transform), time,
+                 RotationTween(startLocalRotation, endLocalRotation), std::move(chainEnumerator));
 }
 
 engine::Routine CoroutineUtility::UIRotationLerp_Lamda(engine::Transform& transform,
@@ -156,19 +149,7 @@ engine::Routine CoroutineUtility::UIRotationLerp_Lamda(engine::Transform& transf
                                                        engine::Vector3 endLocalRotation, float time,
                                                        engine::Delegate<void()> OnCompleted)
 {
-    engine::Ref<engine::Transform> target = &transform;
-    const engine::Quaternion from = engine::Quaternion::Euler(startLocalRotation);
-    const engine::Quaternion to = engine::Quaternion::Euler(endLocalRotation);
-    float elapsed = 0.0f;
-    while (elapsed <= time)
-    {
-        elapsed += engine::Time::unscaledDeltaTime();
-        engine::Transform* tr = target.Get();
-        if (!tr)
-            co_return;
-        tr->SetLocalRotation(Nlerp(from, to, Share(elapsed, time)));
-        co_await engine::WaitForNextFrame{};
-    }
-    if (OnCompleted)
-        OnCompleted();
+    return Tween(engine::Ref<engine::Transform>(&transform), time,
+                 RotationTween(startLocalRotation, endLocalRotation), engine::Routine{},
+                 std::move(OnCompleted));
 }

@@ -13,7 +13,7 @@ class TSingletonMono : public engine::Behaviour
 {
 public:
     static T& Instance();
-    static bool HasInstance() { return static_cast<bool>(_instance); }
+    static bool HasInstance() { return _instance != nullptr; }
 
     void Initialize();
 
@@ -21,18 +21,26 @@ public:
 
 protected:
     TSingletonMono() = default;
+    // The instance goes when its object does; the pointer goes with it.
+    ~TSingletonMono() override
+    {
+        if (_instance == this)
+            _instance = nullptr;
+    }
     virtual void OnInitialize() = 0;
 
 private:
-    static inline engine::Ref<T> _instance;
+    // A plain pointer, cleared by the destructor: managers are asked for on every frame, and a
+    // weak handle would be resolved on each ask.
+    static inline TSingletonMono* _instance = nullptr;
     bool _isFirstLoad = false;
 };
 
 template <typename T>
 T& TSingletonMono<T>::Instance()
 {
-    if (T* live = _instance.Get())
-        return *live;
+    if (_instance)
+        return static_cast<T&>(*_instance);
     engine::GameObject& object = engine::GameObject::Create(TypeNameOf<T>());
     T& created = object.template AddComponent<T>();
     engine::GameObject::DontDestroyOnLoad(object);

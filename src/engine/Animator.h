@@ -84,6 +84,9 @@ public:
     bool ConsumeTrigger(int id);
     // How many times a trigger was set since the animator started (for tests and the renderer).
     int TriggerCount(int id) const;
+    // Changes whenever a trigger of this animator is set, to a number no animator had before; 0
+    // while none ever was. While it reads the same, no TriggerCount of the animator changed.
+    std::uint64_t triggerStamp() const { return triggerStamp_; }
 
     // ---- clips ----
     std::vector<AnimatorState> states;
@@ -117,12 +120,16 @@ private:
     };
     void Set(int id, ParameterType type, float value);
     float Get(int id) const;
+    std::uint64_t triggerStamp_ = 0;
 
-    // An actor has a dozen parameters, read and written every frame: a short list searched in
-    // order beats hashing.
+    // An actor has a dozen parameters, several read and written every frame. They are never
+    // removed, so an open-addressed table of their positions (the id is already a CRC) finds one
+    // in a probe or two; the list keeps the order they were added in.
     std::vector<std::pair<int, Parameter>> parameters_;
+    std::vector<std::uint32_t> slots_; // position + 1 in parameters_, 0 free; size a power of two
     Parameter* FindParameter(int id);
     const Parameter* FindParameter(int id) const;
+    Parameter& AddParameter(int id);
 };
 
 } // namespace engine

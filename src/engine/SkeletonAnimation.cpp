@@ -22,7 +22,20 @@ bool SkeletonAnimation::SetSkin(const std::string& name)
     return true;
 }
 
-SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop)
+SkeletonAnimation::Track* SkeletonAnimation::FindTrack(int number)
+{
+    for (Track& t : tracks_)
+        if (t.number == number)
+            return &t;
+    return nullptr;
+}
+
+const SkeletonAnimation::Track* SkeletonAnimation::FindTrack(int number) const
+{
+    return const_cast<SkeletonAnimation*>(this)->FindTrack(number);
+}
+
+SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop)
 {
     auto found = animations.find(name);
     if (found == animations.end())
@@ -30,18 +43,29 @@ SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, const 
         Log::Warning("skeleton '{}' has no animation '{}'", gameObject().name(), name);
         return nullptr;
     }
-    std::shared_ptr<TrackEntry>& entry = tracks_[track];
+    Track* slot = FindTrack(track);
+    if (!slot)
+    {
+        auto at =
+            std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.number > track; });
+        slot = &*tracks_.insert(at, Track{track, nullptr});
+    }
+    std::shared_ptr<TrackEntry>& entry = slot->entry;
     if (entry && entry.use_count() == 1)
     {
         // Nobody else holds the entry it replaces (no completion of it is running): start over in
         // the same storage, as the figures switch animations many times a second.
         entry->Complete.Clear();
-        entry->time = 0.0f;
+    }
+    else if (spare_)
+    {
+        entry = std::move(spare_); // handlers cleared when its track was
     }
     else
     {
         entry = std::make_shared<TrackEntry>();
     }
+    entry->time = 0.0f;
     entry->animation = name;
     entry->loop = loop;
     entry->duration = found->second;
@@ -50,13 +74,23 @@ SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, const 
 
 SkeletonAnimation::TrackEntry* SkeletonAnimation::GetCurrent(int track) const
 {
-    auto it = tracks_.find(track);
-    return it == tracks_.end() ? nullptr : it->second.get();
+    const Track* t = FindTrack(track);
+    return t ? t->entry.get() : nullptr;
 }
 
 void SkeletonAnimation::ClearTrack(int track)
 {
-    tracks_.erase(track);
+    Track* t = FindTrack(track);
+    if (!t)
+        return;
+    std::shared_ptr<TrackEntry> entry = std::move(t->entry);
+    tracks_.erase(tracks_.begin() + (t - tracks_.data()));
+    // Effects clear their track and start it again each time they show: keep the entry for that.
+    if (entry.use_count() == 1)
+    {
+        entry->Complete.Clear();
+        spare_ = std::move(entry);
+    }
 }
 
 void SkeletonAnimation::Update()
@@ -75,9 +109,9 @@ void SkeletonAnimation::Update()
     Advance(Time::deltaTime() * timeScale);
 }
 
-bool SkeletonAnimation::PlayFirstOf(std::initializer_list<const char*> names, bool loop)
+bool SkeletonAnimation::PlayFirstOf(std::initializer_list<std::string_view> names, bool loop)
 {
-    for (const char* name : names)
+    for (std::string_view name : names)
         if (animations.contains(name))
         {
             const TrackEntry* current = GetCurrent(0);
@@ -102,21 +136,27 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
     };
     constexpr int kDeathState = 4, kMoveState = 1, kTagState = 8, kChargeState = 32;
 
-    std::array<int, 7> counts{animator.TriggerCount(kDie), animator.TriggerCount(kHit)};
-    for (std::size_t i = 0; i < std::size(kAttacks); ++i)
-        counts[i + 2] = animator.TriggerCount(kAttacks[i]);
-    if (!following_)
+    bool died = false, hit = false, attacked = false;
+    // Most frames set no trigger: then the counts read last time still stand.
+    if (!following_ || animator.triggerStamp() != seenTriggerStamp_)
     {
-        // What was triggered before the figure came along is not replayed.
-        following_ = true;
+        std::array<int, 7> counts{animator.TriggerCount(kDie), animator.TriggerCount(kHit)};
+        for (std::size_t i = 0; i < std::size(kAttacks); ++i)
+            counts[i + 2] = animator.TriggerCount(kAttacks[i]);
+        if (!following_)
+        {
+            // What was triggered before the figure came along is not replayed.
+            following_ = true;
+            seenTriggers_ = counts;
+        }
+        auto fresh = [&](std::size_t i) { return counts[i] > seenTriggers_[i]; };
+        for (std::size_t i = 2; i < counts.size(); ++i)
+            attacked = attacked || fresh(i);
+        died = fresh(0);
+        hit = fresh(1);
         seenTriggers_ = counts;
+        seenTriggerStamp_ = animator.triggerStamp();
     }
-    auto fresh = [&](std::size_t i) { return counts[i] > seenTriggers_[i]; };
-    bool attacked = false;
-    for (std::size_t i = 2; i < counts.size(); ++i)
-        attacked = attacked || fresh(i);
-    const bool died = fresh(0), hit = fresh(1);
-    seenTriggers_ = counts;
 
     const int state = animator.GetInteger(kState);
     if (died || (state == kDeathState && !dead_))
@@ -151,22 +191,28 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
 
 void SkeletonAnimation::Advance(float delta)
 {
+    if (tracks_.empty())
+        return;
     // A completion handler may start another animation on its track: walk the track numbers.
     std::vector<int> numbers = std::move(trackNumbers_); // a nested Advance starts empty
     numbers.clear();
-    for (const auto& [n, _] : tracks_)
-        numbers.push_back(n);
+    for (const Track& t : tracks_)
+        numbers.push_back(t.number);
     Ref<SkeletonAnimation> self = this;
     for (int n : numbers)
     {
-        auto it = tracks_.find(n);
-        if (it == tracks_.end())
+        const Track* track = FindTrack(n);
+        if (!track)
             continue;
-        std::shared_ptr<TrackEntry> entry = it->second; // kept alive through its own event
-        if (entry->duration <= 0.0f)
+        TrackEntry& current = *track->entry;
+        if (current.duration <= 0.0f)
             continue;
-        const float before = entry->time;
-        entry->time += delta;
+        const float before = current.time;
+        current.time += delta;
+        // Only a completion with handlers runs code that may change the tracks or end the skeleton.
+        if (current.Complete.Count() == 0)
+            continue;
+        std::shared_ptr<TrackEntry> entry = track->entry; // kept alive through its own event
         if (entry->loop)
         {
             const auto loops =

@@ -6,17 +6,17 @@
 #include "engine/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
 {
-
-class Animator;
 
 class Animator;
 
@@ -57,7 +57,7 @@ public:
     int setupPoseCount() const { return setupPoses_; }
 
     // Starts an animation on a track, replacing what played there; nullptr for an unknown name.
-    TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
+    TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
     TrackEntry* GetCurrent(int track) const;
     void ClearTrack(int track);
     // Advances every track; Update calls it with the frame's scaled delta.
@@ -70,18 +70,27 @@ private:
     // Track 0 from the animator: a new die, hit or attack trigger plays that animation once; then
     // the state's loop (idle, move, skill while charging) takes over again.
     void FollowAnimator(const Animator& animator);
-    bool PlayFirstOf(std::initializer_list<const char*> names, bool loop);
+    bool PlayFirstOf(std::initializer_list<std::string_view> names, bool loop);
+    struct Track
+    {
+        int number = 0;
+        std::shared_ptr<TrackEntry> entry; // shared: a completion may replace its own entry
+    };
+    Track* FindTrack(int number);
+    const Track* FindTrack(int number) const;
 
     std::string skin_ = "default";
-    std::array<int, 7> seenTriggers_{}; // die, hit, then the attack triggers
+    std::array<int, 7> seenTriggers_{};  // die, hit, then the attack triggers
+    std::uint64_t seenTriggerStamp_ = 0; // the animator's trigger stamp when they were read
     bool following_ = false;
     bool dead_ = false;
     bool sawDeathState_ = false;
     int stateAtDeath_ = 0;
     int setupPoses_ = 0;
-    std::map<int, std::shared_ptr<TrackEntry>> tracks_; // shared: a completion may replace its own entry
-    std::vector<int> trackNumbers_;                     // Advance's walk, kept to reuse its storage
-    Ref<Animator> animator_;                            // the animator beside the figure, once found
+    std::vector<Track> tracks_;         // by track number; a skeleton plays on one or two
+    std::shared_ptr<TrackEntry> spare_; // a cleared track's entry, for the next one started
+    std::vector<int> trackNumbers_;     // Advance's walk, kept to reuse its storage
+    Ref<Animator> animator_;            // the animator beside the figure, once found
 };
 
 } // namespace engine

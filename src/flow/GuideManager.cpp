@@ -66,15 +66,30 @@ void GuideManager::SetCompletedGuide(SnapshotData& data, std::int32_t guideKey)
         data.SetGuideBitMask2(data.GuideBitMask2() | bit);
 }
 
+GuideManager::StartContext GuideManager::CurrentStartContext()
+{
+    StartContext context;
+    context.guides = DataManager::Find<GuideTable>();
+    if (Player::SnapshotDataProperty().HasData())
+        context.data = &Player::Data();
+    if (StageManager::HasInstance())
+        context.stage = &StageManager::Instance();
+    return context;
+}
+
 bool GuideManager::IsPossibleGuideStart(std::int32_t guideIndex) const
 {
-    const auto* guides = DataManager::Find<GuideTable>();
-    if (!guides || !guides->Contains(guideIndex) || !Player::SnapshotDataProperty().HasData())
+    return IsPossibleGuideStart(CurrentStartContext(), guideIndex);
+}
+
+bool GuideManager::IsPossibleGuideStart(const StartContext& context, std::int32_t guideIndex)
+{
+    if (!context.guides || !context.data || !context.guides->Contains(guideIndex))
         return false;
-    const Data::GuideData& guide = guides->Item(guideIndex);
-    const SnapshotData& data = Player::Data();
-    const bool staged = StageManager::HasInstance();
-    const std::int64_t playing = staged ? StageManager::Instance().ContentsIndex() : 0;
+    const Data::GuideData& guide = context.guides->Item(guideIndex);
+    const SnapshotData& data = *context.data;
+    const bool staged = context.stage != nullptr;
+    const std::int64_t playing = staged ? context.stage->ContentsIndex() : 0;
     for (std::size_t i = 0; i < guide.GuideConditionType.size(); ++i)
     {
         const std::int32_t v = i < guide.GuideConditionValue.size() ? guide.GuideConditionValue[i] : 0;
@@ -91,7 +106,7 @@ bool GuideManager::IsPossibleGuideStart(std::int32_t guideIndex) const
             holds = IsStageOfType(data.CurrentStageIndex(), eStageType::Boss);
             break;
         case eGuideConditionType::ContentsType:
-            holds = staged && static_cast<std::int32_t>(StageManager::Instance().ContentsType()) == v;
+            holds = staged && static_cast<std::int32_t>(context.stage->ContentsType()) == v;
             break;
         case eGuideConditionType::QuestOrder:
             holds = data.QuestOrder() == v;
@@ -200,9 +215,11 @@ void GuideManager::LateUpdate()
 {
     if (!IsDone || !_guideHash)
         return;
+    // The checks only read; what they read is looked up once for all the pending guides.
+    const StartContext context = CurrentStartContext();
     for (const std::int32_t key : *_guideHash)
     {
-        if (!IsPossibleGuideStart(key))
+        if (!IsPossibleGuideStart(context, key))
             continue;
         StartGuide(key);
         return;

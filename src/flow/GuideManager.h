@@ -10,7 +10,9 @@
 #include <vector>
 
 class GuideButtonLink;
+class GuideTable;
 class SnapshotData;
+class StageManager;
 
 // The tutorial: every guide of the guide table waits, its buttons locked, until its start
 // conditions hold; then it unlocks them, is recorded as completed in the save and runs its script.
@@ -47,6 +49,16 @@ protected:
     void LateUpdate() override;
 
 private:
+    // What the start conditions read, found once per check round (null where absent).
+    struct StartContext
+    {
+        const GuideTable* guides = nullptr;
+        const SnapshotData* data = nullptr;
+        const StageManager* stage = nullptr;
+    };
+    static StartContext CurrentStartContext();
+    static bool IsPossibleGuideStart(const StartContext& context, std::int32_t guideIndex);
+
     void StartGuide(std::int32_t key);
 
     static inline GuideButtonLink* _buttons = nullptr;

@@ -85,6 +85,12 @@ struct Player::State
 
 Player::State& Player::Hub()
 {
+    static State& state = CreateHub();
+    return state;
+}
+
+[[gnu::noinline]] Player::State& Player::CreateHub()
+{
     static State state;
     return state;
 }

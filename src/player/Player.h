@@ -131,6 +131,8 @@ public:
 private:
     struct State;
     static State& Hub();
+    // Builds the state on the first ask; out of line, so that Hub's every other call stays a load.
+    static State& CreateHub();
     static void Start();
 
     // The table value of an upgradable stat at its saved level.

@@ -21,6 +21,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/AdMobManager.h"
+#include "flow/AnalyticsManager.h"
 #include "flow/GuideManager.h"
 #include "flow/NetworkManager.h"
 #include "player/Player.h"
@@ -174,6 +175,17 @@ TEST_F(EngagementSessionTest, ARaceStageLogsItsEventsAndAConsentReachesTheServic
 
     Player::SnapshotDataProperty().DeclinedPrivacyPolicy();
     EXPECT_EQ(engagement.Ads().UserId(), "") << "a withdrawn consent takes the id back";
+}
+
+// The analytics service may answer while the title still signs in, before any save is loaded:
+// asking for the id then finds no consent and no record, and gives none (it crashed before).
+TEST_F(EngagementSessionTest, AServiceAskingForTheIdBeforeTheSaveIsLoadedGetsNone)
+{
+    Player::Reset(PlayerContext{});
+    ASSERT_FALSE(Player::SnapshotDataProperty().HasData());
+    AnalyticsManager::Instance().RefreshUserId();
+    AdMobManager::Instance().RefreshUserId();
+    EXPECT_EQ(engagement.Ads().UserId(), "");
 }
 
 // The game drawn into an offscreen window, with its HUD over the battle.

@@ -220,8 +220,10 @@ engine::Routine Character::IETagCharacter(std::int64_t index)
 
 void Character::RegenerateHP(float delta)
 {
+    if (_currentHP <= 0.0)
+        return;
     const double maximum = StatComponent().HP();
-    if (_currentHP <= 0.0 || _currentHP == maximum)
+    if (_currentHP == maximum)
         return;
     if (_currentHP < maximum)
     {

@@ -3,12 +3,12 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleSaveView.h"
 #include "core/ClientConst.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/PartnerTable.h"
 #include "data/RelicData.h"
 #include "data/RelicIndexesContainer.h"
 #include "data/RelicTable.h"
+#include "data/loader/DataManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 
@@ -138,7 +138,7 @@ float StatComponent::AttackSpeed() const
     {
         const Data::PartnerData* row = PartnerRow(_owner->Index());
         speed = ((row ? row->AttackSpeed : 0.0f) + _attackSpeed) * Player::GetPartnerAttackSpeed() *
-                PartnerRelicAttackSpeedFactor();
+                PartnerRelicAttackSpeedFactor(row);
         break;
     }
     case eCharacterType::Enemy:
@@ -217,9 +217,8 @@ double StatComponent::PartnerRelicDamageFactor() const
     return factor;
 }
 
-float StatComponent::PartnerRelicAttackSpeedFactor() const
+float StatComponent::PartnerRelicAttackSpeedFactor(const Data::PartnerData* row)
 {
-    const Data::PartnerData* row = PartnerRow(_owner->Index());
     if (row && HasPartnerType(*row, ePartnerType::Ghost) &&
         IsRelicEquippedForItsType(RelicIndexesContainer::GhostPartnerAttackSpeedKeyValue.first))
         return static_cast<float>(RelicIndexesContainer::GhostPartnerAttackSpeedKeyValue.second * 0.01 + 1.0);

@@ -7,6 +7,10 @@
 #include <cstdint>
 
 class Buff;
+namespace Data
+{
+class PartnerData;
+}
 
 // The numbers an actor fights with, worked out on every read from its kind and row, the player's
 // progression and its modifiers. Heroes and partners read the player's stats; enemies their row's
@@ -58,7 +62,8 @@ private:
     friend class Buff;
 
     double PartnerRelicDamageFactor() const;
-    float PartnerRelicAttackSpeedFactor() const;
+    // The owner's partner row, read once by the caller (null for a missing row).
+    static float PartnerRelicAttackSpeedFactor(const Data::PartnerData* row);
 
     float _attackSpeed = 0.0f;
     double _attackDamage = 0.0;

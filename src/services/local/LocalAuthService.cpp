@@ -88,18 +88,7 @@ bool LocalAuthService::Remember(User user, std::string& error)
 
 AuthService::Status LocalAuthService::Injected(const ServiceConfig::Injection& injection, std::string& error)
 {
-    switch (injection.fail)
-    {
-    case ServiceConfig::Injection::Fail::Canceled:
-        error = "canceled (injected)";
-        return Status::Canceled;
-    case ServiceConfig::Injection::Fail::Faulted:
-        error = "faulted (injected)";
-        return Status::Faulted;
-    case ServiceConfig::Injection::Fail::None:
-        break;
-    }
-    return Status::Ok;
+    return injection.Answer<Status>(error);
 }
 
 void LocalAuthService::SignInAnonymously(Done done)

@@ -25,6 +25,24 @@ struct ServiceConfig
         Fail fail = Fail::None;
         // Engine seconds before the answer arrives.
         double delaySeconds = 0.0;
+
+        // The answer this setting gives, in the status of the service it stands for.
+        template <typename Status>
+        Status Answer(std::string& error) const
+        {
+            switch (fail)
+            {
+            case Fail::Canceled:
+                error = "canceled (injected)";
+                return Status::Canceled;
+            case Fail::Faulted:
+                error = "faulted (injected)";
+                return Status::Faulted;
+            case Fail::None:
+                break;
+            }
+            return Status::Ok;
+        }
     };
 
     // Files, relative to the data folder unless absolute.

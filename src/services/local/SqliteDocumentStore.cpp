@@ -48,18 +48,7 @@ std::string SqliteDocumentStore::Refusal(const std::string& collection, const st
 DocumentStore::Status SqliteDocumentStore::Injected(const ServiceConfig::Injection& injection,
                                                     std::string& error)
 {
-    switch (injection.fail)
-    {
-    case ServiceConfig::Injection::Fail::Canceled:
-        error = "canceled (injected)";
-        return Status::Canceled;
-    case ServiceConfig::Injection::Fail::Faulted:
-        error = "faulted (injected)";
-        return Status::Faulted;
-    case ServiceConfig::Injection::Fail::None:
-        break;
-    }
-    return Status::Ok;
+    return injection.Answer<Status>(error);
 }
 
 // ---- game calls ---------------------------------------------------------------------------------

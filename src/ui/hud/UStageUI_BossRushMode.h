@@ -1,21 +1,19 @@
 #pragma once
 
-#include "ui/hud/UStageUIContentPanel.h"
+#include "ui/hud/UStageUISpawnCountPanel.h"
 
 // The boss rush panel: how many of its 10 bosses have come, and the time left.
-class UStageUI_BossRushMode : public UStageUIContentPanel
+class UStageUI_BossRushMode : public UStageUISpawnCountPanel
 {
 public:
     static constexpr int kLimit = 10;
 
-    UStageUI_BossRushMode() : UStageUIContentPanel(eContentsType::BossRush, 18, 20001, true) {}
+    UStageUI_BossRushMode()
+        : UStageUISpawnCountPanel(eContentsType::BossRush, 18, 20001, kLimit,
+                                  "Panel_Progress/Img_TimeProgressBG/Img_TimeProgress")
+    {
+    }
 
 protected:
-    void BindPanel() override;
-    void ResetPanel() override;
-    void Follow() override;
-
-private:
-    int _currentCount = 0;
-    engine::ui::Label* _progressText = nullptr;
+    std::optional<int> SpawnCount() const override;
 };

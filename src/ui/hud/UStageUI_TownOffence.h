@@ -1,21 +1,19 @@
 #pragma once
 
-#include "ui/hud/UStageUIContentPanel.h"
+#include "ui/hud/UStageUISpawnCountPanel.h"
 
 // The town offense panel: how many of its 5 waves have come, and the time left.
-class UStageUI_TownOffence : public UStageUIContentPanel
+class UStageUI_TownOffence : public UStageUISpawnCountPanel
 {
 public:
     static constexpr int kLimit = 5;
 
-    UStageUI_TownOffence() : UStageUIContentPanel(eContentsType::TownOffense, 20, 20004, true) {}
+    UStageUI_TownOffence()
+        : UStageUISpawnCountPanel(eContentsType::TownOffense, 20, 20004, kLimit,
+                                  "Img_TimeProgressBG/Img_TimeProgress")
+    {
+    }
 
 protected:
-    void BindPanel() override;
-    void ResetPanel() override;
-    void Follow() override;
-
-private:
-    int _currentCount = 0;
-    engine::ui::Label* _progressText = nullptr;
+    std::optional<int> SpawnCount() const override;
 };

@@ -16,17 +16,6 @@ constexpr std::int32_t kUniqueKey = 552;
 constexpr std::int32_t kExitKey = 110;
 } // namespace
 
-void UResultUI_CharacterLevel::InitReference()
-{
-    _rewardImage = &Require<engine::ui::Image>("ImageRect/RewardIcon");
-    _titleText = &Require<engine::ui::Label>("ImageRect/titleText");
-    _itemNameText = &Require<engine::ui::Label>("ImageRect/itemNameText");
-    _valueText = &Require<engine::ui::Label>("ImageRect/valueText");
-    _buttonText = &Require<engine::ui::Label>("ImageRect/Btn_Exit/Text_Title");
-    Require<engine::ui::Button>("ImageRect/Btn_Exit")
-        .onClick.Add(engine::Delegate<void()>::Bind<&UResultUI_CharacterLevel::Disable>(*this));
-}
-
 void UResultUI_CharacterLevel::Enable(const std::string& name, const std::string& icon,
                                       const std::string& description, bool isPassive)
 {

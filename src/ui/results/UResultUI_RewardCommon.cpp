@@ -20,17 +20,6 @@ constexpr std::int32_t kExitKey = 110;
 constexpr std::int32_t kBuffNameKey = 119;
 } // namespace
 
-void UResultUI_RewardCommon::InitReference()
-{
-    _rewardImage = &Require<engine::ui::Image>("ImageRect/RewardIcon");
-    _titleText = &Require<engine::ui::Label>("ImageRect/titleText");
-    _itemNameText = &Require<engine::ui::Label>("ImageRect/itemNameText");
-    _valueText = &Require<engine::ui::Label>("ImageRect/valueText");
-    _buttonText = &Require<engine::ui::Label>("ImageRect/Btn_Exit/Text_Title");
-    Require<engine::ui::Button>("ImageRect/Btn_Exit")
-        .onClick.Add(engine::Delegate<void()>::Bind<&UResultUI_RewardCommon::Disable>(*this));
-}
-
 void UResultUI_RewardCommon::Enable(eDailyBuff type, double count)
 {
     _dailyBuff = type;

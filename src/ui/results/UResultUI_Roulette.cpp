@@ -23,17 +23,6 @@ constexpr std::int32_t kExitKey = 110;
 constexpr const char* kRouletteButton = "ButtonsRect/Btn_Roulette";
 } // namespace
 
-void UResultUI_Roulette::InitReference()
-{
-    _rewardImage = &Require<engine::ui::Image>("ImageRect/RewardIcon");
-    _titleText = &Require<engine::ui::Label>("ImageRect/titleText");
-    _itemNameText = &Require<engine::ui::Label>("ImageRect/itemNameText");
-    _valueText = &Require<engine::ui::Label>("ImageRect/valueText");
-    _buttonText = &Require<engine::ui::Label>("ImageRect/Btn_Exit/Text_Title");
-    Require<engine::ui::Button>("ImageRect/Btn_Exit")
-        .onClick.Add(engine::Delegate<void()>::Bind<&UResultUI_Roulette::Disable>(*this));
-}
-
 void UResultUI_Roulette::Enable(eAssetType type, double value)
 {
     _rewardImage->SetSprite(ResultAssets::AssetIcon(type));
