@@ -184,6 +184,7 @@ void Engine::Unregister(Component& component)
         }
         component.tracked_ = false;
         dirty_ = true;
+        ++idleEntries_;
     }
     component.sequence_ = 0;
 }
@@ -205,9 +206,23 @@ void Engine::Insert(Phase phase, Component& component)
     }
 }
 
+void Engine::NoteDisabled(const Component& component)
+{
+    dirty_ = true;
+    if (component.tracked_)
+        ++idleEntries_;
+}
+
 void Engine::Track(Component& component)
 {
-    if (component.tracked_ || component.sequence_ == 0)
+    if (component.tracked_)
+    {
+        // Enabled again in the places it kept.
+        if (idleEntries_ > 0)
+            --idleEntries_;
+        return;
+    }
+    if (component.sequence_ == 0)
         return;
     component.tracked_ = true;
     for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
@@ -241,9 +256,12 @@ void Engine::MergeAdded()
 
 void Engine::Compact()
 {
-    if (!dirty_ || walking_ > 0)
+    // Idle entries cost a flag test per walk; leaving a few spares re-sorting the reused ones.
+    constexpr std::size_t kIdleSlack = 32;
+    if (!dirty_ || walking_ > 0 || idleEntries_ * 4 < phases_[kEvery].size() + kIdleSlack)
         return;
     dirty_ = false;
+    idleEntries_ = 0;
     // The list of every tracked component decides who leaves; the phase lists follow it.
     std::erase_if(phases_[kEvery],
                   [](Component* c)

@@ -139,7 +139,7 @@ void GameObject::Deactivate()
         if (c->enableCalled_)
         {
             c->enableCalled_ = false;
-            engine.NoteDisabled();
+            engine.NoteDisabled(*c);
             c->OnDisable();
         }
     }
