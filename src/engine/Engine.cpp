@@ -192,11 +192,32 @@ void Engine::Unregister(Component& component)
 void Engine::Insert(Phase phase, Component& component)
 {
     auto& list = phases_[phase];
-    // Linear: destroyed entries (nullptr) sit between the sorted ones until the next compaction.
-    const auto at = std::find_if(list.begin(), list.end(),
-                                 [&](const Component* c) { return c && ComesBefore(&component, c); });
-    const auto index = static_cast<std::size_t>(at - list.begin());
-    list.insert(at, &component);
+    // Before the first live entry that comes after the component. Destroyed entries (nullptr)
+    // sit between the sorted ones until the next compaction, so the bisection steps over them.
+    std::size_t lo = 0;
+    std::size_t hi = list.size();
+    std::size_t index = list.size();
+    while (lo < hi)
+    {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        std::size_t live = mid;
+        while (live < hi && !list[live])
+            ++live;
+        if (live == hi)
+        {
+            hi = mid;
+        }
+        else if (ComesBefore(&component, list[live]))
+        {
+            index = live;
+            hi = mid;
+        }
+        else
+        {
+            lo = live + 1;
+        }
+    }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), &component);
     // A walk in progress sees a component enabled behind its position, as it would its flags.
     if (Walk* walk = walks_[phase])
     {
