@@ -20,6 +20,9 @@ public:
     virtual std::vector<int32_t> EffectKeys() const = 0;
 
     float GetCoolTime() const { return _coolTime; }
+    // An object of the battle's hero-skill frame (set by its constructor), read each frame
+    // without a dynamic_cast.
+    bool IsBattleSkill() const { return _battleSkill; }
 
 protected:
     CharacterSkillObject() = default;
@@ -30,4 +33,5 @@ protected:
     void ReadBaseMembers(const JsonMemberReader& document);
 
     float _coolTime = 0.0f;
+    bool _battleSkill = false;
 };

@@ -41,6 +41,9 @@ public:
     // The relic or treasure config, or null for a slot skill.
     const ContentsBasedSkillConfig* GetContentsSkillConfig() const { return _contentsSkillConfig.get(); }
     bool IsContentsSkill() const { return _contentsSkillConfig != nullptr; }
+    // An object of the battle's skill frame (set by its constructor), so the hero's per-frame
+    // walk over the skills needs no dynamic_cast.
+    bool IsBattleSkill() const { return _battleSkill; }
     eContentsBasedSkillType ContentsBasedSkillType() const
     {
         return _contentsSkillConfig ? _contentsSkillConfig->ContentType() : eContentsBasedSkillType::None;
@@ -51,4 +54,5 @@ protected:
     int64_t _index;
     std::string _indexkey;
     std::unique_ptr<ContentsBasedSkillConfig> _contentsSkillConfig;
+    bool _battleSkill = false;
 };

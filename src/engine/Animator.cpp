@@ -7,81 +7,16 @@
 namespace engine
 {
 
-int Animator::StringToHash(std::string_view name)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : name)
-    {
-        crc ^= c;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return static_cast<int>(~crc);
-}
-
-Animator::Parameter* Animator::FindParameter(int id)
-{
-    if (slots_.empty())
-        return nullptr;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = static_cast<std::uint32_t>(id) & mask;; i = (i + 1) & mask)
-    {
-        const std::uint32_t slot = slots_[i];
-        if (slot == 0)
-            return nullptr;
-        auto& [key, p] = parameters_[slot - 1u];
-        if (key == id)
-            return &p;
-    }
-}
-
 Animator::Parameter& Animator::AddParameter(int id)
 {
-    parameters_.emplace_back(id, Parameter{});
-    auto place = [this](std::size_t n)
-    {
-        const std::size_t mask = slots_.size() - 1;
-        std::size_t i = static_cast<std::uint32_t>(parameters_[n].first) & mask;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask;
-        slots_[i] = static_cast<std::uint32_t>(n + 1);
-    };
-    // At most half full, so a probe meets a free slot soon.
-    if (parameters_.size() * 2 > slots_.size())
-    {
-        slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), 0);
-        for (std::size_t n = 0; n + 1 < parameters_.size(); ++n)
-            place(n);
-    }
-    place(parameters_.size() - 1);
-    return parameters_.back().second;
+    return parameters_.emplace_back(id, Parameter{}).second;
 }
 
-const Animator::Parameter* Animator::FindParameter(int id) const
+void Animator::CountTrigger(Parameter& p)
 {
-    return const_cast<Animator*>(this)->FindParameter(id);
-}
-
-void Animator::Set(int id, ParameterType type, float value)
-{
-    Parameter* found = FindParameter(id);
-    if (!found)
-        found = &AddParameter(id);
-    Parameter& p = *found;
-    p.type = type;
-    p.value = value;
-    if (type == ParameterType::Trigger && value != 0.0f)
-    {
-        static std::uint64_t lastTriggerStamp = 0;
-        ++p.triggers;
-        triggerStamp_ = ++lastTriggerStamp;
-    }
-}
-
-float Animator::Get(int id) const
-{
-    const Parameter* p = FindParameter(id);
-    return p ? p->value : 0.0f;
+    static std::uint64_t lastTriggerStamp = 0;
+    ++p.triggers;
+    triggerStamp_ = ++lastTriggerStamp;
 }
 
 bool Animator::ConsumeTrigger(int id)

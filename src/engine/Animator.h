@@ -60,8 +60,18 @@ public:
         Trigger
     };
 
-    // Parameter id of a name (CRC-32), stable across runs.
-    static int StringToHash(std::string_view name);
+    // Parameter id of a name (CRC-32), stable across runs; constant for a constant name.
+    static constexpr int StringToHash(std::string_view name)
+    {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (const char c : name)
+        {
+            crc ^= static_cast<unsigned char>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return static_cast<int>(~crc);
+    }
 
     float speed = 1.0f;
 
@@ -118,18 +128,37 @@ private:
         float value = 0.0f;
         int triggers = 0;
     };
-    void Set(int id, ParameterType type, float value);
-    float Get(int id) const;
+    // Inline: actors write a few parameters every frame.
+    void Set(int id, ParameterType type, float value)
+    {
+        Parameter* p = FindParameter(id);
+        if (!p)
+            p = &AddParameter(id);
+        p->type = type;
+        p->value = value;
+        if (type == ParameterType::Trigger && value != 0.0f)
+            CountTrigger(*p);
+    }
+    float Get(int id) const
+    {
+        const Parameter* p = FindParameter(id);
+        return p ? p->value : 0.0f;
+    }
+    Parameter& AddParameter(int id);
+    void CountTrigger(Parameter& p);
     std::uint64_t triggerStamp_ = 0;
 
-    // An actor has a dozen parameters, several read and written every frame. They are never
-    // removed, so an open-addressed table of their positions (the id is already a CRC) finds one
-    // in a probe or two; the list keeps the order they were added in.
+    // An actor has a dozen parameters, read and written every frame: a short list searched in
+    // order beats hashing.
     std::vector<std::pair<int, Parameter>> parameters_;
-    std::vector<std::uint32_t> slots_; // position + 1 in parameters_, 0 free; size a power of two
-    Parameter* FindParameter(int id);
-    const Parameter* FindParameter(int id) const;
-    Parameter& AddParameter(int id);
+    Parameter* FindParameter(int id)
+    {
+        for (auto& [key, p] : parameters_)
+            if (key == id)
+                return &p;
+        return nullptr;
+    }
+    const Parameter* FindParameter(int id) const { return const_cast<Animator*>(this)->FindParameter(id); }
 };
 
 } // namespace engine

@@ -25,7 +25,7 @@ void Behaviour::SetEnabled(bool enabled)
     else if (!enabled && enableCalled_)
     {
         enableCalled_ = false;
-        Engine::Current().NoteDisabled();
+        Engine::Current().NoteDisabled(*this);
         OnDisable();
     }
 }

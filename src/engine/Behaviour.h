@@ -39,7 +39,7 @@ public:
     bool IsRunning(Coroutine routine) const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() { behaviour_ = true; }
 
 private:
     friend class Engine;

@@ -1,5 +1,6 @@
 #include "engine/Component.h"
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 
@@ -20,6 +21,11 @@ Transform& Component::transform() const
 const std::string& Component::name() const
 {
     return gameObject_->name();
+}
+
+Behaviour* Component::AsBehaviour()
+{
+    return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
 }
 
 bool Component::isActiveAndEnabled() const

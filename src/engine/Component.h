@@ -11,6 +11,7 @@ namespace engine
 
 class Collider2D;
 class GameObject;
+class Behaviour;
 class Transform;
 namespace ui
 {
@@ -89,6 +90,10 @@ private:
     bool destroying_ = false;
     bool tracked_ = false;   // in the engine's frame lists (enabled since their last compaction)
     std::uint8_t hooks_ = 0; // which per-frame hooks this type overrides, one bit per phase
+    bool behaviour_ = false; // a Behaviour, which may own routines (read without a dynamic_cast)
+
+    // The Behaviour this is, for stopping its routines; nullptr for a plain component.
+    Behaviour* AsBehaviour();
 };
 
 } // namespace engine

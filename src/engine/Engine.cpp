@@ -184,6 +184,7 @@ void Engine::Unregister(Component& component)
         }
         component.tracked_ = false;
         dirty_ = true;
+        ++idleEntries_;
     }
     component.sequence_ = 0;
 }
@@ -191,11 +192,32 @@ void Engine::Unregister(Component& component)
 void Engine::Insert(Phase phase, Component& component)
 {
     auto& list = phases_[phase];
-    // Linear: destroyed entries (nullptr) sit between the sorted ones until the next compaction.
-    const auto at = std::find_if(list.begin(), list.end(),
-                                 [&](const Component* c) { return c && ComesBefore(&component, c); });
-    const auto index = static_cast<std::size_t>(at - list.begin());
-    list.insert(at, &component);
+    // Before the first live entry that comes after the component. Destroyed entries (nullptr)
+    // sit between the sorted ones until the next compaction, so the bisection steps over them.
+    std::size_t lo = 0;
+    std::size_t hi = list.size();
+    std::size_t index = list.size();
+    while (lo < hi)
+    {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        std::size_t live = mid;
+        while (live < hi && !list[live])
+            ++live;
+        if (live == hi)
+        {
+            hi = mid;
+        }
+        else if (ComesBefore(&component, list[live]))
+        {
+            index = live;
+            hi = mid;
+        }
+        else
+        {
+            lo = live + 1;
+        }
+    }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), &component);
     // A walk in progress sees a component enabled behind its position, as it would its flags.
     if (Walk* walk = walks_[phase])
     {
@@ -205,9 +227,23 @@ void Engine::Insert(Phase phase, Component& component)
     }
 }
 
+void Engine::NoteDisabled(const Component& component)
+{
+    dirty_ = true;
+    if (component.tracked_)
+        ++idleEntries_;
+}
+
 void Engine::Track(Component& component)
 {
-    if (component.tracked_ || component.sequence_ == 0)
+    if (component.tracked_)
+    {
+        // Enabled again in the places it kept.
+        if (idleEntries_ > 0)
+            --idleEntries_;
+        return;
+    }
+    if (component.sequence_ == 0)
         return;
     component.tracked_ = true;
     for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
@@ -241,9 +277,12 @@ void Engine::MergeAdded()
 
 void Engine::Compact()
 {
-    if (!dirty_ || walking_ > 0)
+    // Idle entries cost a flag test per walk; leaving a few spares re-sorting the reused ones.
+    constexpr std::size_t kIdleSlack = 32;
+    if (!dirty_ || walking_ > 0 || idleEntries_ * 4 < phases_[kEvery].size() + kIdleSlack)
         return;
     dirty_ = false;
+    idleEntries_ = 0;
     // The list of every tracked component decides who leaves; the phase lists follow it.
     std::erase_if(phases_[kEvery],
                   [](Component* c)

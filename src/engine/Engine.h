@@ -113,7 +113,7 @@ private:
     static std::uint8_t HooksOf(const Component& component);
     void Track(Component& component);
     void Insert(Phase phase, Component& component);
-    void NoteDisabled() { dirty_ = true; }
+    void NoteDisabled(const Component& component);
     void Compact();
     void MergeAdded();
     void RunStarts();
@@ -137,7 +137,11 @@ private:
     double accumulator_ = 0.0;
     bool inFrame_ = false;
     int walking_ = 0;    // nested walks over the frame lists: no compaction meanwhile
-    bool dirty_ = false; // a tracked component was disabled: compact at the end of the frame
+    bool dirty_ = false; // a tracked component was disabled or destroyed: compaction may pay
+    // About how many list entries are of disabled or destroyed components. They stay until
+    // there are enough to be worth a compaction, so an object switched off and on again (pooled
+    // effects, actors) keeps its places instead of being sorted in anew.
+    std::size_t idleEntries_ = 0;
     std::uint64_t nextSequence_ = 1;
     std::uint64_t nextRoutineId_ = 1;
 

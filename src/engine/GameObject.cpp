@@ -134,12 +134,12 @@ void GameObject::Deactivate()
     for (std::size_t i = 0; i < components_.size(); ++i)
     {
         Component* c = components_[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c))
+        if (Behaviour* b = c->AsBehaviour())
             engine.StopRoutinesOf(*b);
         if (c->enableCalled_)
         {
             c->enableCalled_ = false;
-            engine.NoteDisabled();
+            engine.NoteDisabled(*c);
             c->OnDisable();
         }
     }
@@ -166,7 +166,7 @@ void GameObject::NotifyDestroy()
         if (c->destroying_)
             continue;
         c->destroying_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c))
+        if (Behaviour* b = c->AsBehaviour())
             engine.StopRoutinesOf(*b);
         if (c->awoken_)
             c->OnDestroy();
@@ -247,7 +247,7 @@ void GameObject::DestroyImmediate(Object* object)
         return;
     }
     Engine& engine = Engine::Current();
-    if (auto* b = dynamic_cast<Behaviour*>(c))
+    if (Behaviour* b = c->AsBehaviour())
         engine.StopRoutinesOf(*b);
     if (c->enableCalled_)
     {

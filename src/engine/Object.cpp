@@ -6,20 +6,19 @@
 namespace engine
 {
 
+constinit detail::ObjectSlots detail::objectSlots;
+
 namespace
 {
-struct Slot
-{
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 struct Registry
 {
-    std::vector<Slot> slots; // slot 0 stays empty so a default handle never resolves
+    std::vector<detail::ObjectSlot> slots; // slot 0 stays empty so a default handle never resolves
     std::vector<std::uint32_t> freeSlots;
     std::size_t live = 0;
     std::uint64_t nextInstanceId = 1;
+
+    // Objects torn down after the registry resolve nothing.
+    ~Registry() { detail::objectSlots = {}; }
 };
 
 // Set up before any code runs (no guard to test on every handle resolved) and torn down after
@@ -47,6 +46,7 @@ Object::Object()
             r.slots.emplace_back();
         index = static_cast<std::uint32_t>(r.slots.size());
         r.slots.emplace_back();
+        detail::objectSlots = {r.slots.data(), static_cast<std::uint32_t>(r.slots.size())};
     }
     r.slots[index].object = this;
     handle_ = {index, r.slots[index].generation};
@@ -57,21 +57,12 @@ Object::Object()
 Object::~Object()
 {
     auto& r = TheRegistry();
-    Slot& slot = r.slots[handle_.index];
+    detail::ObjectSlot& slot = r.slots[handle_.index];
     assert(slot.object == this);
     slot.object = nullptr;
     ++slot.generation;
     r.freeSlots.push_back(handle_.index);
     --r.live;
-}
-
-Object* Object::Resolve(ObjectHandle handle)
-{
-    auto& r = TheRegistry();
-    if (handle.index == 0 || handle.index >= r.slots.size())
-        return nullptr;
-    const Slot& slot = r.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 std::size_t Object::LiveCount()

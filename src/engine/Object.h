@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine
@@ -27,7 +28,8 @@ public:
     // A process-unique id, never reused.
     std::uint64_t GetInstanceID() const { return instanceId_; }
 
-    // The live object of a handle, or nullptr once it has been destroyed.
+    // The live object of a handle, or nullptr once it has been destroyed. Inline: handles are
+    // resolved many times a frame.
     static Object* Resolve(ObjectHandle handle);
     // Number of live objects (for leak checks in tests).
     static std::size_t LiveCount();
@@ -39,5 +41,31 @@ private:
     ObjectHandle handle_;
     std::uint64_t instanceId_;
 };
+
+namespace detail
+{
+struct ObjectSlot
+{
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+// The registry's slots as Resolve reads them; slot 0 stays empty so a default handle never
+// resolves. Kept in step by Object's constructor and destructor.
+struct ObjectSlots
+{
+    ObjectSlot* data = nullptr;
+    std::uint32_t count = 0;
+};
+extern constinit ObjectSlots objectSlots;
+} // namespace detail
+
+inline Object* Object::Resolve(ObjectHandle handle)
+{
+    const detail::ObjectSlots& slots = detail::objectSlots;
+    if (handle.index >= slots.count)
+        return nullptr;
+    const detail::ObjectSlot& slot = slots.data[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
 
 } // namespace engine

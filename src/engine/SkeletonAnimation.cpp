@@ -37,12 +37,18 @@ const SkeletonAnimation::Track* SkeletonAnimation::FindTrack(int number) const
 
 SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop)
 {
-    auto found = animations.find(name);
-    if (found == animations.end())
+    const float* length = animations.Find(name);
+    if (!length)
     {
         Log::Warning("skeleton '{}' has no animation '{}'", gameObject().name(), name);
         return nullptr;
     }
+    return &Start(track, name, *length, loop);
+}
+
+SkeletonAnimation::TrackEntry& SkeletonAnimation::Start(int track, std::string_view name, float duration,
+                                                        bool loop)
+{
     Track* slot = FindTrack(track);
     if (!slot)
     {
@@ -68,8 +74,8 @@ SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, std::s
     entry->time = 0.0f;
     entry->animation = name;
     entry->loop = loop;
-    entry->duration = found->second;
-    return entry.get();
+    entry->duration = duration;
+    return *entry;
 }
 
 SkeletonAnimation::TrackEntry* SkeletonAnimation::GetCurrent(int track) const
@@ -109,16 +115,29 @@ void SkeletonAnimation::Update()
     Advance(Time::deltaTime() * timeScale);
 }
 
-bool SkeletonAnimation::PlayFirstOf(std::initializer_list<std::string_view> names, bool loop)
+bool SkeletonAnimation::PlayFirstOf(std::initializer_list<Act> acts, bool loop)
 {
-    for (std::string_view name : names)
-        if (animations.contains(name))
+    static constexpr std::array<std::string_view, static_cast<std::size_t>(Act::Count)> kNames{
+        "die", "death", "hit", "attack", "skill", "move", "idle"};
+    if (actsVersion_ != animations.version())
+    {
+        for (std::size_t i = 0; i < kNames.size(); ++i)
         {
-            const TrackEntry* current = GetCurrent(0);
-            if (!current || current->animation != name || current->loop != loop || !loop)
-                SetAnimation(0, name, loop);
-            return true;
+            const float* length = animations.Find(kNames[i]);
+            actLengths_[i] = length ? std::optional<float>(*length) : std::nullopt;
         }
+        actsVersion_ = animations.version();
+    }
+    for (const Act act : acts)
+    {
+        const auto i = static_cast<std::size_t>(act);
+        if (!actLengths_[i])
+            continue;
+        const TrackEntry* current = GetCurrent(0);
+        if (!current || current->animation != kNames[i] || current->loop != loop || !loop)
+            Start(0, kNames[i], *actLengths_[i], loop);
+        return true;
+    }
     return false;
 }
 
@@ -126,10 +145,10 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
 {
     // The animator's parameters as the actors write them: the state (the state bit shifted down
     // once) and one trigger per kind of act.
-    static const int kState = Animator::StringToHash("State");
-    static const int kDie = Animator::StringToHash("Die");
-    static const int kHit = Animator::StringToHash("HitTrigger");
-    static const int kAttacks[] = {
+    static constexpr int kState = Animator::StringToHash("State");
+    static constexpr int kDie = Animator::StringToHash("Die");
+    static constexpr int kHit = Animator::StringToHash("HitTrigger");
+    static constexpr int kAttacks[] = {
         Animator::StringToHash("AttackTrigger"),       Animator::StringToHash("RangeAttackTrigger"),
         Animator::StringToHash("RangeAttackTrigger2"), Animator::StringToHash("RangeAttackTrigger3"),
         Animator::StringToHash("RangeAttackTrigger4"),
@@ -164,7 +183,7 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
         dead_ = true;
         stateAtDeath_ = state;
         sawDeathState_ = state == kDeathState;
-        PlayFirstOf({"die", "death"}, false);
+        PlayFirstOf({Act::Die, Act::Death}, false);
         return;
     }
     if (dead_)
@@ -175,24 +194,37 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
             return;
         dead_ = false;
     }
-    if (hit && PlayFirstOf({"hit"}, false))
+    if (hit && PlayFirstOf({Act::Hit}, false))
         return;
-    if (attacked && PlayFirstOf({"attack"}, false))
+    if (attacked && PlayFirstOf({Act::Attack}, false))
         return;
     const TrackEntry* current = GetCurrent(0);
     if (current && !current->loop && current->time < current->duration)
         return; // a one-shot plays to its end
-    if (state == kChargeState && PlayFirstOf({"skill"}, true))
+    if (state == kChargeState && PlayFirstOf({Act::Skill}, true))
         return;
-    if ((state == kMoveState || state == kTagState) && PlayFirstOf({"move"}, true))
+    if ((state == kMoveState || state == kTagState) && PlayFirstOf({Act::Move}, true))
         return;
-    PlayFirstOf({"idle"}, true);
+    PlayFirstOf({Act::Idle}, true);
 }
 
 void SkeletonAnimation::Advance(float delta)
 {
-    if (tracks_.empty())
+    // Only a completion with handlers runs code that may change the tracks or end the skeleton;
+    // without one, time just moves on.
+    if (std::none_of(tracks_.begin(), tracks_.end(),
+                     [](const Track& t) { return t.entry->Complete.Count() > 0; }))
+    {
+        for (const Track& t : tracks_)
+            if (t.entry->duration > 0.0f)
+                t.entry->time += delta;
         return;
+    }
+    AdvanceRaising(delta);
+}
+
+void SkeletonAnimation::AdvanceRaising(float delta)
+{
     // A completion handler may start another animation on its track: walk the track numbers.
     std::vector<int> numbers = std::move(trackNumbers_); // a nested Advance starts empty
     numbers.clear();
@@ -209,7 +241,6 @@ void SkeletonAnimation::Advance(float delta)
             continue;
         const float before = current.time;
         current.time += delta;
-        // Only a completion with handlers runs code that may change the tracks or end the skeleton.
         if (current.Complete.Count() == 0)
             continue;
         std::shared_ptr<TrackEntry> entry = track->entry; // kept alive through its own event

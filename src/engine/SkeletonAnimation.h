@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AnimationSet.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Event.h"
@@ -11,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +41,8 @@ public:
     };
 
     float timeScale = 1.0f;
-    // Animation lengths in seconds, by name; templates fill them. Looked up by a plain name every
-    // frame, so the lookup takes it without building a string.
-    std::map<std::string, float, std::less<>> animations;
+    // Animation lengths in seconds, by name; templates fill them.
+    AnimationSet animations;
     std::vector<std::string> skins{"default"};
     // The folder of the figure's sprite parts ("Sprite/Figure/Hero_Pip": body.png, and body_<skin>.png
     // where a skin swaps the body); empty for a skeleton that is not drawn as a figure. A figure
@@ -70,7 +71,21 @@ private:
     // Track 0 from the animator: a new die, hit or attack trigger plays that animation once; then
     // the state's loop (idle, move, skill while charging) takes over again.
     void FollowAnimator(const Animator& animator);
-    bool PlayFirstOf(std::initializer_list<std::string_view> names, bool loop);
+    // The animations a figure plays of itself, resolved once per version of `animations`.
+    enum class Act
+    {
+        Die,
+        Death,
+        Hit,
+        Attack,
+        Skill,
+        Move,
+        Idle,
+        Count
+    };
+    bool PlayFirstOf(std::initializer_list<Act> acts, bool loop);
+    void AdvanceRaising(float delta); // Advance where a track has completion handlers
+    TrackEntry& Start(int track, std::string_view name, float duration, bool loop);
     struct Track
     {
         int number = 0;
@@ -82,6 +97,8 @@ private:
     std::string skin_ = "default";
     std::array<int, 7> seenTriggers_{};  // die, hit, then the attack triggers
     std::uint64_t seenTriggerStamp_ = 0; // the animator's trigger stamp when they were read
+    std::uint64_t actsVersion_ = 0;      // the version of `animations` actLengths_ was read from
+    std::array<std::optional<float>, static_cast<std::size_t>(Act::Count)> actLengths_{};
     bool following_ = false;
     bool dead_ = false;
     bool sawDeathState_ = false;

@@ -83,13 +83,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         scene->Attach(std::move(owned), scene->roots_.size());
     }
 
+    WorldChanged();
     if (worldPositionStays)
     {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
-        localScale_ = {worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
-                       worldScale.z * SafeInverse(parentScale.z)};
+        SetLocalScale({worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
+                       worldScale.z * SafeInverse(parentScale.z)});
     }
     AfterParentChange(worldPositionStays);
     self.RefreshActive();
@@ -162,55 +163,49 @@ void Transform::SetAsLastSibling()
     SetSiblingIndex(1 << 30);
 }
 
-Transform::Pose Transform::WorldPose() const
+void Transform::ComposeWorld() const
 {
-    const Transform* p = parent();
-    if (!p)
-        return {localPosition_, localRotation_, localScale_};
-    const Pose up = p->WorldPose();
-    return {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_),
-            up.rotation * localRotation_, Vector3::Scale(up.scale, localScale_)};
+    if (const Transform* p = parent())
+    {
+        const Pose& up = p->WorldPose();
+        world_ = {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_),
+                  up.rotation * localRotation_, Vector3::Scale(up.scale, localScale_)};
+    }
+    else
+    {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldStale_ = false;
 }
 
-Vector3 Transform::position() const
+void Transform::MarkSubtreeStale()
 {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    worldStale_ = true;
+    for (const auto& child : gameObject().children_)
+        child->transform().WorldChanged();
 }
 
 void Transform::SetPosition(Vector3 world)
 {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const
-{
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world)
 {
     const Transform* p = parent();
-    localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
-}
-
-Vector3 Transform::lossyScale() const
-{
-    const Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+    SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
-    const Pose w = WorldPose();
+    const Pose& w = WorldPose();
     return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
-    const Pose w = WorldPose();
+    const Pose& w = WorldPose();
     const Vector3 unrotated = Quaternion::Inverse(w.rotation) * (world - w.position);
     const Vector3& s = w.scale;
     return {unrotated.x * SafeInverse(s.x), unrotated.y * SafeInverse(s.y), unrotated.z * SafeInverse(s.z)};

@@ -148,6 +148,49 @@ TEST_F(FrameOrder, ActivationHooksFollowTheHierarchy)
     EXPECT_EQ(gLog, (std::vector<std::string>{"c.OnDisable"})) << "a disabled behaviour gets no updates";
 }
 
+TEST_F(FrameOrder, ObjectsSwitchedOffAndOnKeepTheirPlaceInTheFrame)
+{
+    struct Case
+    {
+        int switchedOff; // a few stay in the frame lists, many get the lists compacted
+        int framesOff;
+        bool destroyOne; // one of the switched-off objects is destroyed meanwhile
+    };
+    const Case cases[] = {{1, 1, false}, {3, 4, true}, {50, 1, false}, {50, 3, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.switchedOff << " off for " << c.framesOff << " frames");
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < 60; ++i)
+        {
+            objects.push_back(&GameObject::Create("o"));
+            objects.back()->AddComponent<Recorder>("o" + std::to_string(i));
+        }
+        Frames(1);
+        for (int i = 0; i < c.switchedOff; ++i)
+            objects[static_cast<std::size_t>(i * 60 / c.switchedOff)]->SetActive(false);
+        gLog.clear();
+        Frames(c.framesOff);
+        EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "o0.Update"), 0) << "no updates while off";
+        if (c.destroyOne)
+            GameObject::DestroyImmediate(objects[0]);
+        // Back on in the reverse order: the frame order stays the order of creation.
+        for (int i = c.switchedOff - 1; i >= (c.destroyOne ? 1 : 0); --i)
+            objects[static_cast<std::size_t>(i * 60 / c.switchedOff)]->SetActive(true);
+        gLog.clear();
+        Frames(1);
+        std::vector<std::string> updates, expected;
+        for (const std::string& entry : gLog)
+            if (entry.ends_with(".Update"))
+                updates.push_back(entry);
+        for (int i = c.destroyOne ? 1 : 0; i < 60; ++i)
+            expected.push_back("o" + std::to_string(i) + ".Update");
+        EXPECT_EQ(updates, expected);
+        for (std::size_t i = c.destroyOne ? 1 : 0; i < objects.size(); ++i)
+            GameObject::DestroyImmediate(objects[i]);
+    }
+}
+
 TEST_F(FrameOrder, DestroyTakesEffectAtTheEndOfTheFrame)
 {
     auto& go = GameObject::Create("doomed");

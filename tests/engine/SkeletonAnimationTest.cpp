@@ -47,6 +47,23 @@ TEST_F(SkeletonAnimationTest, ACompletionMayStartTheNextAnimationOnItsTrack)
     EXPECT_EQ(skeleton.GetCurrent(0)->animation, "idle");
 }
 
+TEST_F(SkeletonAnimationTest, AClearedTrackStartsAgainWithoutItsOldHandlers)
+{
+    int oldDone = 0, newDone = 0;
+    skeleton.SetAnimation(0, "attack", false)->Complete += [&](auto&) { ++oldDone; };
+    skeleton.ClearTrack(0);
+    EXPECT_EQ(skeleton.GetCurrent(0), nullptr);
+    skeleton.Advance(1.0f);
+    SkeletonAnimation::TrackEntry* entry = skeleton.SetAnimation(0, "idle", false);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->time, 0.0f);
+    EXPECT_EQ(entry->duration, 1.0f);
+    entry->Complete += [&](auto&) { ++newDone; };
+    skeleton.Advance(1.0f);
+    EXPECT_EQ(oldDone, 0);
+    EXPECT_EQ(newDone, 1);
+}
+
 TEST_F(SkeletonAnimationTest, FollowsTheScaledFrameTimeAndItsOwnScale)
 {
     int completed = 0;

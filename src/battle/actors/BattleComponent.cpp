@@ -54,16 +54,16 @@ void BattleComponent::ForEachSkill(F&& action)
     if (SkillTable* skills = DataManager::Find<SkillTable>())
         for (const std::int64_t index : data->SelectSkillArray())
             if (index != 0)
-                if (auto* skill = dynamic_cast<BaseSkill*>(skills->Item(index)))
+                if (BaseSkill* skill = BaseSkill::Of(skills->Item(index)))
                     action(*skill, true);
     if (RelicTable* relics = DataManager::Find<RelicTable>())
         for (const std::int64_t index : data->SelectRelicArray())
             if (index != 0)
-                if (auto* skill = dynamic_cast<BaseSkill*>(relics->GetSkillData(index)))
+                if (BaseSkill* skill = BaseSkill::Of(relics->GetSkillData(index)))
                     action(*skill, false);
     if (TreasureTable* treasures = DataManager::Find<TreasureTable>())
         for (const std::int64_t index : data->SelectTreasureArray())
             if (index != 0)
-                if (auto* skill = dynamic_cast<BaseSkill*>(treasures->GetSkillData(index)))
+                if (BaseSkill* skill = BaseSkill::Of(treasures->GetSkillData(index)))
                     action(*skill, false);
 }

@@ -7,18 +7,19 @@
 #include "battle/actors/StatComponent.h"
 #include "battle/effects/BaseEffect.h"
 #include "battle/effects/EffectManager.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 
 #include <cmath>
 
-BattleState_Enemy::BattleState_Enemy(ControllerComponent& controller) : BaseState(controller)
+BattleState_Enemy::BattleState_Enemy(ControllerComponent& controller)
+    : BaseState(controller), _boss(dynamic_cast<BossCharacter*>(_owner))
 {
-    if (const auto* boss = dynamic_cast<const BossCharacter*>(_owner))
+    if (_boss)
     {
-        _missilePostEffectType = boss->MissilePostEffectType();
-        _missilePostEffectValue = boss->MissilePostEffectValue();
+        _missilePostEffectType = _boss->MissilePostEffectType();
+        _missilePostEffectValue = _boss->MissilePostEffectValue();
     }
 }
 
@@ -38,8 +39,8 @@ void BattleState_Enemy::OnStateStay(float /*delta*/)
         if (std::fabs(_owner->transform().position().x - target->transform().position().x) <=
             _owner->StatComponent().Range())
         {
-            if (auto* boss = dynamic_cast<BossCharacter*>(_owner))
-                boss->UseCharacterSkill();
+            if (_boss)
+                _boss->UseCharacterSkill();
             if (_owner->DefaultAttackElapsedTime > 1.0f)
             {
                 OnMeleeAttackEvent.Raise();

@@ -4,6 +4,8 @@
 #include "core/Enums.h"
 #include "engine/Event.h"
 
+class BossCharacter;
+
 // An enemy fighting the hero in reach; it walks again when the hero is out of reach or gone.
 class BattleState_Enemy final : public BaseState
 {
@@ -24,6 +26,8 @@ public:
     engine::Event<> OnMeleeAttackEvent;
 
 private:
+    // The owner as a boss, or nullptr: the owner owns this state, so it outlives the pointer.
+    BossCharacter* _boss;
     // What the enemy's missiles do on hit besides damage (a boss's template sets it).
     eMissilePostEffectType _missilePostEffectType = eMissilePostEffectType::None;
     float _missilePostEffectValue = 0.0f;

@@ -105,7 +105,7 @@ BaseCharacterSkill* Character::CharacterSkill() const
     const CharacterTable* heroes = DataManager::Find<CharacterTable>();
     const Data::CharacterData* row = heroes ? heroes->Item(_index) : nullptr;
     const Data::CharacterSkillData* skill = row ? row->CharacterSkill() : nullptr;
-    return skill ? dynamic_cast<BaseCharacterSkill*>(skill->Skill.get()) : nullptr;
+    return skill ? BaseCharacterSkill::Of(skill->Skill.get()) : nullptr;
 }
 
 void Character::UseCharacterSkill()

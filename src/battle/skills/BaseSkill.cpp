@@ -16,7 +16,13 @@
 
 BaseSkill::BaseSkill(int64_t index, const Data::SkillData* data) : SkillObject(index, data)
 {
+    _battleSkill = true;
     _targetQueue.reserve(TargetCapacity);
+}
+
+BaseSkill* BaseSkill::Of(SkillObject* object)
+{
+    return object && object->IsBattleSkill() ? static_cast<BaseSkill*>(object) : nullptr;
 }
 
 void BaseSkill::Reset(bool timeReset, Actor& owner)

@@ -50,6 +50,8 @@ public:
 
     // A new skill is busy (active, timers at 0) until Reset binds it.
     BaseSkill(int64_t index, const Data::SkillData* data);
+    // The battle skill a table object is, or nullptr (a placeholder, or none).
+    static BaseSkill* Of(SkillObject* object);
 
     // ---- the driver's calls ----
     // Binds the skill to an owner and makes it Possible. With timeReset the timers are set to

@@ -91,7 +91,7 @@ engine::Routine StageFramework::ExitStage(const std::function<void()>& afterActi
 
 Actor* StageFramework::Hero()
 {
-    return dynamic_cast<Actor*>(Player::PlayerCharacter().Get());
+    return ActorManager::PlayerCharacter();
 }
 
 bool StageFramework::IsHeroDead()

@@ -210,5 +210,24 @@ TEST_F(FigureFollowTest, TheAnimatorsStateAndTriggersPickTheAnimation)
     EXPECT_EQ(Playing(), "idle");
 }
 
+TEST_F(FigureFollowTest, NewAnimationsTakeOverAtOnce)
+{
+    animator->SetInteger("State", 1);
+    Frames(1);
+    ASSERT_EQ(Playing(), "move");
+    skeleton->animations = {{"idle", 2.0f}, {"death", 1.0f}};
+    Frames(1);
+    EXPECT_EQ(Playing(), "idle");
+    EXPECT_EQ(skeleton->GetCurrent(0)->duration, 2.0f);
+    AnimationSet copy = skeleton->animations;
+    skeleton->animations = {{"move", 0.8f}};
+    Frames(1);
+    EXPECT_EQ(Playing(), "move");
+    skeleton->animations = copy; // back to a set the figure has seen
+    animator->SetTrigger("Die");
+    Frames(1);
+    EXPECT_EQ(Playing(), "death");
+}
+
 } // namespace
 } // namespace engine::render

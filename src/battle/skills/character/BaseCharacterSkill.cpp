@@ -28,7 +28,13 @@ BaseCharacterSkill::BaseCharacterSkill()
       _targetHead(std::make_shared<std::size_t>(0)),
       _colliderArr(std::make_shared<std::array<engine::Collider2D*, TargetCapacity>>())
 {
+    _battleSkill = true;
     _targetQueue->reserve(TargetCapacity);
+}
+
+BaseCharacterSkill* BaseCharacterSkill::Of(CharacterSkillObject* object)
+{
+    return object && object->IsBattleSkill() ? static_cast<BaseCharacterSkill*>(object) : nullptr;
 }
 
 void BaseCharacterSkill::Reset(bool timeReset, Actor& owner)

@@ -41,6 +41,9 @@ public:
     };
     static constexpr std::size_t TargetCapacity = 30;
 
+    // The battle hero skill a table object is, or nullptr (a placeholder, or none).
+    static BaseCharacterSkill* Of(CharacterSkillObject* object);
+
     // ---- the holder's calls ----
     // Binds the skill to its caster, Possible; with timeReset the cooldown is at its end, so a
     // skill still cooling down is free two steps later.
