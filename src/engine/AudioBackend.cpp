@@ -14,7 +14,9 @@ AudioBackend::Voice NullAudioBackend::Play(const PlayRequest& request)
     }
     else
     {
-        log_.push_back(request);
+        // Room for any clip name, so overwriting the entry later keeps to its storage.
+        log_.emplace_back().clip.reserve(std::max(request.clip.size(), kClipNameRoom));
+        log_.back() = request;
     }
     const Voice voice = next_++;
     playing_.push_back({voice, request.loop ? -1.0 : now_ + clipSeconds_ / std::max(request.pitch, 0.01f)});

@@ -38,6 +38,8 @@ class NullAudioBackend final : public AudioBackend
 public:
     // The log keeps this many of the latest requests, so a long run does not grow with it.
     static constexpr std::size_t kLogLimit = 1024;
+    // Clip names are addresses such as "Sound/SFX/Hit_03"; longer ones still fit, after a copy.
+    static constexpr std::size_t kClipNameRoom = 64;
 
     explicit NullAudioBackend(double clipSeconds = 1.0) : clipSeconds_(clipSeconds) {}
 
