@@ -13,6 +13,7 @@ public:
     explicit HeadlessClock(double frameDelta) : frameDelta_(frameDelta) {}
     double NextFrameDelta() override { return frameDelta_; }
     TimePoint UtcNow() const override { return std::chrono::system_clock::now(); }
+    bool FixedStep() const override { return true; }
 
 private:
     double frameDelta_;

@@ -18,6 +18,9 @@ public:
     virtual double NextFrameDelta() = 0;
     // The current UTC time.
     virtual TimePoint UtcNow() const = 0;
+    // Frames advance by a set step whatever the wall clock does (headless runs and tests): work
+    // that answers on wall time has to land on set frames for a run to repeat.
+    virtual bool FixedStep() const = 0;
 };
 
 // Real time: steady clock for deltas, system clock for dates.
@@ -27,6 +30,7 @@ public:
     SystemClock();
     double NextFrameDelta() override;
     TimePoint UtcNow() const override;
+    bool FixedStep() const override { return false; }
 
 private:
     std::chrono::steady_clock::time_point last_;
@@ -41,6 +45,7 @@ public:
 
     double NextFrameDelta() override;
     TimePoint UtcNow() const override { return now_; }
+    bool FixedStep() const override { return true; }
 
     void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
     double FrameDelta() const { return frameDelta_; }

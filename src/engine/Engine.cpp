@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cxxabi.h>
@@ -33,6 +34,8 @@ namespace
 {
 // Frame deltas are floats summed in doubles; a step due "now" must not slip to the next frame.
 constexpr double kStepEpsilon = 1e-7;
+// A worker that stays silent this long no longer holds up a fixed-step frame.
+constexpr std::chrono::milliseconds kLongestPromisedWait{30000};
 
 std::string TypeName(const Component& c)
 {
@@ -94,7 +97,15 @@ Engine::Engine(std::unique_ptr<Clock> clock, EngineOptions options)
     sceneManager_ = std::make_unique<SceneManager>(*this);
     // Jobs left by a previous engine belong to objects that are gone.
     MainThreadDispatcher::Shared().Clear();
-    drainMainThread = [] { MainThreadDispatcher::Shared().Drain(); };
+    drainMainThread = [this]
+    {
+        MainThreadDispatcher& dispatcher = MainThreadDispatcher::Shared();
+        // A fixed-step frame takes the answers promised to it, however long the workers take.
+        if (clock_->FixedStep() && !dispatcher.AwaitPromised(kLongestPromisedWait))
+            Log::Warning("{} worker answers are still out after {} s; the frame goes on without them",
+                         dispatcher.Promised(), kLongestPromisedWait.count() / 1000);
+        dispatcher.Drain();
+    };
 }
 
 Engine::~Engine()

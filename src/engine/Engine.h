@@ -34,7 +34,8 @@ struct EngineOptions
 //
 // One frame:
 //   1. time (unscaled delta from the clock, scaled by the time scale)
-//   2. main-thread jobs (completions of asynchronous calls)
+//   2. main-thread jobs (completions of asynchronous calls); with a fixed-step clock the frame
+//      first waits for the completions workers have promised (MainThreadDispatcher::Expect)
 //   3. fixed steps at fixedDeltaTime from the accumulated scaled time, at most
 //      maxFixedStepsPerFrame (the rest of the backlog is dropped and counted):
 //      FixedUpdate of every active component, then the physics step and its trigger hooks

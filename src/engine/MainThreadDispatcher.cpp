@@ -2,11 +2,34 @@
 
 #include "engine/Log.h"
 
+#include <atomic>
 #include <exception>
 #include <utility>
 
 namespace engine
 {
+
+struct MainThreadDispatcher::Promise::State
+{
+    explicit State(MainThreadDispatcher& owner) : dispatcher(owner) {}
+    // A worker that gives up without posting still lets the frame go on.
+    ~State()
+    {
+        if (!posted.exchange(true))
+            dispatcher.Settle();
+    }
+
+    MainThreadDispatcher& dispatcher;
+    std::atomic<bool> posted = false;
+};
+
+void MainThreadDispatcher::Promise::Post(Job job) const
+{
+    if (!state_ || state_->posted.exchange(true))
+        return;
+    state_->dispatcher.Post(std::move(job));
+    state_->dispatcher.Settle();
+}
 
 MainThreadDispatcher& MainThreadDispatcher::Shared()
 {
@@ -20,6 +43,30 @@ void MainThreadDispatcher::Post(Job job)
         return;
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(job));
+}
+
+MainThreadDispatcher::Promise MainThreadDispatcher::Expect()
+{
+    {
+        std::lock_guard lock(mutex_);
+        ++promised_;
+    }
+    return Promise(std::make_shared<Promise::State>(*this));
+}
+
+void MainThreadDispatcher::Settle()
+{
+    {
+        std::lock_guard lock(mutex_);
+        --promised_;
+    }
+    settled_.notify_all();
+}
+
+bool MainThreadDispatcher::AwaitPromised(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, limit, [this] { return promised_ == 0; });
 }
 
 std::size_t MainThreadDispatcher::Drain()
@@ -57,6 +104,12 @@ std::size_t MainThreadDispatcher::Pending() const
 {
     std::lock_guard lock(mutex_);
     return queue_.size();
+}
+
+std::size_t MainThreadDispatcher::Promised() const
+{
+    std::lock_guard lock(mutex_);
+    return promised_;
 }
 
 void MainThreadDispatcher::Clear()
