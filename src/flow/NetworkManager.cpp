@@ -111,8 +111,7 @@ void NetworkManager::GenerateAnnoymously()
                 engine::Log::Warning("SignInAnonymouslyAsync encountered an error: {}", error);
                 return;
             }
-            _defaultUser = *_services.Auth->CurrentUser();
-            _commitStopped = false;
+            AdoptUser(*_services.Auth->CurrentUser());
             RequestCreateDatabase();
         }));
 }
@@ -156,7 +155,7 @@ void NetworkManager::SignInGoogleOnFirestore(const std::string& idToken,
                     onCompleted(false);
                     return;
                 }
-                _defaultUser = *_services.Auth->CurrentUser();
+                AdoptUser(*_services.Auth->CurrentUser());
                 engine::Log::Info("linked providers: {}", _defaultUser->Providers.size());
                 SignProvider |= static_cast<int>(eSignProvider::Google);
                 onCompleted(true);
@@ -249,7 +248,8 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
     _linking = true;
     IgnoreCommit = true;
     const std::optional<services::AuthService::User> guest = _defaultUser;
-    auto restoreGuest = [this, &guest]
+    const bool stoppedBefore = _commitStopped;
+    auto restoreGuest = [this, &guest, stoppedBefore]
     {
         // Back to the guest and its save; commits go on as before the link began.
         if (guest && _services.Auth != nullptr)
@@ -257,6 +257,7 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
             _services.GameServices->SignOut();
             _services.Auth->SwitchTo(*guest);
             _defaultUser = guest;
+            _commitStopped = stoppedBefore;
             SignProvider = static_cast<int>(eSignProvider::None);
         }
         IgnoreCommit = false;
@@ -322,6 +323,15 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
     if (written)
         ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
     _linking = false;
+}
+
+void NetworkManager::AdoptUser(const services::AuthService::User& user)
+{
+    _defaultUser = user;
+    // What stopped the writes was about the user before; this one's save is made or read next.
+    if (_commitStopped)
+        engine::Log::Info("save commits resume for the newly signed-in user");
+    _commitStopped = false;
 }
 
 void NetworkManager::StopCommits(const char* why)
@@ -409,12 +419,12 @@ void NetworkManager::GeneratePlayer()
 {
     ConnectState = eLoginState::Progress;
     engine::Log::Info("loading the save of {}", LoggedUid(UserID()));
-    _services.Store->Get(
-        kUser, UserID(),
-        Guarded([this](services::DocumentStore::Read read) { OnPlayerRead(std::move(read)); }));
+    _services.Store->Get(kUser, UserID(),
+                         Guarded([this, uid = UserID()](services::DocumentStore::Read read)
+                                 { OnPlayerRead(uid, std::move(read)); }));
 }
 
-void NetworkManager::OnPlayerRead(services::DocumentStore::Read read)
+void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStore::Read read)
 {
     auto fail = [this](eNetworkExceptionCode code)
     {
@@ -458,6 +468,12 @@ void NetworkManager::OnPlayerRead(services::DocumentStore::Read read)
         engine::Log::Warning("OverTime");
         fail(eNetworkExceptionCode::OverTime);
         return;
+    }
+    // The save now in the model may be written again, after a read that failed before this one.
+    if (uid == UserID() && _commitStopped)
+    {
+        engine::Log::Info("save commits resume: the save was read");
+        _commitStopped = false;
     }
     Player::Initialize(std::move(record.Data));
     RequestPublicMessage();

@@ -61,7 +61,8 @@ public:
     eNetworkExceptionCode CurrentExceptionCode() const { return _currentExceptionCode; }
     // While set, no save write of any kind is sent.
     bool IgnoreCommit = false;
-    // Writes stop for the rest of the run: after a failed read, a sign-out or a deletion.
+    // Writes stop after a failed read, a sign-out or a deletion, until the save of the current user
+    // is read or a sign-in makes another user current.
     bool IsCommitStopped() const { return _commitStopped; }
     void SetSceneState(eSceneState state) { _sceneState = state; }
 
@@ -134,12 +135,14 @@ private:
     using Json = services::DocumentStore::Json;
     using Status = services::DocumentStore::Status;
 
-    void OnPlayerRead(services::DocumentStore::Read read);
+    void OnPlayerRead(const std::string& uid, services::DocumentStore::Read read);
     void OnPublicMessages(services::DocumentStore::Query query);
     void SendWholeRecord();
     void OnWholeWritten(const Json& body, Status status, const std::string& error,
                         std::vector<std::function<void(bool)>> owed);
     void OnFieldsWritten(const Json& fields, Status status, const std::string& error);
+    // A sign-in made `user` the current one.
+    void AdoptUser(const services::AuthService::User& user);
     void StopCommits(const char* why);
     bool MayWrite() const;
     double NextRetryDelay(double& current) const;

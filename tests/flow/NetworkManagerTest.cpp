@@ -101,6 +101,73 @@ TEST_F(NetworkManagerTest, ASaveThatCouldNotBeReadIsNeverWrittenOver)
     }
 }
 
+// A read that failed stops the writes; the same save read on a retry lets them go out again.
+TEST_F(NetworkManagerTest, ASaveReadOnARetryIsWrittenAgain)
+{
+    std::string uid;
+    {
+        FlowRun run(folder.Path());
+        run.NewGuest();
+        uid = run.Network().UserID();
+    }
+    struct Case
+    {
+        const char* name;
+        services::ServiceConfig::Injection get;
+    };
+    const Case cases[] = {{"faulted", {Fail::Faulted, 0.0}},
+                          {"canceled", {Fail::Canceled, 0.0}},
+                          {"too late", {Fail::None, 20.0}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        services::ServiceConfig config;
+        config.store.get = c.get;
+        FlowRun run(folder.Path(), config);
+        run.Network().RequestAuthority();
+        ASSERT_TRUE(run.FramesUntil([&] { return run.Network().ConnectState == eLoginState::Failed; }, 1200));
+        ASSERT_TRUE(run.Network().IsCommitStopped());
+        run.SetStoreInjections({});
+        run.Load();
+        ASSERT_TRUE(run.Network().IsLoad);
+        EXPECT_FALSE(run.Network().IsCommitStopped());
+        const double gold = Player::Data().Gold() + 7.0;
+        Player::Data().SetGold(gold);
+        run.Network().UploadDatabase();
+        run.Frames(2);
+        EXPECT_EQ(StoredGold(run.Stored(uid)), gold);
+    }
+}
+
+// After a sign-out stopped the writes, a new user's sign-in, guest or game services, makes and
+// writes its own save.
+TEST_F(NetworkManagerTest, ASignInAfterAStopWritesTheNewUsersSave)
+{
+    for (const bool gameServices : {false, true})
+    {
+        SCOPED_TRACE(gameServices ? "game services" : "guest");
+        testing_support::TempDir fresh;
+        FlowRun run(fresh.Path());
+        run.NewGuest();
+        const std::string guest = run.Network().UserID();
+        run.Network().SignOut();
+        ASSERT_TRUE(run.Network().IsCommitStopped());
+        run.Network().ConnectState = eLoginState::Standby;
+        if (gameServices)
+            run.Network().StartCoroutine(run.Network().PlatformLogIn());
+        else
+            run.Network().GenerateAnnoymously();
+        EXPECT_TRUE(run.FramesUntil(
+            [&]
+            {
+                return run.Network().UserID() != guest && run.Stored(run.Network().UserID()).is_object() &&
+                       run.Network().ConnectState == eLoginState::Connect;
+            }))
+            << "the new save's first write";
+        EXPECT_FALSE(run.Network().IsCommitStopped());
+    }
+}
+
 TEST_F(NetworkManagerTest, AFailedFieldUploadGoesBackIntoTheChangeSetAndIsRetried)
 {
     FlowRun run(folder.Path());
