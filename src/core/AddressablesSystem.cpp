@@ -272,10 +272,7 @@ engine::Routine AddressablesSystem::WaitFor(std::shared_ptr<Answer> answer, doub
 engine::Routine AddressablesSystem::IELoad()
 {
     State(eState::FindPatch);
-    if (!_delivery)
-        Say("no content service; playing with the templates as shipped");
-    else
-        co_await IECatalogCheck();
+    co_await IECatalogCheck();
     while (_state == eState::FindPatch)
         co_await engine::WaitForNextFrame{};
     if (_state == eState::LoadMemory)
@@ -289,6 +286,7 @@ engine::Routine AddressablesSystem::IECatalogCheck()
 {
     if (!_delivery)
     {
+        Say("no content service; playing with the templates as shipped");
         State(eState::LoadMemory);
         co_return;
     }

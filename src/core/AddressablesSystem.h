@@ -103,7 +103,9 @@ public:
 
     // Every later load goes through `delivery`'s catalogue (null: the template folders directly).
     void AttachContent(services::ContentDelivery* delivery) { _delivery = delivery; }
-    // Starts the start-up chain on `host`; IsLoad turns true at its end. Needs a content service.
+    // Starts the start-up chain on `host`; IsLoad turns true at its end. The chain runs once per
+    // process: a call while it runs or after it ended does nothing. Without a content service it
+    // only preloads the character figures from the templates as shipped.
     void Initialize(engine::Behaviour& host, std::vector<std::string> spineUIKeys, LoadSettings settings);
     bool IsLoad = false;
     // What went wrong with the content at start-up and what the game does instead; empty when fine.

@@ -506,17 +506,17 @@ engine::Routine TitleScene::IEGenerateGameSystem()
         TITLE_WAIT("the device-time check");
         break;
     }
-    // 8. content.
+    // 8. content: its chain runs once per process, so a second pass (the sign-in choice again)
+    // finds it loaded, and a retry waits on the chain still running.
     SetLoadingState();
     for (;;)
     {
         Report("start-up: AddressablesSystem");
         AddressablesSystem& loader = DataManager::Addressables();
-        loader.IsLoad = false;
-        if (_startup)
-            _startup->StartContent(*this);
-        else
+        if (!_startup)
             loader.IsLoad = true;
+        else if (!loader.IsLoad)
+            _startup->StartContent(*this);
         ready = [&loader] { return loader.IsLoad; };
         failed = {};
         TITLE_WAIT("the content catalogue");

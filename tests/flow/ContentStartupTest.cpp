@@ -92,6 +92,22 @@ private:
     std::filesystem::path previousRoot_;
 };
 
+// Without a content service the chain goes on with the templates as shipped, says so, and runs
+// once: a later call finds it loaded.
+TEST_F(ContentStartupTest, WithoutAContentServiceTheChainEndsAndRunsOnce)
+{
+    loader.Initialize(*host, {"Spine/UI/Kestra"}, {3, 2.0});
+    RunUntilLoaded();
+    ASSERT_TRUE(loader.IsLoad);
+    EXPECT_EQ(states,
+              (std::vector{eState::FindPatch, eState::LoadMemory, eState::LoadMemory, eState::SpineGUI}));
+    EXPECT_NE(loader.Notice().find("no content service"), std::string::npos) << loader.Notice();
+    loader.Initialize(*host, {"Spine/UI/Kestra"}, {3, 2.0});
+    Frames(10);
+    EXPECT_TRUE(loader.IsLoad);
+    EXPECT_EQ(states.size(), 4u);
+}
+
 TEST_F(ContentStartupTest, WithNothingNewTheChainGoesThroughEveryPreloadWithItsProgress)
 {
     Start();

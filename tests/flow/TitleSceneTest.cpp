@@ -64,10 +64,12 @@ public:
         if (backend)
             DeviceTimeCheck::Instance().BeginWithBackend(*backend, {});
     }
-    void StartContent(engine::Behaviour&) override
+    void StartContent(engine::Behaviour& host) override
     {
         calls.push_back("StartContent");
-        DataManager::Addressables().IsLoad = catalogueAnswers;
+        // The chain with no content service behind it.
+        if (catalogueAnswers)
+            DataManager::Addressables().Initialize(host, {}, {});
     }
     void StartAds() override { calls.push_back("StartAds"); }
     void StartNotifications() override { calls.push_back("StartNotifications"); }
@@ -282,15 +284,13 @@ TEST_F(TitleSceneTest, ASignInThatFailsOrDoesNotAnswerShowsItsNotice)
     }
 }
 
-// A save dated after the device clock ("OverTime") and a save that is gone each stop the start-up
-// at their notice instead of waiting for a connection that never comes.
-TEST_F(TitleSceneTest, ASaveFromTheFutureOrAMissingSaveShowsItsNotice)
+// A save dated after the device clock ("OverTime") stops the start-up at its notice instead of
+// waiting for a connection that never comes.
+TEST_F(TitleSceneTest, ASaveFromTheFutureShowsItsNotice)
 {
-    std::string uid;
     {
         FlowRun later(data.Path(), {}, FlowRun::DefaultStart() + std::chrono::hours(48));
         later.NewGuest();
-        uid = later.Network().UserID();
     }
     Start();
     ConsentAndSignIn(false);
@@ -300,25 +300,50 @@ TEST_F(TitleSceneTest, ASaveFromTheFutureOrAMissingSaveShowsItsNotice)
               std::string::npos);
     ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Quit"));
     EXPECT_EQ(startup.quits, 1);
+}
 
-    driver.reset();
-    run.reset();
+// A save that is gone stops the start-up at its notice; retry offers the sign-in again, and either
+// sign-in makes a new save and takes the start-up on to the tap, its content loaded once.
+TEST_F(TitleSceneTest, AfterAMissingSaveEitherSignInMakesANewSaveAndGoesOn)
+{
+    const std::pair<const char*, const char*> cases[] = {{"guest", "Btn_GuestLogin"},
+                                                         {"game services", "Btn_GoogleLogin"}};
+    for (const auto& [name, button] : cases)
     {
-        std::string error;
-        FlowRun admin(data.Path());
-        ASSERT_EQ(admin.store->AdminDelete("User", uid, error), services::DocumentStore::Status::Ok) << error;
+        SCOPED_TRACE(name);
+        std::string uid;
+        std::filesystem::create_directories(data.Path() / name);
+        {
+            FlowRun before(data.Path() / name);
+            before.NewGuest();
+            uid = before.Network().UserID();
+            std::string error;
+            ASSERT_EQ(before.store->AdminDelete("User", uid, error), services::DocumentStore::Status::Ok)
+                << error;
+        }
+        startup = FakeStartup{};
+        lines.clear();
+        Start(name);
+        ConsentAndSignIn(false);
+        ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
+            << ::testing::PrintToString(lines);
+        EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find("missing"),
+                  std::string::npos);
+        ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Retry"));
+        const std::string path = std::string("TitleScene/LoginRect/GoogleRect/") + button;
+        ASSERT_TRUE(FramesUntilVisible(path));
+        ASSERT_TRUE(driver->Click(path));
+        if (driver->IsVisible("TitleScene/LoginRect/NotifyGuestLogin/Btn_Confirm"))
+        {
+            ASSERT_TRUE(driver->Click("TitleScene/LoginRect/NotifyGuestLogin/Btn_Confirm"));
+        }
+        EXPECT_TRUE(FramesUntilVisible("TitleScene/Btn_SceneChangeRect")) << ::testing::PrintToString(lines);
+        EXPECT_NE(run->Network().UserID(), uid);
+        EXPECT_FALSE(run->Stored(run->Network().UserID()).is_null()) << "the new save is written";
+        EXPECT_EQ(std::ranges::count(startup.calls, "StartContent"), 1);
+        driver.reset();
+        run.reset();
     }
-    startup = FakeStartup{};
-    lines.clear();
-    Start();
-    ConsentAndSignIn(false);
-    ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
-        << ::testing::PrintToString(lines);
-    EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find("missing"),
-              std::string::npos);
-    // Retry offers the sign-in again: the account's save is gone.
-    ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Retry"));
-    EXPECT_TRUE(FramesUntilVisible("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
 }
 
 // The opening plays its rows and timelines in turn (a tap ends a timeline) until key 0, then the
