@@ -201,6 +201,7 @@ void OnlineSession::StartTimeCheck()
     settings.Port = t.port;
     settings.TrustLocalClockWhenUnreachable = t.trustLocalClockWhenUnreachable;
     settings.BudgetSeconds = t.budgetSeconds;
+    settings.AwaitQueries = engine::Engine::Current().clock().FixedStep();
     if (t.backendTime)
     {
         backendTime_ = std::make_unique<services::LocalBackendTimeService>();

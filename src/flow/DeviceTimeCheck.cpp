@@ -71,13 +71,23 @@ std::optional<DateTime> DeviceTimeCheck::ParseBackendReply(const std::string& re
     return ParseDaytimeReply(daytime);
 }
 
+void DeviceTimeCheck::Start(Settings settings)
+{
+    _settings = std::move(settings);
+    _outcome = Outcome::Running;
+    _host = 0;
+    _pass = 0;
+    _pauseUntil = -1.0;
+    _clockOff = false;
+    _query.reset();
+    _deadline = Now() + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double>(_settings.BudgetSeconds));
+}
+
 void DeviceTimeCheck::BeginWithBackend(services::BackendTimeService& backend, Settings settings)
 {
     _client = nullptr;
-    _settings = std::move(settings);
-    _outcome = Outcome::Running;
-    _clockOff = false;
-    _deadline = engine::Time::realtimeSinceStartup() + _settings.BudgetSeconds;
+    Start(std::move(settings));
     auto alive = std::weak_ptr<bool>(_alive);
     backend.GetServerTime(
         [this, alive](bool ok, const std::string& reply)
@@ -87,7 +97,7 @@ void DeviceTimeCheck::BeginWithBackend(services::BackendTimeService& backend, Se
             const auto trusted = ok ? ParseBackendReply(reply) : std::nullopt;
             engine::Log::Info("backend time: {}", ok ? reply : std::string("no answer"));
             if (!trusted || !Compare(*trusted))
-                Finish(Outcome::Failed);
+                Finish(false);
         });
 }
 
@@ -96,7 +106,7 @@ bool DeviceTimeCheck::Compare(DateTime trusted)
     const double off = std::chrono::duration<double>(trusted - TimeManager::DeviceUtcNow()).count();
     if (std::fabs(off) < kToleranceSeconds)
     {
-        Finish(Outcome::Passed);
+        Finish(true);
         return true;
     }
     _clockOff = true;
@@ -105,23 +115,16 @@ bool DeviceTimeCheck::Compare(DateTime trusted)
 
 DeviceTimeCheck::Clock::time_point DeviceTimeCheck::Now() const
 {
-    // Engine time, so the time-outs follow the game's clock (and a test's).
-    return Clock::time_point{} + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(engine::Time::realtimeSinceStartup()));
+    return (_settings.Wall ? *_settings.Wall : engine::SteadyClock::System()).Now();
 }
 
 void DeviceTimeCheck::Begin(services::DaytimeClient& client, Settings settings)
 {
     _client = &client;
-    _settings = std::move(settings);
-    _outcome = Outcome::Running;
-    _host = 0;
-    _pass = 0;
-    _clockOff = false;
-    _deadline = engine::Time::realtimeSinceStartup() + _settings.BudgetSeconds;
+    Start(std::move(settings));
     if (_settings.Hosts.empty() || _settings.Passes <= 0)
     {
-        Finish(Outcome::Failed);
+        Finish(false);
         return;
     }
     StartNext();
@@ -138,13 +141,16 @@ void DeviceTimeCheck::StartNext()
     _query = _client->Start(_settings.Hosts[_host], _settings.Port, Now());
 }
 
-void DeviceTimeCheck::Finish(Outcome outcome)
+void DeviceTimeCheck::Finish(bool passed)
 {
     _query.reset();
-    if (outcome == Outcome::Failed && !_clockOff && _settings.TrustLocalClockWhenUnreachable)
-        outcome = Outcome::TrustedLocalClock;
+    // A check that ends without a server's word on the clock reached no server.
+    const Outcome outcome = passed                                     ? Outcome::Passed
+                            : _clockOff                                ? Outcome::ClockOff
+                            : _settings.TrustLocalClockWhenUnreachable ? Outcome::TrustedLocalClock
+                                                                       : Outcome::NoServer;
     _outcome = outcome;
-    IsLoad = outcome != Outcome::Failed;
+    IsLoad = Ready();
     switch (outcome)
     {
     case Outcome::Passed:
@@ -153,10 +159,11 @@ void DeviceTimeCheck::Finish(Outcome outcome)
     case Outcome::TrustedLocalClock:
         engine::Log::Info("no time server could be reached: the device clock is trusted");
         break;
-    case Outcome::Failed:
-        engine::Log::Warning(
-            "{}", _clockOff ? "the device clock is off by 30 s or more"
-                            : "no time server could be reached and the device clock is not trusted");
+    case Outcome::ClockOff:
+        engine::Log::Warning("the device clock is off by 30 s or more");
+        break;
+    case Outcome::NoServer:
+        engine::Log::Warning("no time server could be reached and the device clock is not trusted");
         break;
     case Outcome::Running:
         break;
@@ -185,18 +192,28 @@ void DeviceTimeCheck::Judge(const services::DaytimeQuery& query)
     Compare(*trusted);
 }
 
+services::DaytimeQuery::State DeviceTimeCheck::PollQuery()
+{
+    // Short enough to notice the budget between the network's events.
+    constexpr std::chrono::milliseconds kAwaitSlice{20};
+    services::DaytimeQuery::State state = _query->Poll(Now(), std::chrono::milliseconds{0});
+    while (_settings.AwaitQueries && !services::DaytimeQuery::IsFinished(state) && Now() < _deadline)
+        state = _query->Poll(Now(), kAwaitSlice);
+    return state;
+}
+
 void DeviceTimeCheck::Update()
 {
     if (_outcome != Outcome::Running)
         return;
-    const double now = engine::Time::realtimeSinceStartup();
-    if (now >= _deadline)
+    if (Now() >= _deadline)
     {
-        Finish(Outcome::Failed);
+        Finish(false);
         return;
     }
     if (_client == nullptr)
         return; // the backend's answer comes through the main thread's queue
+    const double now = engine::Time::realtimeSinceStartup();
     if (_pauseUntil >= 0.0)
     {
         if (now < _pauseUntil)
@@ -205,7 +222,7 @@ void DeviceTimeCheck::Update()
         StartNext();
         return;
     }
-    if (!_query || !services::DaytimeQuery::IsFinished(_query->Poll(Now(), _settings.PollWait)))
+    if (!_query || !services::DaytimeQuery::IsFinished(PollQuery()))
         return;
     Judge(*_query);
     if (_outcome != Outcome::Running)
@@ -219,7 +236,7 @@ void DeviceTimeCheck::Update()
     _host = 0;
     if (++_pass >= _settings.Passes)
     {
-        Finish(Outcome::Failed);
+        Finish(false);
         return;
     }
     _pauseUntil = now + _settings.PauseSeconds;

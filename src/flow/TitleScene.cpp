@@ -491,17 +491,18 @@ engine::Routine TitleScene::IEGenerateGameSystem()
         TimeManager::Instance().Initialize();
         if (_startup)
             _startup->StartTimeCheck();
-        ready = []
-        {
-            return !DeviceTimeCheck::HasInstance() ||
-                   DeviceTimeCheck::Instance().GetOutcome() == DeviceTimeCheck::Outcome::Passed ||
-                   DeviceTimeCheck::Instance().GetOutcome() == DeviceTimeCheck::Outcome::TrustedLocalClock;
-        };
+        ready = [] { return !DeviceTimeCheck::HasInstance() || DeviceTimeCheck::Instance().Ready(); };
         failed = []
         {
-            return DeviceTimeCheck::Instance().GetOutcome() == DeviceTimeCheck::Outcome::Failed
-                       ? LocalizingManager::GetLocalizing(9626)
-                       : std::string();
+            switch (DeviceTimeCheck::Instance().GetOutcome())
+            {
+            case DeviceTimeCheck::Outcome::ClockOff:
+                return LocalizingManager::GetLocalizing(9626);
+            case DeviceTimeCheck::Outcome::NoServer:
+                return LocalizingManager::GetLocalizing(9630);
+            default:
+                return std::string();
+            }
         };
         TITLE_WAIT("the device-time check");
         break;

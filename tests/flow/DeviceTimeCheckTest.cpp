@@ -51,7 +51,8 @@ protected:
                           21h);
         settings.Port = 0;
         settings.Passes = 1;
-        settings.PollWait = 20ms;
+        // Loopback traffic is let in within the frame that polls it.
+        settings.AwaitQueries = true;
         settings.BudgetSeconds = 30.0;
     }
     // A reply of the time-standard servers for the device time moved by `offset`.
@@ -80,7 +81,7 @@ TEST_F(DeviceTimeCheckTest, AClock29SecondsOffPassesAnd30SecondsOffFails)
     // The device clock stands still while the reply travels, so the offsets are exact.
     clock().SetFrameDelta(0.0);
     const std::pair<int, Outcome> cases[] = {
-        {29, Outcome::Passed}, {-29, Outcome::Passed}, {30, Outcome::Failed}, {-30, Outcome::Failed}};
+        {29, Outcome::Passed}, {-29, Outcome::Passed}, {30, Outcome::ClockOff}, {-30, Outcome::ClockOff}};
     for (const auto& [offset, expected] : cases)
     {
         LoopbackServer server(Reply(std::chrono::seconds(offset)));
@@ -113,14 +114,15 @@ TEST_F(DeviceTimeCheckTest, AnUnusableServerEndsWithThePolicy)
             if (!c.refused)
                 server.emplace(c.reply, c.holdOpen);
             const Outcome outcome = Run(c.refused ? LoopbackServer::ClosedPort() : server->Port());
-            EXPECT_EQ(outcome, trust ? Outcome::TrustedLocalClock : Outcome::Failed) << c.name;
+            EXPECT_EQ(outcome, trust ? Outcome::TrustedLocalClock : Outcome::NoServer) << c.name;
         }
 }
 
 // 10 s off passes at once without a daytime query, 40 s off fails with no second attempt.
 TEST_F(DeviceTimeCheckTest, TheBackendTimeDecidesInOneAttempt)
 {
-    for (const auto& [offset, expected] : {std::pair{10s, Outcome::Passed}, std::pair{40s, Outcome::Failed}})
+    for (const auto& [offset, expected] :
+         {std::pair{10s, Outcome::Passed}, std::pair{40s, Outcome::ClockOff}})
     {
         services::LocalBackendTimeService backend(offset, [this] { return clock().UtcNow(); });
         DeviceTimeCheck::Instance().BeginWithBackend(backend, settings);
@@ -129,13 +131,161 @@ TEST_F(DeviceTimeCheckTest, TheBackendTimeDecidesInOneAttempt)
     }
 }
 
-TEST_F(DeviceTimeCheckTest, TheWholeCheckKeepsToItsBudget)
+// A wall clock moved by hand, and daytime servers that answer at set wall times: the check's
+// time-outs are seen against the wall, however many frames pass meanwhile.
+class ManualSteadyClock final : public engine::SteadyClock
 {
-    LoopbackServer server(Reply(0s), true);
-    settings.Passes = 100;
-    settings.BudgetSeconds = 3.0;
+public:
+    TimePoint Now() const override { return now_; }
+    void Advance(std::chrono::milliseconds by) { now_ += by; }
+
+private:
+    TimePoint now_{};
+};
+
+class ScriptedDaytimeClient final : public services::DaytimeClient
+{
+public:
+    using Clock = services::DaytimeQuery::Clock;
+    ScriptedDaytimeClient(ManualSteadyClock& wall, std::chrono::milliseconds timeout)
+        : wall_(wall), timeout_(timeout)
+    {
+    }
+    // The next servers asked answer `reply` this long after they are asked; none: never.
+    void Answer(std::optional<std::chrono::milliseconds> after, std::string reply)
+    {
+        after_ = after;
+        reply_ = std::move(reply);
+    }
+    std::unique_ptr<services::DaytimeQuery> Start(const std::string&, unsigned short,
+                                                  Clock::time_point now) override
+    {
+        ++started;
+        return std::make_unique<Query>(*this, now);
+    }
+    int started = 0;
+
+private:
+    class Query final : public services::DaytimeQuery
+    {
+    public:
+        Query(ScriptedDaytimeClient& client, Clock::time_point now)
+            : client_(client), timesOut_(now + client.timeout_), reply_(client.reply_)
+        {
+            if (client.after_)
+                answers_ = now + *client.after_;
+        }
+        State Poll(Clock::time_point now, std::chrono::milliseconds maxWait) override
+        {
+            if (state_ != State::Running)
+                return state_;
+            // A wait within the poll spends wall time, up to the answer.
+            if (maxWait.count() > 0)
+            {
+                const auto until = std::min(now + maxWait, answers_ ? *answers_ : now + maxWait);
+                client_.wall_.Advance(std::chrono::duration_cast<std::chrono::milliseconds>(until - now));
+                now = until;
+            }
+            if (answers_ && now >= *answers_)
+                state_ = State::Done;
+            else if (now >= timesOut_)
+                state_ = State::ConnectTimedOut;
+            return state_;
+        }
+        State GetState() const override { return state_; }
+        const std::string& Reply() const override { return reply_; }
+        const std::string& Error() const override { return error_; }
+
+    private:
+        ScriptedDaytimeClient& client_;
+        Clock::time_point timesOut_;
+        std::optional<Clock::time_point> answers_;
+        std::string reply_;
+        std::string error_ = "no answer";
+        State state_ = State::Running;
+    };
+
+    ManualSteadyClock& wall_;
+    std::chrono::milliseconds timeout_;
+    std::optional<std::chrono::milliseconds> after_;
+    std::string reply_;
+};
+
+class DeviceTimeCheckWallTest : public DeviceTimeCheckTest
+{
+protected:
+    DeviceTimeCheckWallTest()
+    {
+        settings.Hosts = {"a.example", "b.example"};
+        settings.Wall = &wall;
+        settings.AwaitQueries = false;
+    }
+    // Frames of 1/60 s of engine time, each `wallPerFrame` of wall time, until the check ends.
+    int FramesUntilDone(std::chrono::milliseconds wallPerFrame, int limit = 100000)
+    {
+        DeviceTimeCheck& check = DeviceTimeCheck::Instance();
+        int frames = 0;
+        while (check.GetOutcome() == Outcome::Running && frames < limit)
+        {
+            wall.Advance(wallPerFrame);
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+
+    ManualSteadyClock wall;
+    ScriptedDaytimeClient scripted{wall, 4000ms};
+};
+
+// A headless run steps many frames per wall second: a server that answers in half a second is
+// reached, though its answer comes 500 frames (8 s of game time) later.
+TEST_F(DeviceTimeCheckWallTest, AServerAnsweringWithinItsWallTimeOutIsReachedHoweverFastTheFrames)
+{
+    scripted.Answer(500ms, Reply(0s));
+    DeviceTimeCheck::Instance().Begin(scripted, settings);
+    EXPECT_EQ(FramesUntilDone(1ms), 500);
+    EXPECT_EQ(DeviceTimeCheck::Instance().GetOutcome(), Outcome::Passed);
+    EXPECT_EQ(scripted.started, 1);
+}
+
+// A fixed-step run waits for each answer in the frame that asked, so the check ends on the same
+// frame whether the servers answer at once, late or never.
+TEST_F(DeviceTimeCheckWallTest, AwaitedQueriesEndOnTheSameFramesHoweverLateTheAnswer)
+{
+    settings.AwaitQueries = true;
     settings.TrustLocalClockWhenUnreachable = false;
-    EXPECT_EQ(Run(server.Port(), 200), Outcome::Failed) << "3 s of frames";
+    struct Case
+    {
+        std::optional<std::chrono::milliseconds> after;
+        std::string reply;
+        Outcome outcome;
+        int frames;
+    };
+    const Case cases[] = {
+        {1ms, Reply(0s), Outcome::Passed, 1},      {3900ms, Reply(0s), Outcome::Passed, 1},
+        {1ms, Reply(3600s), Outcome::ClockOff, 2}, {std::nullopt, "", Outcome::NoServer, 2},
+        {1ms, "not a time", Outcome::NoServer, 2},
+    };
+    for (const Case& c : cases)
+    {
+        scripted.Answer(c.after, c.reply);
+        DeviceTimeCheck::Instance().Begin(scripted, settings);
+        EXPECT_EQ(FramesUntilDone(0ms), c.frames) << c.reply;
+        EXPECT_EQ(DeviceTimeCheck::Instance().GetOutcome(), c.outcome) << c.reply;
+    }
+}
+
+// The budget is wall time too: servers that never answer end the check when it is spent.
+TEST_F(DeviceTimeCheckWallTest, TheWholeCheckKeepsToItsWallBudget)
+{
+    scripted.Answer(std::nullopt, "");
+    settings.Passes = 100;
+    settings.BudgetSeconds = 10.0;
+    settings.TrustLocalClockWhenUnreachable = false;
+    DeviceTimeCheck::Instance().Begin(scripted, settings);
+    EXPECT_EQ(FramesUntilDone(1000ms), 10);
+    EXPECT_EQ(DeviceTimeCheck::Instance().GetOutcome(), Outcome::NoServer);
 }
 
 } // namespace

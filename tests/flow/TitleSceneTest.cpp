@@ -15,6 +15,7 @@
 #include "flow/TestScript.h"
 #include "flow/TitleStartupLink.h"
 #include "services/BackendTimeService.h"
+#include "services/local/AsioDaytimeClient.h"
 #include "support/UiDriver.h"
 
 #include <algorithm>
@@ -63,6 +64,14 @@ public:
         calls.push_back("StartTimeCheck");
         if (backend)
             DeviceTimeCheck::Instance().BeginWithBackend(*backend, {});
+        else if (noTimeServer)
+        {
+            // No server to ask, and the device clock is not trusted.
+            static services::AsioDaytimeClient unasked{{}};
+            DeviceTimeCheck::Settings settings;
+            settings.TrustLocalClockWhenUnreachable = false;
+            DeviceTimeCheck::Instance().Begin(unasked, settings);
+        }
     }
     void StartContent(engine::Behaviour& host) override
     {
@@ -83,6 +92,7 @@ public:
     int configFailures = 0;
     std::string requiredVersion = "1.4.0";
     services::BackendTimeService* backend = nullptr;
+    bool noTimeServer = false;
     bool catalogueAnswers = true;
     int quits = 0;
 };
@@ -208,6 +218,8 @@ TEST_F(TitleSceneTest, AStepThatFailsShowsItsNoticeWithRetryOrQuit)
         {"remote configuration", [](FakeStartup& s) { s.configFailures = 1; },
          "settings could not be fetched: offline", true},
         {"time check", [&](FakeStartup& s) { s.backend = &offClock; }, "clock is not right", false},
+        {"no time server", [](FakeStartup& s) { s.noTimeServer = true; }, "No time server could be reached",
+         false},
         {"catalogue", [](FakeStartup& s) { s.catalogueAnswers = false; }, "content catalogue did not answer",
          false},
     };

@@ -101,7 +101,7 @@ struct ServiceConfig
         std::size_t maxReplyBytes = 256;
         // Without any trusted answer: trust the device clock (and log it), or stop the start-up.
         bool trustLocalClockWhenUnreachable = true;
-        // The whole check gives up after this many engine seconds.
+        // The whole check gives up after this many wall seconds.
         double budgetSeconds = 60.0;
         // The backend server-time service; off, since no backend is reachable offline.
         bool backendTime = false;
