@@ -149,9 +149,9 @@ TimeSpan TimeManager::SubWeek()
 {
     const DateTime now = DeviceUtcNow();
     const DateTime today = DateOf(now);
-    const unsigned dayOfWeek = weekday{floor<days>(now)}.c_encoding(); // Sunday 0
-    const DateTime target = dayOfWeek == 0 ? today + days{1} : today + days{7 - dayOfWeek};
-    return target - now;
+    // The weekly rollover runs at Monday 00:00 UTC; on a Monday the next one is a week away.
+    const unsigned isoDay = weekday{floor<days>(now)}.iso_encoding(); // Monday 1 to Sunday 7
+    return today + days{8 - isoDay} - now;
 }
 
 double TimeManager::GetHourOfWeekend()

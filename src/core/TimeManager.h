@@ -75,8 +75,7 @@ public:
     double IdleBonusTime() const;
     // Whole hours to the next 00:00 UTC (24 exactly at midnight).
     static double GetHourOfTommorow();
-    // Time to the end of the week: Monday 00:00 UTC on a Sunday, otherwise the coming Sunday
-    // 00:00 UTC.
+    // Time to the weekly reset: the coming Monday 00:00 UTC, when the week rolls over.
     static TimeSpan SubWeek();
     static double GetHourOfWeekend();
     static double GetDayOfWeekend();

@@ -178,10 +178,16 @@ TEST_F(TimeManagerTest, CalendarCountdownsAtFixedInstants)
         double daysToWeekend;
         double hoursToWeekend;
     };
-    // 2024-03-09 is a Saturday.
-    for (const Case& c : {Case{Utc(2024, 3, 9, 18, 0), 6, 0, 6}, Case{Utc(2024, 3, 10, 6, 0), 18, 0, 18},
-                          Case{Utc(2024, 3, 11, 0, 30), 23, 5, 143}, Case{Utc(2024, 3, 13, 23, 59), 0, 3, 72},
-                          Case{Utc(2024, 3, 13, 0, 0), 24, 4, 96}, Case{Utc(2024, 3, 10, 0, 0), 24, 1, 24}})
+    // The weekly reset is Monday 2024-03-11 00:00 UTC, and a week later on that Monday itself.
+    for (const Case& c : {Case{Utc(2024, 3, 5, 12, 0), 12, 5, 132},   // Tuesday
+                          Case{Utc(2024, 3, 6, 0, 0), 24, 5, 120},    // Wednesday
+                          Case{Utc(2024, 3, 7, 23, 59), 0, 3, 72},    // Thursday
+                          Case{Utc(2024, 3, 8, 6, 0), 18, 2, 66},     // Friday
+                          Case{Utc(2024, 3, 9, 18, 0), 6, 1, 30},     // Saturday evening
+                          Case{Utc(2024, 3, 10, 6, 0), 18, 0, 18},    // Sunday
+                          Case{Utc(2024, 3, 10, 0, 0), 24, 1, 24},    // Sunday midnight
+                          Case{Utc(2024, 3, 11, 0, 0), 24, 7, 168},   // Monday, at the reset
+                          Case{Utc(2024, 3, 11, 0, 30), 23, 6, 167}}) // Monday
     {
         SetNow(c.now);
         EXPECT_EQ(TimeManager::GetHourOfTommorow(), c.hoursToTomorrow) << Culture::FormatDateTime(c.now);
@@ -189,7 +195,7 @@ TEST_F(TimeManagerTest, CalendarCountdownsAtFixedInstants)
         EXPECT_EQ(TimeManager::GetHourOfWeekend(), c.hoursToWeekend) << Culture::FormatDateTime(c.now);
     }
     SetNow(Utc(2024, 3, 9, 18, 0));
-    EXPECT_EQ(TimeManager::SubWeek(), hours{6});
+    EXPECT_EQ(TimeManager::SubWeek(), hours{30});
 }
 
 TEST_F(TimeManagerTest, PeriodsAndIdleTimes)
