@@ -121,7 +121,8 @@ int App::Main(int argc, char** argv)
     cli.add_flag(
         "--battle-only", options.battleOnly,
         "With --screenshot: draw the battle started straight from a new record, without the boot chain");
-    cli.add_option("--language", options.language, "Language of the texts for this run")
+    cli.add_option("--language", options.language,
+                   "Language of the texts for this run (the saved settings keep theirs)")
         ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
     cli.add_option("--result", options.result, "Produce a result shortly before the run ends")
         ->check(CLI::IsMember(ResultPreview::Names()));
@@ -241,7 +242,7 @@ bool App::Prepare(const AppOptions& options, std::string& error)
                                    : options.language == "zh-Hant" ? eLanguage::China1
                                    : options.language == "zh-Hans" ? eLanguage::China2
                                                                    : eLanguage::English;
-        LocalizingManager::SetLanguageSource([language] { return language; });
+        LocalizingManager::SetRunLanguage(language);
     }
     return true;
 }
