@@ -40,7 +40,8 @@ constexpr double kFrameDelta = 1.0 / 60.0;
 // Screenshots play from a fixed day, so the same seed and frames give the same picture.
 constexpr auto kScreenshotDay = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
 
-// The world camera shows the battle's width across the game area's safe part.
+// The screens and the world camera fit the game area's safe part (the camera shows the battle's
+// width across it).
 bool FitCameraTo(const engine::render::PixelRect& area, const AppOptions& options, std::string& error)
 {
     engine::render::SafeAreaInset inset;
@@ -51,6 +52,7 @@ bool FitCameraTo(const engine::render::PixelRect& area, const AppOptions& option
             return false;
         inset = *parsed;
     }
+    engine::Input::SetSafeAreaInset({inset.top, inset.right, inset.bottom, inset.left});
     const engine::render::PixelRect safe = inset.Apply(area);
     OrthographicCamera::SetSafeAreaSize({safe.w, safe.h});
     return true;
