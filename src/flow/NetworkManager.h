@@ -42,7 +42,8 @@ public:
         double LoadTimeoutSeconds = 15.0;
         // How far a save's CommitDate may lie ahead of the device clock (clock drift between devices).
         double CommitDateToleranceSeconds = 300.0;
-        // Ends the app (the Part's quit); tests record it.
+        // Ends the app after an account change (loading another save, deleting the account); tests
+        // record it.
         std::function<void()> Quit;
     };
 
