@@ -48,6 +48,19 @@ const std::vector<Case>& Cases()
                  "BackGroundLocalKey");
          },
          "the first stage, where a new player starts, does not exist"},
+        {"a template nested 100,000 levels deep",
+         [](const fs::path& a)
+         {
+             constexpr std::size_t depth = 100'000;
+             std::string text;
+             for (std::size_t i = 0; i < depth; ++i)
+                 text += R"({"a":)";
+             text += "1" + std::string(depth, '}');
+             Write(a / "Templates/Effect/Nested.json", text);
+         },
+         "invalid JSON in Templates/Effect/Nested.json at line 1, column 1281 (byte 1281): nested deeper "
+         "than "
+         "256 levels"},
         {"a missing hero template",
          [](const fs::path& a) { fs::remove(a / "Templates/Actor/Hero/Hero_Pip.json"); },
          "no object template at Templates/Actor/Hero/Hero_Pip.json"},
