@@ -10,6 +10,7 @@
 #include <elf.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,46 +22,55 @@ namespace
 namespace fs = std::filesystem;
 
 // The start's check reads no picture and no clip (only --check-data decodes them): those are
-// named with their sizes, every other file with a hash of its bytes.
-bool ListedOnly(const fs::path& file)
+// named, every other file is named with a hash of its bytes.
+bool NamedOnly(std::string_view file)
 {
-    const fs::path extension = file.extension();
-    return extension == ".png" || extension == ".ogg";
+    return file.ends_with(".png") || file.ends_with(".ogg");
 }
 
 // One line per file of the assets, in path order; empty when the folder cannot be read whole.
 std::string Listing(const fs::path& assets)
 {
-    std::vector<std::pair<std::string, fs::directory_entry>> entries;
+    struct File
+    {
+        std::string relative;
+        fs::path full;
+        bool regular;
+    };
+    std::string prefix = assets.native();
+    if (!prefix.ends_with('/'))
+        prefix += '/';
+    std::vector<File> files;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(assets, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
     {
-        if (!it->is_directory(ec))
-            entries.emplace_back(it->path().lexically_relative(assets).generic_string(), *it);
+        if (it->is_directory(ec))
+            continue;
+        const std::string& full = it->path().native();
+        files.push_back(
+            {full.substr(full.starts_with(prefix) ? prefix.size() : 0), it->path(), it->is_regular_file(ec)});
     }
-    if (ec || entries.empty())
+    if (ec || files.empty())
         return {};
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(files.begin(), files.end(),
+              [](const File& a, const File& b) { return a.relative < b.relative; });
     std::string listing;
-    for (const auto& [relative, entry] : entries)
+    for (const File& file : files)
     {
-        if (!entry.is_regular_file(ec))
-            listing += fmt::format("{}\tnot a file\n", relative);
-        else if (ListedOnly(entry.path()))
-            listing += fmt::format("{}\t{}\n", relative, entry.file_size(ec));
-        else
+        listing += file.relative;
+        if (!file.regular)
+            listing += "\tnot a file";
+        else if (!NamedOnly(file.relative))
         {
             std::string reason;
-            const auto bytes =
-                engine::BoundedFile::Read(entry.path(), engine::Resources::kMaxFileBytes, reason);
+            const auto bytes = engine::BoundedFile::Read(file.full, engine::Resources::kMaxFileBytes, reason);
             if (!bytes)
                 return {};
-            listing += fmt::format("{}\t{}\t{}\n", relative, bytes->size(),
-                                   services::LocalContentDelivery::HashOf(*bytes));
+            listing += '\t';
+            listing += services::LocalContentDelivery::HashOf(*bytes);
         }
-        if (ec)
-            return {};
+        listing += '\n';
     }
     return listing;
 }

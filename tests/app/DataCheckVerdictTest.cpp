@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -68,12 +69,14 @@ TEST(DataCheckVerdict, AnyChangeOfTheBuildOrTheAssetsUndoesIt)
          { overwrite(f.assets.Path() / "Templates/Actor/Hero.json", R"({"name": "Herp"})"); }},
         {"a file added", [](const Folders& f) { f.assets.Write("Templates/Actor/Foe.json", "{}"); }},
         {"a picture removed", [](const Folders& f) { fs::remove(f.assets.Path() / "Sprite/Hero.png"); }},
-        {"a clip's size", [](const Folders& f) { f.assets.Write("Sound/Hit.ogg", "a longer clip"); }},
-        {"a table made a folder",
+        {"a clip renamed", [](const Folders& f)
+         { fs::rename(f.assets.Path() / "Sound/Hit.ogg", f.assets.Path() / "Sound/Hot.ogg"); }},
+        {"a table made a FIFO",
          [](const Folders& f)
          {
-             fs::remove(f.assets.Path() / "Database/StageTable");
-             fs::create_directory(f.assets.Path() / "Database/StageTable");
+             const fs::path table = f.assets.Path() / "Database/StageTable";
+             fs::remove(table);
+             ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
          }},
         {"another build", [](const Folders&) {}, "0123abce"},
         {"a damaged verdict", [](const Folders& f) { fs::resize_file(f.file, fs::file_size(f.file) / 2); }},
