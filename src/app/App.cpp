@@ -2,6 +2,7 @@
 
 #include "app/AssetsLocator.h"
 #include "app/BattleRun.h"
+#include "app/DataCheckVerdict.h"
 #include "app/EngagementSession.h"
 #include "app/HeadlessClock.h"
 #include "app/HeadlessTapper.h"
@@ -45,6 +46,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fmt/format.h>
 #include <limits>
 
@@ -173,10 +175,8 @@ int App::Main(int argc, char** argv)
         std::string error;
         if (!Prepare(options, error))
             return Fail(error);
-        if (!CheckGameData(error))
+        if (!CheckGameData(options, error))
             return Fail(error);
-        if (options.bootTiming)
-            PrintStamp("data checked");
         if (!options.screenshot.empty())
             return RunScreenshot(options);
         if (options.headless || options.frames || options.minutes)
@@ -199,16 +199,29 @@ void App::RegisterGameComponents()
     BootScenes::RegisterComponents();
 }
 
-bool App::CheckGameData(std::string& error)
+bool App::CheckGameData(const AppOptions& options, std::string& error)
 {
-    // The checks of --check-data but the picture and clip decoding; well under a second, and they
-    // tell a game that cannot play before it starts.
+    // The checks of --check-data but the picture and clip decoding, once per build and content:
+    // they tell a game that cannot play before it starts.
     RegisterGameComponents();
     const auto root = engine::Resources::Root();
+    const DataCheckVerdict verdict(std::filesystem::path(ClientConst::CacheDirectoryPath()) /
+                                       DataCheckVerdict::kFileName,
+                                   root, DataCheckVerdict::ProgramBuild());
+    const bool checkedBefore = verdict.Holds();
     // The checked tables stay loaded for the game (the title loads them only when they are not).
-    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false, true);
+    const DataLoadReport report = checkedBefore
+                                      ? DataManager::LoadTables(TableRegistry::Game())
+                                      : DataChecker::Run(root, TableRegistry::Game(), true, false, true);
     if (report.Ok())
+    {
+        if (std::string why; !checkedBefore && !verdict.Store(why))
+            engine::Log::Warning("the data check runs again at the next start: {}", why);
+        if (options.bootTiming)
+            PrintStamp(checkedBefore ? "data as checked before (same build and assets)" : "data checked");
         return true;
+    }
+    verdict.Forget();
     fmt::print(stderr, "{}", engine::QuotedText::Escape(report.DefectText(), true));
     error = fmt::format("the game cannot play: {} defects in the data of {} (listed above)",
                         report.DefectCount(), root.string());

@@ -1,6 +1,7 @@
 #include "flow/PreferenceStore.h"
 
 #include "data/LocalizingManager.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -59,8 +60,8 @@ std::string PreferenceStore::ToText(const RuntimePreference::Settings& s)
 
 std::optional<RuntimePreference::Settings> PreferenceStore::FromText(const std::string& text, bool& repaired)
 {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    const Json json = engine::JsonText::ParseOrdered(text, "the preferences").value;
+    if (!json.is_object())
         return std::nullopt;
     RuntimePreference::Settings settings;
     repaired = false;

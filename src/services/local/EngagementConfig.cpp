@@ -1,5 +1,7 @@
 #include "services/local/EngagementConfig.h"
 
+#include "engine/JsonText.h"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -145,10 +147,11 @@ void ReadAds(const Json& root, EngagementConfig::Ads& ads)
 std::optional<EngagementConfig> EngagementConfig::Parse(const std::string& text, const std::string& where,
                                                         std::string& error)
 {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
+    const auto parsed = engine::JsonText::Parse(text, where);
+    const Json& root = parsed.value;
+    if (!root.is_object())
     {
-        error = where + ": not a JSON object";
+        error = parsed.Ok() ? where + ": not a JSON object" : parsed.error;
         return std::nullopt;
     }
     EngagementConfig config;

@@ -1,5 +1,7 @@
 #include "services/local/ServiceConfig.h"
 
+#include "engine/JsonText.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -234,10 +236,11 @@ std::optional<ServiceConfig> ServiceConfig::Load(const std::filesystem::path& fi
 std::optional<ServiceConfig> ServiceConfig::Parse(const std::string& text, const std::string& where,
                                                   std::string& error)
 {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded())
+    const auto parsed = engine::JsonText::Parse(text, where);
+    const Json& root = parsed.value;
+    if (!parsed.Ok())
     {
-        error = "configuration " + where + " is not JSON";
+        error = parsed.error;
         return std::nullopt;
     }
     ServiceConfig config;

@@ -1,5 +1,6 @@
 #include "services/local/SqliteDocumentStore.h"
 
+#include "engine/JsonText.h"
 #include "services/local/Delivery.h"
 
 #include <exception>
@@ -125,8 +126,8 @@ DocumentStore::Read SqliteDocumentStore::AdminGet(const std::string& collection,
         stmt.Bind(1, collection).Bind(2, id);
         if (!stmt.Step())
             return {Status::NotFound, {}, {}};
-        Json body = Json::parse(stmt.Text(0), nullptr, false);
-        if (body.is_discarded() || !body.is_object())
+        Json body = engine::JsonText::ParseOrdered(stmt.Text(0), collection + "/" + id).value;
+        if (!body.is_object())
             return {Status::Faulted, {}, collection + "/" + id + ": the stored body is not a JSON object"};
         return {Status::Ok, std::move(body), {}};
     }
@@ -179,9 +180,9 @@ DocumentStore::Status SqliteDocumentStore::AdminUpdate(const std::string& collec
                 error = collection + "/" + id + ": no such document to update";
                 return Status::NotFound;
             }
-            body = Json::parse(read.Text(0), nullptr, false);
+            body = engine::JsonText::ParseOrdered(read.Text(0), collection + "/" + id).value;
         }
-        if (body.is_discarded() || !body.is_object())
+        if (!body.is_object())
         {
             error = collection + "/" + id + ": the stored body is not a JSON object";
             return Status::Faulted;
@@ -233,7 +234,7 @@ DocumentStore::Query SqliteDocumentStore::AdminQueryGreater(const std::string& c
         stmt.Bind(1, collection).Bind(2, "$." + field).Bind(3, value);
         while (stmt.Step())
         {
-            Json body = Json::parse(stmt.Text(1), nullptr, false);
+            Json body = engine::JsonText::ParseOrdered(stmt.Text(1), collection).value;
             if (body.is_object())
                 result.documents.push_back(std::move(body));
         }
