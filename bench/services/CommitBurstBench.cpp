@@ -20,7 +20,8 @@ constexpr int kBurstFrames = 60;
 
 // Frames of the game while it commits the save every frame: each frame sends a field upload, as
 // the commit countdown does, and then runs, draining the answers that came back. The longest
-// frame is what a player would see as a hitch. TMPDIR picks the disk.
+// frame is what a player would see as a hitch; the store's own thread keeps the disk out of it.
+// TMPDIR picks the disk.
 void BM_LongestFrameInACommitBurst(benchmark::State& state)
 {
     const auto folder =
@@ -35,7 +36,7 @@ void BM_LongestFrameInACommitBurst(benchmark::State& state)
             state.SkipWithError(error.c_str());
             return;
         }
-        services::SqliteDocumentStore store(*db, [] { return std::string("player"); });
+        services::SqliteDocumentStore store(std::move(db), [] { return std::string("player"); });
         const SnapshotData record(DateTimeMinValue + std::chrono::days(739000));
         store.AdminSet("User", "player", SnapshotDocument::Write(record), error);
         double longest = 0.0;
@@ -60,6 +61,9 @@ void BM_LongestFrameInACommitBurst(benchmark::State& state)
                 total += took;
                 ++frames;
             }
+            // The burst's writes reach the disk between bursts, outside the frames.
+            store.Flush();
+            engine.Tick();
         }
         state.counters["longest frame ms"] = longest * 1000.0;
         state.counters["mean frame ms"] = frames > 0 ? total / static_cast<double>(frames) * 1000.0 : 0.0;

@@ -87,8 +87,12 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
         return false;
     }
     gameServices_ = std::make_unique<services::LocalGameServicesClient>(*signer_, config_.gameServices);
+    // The store's own connection, for its own thread.
+    auto storeDb = services::SqliteDatabase::Open(ServiceConfig::Resolve(dataFolder, config_.database), error);
+    if (!storeDb)
+        return false;
     store_ = std::make_unique<services::SqliteDocumentStore>(
-        *db_,
+        std::move(storeDb),
         [auth = auth_.get()]
         {
             const auto* user = auth->CurrentUser();
