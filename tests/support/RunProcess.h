@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,15 @@ struct ProcessResult
     std::string err;
 };
 
-// Runs a program with arguments (no shell) and collects its exit code and output.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+struct ProcessLimits
+{
+    // The largest file the program may write (RLIMIT_FSIZE): past it a write fails as on a full disk.
+    std::optional<std::uint64_t> fileBytes;
+};
+
+// Runs a program with arguments (no shell) and collects its exit code and output; -1 when a signal
+// ended it.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const ProcessLimits& limits = {});
 
 } // namespace testing_support
