@@ -96,6 +96,8 @@ public:
     }
     ~FlowRun()
     {
+        // The store's answers still to come are posted before the queue is cleared.
+        store->Flush();
         Player::Reset();
         DataManager::UnloadTables();
         engine::MainThreadDispatcher::Shared().Clear();

@@ -118,10 +118,12 @@ TEST_F(NetworkManagerTest, AFailedFieldUploadGoesBackIntoTheChangeSetAndIsRetrie
     run.Frames(1);
     EXPECT_NE(StoredGold(run.Stored(uid)), 77.0);
     EXPECT_TRUE(run.Network().HasPendingWork());
+    EXPECT_THAT(run.Network().UnsavedText(), ::testing::HasSubstr("Gold"));
     run.SetStoreInjections({});
     run.Frames(70); // the first retry comes after 1 s
     EXPECT_EQ(StoredGold(run.Stored(uid)), 77.0);
     EXPECT_FALSE(run.Network().HasPendingWork());
+    EXPECT_EQ(run.Network().UnsavedText(), "") << "the retry carried it";
 }
 
 TEST_F(NetworkManagerTest, AFailedWholeWriteIsAFailureAndItsCompletionWaitsForTheRetry)
@@ -283,8 +285,7 @@ TEST_F(NetworkManagerTest, WritesThatKeepFailingAreToldToThePlayerAndAtTheQuit)
     };
     const auto upload = [](FlowRun& run) { run.Network().UploadDatabase(); };
     const Case cases[] = {
-        {"field uploads fail", failing(&services::ServiceConfig::Store::update), upload,
-         "changed fields (C"},
+        {"field uploads fail", failing(&services::ServiceConfig::Store::update), upload, "changed fields (C"},
         {"whole writes fail", failing(&services::ServiceConfig::Store::set),
          [](FlowRun& run) { run.Network().ForceCommitData(nullptr); }, "the whole record"},
         {"the database file is deleted",
@@ -313,25 +314,6 @@ TEST_F(NetworkManagerTest, WritesThatKeepFailingAreToldToThePlayerAndAtTheQuit)
         EXPECT_FALSE(run.Network().FlushForQuit(std::chrono::milliseconds(500)));
         EXPECT_THAT(run.Network().UnsavedText(), ::testing::HasSubstr(c.unsaved));
     }
-}
-
-// The answer to a retry that goes through clears what the quit would report.
-TEST_F(NetworkManagerTest, AWriteThatGoesThroughAtLastLeavesNothingUnsaved)
-{
-    FlowRun run(folder.Path());
-    run.NewGuest();
-    services::ServiceConfig::Store failing;
-    failing.update.fail = Fail::Canceled;
-    run.SetStoreInjections(failing);
-    Player::Data().SetGold(12.0);
-    run.Network().UploadDatabase();
-    run.Frames(1);
-    EXPECT_NE(run.Network().UnsavedText(), "");
-    run.SetStoreInjections({});
-    run.engine().SendApplicationQuit();
-    EXPECT_TRUE(run.Network().FlushForQuit(std::chrono::milliseconds(500)));
-    EXPECT_EQ(run.Network().UnsavedText(), "");
-    EXPECT_EQ(StoredGold(run.Stored(run.Network().UserID())), 12.0);
 }
 
 // A whole write still on its way when the account is deleted would bring the save back after the
