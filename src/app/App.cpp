@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -95,6 +96,9 @@ void PrintStamp(std::string_view what)
 int App::Main(int argc, char** argv)
 {
     ProcessStart();
+    // A file grown past the size limit then fails its write, as on a full disk, which the save
+    // reports, instead of the signal ending the process mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"Idle battle RPG", kExeName};
     AppOptions options;
     std::string framesText;
@@ -364,8 +368,8 @@ int App::RunHeadless(const AppOptions& options)
     }
     if (services->QuitChosen())
     {
-        online.Quit(engine);
-        return Fail("the start-up stopped at a notice (see above)");
+        const std::string unsaved = online.Quit(engine);
+        return Fail("the start-up stopped at a notice (see above)" + (unsaved.empty() ? "" : "; " + unsaved));
     }
     if (!battle.InBattle())
         return Fail("the start-up did not reach the game (see the lines above)");
@@ -405,12 +409,12 @@ int App::RunHeadless(const AppOptions& options)
         engine.Tick();
     }
     UExitUI::SetQuitHandler(nullptr);
-    online.Quit(engine);
+    const std::string unsaved = online.Quit(engine);
     fmt::print(
         "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}{}\n",
         engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
         engagement.ContentText(), quit ? "; quit through the exit popup" : "");
-    return 0;
+    return unsaved.empty() ? 0 : Fail(unsaved);
 }
 
 int App::CheckData(const AppOptions& options)

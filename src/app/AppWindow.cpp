@@ -123,8 +123,8 @@ int App::RunDesktop(const AppOptions& options)
     }
     UExitUI::SetQuitHandler(nullptr);
     engine.draw = nullptr;
-    online.Quit(engine);
-    return 0;
+    const std::string unsaved = online.Quit(engine);
+    return unsaved.empty() ? 0 : Fail(unsaved);
 }
 
 int App::RunScreenshot(const AppOptions& options)
@@ -200,13 +200,12 @@ int App::RunScreenshot(const AppOptions& options)
         engine.Tick();
     }
     engine.draw = nullptr;
-    if (services)
-        online.Quit(engine);
+    const std::string unsaved = services ? online.Quit(engine) : std::string();
     if (!surface->SavePng(options.screenshot, error))
         return Fail(fmt::format("cannot write {}: {}", options.screenshot, error));
     fmt::print("screenshot: {} after {} frames ({} draw calls); {}\n", options.screenshot, frames,
                view.drawer().backend().drawCalls(), battle.Summary());
-    return 0;
+    return unsaved.empty() ? 0 : Fail(unsaved);
 }
 
 } // namespace app

@@ -87,8 +87,13 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
         return false;
     }
     gameServices_ = std::make_unique<services::LocalGameServicesClient>(*signer_, config_.gameServices);
+    // The store's own connection, for its own thread.
+    auto storeDb =
+        services::SqliteDatabase::Open(ServiceConfig::Resolve(dataFolder, config_.database), error);
+    if (!storeDb)
+        return false;
     store_ = std::make_unique<services::SqliteDocumentStore>(
-        *db_,
+        std::move(storeDb),
         [auth = auth_.get()]
         {
             const auto* user = auth->CurrentUser();
@@ -210,13 +215,14 @@ void OnlineSession::StartTimeCheck()
     DeviceTimeCheck::Instance().Begin(*daytime_, std::move(settings));
 }
 
-void OnlineSession::Quit(engine::Engine& engine)
+std::string OnlineSession::Quit(engine::Engine& engine)
 {
     engine.SendApplicationQuit();
     const auto budget =
         std::chrono::milliseconds(static_cast<std::int64_t>(config_.commit.quitFlushSeconds * 1000));
-    if (NetworkManager::HasInstance() && !NetworkManager::Instance().FlushForQuit(budget))
-        std::fprintf(stderr, "the last save upload did not answer in time; the save before it is kept\n");
+    if (!NetworkManager::HasInstance() || NetworkManager::Instance().FlushForQuit(budget))
+        return {};
+    return NetworkManager::Instance().UnsavedText();
 }
 
 } // namespace app

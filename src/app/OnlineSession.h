@@ -60,8 +60,9 @@ public:
     // Starts the check of the device clock against the configured time servers; it runs on in the
     // frames that follow and never holds them up.
     void StartTimeCheck();
-    // The quit: the last upload and its answer, within the configured wait.
-    void Quit(engine::Engine& engine);
+    // The quit: the last upload and its answer, within the configured wait. Empty when the save
+    // holds the player's progress, else what of it is not saved.
+    std::string Quit(engine::Engine& engine);
 
     const services::ServiceConfig& Config() const { return config_; }
     services::SqliteDocumentStore& Store() const { return *store_; }

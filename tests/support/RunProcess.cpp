@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ std::string ReadAll(const std::filesystem::path& p)
 } // namespace
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const EnvironmentChanges& environment)
+                         const EnvironmentChanges& environment, const ProcessLimits& limits)
 {
     // The child's environment is made here: between fork and exec only async-signal-safe calls.
     std::vector<std::string> variables;
@@ -61,6 +62,12 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        if (limits.fileBytes)
+        {
+            const rlimit size{*limits.fileBytes, *limits.fileBytes};
+            if (setrlimit(RLIMIT_FSIZE, &size) != 0)
+                _exit(126);
+        }
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }

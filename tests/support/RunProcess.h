@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,8 +19,15 @@ struct ProcessResult
 // Environment variables a run sets (a value) or removes (none); the rest are inherited.
 using EnvironmentChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-// Runs a program with arguments (no shell) and collects its exit code and output.
+struct ProcessLimits
+{
+    // The largest file the program may write (RLIMIT_FSIZE): past it a write fails as on a full disk.
+    std::optional<std::uint64_t> fileBytes;
+};
+
+// Runs a program with arguments (no shell) and collects its exit code and output; -1 when a signal
+// ended it.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const EnvironmentChanges& environment = {});
+                         const EnvironmentChanges& environment = {}, const ProcessLimits& limits = {});
 
 } // namespace testing_support

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
         fmt::print(stderr, "idlerpg-admin: {}\n", error);
         return 1;
     }
-    services::SqliteDocumentStore store(*db, {});
+    services::SqliteDocumentStore store(std::move(db), {});
     CloudMessage post;
     post.Index = index;
     post.Type = type;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace services
 {
@@ -45,7 +46,7 @@ bool SqliteDatabase::Statement::Step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+    throw std::runtime_error(db_.ErrorText());
 }
 
 std::string SqliteDatabase::Statement::Text(int column) const
@@ -75,7 +76,24 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
         sqlite3_close(db);
         return nullptr;
     }
+    // SQLite falls back to read-only when it may not write the file: every save would then fail.
+    struct stat opened = {};
+    std::string refusal;
+    if (sqlite3_db_readonly(db, "main") == 1)
+        refusal = "cannot write the database " + file.string() +
+                  ": it opens read-only (check the permissions of the file and of its folder)";
+    else if (::stat(file.c_str(), &opened) != 0)
+        refusal = "cannot find the database " + file.string() + " just opened";
+    if (!refusal.empty())
+    {
+        error = std::move(refusal);
+        sqlite3_close(db);
+        return nullptr;
+    }
     std::unique_ptr<SqliteDatabase> result(new SqliteDatabase(db, file));
+    result->device_ = opened.st_dev;
+    result->inode_ = opened.st_ino;
+    sqlite3_commit_hook(db, &SqliteDatabase::BeforeCommit, result.get());
     try
     {
         sqlite3_busy_timeout(db, 2000);
@@ -101,6 +119,23 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
 
 SqliteDatabase::SqliteDatabase(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
 
+int SqliteDatabase::BeforeCommit(void* self)
+{
+    auto& db = *static_cast<SqliteDatabase*>(self);
+    struct stat now = {};
+    db.moved_ = ::stat(db.file_.c_str(), &now) != 0 || static_cast<std::uint64_t>(now.st_dev) != db.device_ ||
+                static_cast<std::uint64_t>(now.st_ino) != db.inode_;
+    return db.moved_ ? 1 : 0;
+}
+
+std::string SqliteDatabase::ErrorText() const
+{
+    if (moved_ && sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_COMMITHOOK)
+        return "the database file " + file_.string() +
+               " was deleted or replaced while the game ran; nothing more is written to it";
+    return sqlite3_errmsg(db_);
+}
+
 SqliteDatabase::~SqliteDatabase()
 {
     for (auto& [sql, stmt] : statements_)
@@ -118,7 +153,7 @@ SqliteDatabase::Statement SqliteDatabase::Prepare(const std::string& sql)
             throw std::runtime_error(sqlite3_errmsg(db_));
         it = statements_.emplace(sql, stmt).first;
     }
-    return Statement(it->second);
+    return Statement(it->second, *this);
 }
 
 void SqliteDatabase::Execute(const char* sql)
@@ -126,7 +161,7 @@ void SqliteDatabase::Execute(const char* sql)
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK)
     {
-        std::string text = message ? message : sqlite3_errmsg(db_);
+        std::string text = moved_ || !message ? ErrorText() : std::string(message);
         sqlite3_free(message);
         throw std::runtime_error(text);
     }
