@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -62,6 +63,13 @@ constexpr std::int64_t kMaxFrames = kMaxMinutes * 60 * 60;
 // The headless run's screen, for the boot scenes' taps.
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
+
+// The run's hold on its data folder, kept until the process ends.
+std::unique_ptr<engine::DataFolderLock>& FolderLock()
+{
+    static std::unique_ptr<engine::DataFolderLock> lock;
+    return lock;
+}
 } // namespace
 
 int App::Fail(const std::string& reason)
@@ -222,6 +230,10 @@ bool App::Prepare(const AppOptions& options, std::string& error)
         error = data.Error();
         return false;
     }
+    // Before anything in the folder is read or written.
+    FolderLock() = engine::DataFolderLock::Acquire(data.Path(), error);
+    if (!FolderLock())
+        return false;
     engine::PlayerPrefs::Open(data.Path());
     if (!ClientConst::Initialize(data.Path()))
     {

@@ -69,6 +69,8 @@ public:
 
 private:
     SqliteDatabase(sqlite3* db, std::filesystem::path file);
+    // Throws, naming the file, when a table is not the one this game makes or a page is damaged.
+    void CheckShape();
 
     sqlite3* db_;
     std::filesystem::path file_;
