@@ -22,7 +22,7 @@
 #include "services/local/LocalContentDelivery.h"
 #include "services/local/PrivateFile.h"
 #include "services/local/RecordedNotifications.h"
-#include "services/local/ServiceConfig.h"
+#include "services/local/RunConfig.h"
 #include "services/local/SecureRandom.h"
 #include "services/local/SimulatedAdProvider.h"
 
@@ -75,16 +75,10 @@ EngagementSession::~EngagementSession()
         engine::GameObject::DestroyImmediate(host_);
 }
 
-bool EngagementSession::Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
+bool EngagementSession::Open(const std::filesystem::path& dataFolder, const services::RunConfig& config,
                              std::string& error)
 {
-    if (!configFile.empty())
-    {
-        auto loaded = services::EngagementConfig::Load(configFile, error);
-        if (!loaded)
-            return false;
-        config_ = std::move(*loaded);
-    }
+    config_ = config.engagement;
     dataFolder_ = dataFolder;
     using services::ServiceConfig;
     content_ = services::LocalContentDelivery::Open(

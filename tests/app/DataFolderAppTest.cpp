@@ -173,4 +173,31 @@ TEST(DataFolderApp, ADamagedOrForeignDatabaseIsRefusedWithItsFileNamed)
     }
 }
 
+// The configuration is read once, so a pipe serves, and a key no setting knows is named.
+TEST(DataFolderApp, TheConfigurationIsReadOnceAndAnUnknownKeyIsRefused)
+{
+    testing_support::TempDir data;
+    const auto fromPipe = [&](const std::string& text)
+    {
+        int fds[2];
+        EXPECT_EQ(::pipe(fds), 0);
+        EXPECT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        ::close(fds[1]);
+        auto args = Headless(data.Path() / "game");
+        args.insert(args.end(), {"--config", "/dev/fd/" + std::to_string(fds[0])});
+        const auto run = RunProcess(IDLERPG_EXE_PATH, args);
+        ::close(fds[0]);
+        return run;
+    };
+    const auto piped = fromPipe(R"({"commit": {"quit_flush_seconds": 1}, "analytics": {"reachable": true}})");
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_NE(piped.out.find("headless:"), std::string::npos) << piped.out;
+
+    const auto misspelt = fromPipe(R"({"stroe": {"set": {"fail": "faulted"}}})");
+    EXPECT_EQ(misspelt.exitCode, 1);
+    EXPECT_NE(misspelt.err.find(": unknown key /stroe (no setting has that name)"), std::string::npos)
+        << misspelt.err;
+    EXPECT_EQ(misspelt.out.find("headless:"), std::string::npos) << misspelt.out;
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 // read-only to the game; this is how it gets into the database.
 #include "engine/DataFolder.h"
 #include "player/CloudMessage.h"
-#include "services/local/ServiceConfig.h"
+#include "services/local/RunConfig.h"
 #include "services/local/SqliteDatabase.h"
 #include "services/local/SqliteDocumentStore.h"
 
@@ -42,10 +42,10 @@ int main(int argc, char** argv)
     }
 
     std::string error;
-    services::ServiceConfig config;
+    services::RunConfig config;
     if (!configFile.empty())
     {
-        auto loaded = services::ServiceConfig::Load(configFile, error);
+        auto loaded = services::RunConfig::Load(configFile, error);
         if (!loaded)
         {
             fmt::print(stderr, "idlerpg-admin: {}\n", error);
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         fmt::print(stderr, "idlerpg-admin: {}\n", folder.Error());
         return 1;
     }
-    auto db = services::SqliteDatabase::Open(services::ServiceConfig::Resolve(folder.Path(), config.database),
+    auto db = services::SqliteDatabase::Open(services::ServiceConfig::Resolve(folder.Path(), config.services.database),
                                              error);
     if (!db)
     {

@@ -1,0 +1,58 @@
+#include "services/local/RunConfig.h"
+
+#include "services/local/ConfigDocument.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace services
+{
+
+std::optional<RunConfig> RunConfig::Load(const std::filesystem::path& file, std::string& error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        error = "cannot read the configuration file " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+std::optional<RunConfig> RunConfig::Parse(const std::string& text, const std::string& where,
+                                          std::string& error)
+{
+    auto root = ConfigDocument::Json::parse(text, nullptr, false);
+    if (root.is_discarded())
+    {
+        error = "configuration " + where + " is not JSON";
+        return std::nullopt;
+    }
+    ConfigDocument doc(std::move(root));
+    RunConfig config;
+    config.source = where;
+    try
+    {
+        if (!doc.Root().is_object())
+            ConfigDocument::Refuse("", "an object");
+        config.services.Read(doc);
+        config.engagement.Read(doc);
+    }
+    catch (const ConfigDocument::Bad& e)
+    {
+        error = "configuration " + where + ": " + e.what();
+        return std::nullopt;
+    }
+    if (const std::string unknown = doc.UnknownKeys(); !unknown.empty())
+    {
+        error = "configuration " + where + ": unknown key" +
+                (unknown.find(", ") == std::string::npos ? " " : "s ") + unknown +
+                " (no setting has that name)";
+        return std::nullopt;
+    }
+    return config;
+}
+
+} // namespace services
