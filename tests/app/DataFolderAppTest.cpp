@@ -1,4 +1,5 @@
 // The data folder is one game's, and what in it is the player's alone stays so.
+#include "support/FileFacts.h"
 #include "support/GameProcess.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
@@ -18,6 +19,7 @@ namespace
 {
 
 using testing_support::GameProcess;
+using testing_support::ModeOf;
 using testing_support::RunProcess;
 namespace fs = std::filesystem;
 
@@ -25,15 +27,6 @@ std::vector<std::string> Headless(const fs::path& folder, const char* frames = "
 {
     return {"--headless", "--frames",           frames, "--data-dir", folder.string(),
             "--assets",   IDLERPG_SOURCE_ASSETS};
-}
-
-mode_t ModeOf(const fs::path& file)
-{
-    struct stat info
-    {
-    };
-    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-    return info.st_mode & 07777;
 }
 
 TEST(DataFolderApp, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlays)

@@ -1,5 +1,6 @@
 #include "engine/FileReplacement.h"
 
+#include "support/FileFacts.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -13,15 +14,8 @@ namespace engine
 namespace
 {
 
+using testing_support::ReadFile;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::size_t Entries(const fs::path& folder)
 {

@@ -1,6 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
 #include "engine/Log.h"
+#include "support/FileFacts.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -15,15 +16,8 @@ namespace engine
 namespace
 {
 
+using testing_support::ReadFile;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class PlayerPrefsTest : public ::testing::Test
 {

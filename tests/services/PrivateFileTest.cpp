@@ -1,6 +1,7 @@
 #include "services/local/PrivateFile.h"
 
 #include "engine/Log.h"
+#include "support/FileFacts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,8 @@ namespace
 {
 
 using services::PrivateFile;
+using testing_support::ModeOf;
 namespace fs = std::filesystem;
-
-mode_t ModeOf(const fs::path& file)
-{
-    struct stat info
-    {
-    };
-    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-    return info.st_mode & 07777;
-}
 
 class PrivateFileTest : public ::testing::Test
 {

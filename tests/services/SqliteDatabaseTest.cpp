@@ -1,22 +1,15 @@
 #include "services/local/SqliteDatabase.h"
 
 #include "ServiceWorld.h"
+#include "support/FileFacts.h"
 
 #include <sys/stat.h>
 
 namespace
 {
 
+using testing_support::ModeOf;
 using DatabaseTest = services_test::DatabaseTest;
-
-mode_t ModeOf(const std::filesystem::path& file)
-{
-    struct stat info
-    {
-    };
-    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-    return info.st_mode & 07777;
-}
 
 // The saves, accounts and payments are the player's alone, and so are SQLite's log files.
 TEST_F(DatabaseTest, TheDatabaseAndItsLogFilesAreOwnerOnly)

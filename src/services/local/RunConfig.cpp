@@ -47,9 +47,9 @@ std::optional<RunConfig> RunConfig::Parse(const std::string& text, const std::st
     }
     if (const std::string unknown = doc.UnknownKeys(); !unknown.empty())
     {
-        error = "configuration " + where + ": unknown key" +
-                (unknown.find(", ") == std::string::npos ? " " : "s ") + unknown +
-                " (no setting has that name)";
+        const bool one = unknown.find(", ") == std::string::npos;
+        error = "configuration " + where + (one ? ": unknown key " : ": unknown keys ") + unknown +
+                (one ? " (no setting has that name)" : " (no setting has these names)");
         return std::nullopt;
     }
     return config;
