@@ -7,7 +7,6 @@
 #include "app/HeadlessClock.h"
 #include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
-#include "app/OptionNumber.h"
 #include "app/ResultPreview.h"
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
@@ -19,9 +18,11 @@
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/OptionNumber.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/QuotedText.h"
 #include "engine/Random.h"
@@ -35,6 +36,7 @@
 #include "flow/BootScenes.h"
 #include "flow/TitleScene.h"
 #include "player/PlayerContext.h"
+#include "services/local/RunConfig.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/UExitUI.h"
 #include "ui/hud/HudComponents.h"
@@ -65,6 +67,13 @@ constexpr std::int64_t kMaxFrames = kMaxMinutes * 60 * 60;
 // The headless run's screen, for the boot scenes' taps.
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
+
+// The run's hold on its data folder, kept until the process ends.
+std::unique_ptr<engine::DataFolderLock>& FolderLock()
+{
+    static std::unique_ptr<engine::DataFolderLock> lock;
+    return lock;
+}
 } // namespace
 
 int App::Fail(const std::string& reason)
@@ -152,20 +161,20 @@ int App::Main(int argc, char** argv)
     };
     if (frames->count() > 0)
     {
-        options.frames = OptionNumber::Whole(framesText, 1, kMaxFrames);
+        options.frames = engine::OptionNumber::Whole(framesText, 1, kMaxFrames);
         if (!options.frames)
             return refuse(fmt::format("--frames must be a whole number from 1 to {}", kMaxFrames));
     }
     if (minutes->count() > 0)
     {
-        options.minutes = OptionNumber::Real(minutesText, 0.0, static_cast<double>(kMaxMinutes));
+        options.minutes = engine::OptionNumber::Real(minutesText, 0.0, static_cast<double>(kMaxMinutes));
         if (!options.minutes)
             return refuse(
                 fmt::format("--minutes must be a number of minutes above 0 and at most {}", kMaxMinutes));
     }
     if (seed->count() > 0)
     {
-        options.seed = OptionNumber::Unsigned(seedText, std::numeric_limits<std::uint64_t>::max());
+        options.seed = engine::OptionNumber::Unsigned(seedText, std::numeric_limits<std::uint64_t>::max());
         if (!options.seed)
             return refuse(fmt::format("--seed must be a whole number from 0 to {}",
                                       std::numeric_limits<std::uint64_t>::max()));
@@ -240,6 +249,10 @@ bool App::Prepare(const AppOptions& options, std::string& error)
         error = data.Error();
         return false;
     }
+    // Before anything in the folder is read or written.
+    FolderLock() = engine::DataFolderLock::Acquire(data.Path(), error);
+    if (!FolderLock())
+        return false;
     engine::PlayerPrefs::Open(data.Path());
     if (!ClientConst::Initialize(data.Path()))
     {
@@ -279,8 +292,15 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
         error = data.Error();
         return nullptr;
     }
-    if (!online.Open(data.Path(), options.configFile, error) ||
-        !engagement.Open(data.Path(), options.configFile, error))
+    services::RunConfig config;
+    if (!options.configFile.empty())
+    {
+        auto loaded = services::RunConfig::Load(options.configFile, error);
+        if (!loaded)
+            return nullptr;
+        config = std::move(*loaded);
+    }
+    if (!online.Open(data.Path(), config, error) || !engagement.Open(data.Path(), config, error))
         return nullptr;
     if (options.bootTiming)
         PrintStamp("services open");
@@ -292,8 +312,9 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
     TitleScene::SetLinks(services.get(), &loadingPanel, &ui);
     // The time check and the save load end by themselves within their own bounds; the title's
     // guard only catches a step that never answers at all.
-    const auto& config = online.Config();
-    TitleScene::SetStepTimeout(std::max(config.time.budgetSeconds, config.commit.loadTimeoutSeconds) + 15.0);
+    const auto& settings = online.Config();
+    TitleScene::SetStepTimeout(std::max(settings.time.budgetSeconds, settings.commit.loadTimeoutSeconds) +
+                               15.0);
     if (print)
         TitleScene::SetReporter(
             [&online, timing = options.bootTiming](const std::string& line)

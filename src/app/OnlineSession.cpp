@@ -51,22 +51,16 @@ OnlineSession::~OnlineSession()
     URequestReviewPopupUI::SetStorePage({});
 }
 
-bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
+bool OnlineSession::Open(const std::filesystem::path& dataFolder, const services::RunConfig& config,
                          std::string& error)
 {
-    if (!configFile.empty())
-    {
-        auto loaded = services::ServiceConfig::Load(configFile, error);
-        if (!loaded)
-            return false;
-        config_ = std::move(*loaded);
-    }
+    config_ = config.services;
     // The only web addresses the screens may open.
     UrlOpener::SetAllowList(config_.links.allowed);
     // A store page the browser would refuse is a setting to mend, not a button that does nothing.
     if (!config_.links.storePage.empty() && !UrlOpener::IsAllowed(config_.links.storePage))
     {
-        error = fmt::format("{}: /links/store_page '{}' is not on /links/allowed", configFile.string(),
+        error = fmt::format("{}: /links/store_page '{}' is not on /links/allowed", config.source,
                             engine::QuotedText::Of(config_.links.storePage));
         return false;
     }

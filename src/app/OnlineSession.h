@@ -2,7 +2,7 @@
 
 #include "engine/Connection.h"
 #include "services/DocumentStore.h"
-#include "services/local/ServiceConfig.h"
+#include "services/local/RunConfig.h"
 
 #include <filesystem>
 #include <memory>
@@ -44,10 +44,9 @@ public:
     OnlineSession(const OnlineSession&) = delete;
     OnlineSession& operator=(const OnlineSession&) = delete;
 
-    // Reads the configuration (none: the defaults) and opens the services below `dataFolder`; loads
-    // the device's settings from the cache folder.
-    bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
-              std::string& error);
+    // Opens the services in `dataFolder` with the run's configuration; loads the device's settings
+    // from the cache folder.
+    bool Open(const std::filesystem::path& dataFolder, const services::RunConfig& config, std::string& error);
     // The boot chain's part: wires the sign-in, the save and the store into `context` and makes the
     // player hub (the title then signs in and loads); PlayerIn once the player is in.
     void SetupNetwork(PlayerContext& context);

@@ -412,7 +412,7 @@ engine::Routine NetworkManager::IEInitAuth()
         SignOut();
         co_return;
     }
-    engine::Log::Error("서버 접속에 실패");
+    engine::Log::Error("the save could not be loaded from the server");
 }
 
 void NetworkManager::GeneratePlayer()

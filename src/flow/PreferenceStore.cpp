@@ -1,6 +1,7 @@
 #include "flow/PreferenceStore.h"
 
 #include "data/LocalizingManager.h"
+#include "engine/FileReplacement.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 
@@ -147,22 +148,11 @@ void PreferenceStore::Load(eLanguage systemLanguage)
 
 bool PreferenceStore::Save()
 {
-    const std::filesystem::path temp = _file.string() + ".tmp";
+    std::string reason;
+    if (!engine::FileReplacement::Write(_file, ToText(RuntimePreference::Preference()), 0644, reason))
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << ToText(RuntimePreference::Preference());
-        if (!out.flush())
-        {
-            engine::Log::Warning("cannot write {}: the settings stay as they are for this run",
-                                 _file.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, _file, ec);
-    if (ec)
-    {
-        engine::Log::Warning("cannot write {}: {}", _file.string(), ec.message());
+        engine::Log::Warning("cannot write {}: {}; the settings stay as they are for this run",
+                             _file.string(), reason);
         return false;
     }
     return true;

@@ -76,6 +76,8 @@ private:
     static int BeforeCommit(void* self);
     // Why the last call failed.
     std::string ErrorText() const;
+    // Throws, naming the file, when a table is not the one this game makes or a page is damaged.
+    void CheckShape();
 
     sqlite3* db_;
     std::filesystem::path file_;
