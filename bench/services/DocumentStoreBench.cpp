@@ -21,8 +21,8 @@ struct StoreBench
     {
         std::filesystem::create_directories(folder);
         std::string error;
-        db = services::SqliteDatabase::Open(folder / "cloud.db", error);
-        store = std::make_unique<services::SqliteDocumentStore>(*db, [] { return std::string("player"); });
+        store = std::make_unique<services::SqliteDocumentStore>(
+            services::SqliteDatabase::Open(folder / "cloud.db", error), [] { return std::string("player"); });
         const SnapshotData record(DateTimeMinValue + std::chrono::days(739000));
         body = SnapshotDocument::Write(record);
         store->AdminSet("User", "player", body, error);
@@ -30,12 +30,10 @@ struct StoreBench
     ~StoreBench()
     {
         store.reset();
-        db.reset();
         std::filesystem::remove_all(folder);
     }
 
     std::filesystem::path folder;
-    std::unique_ptr<services::SqliteDatabase> db;
     std::unique_ptr<services::SqliteDocumentStore> store;
     DocumentStore::Json body;
 };

@@ -2,11 +2,11 @@
 
 #include "app/AssetsLocator.h"
 #include "app/BattleRun.h"
+#include "app/DataCheckVerdict.h"
 #include "app/EngagementSession.h"
 #include "app/HeadlessClock.h"
 #include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
-#include "app/OptionNumber.h"
 #include "app/ResultPreview.h"
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
@@ -18,9 +18,11 @@
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/OptionNumber.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/QuotedText.h"
 #include "engine/Random.h"
@@ -34,6 +36,7 @@
 #include "flow/BootScenes.h"
 #include "flow/TitleScene.h"
 #include "player/PlayerContext.h"
+#include "services/local/RunConfig.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/UExitUI.h"
 #include "ui/hud/HudComponents.h"
@@ -43,8 +46,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fmt/format.h>
 #include <limits>
 
@@ -62,6 +67,13 @@ constexpr std::int64_t kMaxFrames = kMaxMinutes * 60 * 60;
 // The headless run's screen, for the boot scenes' taps.
 constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
+
+// The run's hold on its data folder, kept until the process ends.
+std::unique_ptr<engine::DataFolderLock>& FolderLock()
+{
+    static std::unique_ptr<engine::DataFolderLock> lock;
+    return lock;
+}
 } // namespace
 
 int App::Fail(const std::string& reason)
@@ -93,6 +105,9 @@ void PrintStamp(std::string_view what)
 int App::Main(int argc, char** argv)
 {
     ProcessStart();
+    // A file grown past the size limit then fails its write, as on a full disk, which the save
+    // reports, instead of the signal ending the process mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"Idle battle RPG", kExeName};
     AppOptions options;
     std::string framesText;
@@ -121,7 +136,8 @@ int App::Main(int argc, char** argv)
     cli.add_flag(
         "--battle-only", options.battleOnly,
         "With --screenshot: draw the battle started straight from a new record, without the boot chain");
-    cli.add_option("--language", options.language, "Language of the texts for this run")
+    cli.add_option("--language", options.language,
+                   "Language of the texts for this run (the saved settings keep theirs)")
         ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
     cli.add_option("--result", options.result, "Produce a result shortly before the run ends")
         ->check(CLI::IsMember(ResultPreview::Names()));
@@ -145,20 +161,20 @@ int App::Main(int argc, char** argv)
     };
     if (frames->count() > 0)
     {
-        options.frames = OptionNumber::Whole(framesText, 1, kMaxFrames);
+        options.frames = engine::OptionNumber::Whole(framesText, 1, kMaxFrames);
         if (!options.frames)
             return refuse(fmt::format("--frames must be a whole number from 1 to {}", kMaxFrames));
     }
     if (minutes->count() > 0)
     {
-        options.minutes = OptionNumber::Real(minutesText, 0.0, static_cast<double>(kMaxMinutes));
+        options.minutes = engine::OptionNumber::Real(minutesText, 0.0, static_cast<double>(kMaxMinutes));
         if (!options.minutes)
             return refuse(
                 fmt::format("--minutes must be a number of minutes above 0 and at most {}", kMaxMinutes));
     }
     if (seed->count() > 0)
     {
-        options.seed = OptionNumber::Unsigned(seedText, std::numeric_limits<std::uint64_t>::max());
+        options.seed = engine::OptionNumber::Unsigned(seedText, std::numeric_limits<std::uint64_t>::max());
         if (!options.seed)
             return refuse(fmt::format("--seed must be a whole number from 0 to {}",
                                       std::numeric_limits<std::uint64_t>::max()));
@@ -172,10 +188,8 @@ int App::Main(int argc, char** argv)
         std::string error;
         if (!Prepare(options, error))
             return Fail(error);
-        if (!CheckGameData(error))
+        if (!CheckGameData(options, error))
             return Fail(error);
-        if (options.bootTiming)
-            PrintStamp("data checked");
         if (!options.screenshot.empty())
             return RunScreenshot(options);
         if (options.headless || options.frames || options.minutes)
@@ -198,16 +212,29 @@ void App::RegisterGameComponents()
     BootScenes::RegisterComponents();
 }
 
-bool App::CheckGameData(std::string& error)
+bool App::CheckGameData(const AppOptions& options, std::string& error)
 {
-    // The checks of --check-data but the picture and clip decoding; well under a second, and they
-    // tell a game that cannot play before it starts.
+    // The checks of --check-data but the picture and clip decoding, once per build and content:
+    // they tell a game that cannot play before it starts.
     RegisterGameComponents();
     const auto root = engine::Resources::Root();
+    const DataCheckVerdict verdict(std::filesystem::path(ClientConst::CacheDirectoryPath()) /
+                                       DataCheckVerdict::kFileName,
+                                   root, DataCheckVerdict::ProgramBuild());
+    const bool checkedBefore = verdict.Holds();
     // The checked tables stay loaded for the game (the title loads them only when they are not).
-    const DataLoadReport report = DataChecker::Run(root, TableRegistry::Game(), true, false, true);
+    const DataLoadReport report = checkedBefore
+                                      ? DataManager::LoadTables(TableRegistry::Game())
+                                      : DataChecker::Run(root, TableRegistry::Game(), true, false, true);
     if (report.Ok())
+    {
+        if (std::string why; !checkedBefore && !verdict.Store(why))
+            engine::Log::Warning("the data check runs again at the next start: {}", why);
+        if (options.bootTiming)
+            PrintStamp(checkedBefore ? "data as checked before (same build and assets)" : "data checked");
         return true;
+    }
+    verdict.Forget();
     fmt::print(stderr, "{}", engine::QuotedText::Escape(report.DefectText(), true));
     error = fmt::format("the game cannot play: {} defects in the data of {} (listed above)",
                         report.DefectCount(), root.string());
@@ -222,6 +249,10 @@ bool App::Prepare(const AppOptions& options, std::string& error)
         error = data.Error();
         return false;
     }
+    // Before anything in the folder is read or written.
+    FolderLock() = engine::DataFolderLock::Acquire(data.Path(), error);
+    if (!FolderLock())
+        return false;
     engine::PlayerPrefs::Open(data.Path());
     if (!ClientConst::Initialize(data.Path()))
     {
@@ -241,7 +272,7 @@ bool App::Prepare(const AppOptions& options, std::string& error)
                                    : options.language == "zh-Hant" ? eLanguage::China1
                                    : options.language == "zh-Hans" ? eLanguage::China2
                                                                    : eLanguage::English;
-        LocalizingManager::SetLanguageSource([language] { return language; });
+        LocalizingManager::SetRunLanguage(language);
     }
     return true;
 }
@@ -261,8 +292,15 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
         error = data.Error();
         return nullptr;
     }
-    if (!online.Open(data.Path(), options.configFile, error) ||
-        !engagement.Open(data.Path(), options.configFile, error))
+    services::RunConfig config;
+    if (!options.configFile.empty())
+    {
+        auto loaded = services::RunConfig::Load(options.configFile, error);
+        if (!loaded)
+            return nullptr;
+        config = std::move(*loaded);
+    }
+    if (!online.Open(data.Path(), config, error) || !engagement.Open(data.Path(), config, error))
         return nullptr;
     if (options.bootTiming)
         PrintStamp("services open");
@@ -274,8 +312,9 @@ std::unique_ptr<TitleServices> App::StartChain(const AppOptions& options, engine
     TitleScene::SetLinks(services.get(), &loadingPanel, &ui);
     // The time check and the save load end by themselves within their own bounds; the title's
     // guard only catches a step that never answers at all.
-    const auto& config = online.Config();
-    TitleScene::SetStepTimeout(std::max(config.time.budgetSeconds, config.commit.loadTimeoutSeconds) + 15.0);
+    const auto& settings = online.Config();
+    TitleScene::SetStepTimeout(std::max(settings.time.budgetSeconds, settings.commit.loadTimeoutSeconds) +
+                               15.0);
     if (print)
         TitleScene::SetReporter(
             [&online, timing = options.bootTiming](const std::string& line)
@@ -350,8 +389,8 @@ int App::RunHeadless(const AppOptions& options)
     }
     if (services->QuitChosen())
     {
-        online.Quit(engine);
-        return Fail("the start-up stopped at a notice (see above)");
+        const std::string unsaved = online.Quit(engine);
+        return Fail("the start-up stopped at a notice (see above)" + (unsaved.empty() ? "" : "; " + unsaved));
     }
     if (!battle.InBattle())
         return Fail("the start-up did not reach the game (see the lines above)");
@@ -391,12 +430,12 @@ int App::RunHeadless(const AppOptions& options)
         engine.Tick();
     }
     UExitUI::SetQuitHandler(nullptr);
-    online.Quit(engine);
+    const std::string unsaved = online.Quit(engine);
     fmt::print(
         "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}{}\n",
         engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
         engagement.ContentText(), quit ? "; quit through the exit popup" : "");
-    return 0;
+    return unsaved.empty() ? 0 : Fail(unsaved);
 }
 
 int App::CheckData(const AppOptions& options)

@@ -28,10 +28,10 @@ public:
 private:
     // Sets up what every run needs (data folder, assets, random seed); false with a reason.
     static bool Prepare(const AppOptions& options, std::string& error);
-    // Runs the data checks on the assets the game will play; false with the reason (each defect
-    // printed) when it cannot play.
     static void RegisterGameComponents();
-    static bool CheckGameData(std::string& error);
+    // Runs the data checks on the assets the game will play, unless a verdict of an earlier start
+    // holds for them; false with the reason (each defect printed) when it cannot play.
+    static bool CheckGameData(const AppOptions& options, std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
     // The boot chain from the first scene: the title's steps on the run's services, the game scene's

@@ -40,7 +40,8 @@ constexpr double kFrameDelta = 1.0 / 60.0;
 // Screenshots play from a fixed day, so the same seed and frames give the same picture.
 constexpr auto kScreenshotDay = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
 
-// The world camera shows the battle's width across the game area's safe part.
+// The screens and the world camera fit the game area's safe part (the camera shows the battle's
+// width across it).
 bool FitCameraTo(const engine::render::PixelRect& area, const AppOptions& options, std::string& error)
 {
     engine::render::SafeAreaInset inset;
@@ -51,6 +52,7 @@ bool FitCameraTo(const engine::render::PixelRect& area, const AppOptions& option
             return false;
         inset = *parsed;
     }
+    engine::Input::SetSafeAreaInset({inset.top, inset.right, inset.bottom, inset.left});
     const engine::render::PixelRect safe = inset.Apply(area);
     OrthographicCamera::SetSafeAreaSize({safe.w, safe.h});
     return true;
@@ -121,8 +123,8 @@ int App::RunDesktop(const AppOptions& options)
     }
     UExitUI::SetQuitHandler(nullptr);
     engine.draw = nullptr;
-    online.Quit(engine);
-    return 0;
+    const std::string unsaved = online.Quit(engine);
+    return unsaved.empty() ? 0 : Fail(unsaved);
 }
 
 int App::RunScreenshot(const AppOptions& options)
@@ -198,13 +200,12 @@ int App::RunScreenshot(const AppOptions& options)
         engine.Tick();
     }
     engine.draw = nullptr;
-    if (services)
-        online.Quit(engine);
+    const std::string unsaved = services ? online.Quit(engine) : std::string();
     if (!surface->SavePng(options.screenshot, error))
         return Fail(fmt::format("cannot write {}: {}", options.screenshot, error));
     fmt::print("screenshot: {} after {} frames ({} draw calls); {}\n", options.screenshot, frames,
                view.drawer().backend().drawCalls(), battle.Summary());
-    return 0;
+    return unsaved.empty() ? 0 : Fail(unsaved);
 }
 
 } // namespace app

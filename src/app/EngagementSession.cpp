@@ -20,14 +20,15 @@
 #include "player/SnapshotDataProperty.h"
 #include "services/local/JsonLinesAnalytics.h"
 #include "services/local/LocalContentDelivery.h"
+#include "services/local/PrivateFile.h"
 #include "services/local/RecordedNotifications.h"
+#include "services/local/RunConfig.h"
 #include "services/local/SecureRandom.h"
-#include "services/local/ServiceConfig.h"
 #include "services/local/SimulatedAdProvider.h"
 
 #include <chrono>
 #include <fmt/format.h>
-#include <fstream>
+#include <optional>
 
 namespace app
 {
@@ -41,16 +42,26 @@ class ContentLoaderHost : public engine::Behaviour
 
 constexpr const char* kPseudonymSaltFile = "pseudonym.key";
 
-// This install's secret salt of the pseudonymous ids, made once.
-std::string SaltOf(const std::filesystem::path& file)
+// This install's secret salt of the pseudonymous ids, made once; none with `error` when the file
+// is refused (another user's) or cannot be written.
+std::optional<std::string> SaltOf(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::string salt;
-    if (in && std::getline(in, salt) && salt.size() >= 16)
-        return salt;
-    salt = services::SecureRandom::Id(32);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << salt << '\n';
+    std::string readError;
+    const auto stored = services::PrivateFile::Read(file, readError);
+    if (!readError.empty())
+    {
+        error = std::move(readError);
+        return std::nullopt;
+    }
+    if (stored)
+    {
+        const std::string salt = stored->substr(0, stored->find('\n'));
+        if (salt.size() >= 16)
+            return salt;
+    }
+    std::string salt = services::SecureRandom::Id(32);
+    if (!services::PrivateFile::Write(file, salt + '\n', error))
+        return std::nullopt;
     return salt;
 }
 } // namespace
@@ -64,16 +75,10 @@ EngagementSession::~EngagementSession()
         engine::GameObject::DestroyImmediate(host_);
 }
 
-bool EngagementSession::Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
+bool EngagementSession::Open(const std::filesystem::path& dataFolder, const services::RunConfig& config,
                              std::string& error)
 {
-    if (!configFile.empty())
-    {
-        auto loaded = services::EngagementConfig::Load(configFile, error);
-        if (!loaded)
-            return false;
-        config_ = std::move(*loaded);
-    }
+    config_ = config.engagement;
     dataFolder_ = dataFolder;
     using services::ServiceConfig;
     content_ = services::LocalContentDelivery::Open(
@@ -91,7 +96,10 @@ bool EngagementSession::Open(const std::filesystem::path& dataFolder, const std:
     notifications_ = std::make_unique<services::RecordedNotifications>(
         ServiceConfig::Resolve(dataFolder, config_.notifications.scheduleFile),
         ServiceConfig::Resolve(dataFolder, config_.notifications.pushFile), config_.notifications);
-    pseudonym_ = std::make_unique<PseudonymousId>(SaltOf(dataFolder / kPseudonymSaltFile));
+    const auto salt = SaltOf(dataFolder / kPseudonymSaltFile, error);
+    if (!salt)
+        return false;
+    pseudonym_ = std::make_unique<PseudonymousId>(*salt);
     return true;
 }
 

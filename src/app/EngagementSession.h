@@ -18,6 +18,7 @@ class GameObject;
 namespace services
 {
 class AdPresenter;
+struct RunConfig;
 class JsonLinesAnalytics;
 class LocalContentDelivery;
 class RecordedNotifications;
@@ -42,8 +43,8 @@ public:
     // Where the simulated ads show (the window's overlay); none: every ad closes at once. Set it
     // before Open; it must outlive the session.
     void SetAdPresenter(services::AdPresenter* presenter) { adPresenter_ = presenter; }
-    bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
-              std::string& error);
+    // Opens the stand-ins in `dataFolder` with the run's configuration.
+    bool Open(const std::filesystem::path& dataFolder, const services::RunConfig& config, std::string& error);
     // The content start-up chain, analytics, ads and notifications for the signed-in player, each
     // started by its step of the title.
     void BeginContent(engine::Behaviour& host);

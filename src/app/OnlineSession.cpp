@@ -51,22 +51,16 @@ OnlineSession::~OnlineSession()
     URequestReviewPopupUI::SetStorePage({});
 }
 
-bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
+bool OnlineSession::Open(const std::filesystem::path& dataFolder, const services::RunConfig& config,
                          std::string& error)
 {
-    if (!configFile.empty())
-    {
-        auto loaded = services::ServiceConfig::Load(configFile, error);
-        if (!loaded)
-            return false;
-        config_ = std::move(*loaded);
-    }
+    config_ = config.services;
     // The only web addresses the screens may open.
     UrlOpener::SetAllowList(config_.links.allowed);
     // A store page the browser would refuse is a setting to mend, not a button that does nothing.
     if (!config_.links.storePage.empty() && !UrlOpener::IsAllowed(config_.links.storePage))
     {
-        error = fmt::format("{}: /links/store_page '{}' is not on /links/allowed", configFile.string(),
+        error = fmt::format("{}: /links/store_page '{}' is not on /links/allowed", config.source,
                             engine::QuotedText::Of(config_.links.storePage));
         return false;
     }
@@ -87,8 +81,13 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const std::fil
         return false;
     }
     gameServices_ = std::make_unique<services::LocalGameServicesClient>(*signer_, config_.gameServices);
+    // The store's own connection, for its own thread.
+    auto storeDb =
+        services::SqliteDatabase::Open(ServiceConfig::Resolve(dataFolder, config_.database), error);
+    if (!storeDb)
+        return false;
     store_ = std::make_unique<services::SqliteDocumentStore>(
-        *db_,
+        std::move(storeDb),
         [auth = auth_.get()]
         {
             const auto* user = auth->CurrentUser();
@@ -211,13 +210,14 @@ void OnlineSession::StartTimeCheck()
     DeviceTimeCheck::Instance().Begin(*daytime_, std::move(settings));
 }
 
-void OnlineSession::Quit(engine::Engine& engine)
+std::string OnlineSession::Quit(engine::Engine& engine)
 {
     engine.SendApplicationQuit();
     const auto budget =
         std::chrono::milliseconds(static_cast<std::int64_t>(config_.commit.quitFlushSeconds * 1000));
-    if (NetworkManager::HasInstance() && !NetworkManager::Instance().FlushForQuit(budget))
-        std::fprintf(stderr, "the last save upload did not answer in time; the save before it is kept\n");
+    if (!NetworkManager::HasInstance() || NetworkManager::Instance().FlushForQuit(budget))
+        return {};
+    return NetworkManager::Instance().UnsavedText();
 }
 
 } // namespace app

@@ -2,7 +2,7 @@
 
 #include "engine/Connection.h"
 #include "services/DocumentStore.h"
-#include "services/local/ServiceConfig.h"
+#include "services/local/RunConfig.h"
 
 #include <filesystem>
 #include <memory>
@@ -44,10 +44,9 @@ public:
     OnlineSession(const OnlineSession&) = delete;
     OnlineSession& operator=(const OnlineSession&) = delete;
 
-    // Reads the configuration (none: the defaults) and opens the services below `dataFolder`; loads
-    // the device's settings from the cache folder.
-    bool Open(const std::filesystem::path& dataFolder, const std::filesystem::path& configFile,
-              std::string& error);
+    // Opens the services in `dataFolder` with the run's configuration; loads the device's settings
+    // from the cache folder.
+    bool Open(const std::filesystem::path& dataFolder, const services::RunConfig& config, std::string& error);
     // The boot chain's part: wires the sign-in, the save and the store into `context` and makes the
     // player hub (the title then signs in and loads); PlayerIn once the player is in.
     void SetupNetwork(PlayerContext& context);
@@ -60,8 +59,9 @@ public:
     // Starts the check of the device clock against the configured time servers; it runs on in the
     // frames that follow and never holds them up.
     void StartTimeCheck();
-    // The quit: the last upload and its answer, within the configured wait.
-    void Quit(engine::Engine& engine);
+    // The quit: the last upload and its answer, within the configured wait. Empty when the save
+    // holds the player's progress, else what of it is not saved.
+    std::string Quit(engine::Engine& engine);
 
     const services::ServiceConfig& Config() const { return config_; }
     services::SqliteDocumentStore& Store() const { return *store_; }

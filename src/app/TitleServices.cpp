@@ -3,9 +3,11 @@
 #include "app/BattleRun.h"
 #include "app/EngagementSession.h"
 #include "app/OnlineSession.h"
+#include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "flow/DeviceTimeCheck.h"
 #include "player/PlayerContext.h"
+#include "ui/framework/UrlOpener.h"
 
 #include <cstdio>
 #include <utility>
@@ -76,6 +78,16 @@ void TitleServices::PlayerReady(bool resumed)
 {
     _playerIn = true;
     _online.PlayerIn(resumed);
+}
+
+void TitleServices::OpenStorePage()
+{
+    // The address was checked against the allow-list when the settings were read.
+    const std::string& page = _online.Config().links.storePage;
+    if (page.empty())
+        engine::Log::Warning("no store page is configured (/links/store_page): the update has nowhere to go");
+    else
+        UrlOpener::OpenURL(page);
 }
 
 } // namespace app

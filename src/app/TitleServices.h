@@ -33,6 +33,7 @@ public:
     void StartAds() override;
     void StartNotifications() override;
     void PlayerReady(bool resumed) override;
+    void OpenStorePage() override;
     void Quit() override { _quit = true; }
 
     // A notice's or the consent's quit was chosen.

@@ -1,7 +1,7 @@
 #include "data/LocalizingManager.h"
 
-#include "data/loader/DataManager.h"
 #include "data/LocalizingTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 
 #include <stdexcept>
@@ -13,6 +13,12 @@ LocalizingManager::LanguageSource& Source()
 {
     static LocalizingManager::LanguageSource source;
     return source;
+}
+
+std::optional<eLanguage>& RunLanguage()
+{
+    static std::optional<eLanguage> language;
+    return language;
 }
 
 const std::string& Unfound()
@@ -43,8 +49,15 @@ void LocalizingManager::SetLanguageSource(LanguageSource source)
     Source() = std::move(source);
 }
 
+void LocalizingManager::SetRunLanguage(std::optional<eLanguage> language)
+{
+    RunLanguage() = language;
+}
+
 eLanguage LocalizingManager::GetCurrentLanguage()
 {
+    if (const auto& held = RunLanguage())
+        return LocalizingTable::Readable(*held);
     const auto& source = Source();
     return LocalizingTable::Readable(source ? source() : eLanguage::English);
 }

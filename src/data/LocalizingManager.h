@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
     // source the language is English. A value outside the five languages reads as English.
     using LanguageSource = std::function<eLanguage()>;
     static void SetLanguageSource(LanguageSource source);
+    // A language the whole run keeps over the source's (asked for on the command line); the
+    // settings are not touched, so the next run goes back to theirs. None: the source's.
+    static void SetRunLanguage(std::optional<eLanguage> language);
     static eLanguage GetCurrentLanguage();
 
 protected:

@@ -21,12 +21,13 @@ std::optional<std::string> NonEmpty(const DataFolder::Environment& environment, 
 }
 } // namespace
 
-DataFolder DataFolder::Resolve(const std::filesystem::path& explicitFolder)
+DataFolder DataFolder::Resolve(const std::filesystem::path& explicitFolder, Missing missing)
 {
-    return Resolve(explicitFolder, &SystemEnvironment);
+    return Resolve(explicitFolder, &SystemEnvironment, missing);
 }
 
-DataFolder DataFolder::Resolve(const std::filesystem::path& explicitFolder, const Environment& environment)
+DataFolder DataFolder::Resolve(const std::filesystem::path& explicitFolder, const Environment& environment,
+                               Missing missing)
 {
     DataFolder result;
     std::filesystem::path candidate;
@@ -70,6 +71,11 @@ DataFolder DataFolder::Resolve(const std::filesystem::path& explicitFolder, cons
     {
         result.error_ = fmt::format("the data folder '{}' (from {}) exists but is not a folder",
                                     candidate.string(), source);
+        return result;
+    }
+    if (missing == Missing::Refuse && !std::filesystem::exists(status))
+    {
+        result.error_ = fmt::format("there is no data folder '{}' (from {})", candidate.string(), source);
         return result;
     }
     std::filesystem::create_directories(candidate, ec);

@@ -9,7 +9,8 @@ namespace engine
 {
 
 // The folder where a run keeps its saves, caches and preferences: the folder given on the command
-// line, else $XDG_DATA_HOME/idlerpg, else $HOME/.local/share/idlerpg. Resolving creates it.
+// line, else $XDG_DATA_HOME/idlerpg, else $HOME/.local/share/idlerpg. Resolving creates it, unless
+// told to refuse a missing one.
 class DataFolder
 {
 public:
@@ -17,10 +18,19 @@ public:
     using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 
     static constexpr const char* kAppFolderName = "idlerpg";
+    // Whether resolving creates a missing folder (the game) or refuses it (a tool that only works on
+    // a game's existing folder).
+    enum class Missing
+    {
+        Create,
+        Refuse,
+    };
 
     // An empty explicit folder means "not given".
-    static DataFolder Resolve(const std::filesystem::path& explicitFolder = {});
-    static DataFolder Resolve(const std::filesystem::path& explicitFolder, const Environment& environment);
+    static DataFolder Resolve(const std::filesystem::path& explicitFolder = {},
+                              Missing missing = Missing::Create);
+    static DataFolder Resolve(const std::filesystem::path& explicitFolder, const Environment& environment,
+                              Missing missing = Missing::Create);
     static std::optional<std::string> SystemEnvironment(const std::string& name);
 
     bool Ok() const { return error_.empty(); }

@@ -14,6 +14,7 @@ Vector2 Input::scrollPosition_;
 Vector2 Input::scrollPending_;
 int Input::screenWidth_ = 540;
 int Input::screenHeight_ = 960;
+Input::Inset Input::safeAreaInset_;
 
 Touch* Input::Find(std::vector<Touch>& list, std::int32_t fingerId)
 {
@@ -86,6 +87,14 @@ void Input::SetScreenSize(int width, int height)
     screenHeight_ = height;
 }
 
+Rect Input::safeArea()
+{
+    const float w = static_cast<float>(screenWidth_), h = static_cast<float>(screenHeight_);
+    const Inset& in = safeAreaInset_;
+    const float x = std::clamp(in.left, 0.0f, w), y = std::clamp(in.bottom, 0.0f, h);
+    return {x, y, std::max(0.0f, w - x - in.right), std::max(0.0f, h - y - in.top)};
+}
+
 void Input::BeginFrame()
 {
     touches_ = pending_;
@@ -112,6 +121,7 @@ void Input::Reset()
     scrollDelta_ = scrollPending_ = scrollPosition_ = {};
     screenWidth_ = 540;
     screenHeight_ = 960;
+    safeAreaInset_ = {};
 }
 
 } // namespace engine

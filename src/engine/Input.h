@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 
 #include <cstdint>
@@ -44,6 +45,13 @@ public:
     // A wheel turn over a screen point (positive y: away from the player).
     static void Scroll(Vector2 position, Vector2 delta);
     static void SetScreenSize(int width, int height);
+    // The pixels at the screen's edges the device keeps for itself (a notch, rounded corners, a
+    // home bar); the screens and the cameras fit the rest.
+    struct Inset
+    {
+        float top = 0.0f, right = 0.0f, bottom = 0.0f, left = 0.0f;
+    };
+    static void SetSafeAreaInset(Inset inset) { safeAreaInset_ = inset; }
 
     // Reading, during a frame.
     static const std::vector<Touch>& touches() { return touches_; }
@@ -54,6 +62,9 @@ public:
     static Vector2 scrollPosition() { return scrollPosition_; }
     static int screenWidth() { return screenWidth_; }
     static int screenHeight() { return screenHeight_; }
+    static Inset safeAreaInset() { return safeAreaInset_; }
+    // The screen less the inset, origin bottom left; an inset larger than the screen leaves nothing.
+    static Rect safeArea();
 
     // Called by the engine at the start of each frame: moves fed input into the frame's view.
     static void BeginFrame();
@@ -71,6 +82,7 @@ private:
     static Vector2 scrollPending_;
     static int screenWidth_;
     static int screenHeight_;
+    static Inset safeAreaInset_;
 };
 
 } // namespace engine

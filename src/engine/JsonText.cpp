@@ -49,23 +49,23 @@ std::size_t TooDeepAt(std::string_view text, int limit)
     }
     return std::string_view::npos;
 }
-} // namespace
 
-JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source)
+template <typename Json>
+JsonText::ParsedAs<Json> ParseAs(std::string_view text, std::string_view source)
 {
-    Parsed parsed;
+    JsonText::ParsedAs<Json> parsed;
     const std::string where = QuotedText::Of(source);
-    if (const std::size_t deep = TooDeepAt(text, kMaxDepth); deep != std::string_view::npos)
+    if (const std::size_t deep = TooDeepAt(text, JsonText::kMaxDepth); deep != std::string_view::npos)
     {
         const auto [line, column] = LineAndColumn(text, deep);
         parsed.error =
             fmt::format("invalid JSON in {} at line {}, column {} (byte {}): nested deeper than {} levels",
-                        where, line, column, deep + 1, kMaxDepth);
+                        where, line, column, deep + 1, JsonText::kMaxDepth);
         return parsed;
     }
     try
     {
-        parsed.value = nlohmann::json::parse(text);
+        parsed.value = Json::parse(text);
     }
     catch (const nlohmann::json::parse_error& e)
     {
@@ -86,6 +86,18 @@ JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source)
         parsed.error = fmt::format("invalid JSON in {}: {}", where, QuotedText::Of(e.what(), 200));
     }
     return parsed;
+}
+
+} // namespace
+
+JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source)
+{
+    return ParseAs<nlohmann::json>(text, source);
+}
+
+JsonText::OrderedParsed JsonText::ParseOrdered(std::string_view text, std::string_view source)
+{
+    return ParseAs<nlohmann::ordered_json>(text, source);
 }
 
 } // namespace engine

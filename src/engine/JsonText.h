@@ -16,14 +16,19 @@ public:
     // Deeper documents are refused before parsing: readers and writers of JSON trees recurse.
     static constexpr int kMaxDepth = 256;
 
-    struct Parsed
+    template <typename Json>
+    struct ParsedAs
     {
-        nlohmann::json value; // null when not parsed
-        std::string error;    // "invalid JSON in <source> ..."; empty when parsed
+        Json value;        // null when not parsed
+        std::string error; // "invalid JSON in <source> ..."; empty when parsed
         bool Ok() const { return error.empty(); }
     };
+    using Parsed = ParsedAs<nlohmann::json>;
+    // Objects keep their keys in the document's order (stored documents that are written back).
+    using OrderedParsed = ParsedAs<nlohmann::ordered_json>;
 
     static Parsed Parse(std::string_view text, std::string_view source);
+    static OrderedParsed ParseOrdered(std::string_view text, std::string_view source);
 };
 
 } // namespace engine

@@ -1,21 +1,18 @@
 #include "engine/PlayerPrefs.h"
 
 #include "engine/BoundedFile.h"
+#include "engine/FileReplacement.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fcntl.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine
 {
@@ -34,11 +31,6 @@ Store& TheStore()
 {
     static Store store;
     return store;
-}
-
-std::string ErrnoText(int error)
-{
-    return std::error_code(error, std::generic_category()).message();
 }
 
 const nlohmann::json* Find(std::string_view key)
@@ -79,42 +71,6 @@ std::filesystem::path AsideName(const std::filesystem::path& file)
     return aside;
 }
 
-// Writes bytes to a file and flushes them to the disk; the reason when it fails.
-bool WriteDurably(const std::filesystem::path& file, const std::string& bytes, std::string& reason)
-{
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-    {
-        reason = ErrnoText(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size())
-    {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-        {
-            reason = ErrnoText(errno);
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-    {
-        reason = ErrnoText(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0)
-    {
-        reason = ErrnoText(errno);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& folder)
@@ -253,30 +209,11 @@ bool PlayerPrefs::Save()
         Log::Error("PlayerPrefs: {} could not be moved aside earlier; not saving over it", file.string());
         return false;
     }
-    auto temporary = file;
-    temporary += ".tmp";
     std::string reason;
-    if (!WriteDurably(temporary, store.values.dump(2) + "\n", reason))
+    if (!FileReplacement::Write(file, store.values.dump(2) + "\n", 0644, reason))
     {
-        Log::Error("PlayerPrefs: cannot write {}: {}; preferences not saved", temporary.string(), reason);
-        std::error_code ignored;
-        if (!std::filesystem::is_directory(temporary, ignored))
-            std::filesystem::remove(temporary, ignored);
+        Log::Error("PlayerPrefs: cannot write {}: {}; preferences not saved", file.string(), reason);
         return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec)
-    {
-        Log::Error("PlayerPrefs: cannot replace {}: {}; preferences not saved", file.string(), ec.message());
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    // Make the rename itself durable.
-    if (const int dir = ::open(store.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0)
-    {
-        ::fsync(dir);
-        ::close(dir);
     }
     return true;
 }

@@ -142,7 +142,7 @@ void AnalyticsManager::WriteData(eAnalyticsEventType eventType)
     if (!_service->IsReachable())
     {
         // Dropped, not queued again; the flags wait for the next send of this event.
-        engine::Log::Warning("Analytics Manager WriteData :: 인터넷 연결이 안되어있음");
+        engine::Log::Warning("Analytics Manager WriteData :: no internet connection");
         return;
     }
     try
@@ -159,13 +159,13 @@ void AnalyticsManager::WriteData(eAnalyticsEventType eventType)
     Player::SnapshotDataProperty().Analytics().ResetEventParameters(eventType);
 }
 
-void AnalyticsManager::Broadcast(const char* name, const char* warning, std::vector<Parameter> params)
+void AnalyticsManager::Broadcast(const char* name, const char* caller, std::vector<Parameter> params)
 {
     if (!_ready)
         return;
     if (!_service->IsReachable())
     {
-        engine::Log::Warning("{}", warning);
+        engine::Log::Warning("{} :: no internet connection", caller);
         return;
     }
     try
@@ -181,10 +181,10 @@ void AnalyticsManager::Broadcast(const char* name, const char* warning, std::vec
 
 void AnalyticsManager::BroadcastEnteredLoading()
 {
-    Broadcast("LoadingEntered", "BroadcastEnteredLoading :: 인터넷 연결이 안되어있음", {});
+    Broadcast("LoadingEntered", "BroadcastEnteredLoading", {});
 }
 
 void AnalyticsManager::BroadcastEnteredNarration()
 {
-    Broadcast("NarrationEntered", "BroadcastEnteredNarration:: 인터넷 연결이 안되어있음", {Dday()});
+    Broadcast("NarrationEntered", "BroadcastEnteredNarration", {Dday()});
 }

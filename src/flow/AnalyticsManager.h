@@ -40,7 +40,8 @@ protected:
 private:
     // The common "Dday" parameter.
     static services::AnalyticsService::Parameter Dday();
-    void Broadcast(const char* name, const char* warning,
+    // Sends an event; without internet it logs that `caller` dropped it.
+    void Broadcast(const char* name, const char* caller,
                    std::vector<services::AnalyticsService::Parameter> params);
 
     services::AnalyticsService* _service = nullptr;

@@ -66,5 +66,6 @@ engine::Routine BaseScene::Designed(engine::Routine routine)
 
 float BaseScene::CanvasScale()
 {
-    return std::max(1, engine::Input::screenWidth()) / 2400.0f;
+    // As the game's screens: the layouts fit the part of the screen the device leaves free.
+    return std::max(1.0f, engine::Input::safeArea().width) / 2400.0f;
 }

@@ -30,7 +30,7 @@ protected:
     static engine::Routine DesignedWaitUntil(std::function<bool()> done);
     // Runs a designed tween to its end, counted as a designed wait.
     static engine::Routine Designed(engine::Routine routine);
-    // The canvas scale of the boot scenes: the screen's width over the layouts' 2400.
+    // The canvas scale of the boot scenes: the safe area's width over the layouts' 2400.
     static float CanvasScale();
 
 private:

@@ -1,6 +1,7 @@
 #include "flow/DeviceTimeCheck.h"
 
 #include "core/TimeManager.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -58,7 +59,7 @@ std::optional<DateTime> DeviceTimeCheck::ParseDaytimeReply(std::string_view repl
 
 std::optional<DateTime> DeviceTimeCheck::ParseBackendReply(const std::string& reply)
 {
-    const auto json = nlohmann::json::parse(reply, nullptr, false);
+    const auto json = engine::JsonText::Parse(reply, "the backend's time reply").value;
     if (!json.is_object() || !json.contains("utcTime") || !json["utcTime"].is_string())
         return std::nullopt;
     const std::string text = json["utcTime"].get<std::string>();

@@ -1,6 +1,7 @@
 #include "flow/NetworkManager.h"
 
 #include "core/TimeManager.h"
+#include "data/LocalizingManager.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Time.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <fmt/format.h>
 #include <thread>
 
 namespace
@@ -358,6 +361,13 @@ void NetworkManager::SignOut()
 void NetworkManager::DeleteUser()
 {
     StopCommits("the account is being deleted");
+    StartCoroutine(DeleteWhenWritten(), "DeleteUser");
+}
+
+engine::Routine NetworkManager::DeleteWhenWritten()
+{
+    // A write still on its way would land after the deletion and bring the save back.
+    co_await engine::WaitUntil{[this] { return _inFlight == 0; }};
     _services.Auth->DeleteUser(Guarded(
         [this](services::AuthService::Status status, const std::string& error)
         {
@@ -412,7 +422,7 @@ engine::Routine NetworkManager::IEInitAuth()
         SignOut();
         co_return;
     }
-    engine::Log::Error("서버 접속에 실패");
+    engine::Log::Error("the save could not be loaded from the server");
 }
 
 void NetworkManager::GeneratePlayer()
@@ -476,6 +486,7 @@ void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStor
         _commitStopped = false;
     }
     Player::Initialize(std::move(record.Data));
+    _savedAt = engine::Time::realtimeSinceStartup();
     RequestPublicMessage();
     Player::SnapshotDataProperty().CloudMessage().RemoveInvalidMessage();
     ConnectState = eLoginState::Connect;
@@ -575,22 +586,46 @@ void NetworkManager::UploadDatabase()
     fields["CommitDate"] = SnapshotDocument::WriteDate(data.CommitDate());
     ++_inFlight;
     _services.Store->Update(kUser, UserID(), fields,
-                            Guarded([this, fields](Status status, const std::string& error)
-                                    { OnFieldsWritten(fields, status, error); }));
+                            Guarded([this, fields, sentAt = engine::Time::realtimeSinceStartup()](
+                                        Status status, const std::string& error)
+                                    { OnFieldsWritten(fields, status, error, sentAt); }));
 }
 
-void NetworkManager::OnFieldsWritten(const Json& fields, Status status, const std::string& error)
+void NetworkManager::OnWriteAnswered(Status status, const std::string& error, double sentAt)
 {
     --_inFlight;
     if (status == Status::Ok)
     {
+        _failuresInARow = 0;
+        _savedAt = std::max(_savedAt.value_or(sentAt), sentAt);
+        return;
+    }
+    if (++_failuresInARow != kFailuresBeforeNotice)
+        return;
+    engine::Log::Error("progress is not being saved: {} writes in a row failed, the last with: {}",
+                       _failuresInARow, error);
+    ToastMessageManager::Instance().ShowToastMessage(LocalizingManager::GetLocalizing(kNotSavedTextKey),
+                                                     eToastLength::Long);
+}
+
+void NetworkManager::OnFieldsWritten(const Json& fields, Status status, const std::string& error,
+                                     double sentAt)
+{
+    OnWriteAnswered(status, error, sentAt);
+    if (status == Status::Ok)
+    {
         _fieldBackoff = 0.0;
+        for (const auto& [name, value] : fields.items())
+            _unsavedFields.erase(name);
         OnCommitted.Raise(false, fields);
         return;
     }
     engine::Log::Warning("field upload failed ({}): {}", services::DocumentStore::StatusName(status), error);
     if (_commitStopped || !IsReadyServerData())
         return;
+    for (const auto& [name, value] : fields.items())
+        if (name != "CommitDate")
+            _unsavedFields.insert(name);
     // Back into the change set, so the fields go out with the retry.
     Player::SnapshotDataProperty().RestoreChangeParameters(fields);
     _fieldRetryPending = true;
@@ -618,14 +653,15 @@ void NetworkManager::SendWholeRecord()
     Json body = SnapshotDocument::Write(Player::Data());
     _services.Store->Set(
         kUser, UserID(), body,
-        Guarded([this, body, owed = std::move(owed)](Status status, const std::string& error) mutable
-                { OnWholeWritten(body, status, error, std::move(owed)); }));
+        Guarded([this, body, owed = std::move(owed), sentAt = engine::Time::realtimeSinceStartup()](
+                    Status status, const std::string& error) mutable
+                { OnWholeWritten(body, status, error, std::move(owed), sentAt); }));
 }
 
 void NetworkManager::OnWholeWritten(const Json& body, Status status, const std::string& error,
-                                    std::vector<std::function<void(bool)>> owed)
+                                    std::vector<std::function<void(bool)>> owed, double sentAt)
 {
-    --_inFlight;
+    OnWriteAnswered(status, error, sentAt);
     if (status != Status::Ok)
     {
         engine::Log::Warning("save write failed ({}): {}", services::DocumentStore::StatusName(status),
@@ -640,6 +676,8 @@ void NetworkManager::OnWholeWritten(const Json& body, Status status, const std::
         return;
     }
     _forceBackoff = 0.0;
+    // The whole record carries every field as it was when sent, the failed ones among them.
+    _unsavedFields.clear();
     if (ConnectState != eLoginState::Failed)
         ConnectState = eLoginState::Connect;
     OnCommitted.Raise(true, body);
@@ -707,6 +745,9 @@ void NetworkManager::OnApplicationQuit()
 
 bool NetworkManager::FlushForQuit(std::chrono::milliseconds budget)
 {
+    // The retries waiting go now: there is no later for them.
+    if (_fieldRetryPending)
+        UploadDatabase();
     if (_forcePending && MayWrite())
     {
         _forcePending = false;
@@ -718,5 +759,43 @@ bool NetworkManager::FlushForQuit(std::chrono::milliseconds budget)
         if (engine::MainThreadDispatcher::Shared().Drain() == 0)
             std::this_thread::yield();
     }
-    return _inFlight == 0;
+    return !HasPendingWork();
+}
+
+std::string NetworkManager::UnsavedText() const
+{
+    const auto count = [](std::size_t n, const char* noun)
+    { return fmt::format("{} {}{}", n, noun, n == 1 ? "" : "s"); };
+    std::vector<std::string> parts;
+    if (_inFlight > 0)
+        parts.push_back(count(static_cast<std::size_t>(_inFlight), "write") + " that did not answer");
+    if (!_unsavedFields.empty())
+    {
+        std::string names;
+        int listed = 0;
+        for (const std::string& name : _unsavedFields)
+        {
+            if (listed == 5)
+            {
+                names += fmt::format(" and {} more", _unsavedFields.size() - 5);
+                break;
+            }
+            names += (listed++ == 0 ? "" : ", ") + name;
+        }
+        parts.push_back(fmt::format("{} ({})", count(_unsavedFields.size(), "changed field"), names));
+    }
+    if (_forcePending)
+        parts.push_back("the whole record");
+    if (parts.empty())
+        return {};
+    std::string what = parts[0];
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        what += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    if (!_savedAt)
+        return fmt::format("progress is not saved: {}; no write reached the save in this run", what);
+    const auto seconds =
+        static_cast<std::int64_t>(std::floor(engine::Time::realtimeSinceStartup() - *_savedAt));
+    return fmt::format(
+        "progress is not saved: {}; the last write that reached the save was sent {} min {} s of play ago",
+        what, seconds / 60, seconds % 60);
 }

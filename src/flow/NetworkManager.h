@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class GameServicesClient;
 // The one manager of the player's online identity and cloud save: who is signed in, loading the
 // save at start or creating it for a new player, and committing changes field by field (coalesced
 // by a short countdown) or as the whole record. A read that failed is never followed by a write,
-// so a passing fault cannot overwrite a good save; a failed write is retried with back-off.
+// so a passing fault cannot overwrite a good save; a failed write is retried with back-off, and
+// after a few failures in a row the player is told that progress is not being saved.
 class NetworkManager : public TSingletonMono<NetworkManager>, public NetworkLink
 {
 public:
@@ -42,7 +44,8 @@ public:
         double LoadTimeoutSeconds = 15.0;
         // How far a save's CommitDate may lie ahead of the device clock (clock drift between devices).
         double CommitDateToleranceSeconds = 300.0;
-        // Ends the app (the Part's quit); tests record it.
+        // Ends the app after an account change (loading another save, deleting the account); tests
+        // record it.
         std::function<void()> Quit;
     };
 
@@ -119,9 +122,16 @@ public:
     // After each write that reached the document: whole (true) or fields (false), and what it wrote.
     engine::Event<bool, const services::DocumentStore::Json&> OnCommitted;
 
-    // The quit-time upload: the changed fields are sent and the answers drained from the main
-    // thread's queue, for at most `budget` of wall time. False when something stayed unanswered.
+    // The quit-time upload: the changed fields and any write waiting for its retry are sent and the
+    // answers drained from the main thread's queue, for at most `budget` of wall time. False when
+    // something stayed unanswered or failed.
     bool FlushForQuit(std::chrono::milliseconds budget);
+    // What of the player's progress has not reached the save; empty when nothing.
+    std::string UnsavedText() const;
+    // Failed writes in a row after which the player is told that progress is not being saved.
+    static constexpr int kFailuresBeforeNotice = 3;
+    // The localisation key of that notice.
+    static constexpr int kNotSavedTextKey = 517;
 
     ~NetworkManager() override;
 
@@ -139,8 +149,11 @@ private:
     void OnPublicMessages(services::DocumentStore::Query query);
     void SendWholeRecord();
     void OnWholeWritten(const Json& body, Status status, const std::string& error,
-                        std::vector<std::function<void(bool)>> owed);
-    void OnFieldsWritten(const Json& fields, Status status, const std::string& error);
+                        std::vector<std::function<void(bool)>> owed, double sentAt);
+    void OnFieldsWritten(const Json& fields, Status status, const std::string& error, double sentAt);
+    // Every write's answer: counts the failures in a row and tells the player at the notice's count.
+    void OnWriteAnswered(Status status, const std::string& error, double sentAt);
+    engine::Routine DeleteWhenWritten();
     // A sign-in made `user` the current one.
     void AdoptUser(const services::AuthService::User& user);
     void StopCommits(const char* why);
@@ -172,6 +185,11 @@ private:
     bool _fieldRetryPending = false;
     double _fieldRetryIn = 0.0;
     double _fieldBackoff = 0.0;
+    // The fields whose upload failed and that no write has carried since.
+    std::set<std::string> _unsavedFields;
+    int _failuresInARow = 0;
+    // The engine time when the state the save holds was sent (or loaded); none before either.
+    std::optional<double> _savedAt;
 
     // The game-services sign-in under way: its deadline and its failure report.
     double _signInDeadline = 0.0;

@@ -1,11 +1,16 @@
 #include "flow/PreferenceStore.h"
 
 #include "data/LocalizingManager.h"
+#include "engine/FileReplacement.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -56,8 +61,8 @@ std::string PreferenceStore::ToText(const RuntimePreference::Settings& s)
 
 std::optional<RuntimePreference::Settings> PreferenceStore::FromText(const std::string& text, bool& repaired)
 {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    const Json json = engine::JsonText::ParseOrdered(text, "the preferences").value;
+    if (!json.is_object())
         return std::nullopt;
     RuntimePreference::Settings settings;
     repaired = false;
@@ -79,19 +84,36 @@ eLanguage PreferenceStore::SystemLanguage(const Environment& environment)
             locale = *value;
             break;
         }
-    auto starts = [&](const char* prefix) { return locale.rfind(prefix, 0) == 0; };
-    if (starts("ko"))
-        return eLanguage::Korean;
-    if (starts("ja"))
-        return eLanguage::Japan;
-    if (starts("zh"))
+    // language[_territory][.codeset][@modifier], where a script may stand before the territory
+    // ("zh_Hant_TW") and the parts may be joined by '-' ("zh-Hans").
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    std::vector<std::string> parts;
+    for (std::size_t from = 0; from <= locale.size();)
     {
-        const bool simplified = locale.find("CN") != std::string::npos ||
-                                locale.find("SG") != std::string::npos ||
-                                locale.find("Hans") != std::string::npos;
-        return simplified ? eLanguage::China2 : eLanguage::China1;
+        const std::size_t end = std::min(locale.find_first_of("_-", from), locale.size());
+        std::string part = locale.substr(from, end - from);
+        std::ranges::transform(part, part.begin(), [](unsigned char c) { return std::tolower(c); });
+        parts.push_back(std::move(part));
+        from = end + 1;
     }
-    return eLanguage::English;
+    const std::string& language = parts.front();
+    if (language == "ko")
+        return eLanguage::Korean;
+    if (language == "ja")
+        return eLanguage::Japan;
+    if (language != "zh")
+        return eLanguage::English;
+    // The script decides; without one the simplified regions read simplified, every other one
+    // (and none) traditional.
+    for (const std::string& part : parts)
+        if (part == "hans")
+            return eLanguage::China2;
+        else if (part == "hant")
+            return eLanguage::China1;
+    for (const std::string& part : parts)
+        if (part == "cn" || part == "sg")
+            return eLanguage::China2;
+    return eLanguage::China1;
 }
 
 void PreferenceStore::Load(eLanguage systemLanguage)
@@ -126,22 +148,11 @@ void PreferenceStore::Load(eLanguage systemLanguage)
 
 bool PreferenceStore::Save()
 {
-    const std::filesystem::path temp = _file.string() + ".tmp";
+    std::string reason;
+    if (!engine::FileReplacement::Write(_file, ToText(RuntimePreference::Preference()), 0644, reason))
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << ToText(RuntimePreference::Preference());
-        if (!out.flush())
-        {
-            engine::Log::Warning("cannot write {}: the settings stay as they are for this run",
-                                 _file.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, _file, ec);
-    if (ec)
-    {
-        engine::Log::Warning("cannot write {}: {}", _file.string(), ec.message());
+        engine::Log::Warning("cannot write {}: {}; the settings stay as they are for this run",
+                             _file.string(), reason);
         return false;
     }
     return true;

@@ -58,6 +58,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float kBase = 1.2f;
+// The logo's sweep of light: where it stands across the two graphics, from 0 to 1.
+constexpr const char* kShineLocation = "_ShineLocation";
+constexpr std::int32_t kNewVersionSound = 20003;
 
 // The device's local date as "yyyy-MM-dd".
 std::string LocalDateText(DateTime utc)
@@ -162,8 +165,10 @@ void TitleScene::InitReference()
             market->onClick.Add(
                 []
                 {
-                    if (_startup)
-                        _startup->Quit();
+                    if (!_startup)
+                        return;
+                    _startup->OpenStorePage();
+                    _startup->Quit();
                 });
     }
     _notice = SceneChild::Get<StartupNotice>(root, "NotifyStartupRect");
@@ -282,11 +287,14 @@ engine::Routine TitleScene::IEShineLogo()
     for (;;)
     {
         _shine += 2.0f * engine::Time::unscaledDeltaTime();
-        if (_shine >= 1.0f)
-        {
+        const bool swept = _shine >= 1.0f;
+        if (swept)
             _shine = 0.0f;
+        for (engine::ui::Graphic* graphic : {_logoImg, _TitleImg})
+            if (graphic)
+                graphic->material().SetFloat(kShineLocation, _shine);
+        if (swept)
             co_await engine::WaitForSecondsRealtime{1.25};
-        }
         co_await engine::WaitForNextFrame{};
     }
 }
@@ -472,6 +480,7 @@ engine::Routine TitleScene::IEGenerateGameSystem()
                                     LocalizingManager::GetLocalizing(9610));
                 SceneChild::SetText(*_notifyNewVersionRect, "Btn_Market/Text",
                                     LocalizingManager::GetLocalizing(9611));
+                SoundManager::Instance().PlaySFXMusic(kNewVersionSound);
                 _notifyNewVersionRect->SetActive(true);
             }
             co_return;

@@ -31,6 +31,8 @@ public:
     virtual void StartNotifications() = 0;
     // The player is in (resumed from the save or new).
     virtual void PlayerReady(bool resumed) = 0;
+    // Opens the app's store page in the system browser (the new-version notice's button).
+    virtual void OpenStorePage() = 0;
     // Ends the app (the quit of a notice or of the consent).
     virtual void Quit() = 0;
 };

@@ -90,6 +90,13 @@ void PlayerData::AddAssetReward(std::int64_t assetIndex, const std::vector<std::
     AddAssetReward(static_cast<eAssetType>(assetIndex), count);
 }
 
+bool PlayerData::PaidByOneAmount(eAssetType type)
+{
+    const bool box =
+        type == eAssetType::RewardBox1 || type == eAssetType::RewardBox2 || type == eAssetType::RewardBox3;
+    return box || AmountsNeeded(type) == 1;
+}
+
 void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>& count)
 {
     if (count.size() < AmountsNeeded(type))

@@ -31,6 +31,9 @@ public:
     void AddAssetReward(eAssetType type, const std::vector<std::int64_t>& count);
     // The same with the kind given as its number.
     void AddAssetReward(std::int64_t assetIndex, const std::vector<std::int64_t>& count);
+    // True for the kinds a single amount pays, as a mail's reward carries it: not the items that
+    // need an index and copies, nor the kinds without an effect here.
+    static bool PaidByOneAmount(eAssetType type);
 
     // Opens a reward box without showing it: draws and grants its contents and returns them (one
     // entry per distinct item with its copies); empty for a kind that is not a reward box. For a

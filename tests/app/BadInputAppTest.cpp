@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,19 @@ const std::vector<Case>& Cases()
                  "BackGroundLocalKey");
          },
          "the first stage, where a new player starts, does not exist"},
+        {"a template nested 100,000 levels deep",
+         [](const fs::path& a)
+         {
+             constexpr std::size_t depth = 100'000;
+             std::string text;
+             for (std::size_t i = 0; i < depth; ++i)
+                 text += R"({"a":)";
+             text += "1" + std::string(depth, '}');
+             Write(a / "Templates/Effect/Nested.json", text);
+         },
+         "invalid JSON in Templates/Effect/Nested.json at line 1, column 1281 (byte 1281): nested deeper "
+         "than "
+         "256 levels"},
         {"a missing hero template",
          [](const fs::path& a) { fs::remove(a / "Templates/Actor/Hero/Hero_Pip.json"); },
          "no object template at Templates/Actor/Hero/Hero_Pip.json"},
@@ -55,6 +69,14 @@ const std::vector<Case>& Cases()
     return cases;
 }
 
+testing_support::ProcessResult Play(const fs::path& assets, const fs::path& data)
+{
+    return RunProcess(IDLERPG_EXE_PATH, {"--headless", "--frames", "1", "--boot-timing", "--assets",
+                                         assets.string(), "--data-dir", data.string()});
+}
+
+// The game started before on the intact assets, so a verdict of its data check is kept: the file
+// broken afterwards is still caught before it is used.
 TEST(BadInputApp, CheckDataAndTheGameRefuseAssetsThatCannotPlay)
 {
     for (const Case& c : Cases())
@@ -62,20 +84,56 @@ TEST(BadInputApp, CheckDataAndTheGameRefuseAssetsThatCannotPlay)
         testing_support::TempDir dir;
         const fs::path assets = dir.Path() / "assets";
         fs::copy(IDLERPG_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+        const auto intact = Play(assets, dir.Path() / "data");
+        ASSERT_EQ(intact.exitCode, 0) << c.name << "\n" << intact.err;
         c.breakIt(assets);
 
         const auto check = RunProcess(IDLERPG_EXE_PATH, {"--check-data", "--assets", assets.string()});
         EXPECT_EQ(check.exitCode, 1) << c.name << "\n" << check.out;
         EXPECT_NE(check.out.find(c.reason), std::string::npos) << c.name << "\n" << check.out;
 
-        const auto run =
-            RunProcess(IDLERPG_EXE_PATH, {"--headless", "--frames", "60", "--assets", assets.string(),
-                                          "--data-dir", (dir.Path() / "data").string()});
+        const auto run = Play(assets, dir.Path() / "data");
         EXPECT_EQ(run.exitCode, 1) << c.name << "\n" << run.out;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.name << "\n" << run.err;
         EXPECT_NE(run.err.find("the game cannot play: "), std::string::npos) << c.name << "\n" << run.err;
         EXPECT_EQ(run.out.find("headless:"), std::string::npos) << c.name << "\n" << run.out;
     }
+}
+
+// The data check runs once per build and content: a returning start loads the checked tables, a
+// start after any file changed checks again, and a failed check leaves no verdict behind.
+TEST(BadInputApp, AReturningStartTrustsItsCheckOnlyWhileTheAssetsStayTheSame)
+{
+    testing_support::TempDir dir;
+    const fs::path assets = dir.Path() / "assets";
+    const fs::path data = dir.Path() / "data";
+    fs::copy(IDLERPG_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+    const auto started = [&](const char* how)
+    {
+        const auto run = Play(assets, data);
+        return run.exitCode == 0 && run.out.find(std::string(" ms ") + how + "\n") != std::string::npos;
+    };
+    constexpr const char* checked = "data checked";
+    constexpr const char* before = "data as checked before (same build and assets)";
+    EXPECT_TRUE(started(checked));
+    EXPECT_TRUE(started(before));
+    EXPECT_TRUE(started(before));
+
+    // A table changed, still sound: checked again, then trusted again.
+    std::ofstream(assets / "Database/LocalizingTable", std::ios::binary | std::ios::app) << "\n";
+    EXPECT_TRUE(started(checked));
+    EXPECT_TRUE(started(before));
+
+    const std::string template_ = (assets / "Templates/Background/Boss_Dungeon_1.json").string();
+    const std::string sound = [&]
+    {
+        std::ifstream in(template_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    Write(template_, "{");
+    EXPECT_EQ(Play(assets, data).exitCode, 1);
+    Write(template_, sound);
+    EXPECT_TRUE(started(checked));
 }
 
 TEST(BadInputApp, NumbersOutOfRangeAreRefusedWithAPlainMessage)

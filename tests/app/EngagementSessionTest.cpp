@@ -27,6 +27,7 @@
 #include "player/Player.h"
 #include "player/PlayerContext.h"
 #include "player/SnapshotDataProperty.h"
+#include "services/local/RunConfig.h"
 #include "services/local/SimulatedAdProvider.h"
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
@@ -69,10 +70,12 @@ protected:
         engine::PlayerPrefs::Reset();
         engine::Random::Shared().Seed(7);
         const std::string key(86, 'K');
-        config = data.Write("config.json", R"({"ads": {"sdkKey": ")" + key +
-                                               R"(", "unitId": "0123456789abcdef", "adSeconds": 3},
-                                                   "links": {"allowed": ["https://store.example/"],
-                                                             "store_page": "https://store.example/idlerpg"}})");
+        std::string error;
+        config = *services::RunConfig::Parse(R"({"ads": {"sdkKey": ")" + key +
+                                                 R"(", "unitId": "0123456789abcdef", "adSeconds": 3},
+                                                     "links": {"allowed": ["https://store.example/"],
+                                                               "store_page": "https://store.example/idlerpg"}})",
+                                             "config.json", error);
         engine.sceneManager().RegisterBuilder("GameScene", [](engine::Scene&) {});
         engine.sceneManager().LoadScene("GameScene");
         FrameworkComponents::Register();
@@ -80,7 +83,6 @@ protected:
         events.AddComponent<engine::ui::EventSystem>();
         focus = &engine::GameObject::Create("Focus").AddComponent<FocusRecorder>();
         engagement.SetAdPresenter(&presenter);
-        std::string error;
         const auto folder = data.Path() / "game";
         std::filesystem::create_directories(folder);
         // The device's preferences (the consent among them) go to the run's own cache folder.
@@ -113,7 +115,7 @@ protected:
     }
 
     testing_support::TempDir data;
-    std::filesystem::path config;
+    services::RunConfig config;
     engine::Engine engine{std::make_unique<engine::ManualClock>(kFrame)};
     FocusRecorder* focus = nullptr;
     app::WindowAdPresenter presenter;

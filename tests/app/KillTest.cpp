@@ -1,96 +1,16 @@
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
-#include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
-#include <poll.h>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
 
-// The headless game as a child process whose output is read line by line while it runs.
-class Game
-{
-public:
-    explicit Game(const std::vector<std::string>& args)
-    {
-        int fds[2];
-        EXPECT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv;
-        std::string program = IDLERPG_EXE_PATH;
-        argv.push_back(program.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~Game()
-    {
-        Kill();
-        ::close(out_);
-    }
-    // The next whole line, waiting at most `ms`; none at the end of the output or the time-out.
-    std::optional<std::string> Line(int ms)
-    {
-        for (;;)
-        {
-            if (const auto end = buffer_.find('\n'); end != std::string::npos)
-            {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return line;
-            }
-            pollfd p{out_, POLLIN, 0};
-            if (::poll(&p, 1, ms) <= 0)
-                return std::nullopt;
-            char chunk[4096];
-            const ssize_t n = ::read(out_, chunk, sizeof(chunk));
-            if (n <= 0)
-                return std::nullopt;
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    // The first line after the boot chain's own: who plays.
-    std::optional<std::string> FirstAfterBoot()
-    {
-        auto line = Line(20000);
-        while (line && (line->starts_with("scene ") || line->starts_with("title: ") ||
-                        line->starts_with("start-up: ") || line->starts_with("opening: ")))
-            line = Line(20000);
-        return line;
-    }
-    void Kill()
-    {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string buffer_;
-};
+using testing_support::GameProcess;
 
 // "stage S with G gold (saved DATE)" after a prefix; the date alone compares in time order.
 struct Saved
@@ -128,7 +48,7 @@ TEST(KillTest, EveryRestartLoadsAndNoAcknowledgedSaveIsLost)
     constexpr int kRounds = 24;
     for (int round = 0; round < kRounds; ++round)
     {
-        Game game(args);
+        GameProcess game(args);
         const auto first = game.FirstAfterBoot();
         ASSERT_TRUE(first) << "round " << round << ": the game did not start";
         if (const auto resumed = After(*first, "resumed the saved player at "))
@@ -190,7 +110,7 @@ TEST(KillTest, ADungeonRewardSurvivesAKillWhileItsPanelShows)
         "--assets",   IDLERPG_SOURCE_ASSETS, "--config", config.string(), "--result",
         "dungeon"};
     {
-        Game game(args);
+        GameProcess game(args);
         bool produced = false;
         bool savedAfter = false;
         while (!savedAfter)
@@ -204,7 +124,7 @@ TEST(KillTest, ADungeonRewardSurvivesAKillWhileItsPanelShows)
         }
         game.Kill();
     }
-    Game again(args);
+    GameProcess again(args);
     const auto first = again.FirstAfterBoot();
     ASSERT_TRUE(first);
     const auto resumed = After(*first, "resumed the saved player at ");

@@ -68,6 +68,7 @@ TEST(BadInput, EveryJsonErrorIsReportedWithTheFile)
         const auto parsed = JsonText::Parse(text, "Database/Json/X.json");
         EXPECT_FALSE(parsed.Ok()) << text;
         EXPECT_EQ(parsed.error.rfind("invalid JSON in Database/Json/X.json", 0), 0u) << parsed.error;
+        EXPECT_EQ(JsonText::ParseOrdered(text, "Database/Json/X.json").error, parsed.error) << text;
 
         const auto loaded = Template::Parse(text, "Templates/X");
         EXPECT_FALSE(loaded.value) << text;
@@ -81,6 +82,20 @@ TEST(BadInput, EveryJsonErrorIsReportedWithTheFile)
     Resources::SetRoot(previous);
     EXPECT_EQ(json.status, Resources::Status::Failed);
     EXPECT_EQ(json.message.rfind("invalid JSON in Templates/Big.json: ", 0), 0u) << json.message;
+}
+
+// Stored documents keep their keys in order and are bounded in depth like every other document.
+TEST(BadInput, OrderedDocumentsKeepTheirOrderAndTheDepthLimit)
+{
+    const auto ordered = JsonText::ParseOrdered(R"({"b": 1, "a": {"d": 2, "c": 3}})", "store/doc");
+    ASSERT_TRUE(ordered.Ok()) << ordered.error;
+    EXPECT_EQ(ordered.value.dump(), R"({"b":1,"a":{"d":2,"c":3}})");
+
+    const std::string deep =
+        std::string(JsonText::kMaxDepth + 1, '[') + std::string(JsonText::kMaxDepth + 1, ']');
+    const auto refused = JsonText::ParseOrdered(deep, "store/doc");
+    EXPECT_TRUE(refused.value.is_null());
+    EXPECT_NE(refused.error.find("nested deeper than 256 levels"), std::string::npos) << refused.error;
 }
 
 // Only regular files are read, and only up to a size: no FIFO blocks, no /dev/zero fills the memory.

@@ -1,6 +1,8 @@
 #include "engine/PlayerPrefs.h"
 
 #include "engine/Log.h"
+#include "support/FileFacts.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -14,15 +16,8 @@ namespace engine
 namespace
 {
 
+using testing_support::ReadFile;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class PlayerPrefsTest : public ::testing::Test
 {
@@ -109,21 +104,22 @@ TEST_F(PlayerPrefsTest, FailedSaveLeavesTheOldFileWhole)
     ASSERT_TRUE(PlayerPrefs::Save());
     const std::string saved = ReadFile(File());
 
-    // A folder where the temporary file should go makes the write fail.
-    fs::create_directory(File().string() + ".tmp");
-    PlayerPrefs::SetInt("level", 4);
-    EXPECT_FALSE(PlayerPrefs::Save());
+    // A disk that takes no more bytes makes the write fail.
+    {
+        testing_support::FileSizeLimit full(4);
+        PlayerPrefs::SetInt("level", 4);
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
     EXPECT_EQ(ReadFile(File()), saved);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(".tmp"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("File too large"), std::string::npos) << messages[0];
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1)
+        << "the temporary file is not left behind";
 
-    // A half-written temporary file from a crash is neither read nor kept.
-    fs::remove(File().string() + ".tmp");
-    tmp.Write(std::string(PlayerPrefs::kFileName) + ".tmp", "{\"level\": ");
+    // A half-written temporary file from a crash is not read.
+    tmp.Write(std::string(PlayerPrefs::kFileName) + ".tmp.Ab12Cd", "{\"level\": ");
     ASSERT_TRUE(PlayerPrefs::Open(tmp.Path()));
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
-    ASSERT_TRUE(PlayerPrefs::Save());
-    EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
 }
 
 TEST_F(PlayerPrefsTest, RefusesWhatCannotBeStoredFaithfully)

@@ -70,8 +70,10 @@ public:
         auth =
             std::make_unique<services::LocalAuthService>(*db, folder / "session.json", *signer, config_.auth);
         games = std::make_unique<services::LocalGameServicesClient>(*signer, config_.gameServices);
+        auto storeDb = services::SqliteDatabase::Open(folder / "cloud.db", error);
+        EXPECT_TRUE(storeDb) << error;
         store = std::make_unique<services::SqliteDocumentStore>(
-            *db,
+            std::move(storeDb),
             [this]
             {
                 const auto* user = auth->CurrentUser();
@@ -94,6 +96,8 @@ public:
     }
     ~FlowRun()
     {
+        // The store's answers still to come are posted before the queue is cleared.
+        store->Flush();
         Player::Reset();
         DataManager::UnloadTables();
         engine::MainThreadDispatcher::Shared().Clear();
@@ -103,7 +107,16 @@ public:
     FlowRun& operator=(const FlowRun&) = delete;
 
     NetworkManager& Network() { return NetworkManager::Instance(); }
-    void Frames(std::int64_t n) { engine_->RunFrames(n); }
+    // Each frame first waits for the store's thread, so the answers of the calls made in the
+    // frames before arrive in this one, as on a fast disk, whatever the machine's load.
+    void Frames(std::int64_t n)
+    {
+        for (std::int64_t i = 0; i < n; ++i)
+        {
+            store->Flush();
+            engine_->RunFrames(1);
+        }
+    }
     // Steps frames until `done`, at most `limit` of them; false when the limit came first.
     template <typename Done>
     bool FramesUntil(Done done, int limit = 600)

@@ -1,9 +1,13 @@
 #include "FlowWorld.h"
+#include "data/LocalizingManager.h"
 #include "player/CloudMessage.h"
 #include "player/PlayerCloudMessage.h"
 #include "player/PlayerDailyReward.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SnapshotDocument.h"
+
+#include <functional>
+#include <gmock/gmock.h>
 
 namespace
 {
@@ -181,10 +185,12 @@ TEST_F(NetworkManagerTest, AFailedFieldUploadGoesBackIntoTheChangeSetAndIsRetrie
     run.Frames(1);
     EXPECT_NE(StoredGold(run.Stored(uid)), 77.0);
     EXPECT_TRUE(run.Network().HasPendingWork());
+    EXPECT_THAT(run.Network().UnsavedText(), ::testing::HasSubstr("Gold"));
     run.SetStoreInjections({});
     run.Frames(70); // the first retry comes after 1 s
     EXPECT_EQ(StoredGold(run.Stored(uid)), 77.0);
     EXPECT_FALSE(run.Network().HasPendingWork());
+    EXPECT_EQ(run.Network().UnsavedText(), "") << "the retry carried it";
 }
 
 TEST_F(NetworkManagerTest, AFailedWholeWriteIsAFailureAndItsCompletionWaitsForTheRetry)
@@ -322,6 +328,79 @@ TEST_F(NetworkManagerTest, TheQuitUploadIsFlushed)
     run.engine().SendApplicationQuit();
     EXPECT_TRUE(run.Network().FlushForQuit(std::chrono::milliseconds(500)));
     EXPECT_EQ(StoredGold(run.Stored(run.Network().UserID())), 8.0);
+}
+
+// Writes that keep failing are not played on as if saved: after a few in a row the player is told
+// (once), and the quit says what is missing from the save instead of reporting success.
+TEST_F(NetworkManagerTest, WritesThatKeepFailingAreToldToThePlayerAndAtTheQuit)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(FlowRun&)> fault;
+        std::function<void(FlowRun&)> write;
+        const char* unsaved;
+    };
+    const auto failing = [](auto kind)
+    {
+        return [kind](FlowRun& run)
+        {
+            services::ServiceConfig::Store injections;
+            (injections.*kind).fail = Fail::Faulted;
+            run.SetStoreInjections(injections);
+        };
+    };
+    const auto upload = [](FlowRun& run) { run.Network().UploadDatabase(); };
+    const Case cases[] = {
+        {"field uploads fail", failing(&services::ServiceConfig::Store::update), upload, "changed fields (C"},
+        {"whole writes fail", failing(&services::ServiceConfig::Store::set),
+         [](FlowRun& run) { run.Network().ForceCommitData(nullptr); }, "the whole record"},
+        {"the database file is deleted",
+         [this](FlowRun&) { std::filesystem::remove(folder.Path() / "cloud.db"); }, upload,
+         "changed fields (C"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.Path() / "cloud.db");
+        std::filesystem::remove(folder.Path() / "session.json");
+        FlowRun run(folder.Path());
+        run.NewGuest();
+        int committed = 0;
+        auto counting = run.Network().OnCommitted.Connect([&](bool, const Json&) { ++committed; });
+        c.fault(run);
+        Player::Data().SetGold(31.0);
+        c.write(run);
+        run.Frames(60 * 2);
+        EXPECT_TRUE(run.toasts.shown.empty()) << "not at the first failures";
+        run.Frames(60 * 30);
+        const std::string notice = LocalizingManager::GetLocalizing(NetworkManager::kNotSavedTextKey);
+        EXPECT_EQ(run.toasts.shown, std::vector<std::string>{notice}) << "once";
+        EXPECT_EQ(committed, 0);
+        run.engine().SendApplicationQuit();
+        EXPECT_FALSE(run.Network().FlushForQuit(std::chrono::milliseconds(500)));
+        EXPECT_THAT(run.Network().UnsavedText(), ::testing::HasSubstr(c.unsaved));
+    }
+}
+
+// A whole write still on its way when the account is deleted would bring the save back after the
+// deletion: the deletion waits for its answer.
+TEST_F(NetworkManagerTest, DeletionWaitsForTheWritesOnTheirWay)
+{
+    services::ServiceConfig config;
+    config.store.set.delaySeconds = 1.0;
+    FlowRun run(folder.Path(), config);
+    run.NewGuest();
+    const std::string uid = run.Network().UserID();
+    Player::Data().SetGold(5.0);
+    run.Network().ForceCommitData(nullptr);
+    run.Network().DeleteUser();
+    run.Frames(30);
+    EXPECT_NE(run.auth->CurrentUser(), nullptr) << "not while the write is unanswered";
+    run.Frames(60);
+    EXPECT_EQ(run.quits, 1);
+    EXPECT_EQ(run.auth->CurrentUser(), nullptr);
+    EXPECT_TRUE(run.Stored(uid).is_null());
 }
 
 TEST_F(NetworkManagerTest, DeletionRemovesSaveAndUserOrShowsItsFailure)

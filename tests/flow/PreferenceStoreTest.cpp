@@ -27,6 +27,7 @@ protected:
     {
         RuntimePreference::Reset();
         LocalizingManager::SetLanguageSource({});
+        LocalizingManager::SetRunLanguage(std::nullopt);
     }
     testing_support::TempDir folder;
     PreferenceStore store{folder.Path() / "Cache"};
@@ -77,10 +78,23 @@ TEST_F(PreferenceStoreTest, TheLanguageFollowsTheSystemLocale)
 {
     const std::pair<const char*, eLanguage> cases[] = {{"ko_KR.UTF-8", eLanguage::Korean},
                                                        {"ja_JP.UTF-8", eLanguage::Japan},
+                                                       {"ja", eLanguage::Japan},
                                                        {"zh_TW.UTF-8", eLanguage::China1},
+                                                       {"zh_HK.Big5HKSCS", eLanguage::China1},
                                                        {"zh", eLanguage::China1},
                                                        {"zh_CN.UTF-8", eLanguage::China2},
+                                                       {"zh_SG", eLanguage::China2},
+                                                       {"zh_Hans", eLanguage::China2},
+                                                       {"zh-Hans", eLanguage::China2},
+                                                       {"zh_Hant_CN", eLanguage::China1},
+                                                       {"zh_Hans_HK", eLanguage::China2},
+                                                       {"zh_TW.GB18030@CN", eLanguage::China1},
+                                                       {"kok_IN", eLanguage::English},
+                                                       {"jam", eLanguage::English},
+                                                       {"zha_CN", eLanguage::English},
                                                        {"de_DE.UTF-8", eLanguage::English},
+                                                       {"C.UTF-8", eLanguage::English},
+                                                       {"POSIX", eLanguage::English},
                                                        {"", eLanguage::English}};
     for (const auto& [locale, language] : cases)
     {
@@ -93,12 +107,58 @@ TEST_F(PreferenceStoreTest, TheLanguageFollowsTheSystemLocale)
     }
 }
 
+TEST_F(PreferenceStoreTest, TheSystemLocaleIsTakenFromLcAllThenLcMessagesThenLang)
+{
+    struct Case
+    {
+        std::optional<std::string> all, messages, lang;
+        eLanguage language;
+    };
+    const Case cases[] = {
+        {"ko_KR.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", eLanguage::Korean},
+        {std::nullopt, "ja_JP.UTF-8", "zh_CN.UTF-8", eLanguage::Japan},
+        {"", "ja_JP.UTF-8", "zh_CN.UTF-8", eLanguage::Japan},
+        {std::nullopt, std::nullopt, "zh_CN.UTF-8", eLanguage::China2},
+        {"", "", "zh_CN.UTF-8", eLanguage::China2},
+        {std::nullopt, std::nullopt, std::nullopt, eLanguage::English},
+    };
+    for (const Case& c : cases)
+    {
+        const auto language = PreferenceStore::SystemLanguage(
+            [&](const char* name)
+            {
+                const std::string n = name;
+                return n == "LC_ALL"        ? c.all
+                       : n == "LC_MESSAGES" ? c.messages
+                       : n == "LANG"        ? c.lang
+                                            : std::nullopt;
+            });
+        EXPECT_EQ(language, c.language)
+            << c.all.value_or("-") << " " << c.messages.value_or("-") << " " << c.lang.value_or("-");
+    }
+}
+
 TEST_F(PreferenceStoreTest, TheSettingsDriveTheTextLanguage)
 {
     store.Load(eLanguage::Japan);
     EXPECT_EQ(LocalizingManager::GetCurrentLanguage(), eLanguage::Japan);
     RuntimePreference::Preference().Language = eLanguage::China2;
     EXPECT_EQ(LocalizingManager::GetCurrentLanguage(), eLanguage::China2);
+}
+
+// A language held for the run outlasts the settings' load and leaves their file as it was.
+TEST_F(PreferenceStoreTest, ARunLanguageHoldsOverTheSettingsAndIsNotSaved)
+{
+    LocalizingManager::SetRunLanguage(eLanguage::Korean);
+    store.Load(eLanguage::English);
+    EXPECT_EQ(LocalizingManager::GetCurrentLanguage(), eLanguage::Korean);
+    RuntimePreference::Preference().MuteMusic = true;
+    ASSERT_TRUE(store.Save());
+    LocalizingManager::SetRunLanguage(std::nullopt);
+    EXPECT_EQ(
+        Read(store.File()),
+        R"({"MuteMusic":true,"MuteSFX":false,"Vibration":true,"Notice":true,"ConsentedGDPR":false,"Language":2})");
+    EXPECT_EQ(LocalizingManager::GetCurrentLanguage(), eLanguage::English);
 }
 
 class ConsentTest : public testing_support::EngineFixture

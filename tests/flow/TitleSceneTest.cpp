@@ -3,11 +3,15 @@
 #include "FlowWorld.h"
 #include "battle/BattleComponents.h"
 #include "core/AddressablesSystem.h"
+#include "data/LocalizingManager.h"
+#include "engine/AudioBackend.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "flow/BootScenes.h"
 #include "flow/DeviceTimeCheck.h"
 #include "flow/GameSceneSetup.h"
@@ -86,7 +90,12 @@ public:
     {
         calls.push_back(resumed ? "PlayerReady resumed" : "PlayerReady new");
     }
-    void Quit() override { ++quits; }
+    void OpenStorePage() override { calls.push_back("OpenStorePage"); }
+    void Quit() override
+    {
+        calls.push_back("Quit");
+        ++quits;
+    }
 
     std::vector<std::string> calls;
     int configFailures = 0;
@@ -198,8 +207,68 @@ TEST_F(TitleSceneTest, AnOldAppStopsAtTheUpdateNotice)
     run->Frames(300);
     EXPECT_FALSE(driver->IsVisible("TitleScene/Btn_SceneChangeRect"));
     EXPECT_EQ(std::ranges::count(startup.calls, "StartTimeCheck"), 0);
+    EXPECT_EQ(driver->Text("TitleScene/NotifyNewVersionRect/Btn_Market"),
+              LocalizingManager::GetLocalizing(9611));
+    const auto& played = dynamic_cast<const engine::NullAudioBackend&>(run->engine().audio()).played();
+    EXPECT_EQ(std::ranges::count_if(played, [](const auto& p) { return p.clip == "Sound/UI/Popup_Open"; }), 1)
+        << "the notice opens with its sound";
     ASSERT_TRUE(driver->Click("TitleScene/NotifyNewVersionRect/Btn_Market"));
     EXPECT_EQ(startup.quits, 1);
+    const std::vector<std::string> last(startup.calls.end() - 2, startup.calls.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"OpenStorePage", "Quit"})) << "the store page, then the quit";
+}
+
+// Once the logo is in, a sweep of light crosses both its graphics in half a second, then rests for
+// a second and a quarter before the next.
+TEST_F(TitleSceneTest, TheLogoShineSweepsBothGraphicsAndRests)
+{
+    Start();
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/ConsentPreference/Dialog/Btn_Accept"));
+    const auto shine = [this](const char* path)
+    {
+        const auto* graphic = driver->Find(path)->GetComponent<engine::ui::Graphic>();
+        return graphic->material().GetFloat("_ShineLocation", -1.0f);
+    };
+    std::vector<float> sweep;
+    for (int frame = 0; frame < 240; ++frame)
+    {
+        run->Frames(1);
+        const float logo = shine("TitleScene/Img_Logo");
+        ASSERT_EQ(logo, shine("TitleScene/Img_Logo/TitleLogo")) << frame;
+        sweep.push_back(logo);
+    }
+    ASSERT_GE(*std::ranges::min_element(sweep), 0.0f) << "written every frame";
+    // Runs of frames in turn: sweeping (the value rising) and resting (held at 0).
+    std::vector<std::pair<bool, int>> runs;
+    for (std::size_t i = 1; i < sweep.size(); ++i)
+    {
+        const bool rising = sweep[i] > sweep[i - 1];
+        if (rising)
+            EXPECT_NEAR(sweep[i] - sweep[i - 1], 2.0f / 60.0f, 1e-4f) << i;
+        else
+            EXPECT_EQ(sweep[i], 0.0f) << i;
+        if (runs.empty() || runs.back().first != rising)
+            runs.push_back({rising, 0});
+        ++runs.back().second;
+    }
+    EXPECT_GT(*std::ranges::max_element(sweep), 0.95f);
+    // Whole runs only: the first and the last may be cut by the sampling window.
+    ASSERT_GE(runs.size(), 4u) << ::testing::PrintToString(runs);
+    for (std::size_t i = 1; i + 1 < runs.size(); ++i)
+        EXPECT_NEAR(runs[i].second, runs[i].first ? 29 : 76, 1)
+            << (runs[i].first ? "half a second of sweep" : "a second and a quarter of rest");
+}
+
+// The boot scenes' canvases scale to the part of the screen the device leaves free, as the
+// game's screens do.
+TEST_F(TitleSceneTest, TheTitleCanvasScalesToTheSafeAreasWidth)
+{
+    engine::Input::SetSafeAreaInset({.top = 80, .right = 30, .bottom = 0, .left = 60});
+    Start();
+    const auto* scaler = engine::GameObject::Find("TitleScene")->GetComponent<engine::ui::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_FLOAT_EQ(scaler->scaleFactor(), 450.0f / 2400.0f);
+    engine::Input::SetSafeAreaInset({});
 }
 
 // Every wait has an exit: a step that fails or never answers shows its notice; retry runs the step

@@ -96,7 +96,7 @@ TEST_F(AuthTest, DeletingTheUserRemovesItsSaveWithIt)
 {
     ASSERT_EQ(Run([&](auto done) { auth->SignInAnonymously(done); }), Status::Ok);
     const std::string uid = auth->CurrentUser()->Uid;
-    services::SqliteDocumentStore store(*db, [] { return std::string{}; });
+    services::SqliteDocumentStore store(Connection(), [] { return std::string{}; });
     std::string error;
     store.AdminSet("User", uid, {{"Gold", 5}}, error);
     store.AdminSet("User", "someone-else", {{"Gold", 6}}, error);

@@ -25,6 +25,14 @@ protected:
         db = services::SqliteDatabase::Open(folder.Path() / "cloud.db", error);
         ASSERT_TRUE(db) << error;
     }
+    // Another connection to the file, as the document store keeps its own.
+    std::unique_ptr<services::SqliteDatabase> Connection()
+    {
+        std::string error;
+        auto connection = services::SqliteDatabase::Open(folder.Path() / "cloud.db", error);
+        EXPECT_TRUE(connection) << error;
+        return connection;
+    }
     static std::size_t Drain() { return engine::MainThreadDispatcher::Shared().Drain(); }
 
     testing_support::TempDir folder;

@@ -16,14 +16,20 @@ using Json = DocumentStore::Json;
 class DocumentStoreTest : public services_test::DatabaseTest
 {
 protected:
-    DocumentStoreTest() : store(*db, [this] { return uid; }) {}
+    DocumentStoreTest() : store(Connection(), [this] { return uid; }) {}
+    // The answers of every call made so far.
+    std::size_t Answer()
+    {
+        store.Flush();
+        return Drain();
+    }
 
     DocumentStore::Read Get(const std::string& collection, const std::string& id)
     {
         std::optional<DocumentStore::Read> result;
         store.Get(collection, id, [&](DocumentStore::Read r) { result = std::move(r); });
         EXPECT_FALSE(result) << "answered inside the call";
-        Drain();
+        Answer();
         EXPECT_TRUE(result);
         return result.value_or(DocumentStore::Read{});
     }
@@ -33,7 +39,7 @@ protected:
         std::optional<Status> result;
         call([&](Status s, const std::string&) { result = s; });
         EXPECT_FALSE(result) << "answered inside the call";
-        Drain();
+        Answer();
         EXPECT_TRUE(result);
         return result.value_or(Status::Faulted);
     }
@@ -50,7 +56,7 @@ protected:
         std::optional<DocumentStore::Query> result;
         store.QueryGreater("PublicMessage", "Index", above,
                            [&](DocumentStore::Query q) { result = std::move(q); });
-        Drain();
+        Answer();
         return result.value_or(DocumentStore::Query{});
     }
     void Mail(std::int64_t index)
@@ -71,9 +77,10 @@ TEST_F(DocumentStoreTest, AWholeWriteAFieldUpdateAndAReadRoundTripAcrossAReopen)
     ASSERT_EQ(Set("me", {{"Gold", 10.0}, {"Name", "a"}}), Status::Ok);
     ASSERT_EQ(Update("me", {{"Gold", 25.5}, {"Stage", 3}}), Status::Ok);
     Reopen();
-    SqliteDocumentStore again(*db, [this] { return uid; });
+    SqliteDocumentStore again(Connection(), [this] { return uid; });
     std::optional<DocumentStore::Read> read;
     again.Get("User", "me", [&](DocumentStore::Read r) { read = std::move(r); });
+    again.Flush();
     Drain();
     ASSERT_TRUE(read);
     ASSERT_EQ(read->status, Status::Ok);
@@ -177,6 +184,56 @@ TEST_F(DocumentStoreTest, EachInjectedFailureReachesTheCaller)
         EXPECT_EQ(got, c.expected) << DocumentStore::StatusName(c.expected);
     }
     EXPECT_EQ(store.AdminGet("User", "me").body, (Json{{"Gold", 1}}));
+}
+
+} // namespace
+
+namespace
+{
+
+// The disk is held up (another connection keeps the write lock): the call still returns at once,
+// and the write goes through on the store's thread once the lock is free.
+TEST_F(DocumentStoreTest, AWriteWaitsForTheDiskOnTheStoresThreadNeverInTheCall)
+{
+    ASSERT_EQ(Set("me", {{"Gold", 1}}), Status::Ok);
+    auto other = Connection();
+    std::optional<Status> written;
+    {
+        services::SqliteDatabase::Transaction holding(*other);
+        store.Update("User", "me", {{"Gold", 2}}, [&](Status s, const std::string&) { written = s; });
+        Drain();
+        EXPECT_FALSE(written);
+        holding.Commit();
+    }
+    Answer();
+    EXPECT_EQ(written, Status::Ok);
+    EXPECT_EQ(Get("User", "me").body, (Json{{"Gold", 2}}));
+}
+
+// Calls made back to back, refused ones among them, are applied and answered in the order they
+// were made; a read sees the writes asked before it; closing the store finishes what was asked.
+TEST_F(DocumentStoreTest, CallsAreAppliedAndAnsweredInTheOrderTheyWereMade)
+{
+    std::vector<std::string> answers;
+    auto write = [&](std::string name)
+    {
+        return [&answers, name](Status s, const std::string&)
+        { answers.push_back(name + " " + DocumentStore::StatusName(s)); };
+    };
+    store.Set("User", "me", {{"Gold", 1}}, write("set"));
+    store.Update("User", "other", {{"Gold", 9}}, write("other"));
+    store.Update("User", "me", {{"Stage", 4}}, write("update"));
+    store.Get("User", "me", [&](DocumentStore::Read r) { answers.push_back("read " + r.body.dump()); });
+    store.Delete("User", "me", write("delete"));
+    store.Set("User", "me", {{"Gold", 3}}, write("again"));
+    Answer();
+    EXPECT_EQ(answers, (std::vector<std::string>{"set ok", "other denied", "update ok",
+                                                 R"(read {"Gold":1,"Stage":4})", "delete ok", "again ok"}));
+    {
+        SqliteDocumentStore closing(Connection(), [this] { return uid; });
+        closing.Update("User", "me", {{"Gold", 5}}, [](Status, const std::string&) {});
+    }
+    EXPECT_EQ(store.AdminGet("User", "me").body, (Json{{"Gold", 5}}));
 }
 
 } // namespace

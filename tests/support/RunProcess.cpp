@@ -2,9 +2,12 @@
 
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +25,26 @@ std::string ReadAll(const std::filesystem::path& p)
 }
 } // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args)
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const EnvironmentChanges& environment, const ProcessLimits& limits)
 {
+    // The child's environment is made here: between fork and exec only async-signal-safe calls.
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e)
+    {
+        const std::string_view entry(*e);
+        const std::string_view name = entry.substr(0, entry.find('='));
+        if (std::ranges::none_of(environment, [&](const auto& change) { return change.first == name; }))
+            variables.emplace_back(entry);
+    }
+    for (const auto& [name, value] : environment)
+        if (value)
+            variables.push_back(name + "=" + *value);
+    std::vector<char*> envp;
+    for (std::string& v : variables)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+
     TempDir dir("idlerpg-proc");
     const auto outPath = dir.Path() / "out";
     const auto errPath = dir.Path() / "err";
@@ -41,7 +62,13 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
-        execv(program.c_str(), argv.data());
+        if (limits.fileBytes)
+        {
+            const rlimit size{*limits.fileBytes, *limits.fileBytes};
+            if (setrlimit(RLIMIT_FSIZE, &size) != 0)
+                _exit(126);
+        }
+        execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     int status = 0;

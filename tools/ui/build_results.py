@@ -49,8 +49,9 @@ def tile_grid(name, pos, size, columns=7):
         "constraintCount": columns, "childAlignment": "UpperCenter"}}])
 
 
-def cost_button(name, pos, caption_key_text=""):
-    return button(name, anchors=CENTER, pos=pos, size=(720, 300), switch=True, children=[
+def cost_button(name, pos):
+    # The caption's longest language ("Summon x35") clears the sliced ends of the button's face.
+    return button(name, anchors=CENTER, pos=pos, size=(740, 300), switch=True, font=80, children=[
         node("Img_OwnRect", ([0, 0], [1, 0]), (0, 24), (-80, 100), pivot=(0.5, 0),
              components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
              children=[node("Text", components=[label("", 70, WHITE)])]),

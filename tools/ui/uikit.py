@@ -57,14 +57,14 @@ def frame(name, anchors=CENTER, pos=(0, 0), size=(2100, 1500), children=None, da
 
 
 def button(name, anchors=([0.5, 0], [0.5, 0]), pos=(0, 110), size=(700, 240), caption="", switch=None,
-           children=None, active=True):
+           children=None, active=True, font=90):
     comps = [image(sprite="Sprite/UI/Button_Normal", sliced=True, raycast=True)]
     if switch:
         comps.append({"type": "SwitchButton",
                       "fields": {"onImage": "Sprite/UI/Button_Normal", "offImage": "Sprite/UI/Button_Disabled"}})
     else:
         comps.append({"type": "Button"})
-    kids = [node("Text", components=[label(caption, 90, DARK, outline=False)])]
+    kids = [node("Text", components=[label(caption, font, DARK, outline=False)])]
     return node(name, anchors, pos, size, pivot=(0.5, 0), components=comps, children=kids + (children or []),
                 active=active)
 

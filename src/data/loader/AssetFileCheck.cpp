@@ -16,7 +16,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -236,32 +235,49 @@ struct TemplateWalk
             Add(defects, where, pointer, std::move(problem));
     }
 
-    void Walk(const nlohmann::json& node, std::string_view key, const std::string& pointer)
+    // Iterative, so that the walk's depth never rests on the call stack.
+    void Walk(const nlohmann::json& root)
     {
-        if (node.is_string())
+        struct Step
         {
-            const std::string& text = node.get_ref<const std::string&>();
-            if (key == "figure" && !text.empty())
+            const nlohmann::json* node;
+            std::string key;
+            std::string pointer;
+        };
+        std::vector<Step> pending{{&root, "", ""}};
+        while (!pending.empty())
+        {
+            const Step step = std::move(pending.back());
+            pending.pop_back();
+            const nlohmann::json& node = *step.node;
+            if (node.is_string())
+                CheckText(node.get_ref<const std::string&>(), step.key, step.pointer);
+            else if (node.is_object())
             {
-                anyFigure = true;
-                if (std::string problem = PackagedPath::Problem(text); !problem.empty())
-                    Add(defects, where, pointer, fmt::format("figure \"{}\": {}", text, problem));
-                else
-                    Check(text + std::string(AssetFileCheck::kFigureFile), pointer);
+                // Pushed in reverse, so the fields are met (and reported) in document order.
+                for (auto it = node.rbegin(); it != node.rend(); ++it)
+                    pending.push_back({&it.value(), it.key(), step.pointer + "/" + it.key()});
             }
-            else if ((key == "sprite" && !text.empty()) || EndsWithPng(text))
-                Check(text, pointer);
+            else if (node.is_array())
+            {
+                for (size_t i = node.size(); i-- > 0;)
+                    pending.push_back({&node[i], step.key, step.pointer + "/" + std::to_string(i)});
+            }
         }
-        else if (node.is_object())
+    }
+
+    void CheckText(const std::string& text, std::string_view key, const std::string& pointer)
+    {
+        if (key == "figure" && !text.empty())
         {
-            for (const auto& [name, value] : node.items())
-                Walk(value, name, pointer + "/" + name);
+            anyFigure = true;
+            if (std::string problem = PackagedPath::Problem(text); !problem.empty())
+                Add(defects, where, pointer, fmt::format("figure \"{}\": {}", text, problem));
+            else
+                Check(text + std::string(AssetFileCheck::kFigureFile), pointer);
         }
-        else if (node.is_array())
-        {
-            for (size_t i = 0; i < node.size(); ++i)
-                Walk(node[i], key, pointer + "/" + std::to_string(i));
-        }
+        else if ((key == "sprite" && !text.empty()) || EndsWithPng(text))
+            Check(text, pointer);
     }
 };
 
@@ -284,13 +300,13 @@ void CheckTemplates(Checker& checker, std::vector<TableDefect>& defects)
     for (const std::filesystem::path& file : files)
     {
         const std::string where = std::filesystem::relative(file, checker.Root(), ec).generic_string();
-        std::ifstream in(file, std::ios::binary);
-        // A template that does not parse is reported by the template check of the rows naming it.
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded())
+        // Read as every template is (bounded in size and depth); one that does not parse is
+        // reported by the template check.
+        const auto json = engine::Resources::LoadJson(where);
+        if (!json)
             continue;
         TemplateWalk walk{checker, where, defects};
-        walk.Walk(json, "", "");
+        walk.Walk(json.value);
         anyFigure = anyFigure || walk.anyFigure;
     }
     if (anyFigure)

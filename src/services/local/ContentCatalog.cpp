@@ -1,5 +1,7 @@
 #include "services/local/ContentCatalog.h"
 
+#include "engine/JsonText.h"
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -42,10 +44,11 @@ bool ContentCatalog::IsContained(std::string_view path)
 std::optional<ContentCatalog> ContentCatalog::Parse(const std::string& text, const std::string& where,
                                                     std::string& error)
 {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    const auto parsed = engine::JsonText::Parse(text, where);
+    const auto& json = parsed.value;
+    if (!json.is_object())
     {
-        error = where + ": not a JSON object";
+        error = parsed.Ok() ? where + ": not a JSON object" : parsed.error;
         return std::nullopt;
     }
     ContentCatalog catalog;

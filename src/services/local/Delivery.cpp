@@ -27,13 +27,22 @@ void PostWhenDue(double due, std::shared_ptr<std::function<void()>> job)
 
 void Delivery::Post(const ServiceConfig::Injection& injection, std::function<void()> job)
 {
-    if (injection.delaySeconds <= 0.0)
-    {
+    PostAt(Due(injection), std::move(job));
+}
+
+double Delivery::Due(const ServiceConfig::Injection& injection)
+{
+    return injection.delaySeconds <= 0.0 ? 0.0
+                                         : engine::Time::realtimeSinceStartup() + injection.delaySeconds;
+}
+
+void Delivery::PostAt(double due, std::function<void()> job)
+{
+    // The clock is the main thread's: only the job posted there reads it.
+    if (due <= 0.0)
         engine::MainThreadDispatcher::Shared().Post(std::move(job));
-        return;
-    }
-    PostWhenDue(engine::Time::realtimeSinceStartup() + injection.delaySeconds,
-                std::make_shared<std::function<void()>>(std::move(job)));
+    else
+        PostWhenDue(due, std::make_shared<std::function<void()>>(std::move(job)));
 }
 
 } // namespace services

@@ -1,10 +1,8 @@
 #include "services/local/EngagementConfig.h"
 
+#include "services/local/ConfigDocument.h"
+
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
 #include <type_traits>
 
 namespace services
@@ -13,20 +11,17 @@ namespace services
 namespace
 {
 
-using Json = nlohmann::json;
+using Json = ConfigDocument::Json;
 
 // Reads the keys of one section; a key of the wrong kind throws with its JSON pointer.
 class Section
 {
 public:
-    Section(const Json& root, const char* name) : pointer_(std::string("/") + name)
+    Section(ConfigDocument& doc, const char* name) : doc_(doc), pointer_(std::string("/") + name)
     {
-        const auto found = root.find(name);
-        if (found == root.end())
-            return;
-        if (!found->is_object())
-            throw std::runtime_error(pointer_ + ": expected an object");
-        object_ = &*found;
+        object_ = doc.Member(doc.Root(), "", name);
+        if (object_ && !object_->is_object())
+            ConfigDocument::Refuse(pointer_, "an object");
     }
 
     template <typename T, typename Check>
@@ -56,10 +51,13 @@ public:
         Read(
             key, out, [](const std::string&) { return true; }, "a text");
     }
-    void Path(const char* key, std::filesystem::path& out)
+    // A folder of the data folder, or (`anywhere`) one that need not be.
+    void Path(const char* key, std::filesystem::path& out, bool anywhere = false)
     {
         std::string text = out.string();
         Text(key, text);
+        if (!anywhere && !ConfigDocument::InsideDataFolder(text))
+            Bad(key, ConfigDocument::kInsideDataFolder);
         out = text;
     }
     void Flag(const char* key, bool& out)
@@ -79,17 +77,15 @@ public:
     }
     const Json* Find(const char* key) const
     {
-        if (!object_)
-            return nullptr;
-        const auto found = object_->find(key);
-        return found == object_->end() ? nullptr : &*found;
+        return object_ ? doc_.Member(*object_, pointer_, key) : nullptr;
     }
     [[noreturn]] void Bad(const char* key, const std::string& expected) const
     {
-        throw std::runtime_error(pointer_ + "/" + key + ": expected " + expected);
+        ConfigDocument::Refuse(pointer_ + "/" + key, expected);
     }
 
 private:
+    ConfigDocument& doc_;
     std::string pointer_;
     const Json* object_ = nullptr;
 };
@@ -99,9 +95,9 @@ bool AllOf(const std::string& text, std::size_t size, const char* allowed)
     return text.size() == size && text.find_first_not_of(allowed) == std::string::npos;
 }
 
-void ReadAds(const Json& root, EngagementConfig::Ads& ads)
+void ReadAds(ConfigDocument& doc, EngagementConfig::Ads& ads)
 {
-    Section s(root, "ads");
+    Section s(doc, "ads");
     s.Text("sdkKey", ads.sdkKey);
     s.Text("unitId", ads.unitId);
     if (!ads.sdkKey.empty() &&
@@ -142,55 +138,26 @@ void ReadAds(const Json& root, EngagementConfig::Ads& ads)
 
 } // namespace
 
-std::optional<EngagementConfig> EngagementConfig::Parse(const std::string& text, const std::string& where,
-                                                        std::string& error)
+void EngagementConfig::Read(ConfigDocument& doc)
 {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
-    {
-        error = where + ": not a JSON object";
-        return std::nullopt;
-    }
-    EngagementConfig config;
-    try
-    {
-        Section content(root, "content");
-        content.Path("remoteFolder", config.content.remoteFolder);
-        content.Path("cacheFolder", config.content.cacheFolder);
-        content.Count("checkAttempts", config.content.checkAttempts, 1, 100);
-        content.Seconds("stepTimeoutSeconds", config.content.stepTimeoutSeconds, 3600);
-        content.Count("failChecks", config.content.failChecks, 0, 1000);
-        content.Flag("checkNoAnswer", config.content.checkNoAnswer);
-        ReadAds(root, config.ads);
-        Section analytics(root, "analytics");
-        analytics.Text("dependencyStatus", config.analytics.dependencyStatus);
-        analytics.Flag("reachable", config.analytics.reachable);
-        analytics.Path("file", config.analytics.file);
-        analytics.Flag("failLogging", config.analytics.failLogging);
-        Section notifications(root, "notifications");
-        notifications.Path("scheduleFile", config.notifications.scheduleFile);
-        notifications.Path("pushFile", config.notifications.pushFile);
-        notifications.Flag("pushFails", config.notifications.pushFails);
-    }
-    catch (const std::runtime_error& e)
-    {
-        error = where + ": " + e.what();
-        return std::nullopt;
-    }
-    return config;
-}
-
-std::optional<EngagementConfig> EngagementConfig::Load(const std::filesystem::path& file, std::string& error)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    Section content(doc, "content");
+    // The simulated content server is a source outside the game's files, wherever it is.
+    content.Path("remoteFolder", this->content.remoteFolder, true);
+    content.Path("cacheFolder", this->content.cacheFolder);
+    content.Count("checkAttempts", this->content.checkAttempts, 1, 100);
+    content.Seconds("stepTimeoutSeconds", this->content.stepTimeoutSeconds, 3600);
+    content.Count("failChecks", this->content.failChecks, 0, 1000);
+    content.Flag("checkNoAnswer", this->content.checkNoAnswer);
+    ReadAds(doc, ads);
+    Section analytics(doc, "analytics");
+    analytics.Text("dependencyStatus", this->analytics.dependencyStatus);
+    analytics.Flag("reachable", this->analytics.reachable);
+    analytics.Path("file", this->analytics.file);
+    analytics.Flag("failLogging", this->analytics.failLogging);
+    Section notifications(doc, "notifications");
+    notifications.Path("scheduleFile", this->notifications.scheduleFile);
+    notifications.Path("pushFile", this->notifications.pushFile);
+    notifications.Flag("pushFails", this->notifications.pushFails);
 }
 
 } // namespace services

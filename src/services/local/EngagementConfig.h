@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace services
 {
+
+class ConfigDocument;
 
 // The settings of the content, ad, analytics and notification stand-ins, read from the sections
 // "content", "ads", "analytics" and "notifications" of the run's configuration file. Every
@@ -17,7 +18,7 @@ struct EngagementConfig
     {
         // A folder holding a newer catalogue and its files; empty: no content server.
         std::filesystem::path remoteFolder;
-        // Below the data folder unless absolute.
+        // In the data folder.
         std::filesystem::path cacheFolder = "ContentCache";
         // Catalogue checks before the start goes on with the content it has.
         int checkAttempts = 3;
@@ -69,9 +70,9 @@ struct EngagementConfig
         bool pushFails = false;
     } notifications;
 
-    static std::optional<EngagementConfig> Load(const std::filesystem::path& file, std::string& error);
-    static std::optional<EngagementConfig> Parse(const std::string& text, const std::string& where,
-                                                 std::string& error);
+    // Reads the four sections of the configuration over the defaults; throws ConfigDocument::Bad
+    // naming the key of a bad setting.
+    void Read(ConfigDocument& doc);
 };
 
 } // namespace services

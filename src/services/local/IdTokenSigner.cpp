@@ -1,5 +1,6 @@
 #include "services/local/IdTokenSigner.h"
 
+#include "engine/JsonText.h"
 #include "services/local/PrivateFile.h"
 #include "services/local/SecureRandom.h"
 
@@ -114,8 +115,8 @@ std::optional<nlohmann::json> IdTokenSigner::Check(const std::string& token) con
     const auto body = Unhex(payload);
     if (!body)
         return std::nullopt;
-    nlohmann::json claims = nlohmann::json::parse(*body, nullptr, false);
-    if (claims.is_discarded() || !claims.is_object())
+    nlohmann::json claims = engine::JsonText::Parse(*body, "the token").value;
+    if (!claims.is_object())
         return std::nullopt;
     return claims;
 }

@@ -1,5 +1,7 @@
 #include "services/local/JsonRemoteConfig.h"
 
+#include "engine/JsonText.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -17,10 +19,12 @@ std::unique_ptr<JsonRemoteConfig> JsonRemoteConfig::Load(const std::filesystem::
     }
     std::ostringstream text;
     text << in.rdbuf();
-    nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
-    if (values.is_discarded() || !values.is_object())
+    auto parsed = engine::JsonText::Parse(text.str(), file.string());
+    nlohmann::json& values = parsed.value;
+    if (!values.is_object())
     {
-        error = "the remote configuration " + file.string() + " is not a JSON object";
+        error = parsed.Ok() ? "the remote configuration " + file.string() + " is not a JSON object"
+                            : parsed.error;
         return nullptr;
     }
     return std::make_unique<JsonRemoteConfig>(std::move(values));

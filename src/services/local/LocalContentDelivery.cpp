@@ -1,5 +1,6 @@
 #include "services/local/LocalContentDelivery.h"
 
+#include "engine/FileReplacement.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "services/local/PostLater.h"
@@ -134,27 +135,31 @@ bool LocalContentDelivery::Holds(const ContentCatalog::Entry& entry) const
 bool LocalContentDelivery::Download(const ContentCatalog::Entry& entry, std::string& error) const
 {
     const fs::path target = cacheFolder_ / kFilesFolder / entry.file;
-    fs::path part = target;
-    part += ".part";
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    fs::copy_file(settings_.remoteFolder / entry.file, part, fs::copy_options::overwrite_existing, ec);
+    std::string reason;
+    const auto part = engine::FileReplacement::Begin(target, 0644, reason);
+    if (!part)
+    {
+        error = entry.file + ": cannot be put in the cache (" + reason + ")";
+        return false;
+    }
+    fs::copy_file(settings_.remoteFolder / entry.file, part->TemporaryPath(),
+                  fs::copy_options::overwrite_existing, ec);
     if (ec)
     {
         error = entry.file + ": cannot be downloaded (" + ec.message() + ")";
         return false;
     }
-    const auto hash = HashOfFile(part);
+    const auto hash = HashOfFile(part->TemporaryPath());
     if (!hash || *hash != entry.sha256)
     {
-        fs::remove(part, ec);
         error = entry.file + ": the downloaded bytes do not match the catalogue's hash; refused";
         return false;
     }
-    fs::rename(part, target, ec);
-    if (ec)
+    if (!part->Commit(reason))
     {
-        error = entry.file + ": cannot be put in the cache (" + ec.message() + ")";
+        error = entry.file + ": cannot be put in the cache (" + reason + ")";
         return false;
     }
     return true;
@@ -163,23 +168,13 @@ bool LocalContentDelivery::Download(const ContentCatalog::Entry& entry, std::str
 bool LocalContentDelivery::WriteCacheCatalog(const ContentCatalog& catalog, std::string& error) const
 {
     const fs::path file = cacheFolder_ / "catalog.json";
-    fs::path part = file;
-    part += ".part";
     std::error_code ec;
     fs::create_directories(cacheFolder_, ec);
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << catalog.ToText();
-        if (!out.flush())
-        {
-            error = part.string() + ": cannot be written";
-            return false;
-        }
-    }
-    fs::rename(part, file, ec);
-    if (ec)
-        error = file.string() + ": cannot be written (" + ec.message() + ")";
-    return !ec;
+    std::string reason;
+    if (engine::FileReplacement::Write(file, catalog.ToText(), 0644, reason))
+        return true;
+    error = file.string() + ": cannot be written (" + reason + ")";
+    return false;
 }
 
 void LocalContentDelivery::DownloadDependencies(const std::string& label,

@@ -1,53 +1,45 @@
 #include "services/local/PrivateFile.h"
 
+#include "engine/FileReplacement.h"
+#include "engine/Log.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace services
 {
 
+namespace
+{
+constexpr mode_t kOwnerOnly = 0600;
+
+std::string ErrnoText(int error)
+{
+    return std::error_code(error, std::generic_category()).message();
+}
+} // namespace
+
 bool PrivateFile::Write(const std::filesystem::path& file, const std::string& bytes, std::string& error)
 {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-    {
-        error = "cannot write " + temp.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    // The mode is set again in case the file was there before with a wider one.
-    bool ok = ::fchmod(fd, 0600) == 0;
-    std::size_t written = 0;
-    while (ok && written < bytes.size())
-    {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            written += static_cast<std::size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    const int saved = errno;
-    ::close(fd);
-    if (!ok || ::rename(temp.c_str(), file.c_str()) != 0)
-    {
-        error = "cannot write " + file.string() + ": " + std::strerror(ok ? errno : saved);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    std::string reason;
+    if (engine::FileReplacement::Write(file, bytes, kOwnerOnly, reason))
+        return true;
+    error = "cannot write " + file.string() + ": " + reason;
+    return false;
 }
 
 std::optional<std::string> PrivateFile::Read(const std::filesystem::path& file, std::string& error)
 {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
+        return std::nullopt;
+    if (!Guard(file, error))
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -58,6 +50,62 @@ std::optional<std::string> PrivateFile::Read(const std::filesystem::path& file, 
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+bool PrivateFile::Guard(const std::filesystem::path& file, std::string& error)
+{
+    struct stat info
+    {
+    };
+    if (::stat(file.c_str(), &info) != 0)
+    {
+        if (errno == ENOENT)
+            return true;
+        error = fmt::format("cannot check {}: {}", file.string(), ErrnoText(errno));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        error = fmt::format("{} is not a regular file", file.string());
+        return false;
+    }
+    // Another user could have written it, or read what it keeps.
+    if (info.st_uid != ::geteuid())
+    {
+        error = fmt::format("{} belongs to another user (uid {}), not to this one (uid {}); it is not used: "
+                            "remove it, or give it to this user with mode 0600",
+                            file.string(), info.st_uid, ::geteuid());
+        return false;
+    }
+    const mode_t mode = info.st_mode & 07777;
+    if ((mode & ~kOwnerOnly) == 0)
+        return true;
+    if (::chmod(file.c_str(), kOwnerOnly) != 0)
+    {
+        error = fmt::format("{} is open to other users (mode {:04o}) and cannot be made owner-only: {}",
+                            file.string(), mode, ErrnoText(errno));
+        return false;
+    }
+    engine::Log::Warning("{} was open to other users (mode {:04o}); it is owner-only (0600) again",
+                         file.string(), mode);
+    return true;
+}
+
+bool PrivateFile::Prepare(const std::filesystem::path& file, std::string& error)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kOwnerOnly);
+    if (fd >= 0)
+    {
+        // The mode was cut by the umask at most, never widened.
+        ::close(fd);
+        return true;
+    }
+    if (errno != EEXIST)
+    {
+        error = fmt::format("cannot create {}: {}", file.string(), ErrnoText(errno));
+        return false;
+    }
+    return Guard(file, error);
 }
 
 } // namespace services

@@ -1,12 +1,12 @@
 #include "services/local/RecordedNotifications.h"
 
+#include "engine/FileReplacement.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "services/local/PostLater.h"
 #include "services/local/SecureRandom.h"
 
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace services
@@ -26,21 +26,9 @@ std::string UtcText(std::int64_t seconds)
 
 void WriteWhole(const std::filesystem::path& file, const nlohmann::ordered_json& json)
 {
-    std::filesystem::path part = file;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << json.dump(1) << '\n';
-        if (!out.flush())
-        {
-            engine::Log::Error("notifications: cannot write {}", part.string());
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, file, ec);
-    if (ec)
-        engine::Log::Error("notifications: cannot write {} ({})", file.string(), ec.message());
+    std::string reason;
+    if (!engine::FileReplacement::Write(file, json.dump(1) + "\n", 0644, reason))
+        engine::Log::Error("notifications: cannot write {} ({})", file.string(), reason);
 }
 } // namespace
 

@@ -1,9 +1,6 @@
 #include "services/local/ServiceConfig.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
+#include "services/local/ConfigDocument.h"
 
 namespace services
 {
@@ -11,31 +8,17 @@ namespace services
 namespace
 {
 
-using Json = nlohmann::json;
-
-// A setting of the wrong kind: the message names the key by its JSON pointer.
-struct BadSetting : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
+using Json = ConfigDocument::Json;
 
 [[noreturn]] void Bad(const std::string& pointer, const std::string& expected)
 {
-    throw BadSetting((pointer.empty() ? std::string("/") : pointer) + ": expected " + expected);
+    ConfigDocument::Refuse(pointer, expected);
 }
 
-const Json* Member(const Json& object, const std::string& pointer, const char* key)
+void ReadNumber(ConfigDocument& doc, const Json& object, const std::string& pointer, const char* key,
+                double& out, double min, double max)
 {
-    if (!object.is_object())
-        Bad(pointer, "an object");
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-void ReadNumber(const Json& object, const std::string& pointer, const char* key, double& out, double min,
-                double max)
-{
-    if (const Json* v = Member(object, pointer, key))
+    if (const Json* v = doc.Member(object, pointer, key))
     {
         if (!v->is_number() || v->get<double>() < min || v->get<double>() > max)
             Bad(pointer + "/" + key, "a number from " + std::to_string(min) + " to " + std::to_string(max));
@@ -43,9 +26,9 @@ void ReadNumber(const Json& object, const std::string& pointer, const char* key,
     }
 }
 
-void ReadBool(const Json& object, const std::string& pointer, const char* key, bool& out)
+void ReadBool(ConfigDocument& doc, const Json& object, const std::string& pointer, const char* key, bool& out)
 {
-    if (const Json* v = Member(object, pointer, key))
+    if (const Json* v = doc.Member(object, pointer, key))
     {
         if (!v->is_boolean())
             Bad(pointer + "/" + key, "true or false");
@@ -53,9 +36,10 @@ void ReadBool(const Json& object, const std::string& pointer, const char* key, b
     }
 }
 
-void ReadString(const Json& object, const std::string& pointer, const char* key, std::string& out)
+void ReadString(ConfigDocument& doc, const Json& object, const std::string& pointer, const char* key,
+                std::string& out)
 {
-    if (const Json* v = Member(object, pointer, key))
+    if (const Json* v = doc.Member(object, pointer, key))
     {
         if (!v->is_string())
             Bad(pointer + "/" + key, "a text");
@@ -63,21 +47,27 @@ void ReadString(const Json& object, const std::string& pointer, const char* key,
     }
 }
 
-void ReadPath(const Json& object, const std::string& pointer, const char* key, std::filesystem::path& out)
+// A file of the data folder; `optional` lets an empty text mean none.
+void ReadPath(ConfigDocument& doc, const Json& object, const std::string& pointer, const char* key,
+              std::filesystem::path& out, bool optional = false)
 {
-    std::string text = out.string();
-    ReadString(object, pointer, key, text);
+    if (doc.Member(object, pointer, key) == nullptr)
+        return;
+    std::string text;
+    ReadString(doc, object, pointer, key, text);
+    if (!(optional && text.empty()) && !ConfigDocument::InsideDataFolder(text))
+        Bad(pointer + "/" + key, ConfigDocument::kInsideDataFolder);
     out = text;
 }
 
 template <typename E, std::size_t N>
-void ReadChoice(const Json& object, const std::string& pointer, const char* key, E& out,
+void ReadChoice(ConfigDocument& doc, const Json& object, const std::string& pointer, const char* key, E& out,
                 const std::pair<const char*, E> (&choices)[N])
 {
     std::string text;
-    if (Member(object, pointer, key) == nullptr)
+    if (doc.Member(object, pointer, key) == nullptr)
         return;
-    ReadString(object, pointer, key, text);
+    ReadString(doc, object, pointer, key, text);
     std::string names;
     for (const auto& [name, value] : choices)
     {
@@ -92,65 +82,70 @@ void ReadChoice(const Json& object, const std::string& pointer, const char* key,
     Bad(pointer + "/" + key, "one of " + names);
 }
 
-void ReadInjection(const Json& object, const std::string& pointer, const char* key,
+void ReadInjection(ConfigDocument& doc, const Json& object, const std::string& pointer, const char* key,
                    ServiceConfig::Injection& out)
 {
-    const Json* v = Member(object, pointer, key);
+    const Json* v = doc.Member(object, pointer, key);
     if (v == nullptr)
         return;
     const std::string here = pointer + "/" + key;
     using Fail = ServiceConfig::Injection::Fail;
     static constexpr std::pair<const char*, Fail> fails[] = {
         {"none", Fail::None}, {"canceled", Fail::Canceled}, {"faulted", Fail::Faulted}};
-    ReadChoice(*v, here, "fail", out.fail, fails);
-    ReadNumber(*v, here, "delay_seconds", out.delaySeconds, 0.0, 3600.0);
+    ReadChoice(doc, *v, here, "fail", out.fail, fails);
+    ReadNumber(doc, *v, here, "delay_seconds", out.delaySeconds, 0.0, 3600.0);
 }
 
-void ReadAll(const Json& root, ServiceConfig& c)
-{
-    ReadPath(root, "", "database", c.database);
-    ReadPath(root, "", "session_file", c.sessionFile);
-    ReadPath(root, "", "install_key_file", c.installKeyFile);
-    ReadPath(root, "", "remote_config", c.remoteConfigFile);
-    ReadBool(root, "", "report_saves", c.reportSaves);
+} // namespace
 
-    if (const Json* s = Member(root, "", "store"))
+void ServiceConfig::Read(ConfigDocument& doc)
+{
+    ServiceConfig& c = *this;
+    const Json& root = doc.Root();
+
+    ReadPath(doc, root, "", "database", c.database);
+    ReadPath(doc, root, "", "session_file", c.sessionFile);
+    ReadPath(doc, root, "", "install_key_file", c.installKeyFile);
+    ReadPath(doc, root, "", "remote_config", c.remoteConfigFile, true);
+    ReadBool(doc, root, "", "report_saves", c.reportSaves);
+
+    if (const Json* s = doc.Member(root, "", "store"))
     {
-        ReadInjection(*s, "/store", "get", c.store.get);
-        ReadInjection(*s, "/store", "set", c.store.set);
-        ReadInjection(*s, "/store", "update", c.store.update);
-        ReadInjection(*s, "/store", "delete", c.store.remove);
-        ReadInjection(*s, "/store", "query", c.store.query);
+        ReadInjection(doc, *s, "/store", "get", c.store.get);
+        ReadInjection(doc, *s, "/store", "set", c.store.set);
+        ReadInjection(doc, *s, "/store", "update", c.store.update);
+        ReadInjection(doc, *s, "/store", "delete", c.store.remove);
+        ReadInjection(doc, *s, "/store", "query", c.store.query);
     }
-    if (const Json* a = Member(root, "", "auth"))
+    if (const Json* a = doc.Member(root, "", "auth"))
     {
-        ReadInjection(*a, "/auth", "anonymous", c.auth.anonymous);
-        ReadInjection(*a, "/auth", "token", c.auth.token);
-        ReadInjection(*a, "/auth", "delete", c.auth.remove);
+        ReadInjection(doc, *a, "/auth", "anonymous", c.auth.anonymous);
+        ReadInjection(doc, *a, "/auth", "token", c.auth.token);
+        ReadInjection(doc, *a, "/auth", "delete", c.auth.remove);
     }
-    if (const Json* g = Member(root, "", "game_services"))
+    if (const Json* g = doc.Member(root, "", "game_services"))
     {
         using O = ServiceConfig::GameServices::Outcome;
         static constexpr std::pair<const char*, O> outcomes[] = {
             {"success", O::Success}, {"failure", O::Failure}, {"no_answer", O::NoAnswer}};
-        ReadChoice(*g, "/game_services", "outcome", c.gameServices.outcome, outcomes);
-        ReadString(*g, "/game_services", "account_id", c.gameServices.accountId);
-        ReadString(*g, "/game_services", "display_name", c.gameServices.displayName);
-        ReadString(*g, "/game_services", "email", c.gameServices.email);
-        ReadNumber(*g, "/game_services", "timeout_seconds", c.gameServices.timeoutSeconds, 0.1, 600.0);
+        ReadChoice(doc, *g, "/game_services", "outcome", c.gameServices.outcome, outcomes);
+        ReadString(doc, *g, "/game_services", "account_id", c.gameServices.accountId);
+        ReadString(doc, *g, "/game_services", "display_name", c.gameServices.displayName);
+        ReadString(doc, *g, "/game_services", "email", c.gameServices.email);
+        ReadNumber(doc, *g, "/game_services", "timeout_seconds", c.gameServices.timeoutSeconds, 0.1, 600.0);
         if (c.gameServices.accountId.empty())
             Bad("/game_services/account_id", "a text that is not empty");
     }
-    if (const Json* p = Member(root, "", "payments"))
+    if (const Json* p = doc.Member(root, "", "payments"))
     {
         using O = ServiceConfig::Payments::Outcome;
         static constexpr std::pair<const char*, O> outcomes[] = {
             {"paid", O::Paid}, {"canceled", O::Canceled}, {"failed", O::Failed}};
-        ReadChoice(*p, "/payments", "outcome", c.payments.outcome, outcomes);
+        ReadChoice(doc, *p, "/payments", "outcome", c.payments.outcome, outcomes);
     }
-    if (const Json* t = Member(root, "", "time"))
+    if (const Json* t = doc.Member(root, "", "time"))
     {
-        if (const Json* hosts = Member(*t, "/time", "hosts"))
+        if (const Json* hosts = doc.Member(*t, "/time", "hosts"))
         {
             if (!hosts->is_array())
                 Bad("/time/hosts", "a list of host names");
@@ -164,44 +159,44 @@ void ReadAll(const Json& root, ServiceConfig& c)
             }
         }
         double port = c.time.port;
-        ReadNumber(*t, "/time", "port", port, 1, 65535);
+        ReadNumber(doc, *t, "/time", "port", port, 1, 65535);
         if (port != static_cast<double>(static_cast<unsigned short>(port)))
             Bad("/time/port", "a whole number from 1 to 65535");
         c.time.port = static_cast<unsigned short>(port);
-        ReadNumber(*t, "/time", "connect_timeout_seconds", c.time.connectTimeoutSeconds, 0.01, 60.0);
-        ReadNumber(*t, "/time", "read_timeout_seconds", c.time.readTimeoutSeconds, 0.01, 60.0);
+        ReadNumber(doc, *t, "/time", "connect_timeout_seconds", c.time.connectTimeoutSeconds, 0.01, 60.0);
+        ReadNumber(doc, *t, "/time", "read_timeout_seconds", c.time.readTimeoutSeconds, 0.01, 60.0);
         double bytes = static_cast<double>(c.time.maxReplyBytes);
-        ReadNumber(*t, "/time", "max_reply_bytes", bytes, 16, 65536);
+        ReadNumber(doc, *t, "/time", "max_reply_bytes", bytes, 16, 65536);
         c.time.maxReplyBytes = static_cast<std::size_t>(bytes);
         std::string policy = c.time.trustLocalClockWhenUnreachable ? "trust_local" : "refuse";
-        ReadString(*t, "/time", "unreachable_policy", policy);
+        ReadString(doc, *t, "/time", "unreachable_policy", policy);
         if (policy != "trust_local" && policy != "refuse")
             Bad("/time/unreachable_policy", "\"trust_local\" or \"refuse\"");
         c.time.trustLocalClockWhenUnreachable = policy == "trust_local";
-        ReadNumber(*t, "/time", "budget_seconds", c.time.budgetSeconds, 0.1, 3600.0);
-        ReadBool(*t, "/time", "backend", c.time.backendTime);
+        ReadNumber(doc, *t, "/time", "budget_seconds", c.time.budgetSeconds, 0.1, 3600.0);
+        ReadBool(doc, *t, "/time", "backend", c.time.backendTime);
     }
-    if (const Json* m = Member(root, "", "commit"))
+    if (const Json* m = doc.Member(root, "", "commit"))
     {
-        ReadNumber(*m, "/commit", "retry_first_seconds", c.commit.retryFirstSeconds, 0.01, 600.0);
-        ReadNumber(*m, "/commit", "retry_max_seconds", c.commit.retryMaxSeconds, 0.01, 3600.0);
-        ReadNumber(*m, "/commit", "quit_flush_seconds", c.commit.quitFlushSeconds, 0.0, 60.0);
-        ReadNumber(*m, "/commit", "load_timeout_seconds", c.commit.loadTimeoutSeconds, 0.1, 600.0);
+        ReadNumber(doc, *m, "/commit", "retry_first_seconds", c.commit.retryFirstSeconds, 0.01, 600.0);
+        ReadNumber(doc, *m, "/commit", "retry_max_seconds", c.commit.retryMaxSeconds, 0.01, 3600.0);
+        ReadNumber(doc, *m, "/commit", "quit_flush_seconds", c.commit.quitFlushSeconds, 0.0, 60.0);
+        ReadNumber(doc, *m, "/commit", "load_timeout_seconds", c.commit.loadTimeoutSeconds, 0.1, 600.0);
     }
-    if (const Json* l = Member(root, "", "links"))
+    if (const Json* l = doc.Member(root, "", "links"))
     {
         const auto https = [](const Json& a)
         {
             return a.is_string() && a.get<std::string>().rfind("https://", 0) == 0 &&
                    a.get<std::string>().size() > 8;
         };
-        if (const Json* page = Member(*l, "/links", "store_page"))
+        if (const Json* page = doc.Member(*l, "/links", "store_page"))
         {
             if (!https(*page))
                 Bad("/links/store_page", "an https:// address");
             c.links.storePage = page->get<std::string>();
         }
-        if (const Json* allowed = Member(*l, "/links", "allowed"))
+        if (const Json* allowed = doc.Member(*l, "/links", "allowed"))
         {
             if (!allowed->is_array())
                 Bad("/links/allowed", "a list of https:// addresses");
@@ -216,47 +211,10 @@ void ReadAll(const Json& root, ServiceConfig& c)
     }
 }
 
-} // namespace
-
-std::optional<ServiceConfig> ServiceConfig::Load(const std::filesystem::path& file, std::string& error)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot read the configuration file " + file.string();
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
-}
-
-std::optional<ServiceConfig> ServiceConfig::Parse(const std::string& text, const std::string& where,
-                                                  std::string& error)
-{
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded())
-    {
-        error = "configuration " + where + " is not JSON";
-        return std::nullopt;
-    }
-    ServiceConfig config;
-    try
-    {
-        ReadAll(root, config);
-    }
-    catch (const BadSetting& e)
-    {
-        error = "configuration " + where + ": " + e.what();
-        return std::nullopt;
-    }
-    return config;
-}
-
 std::filesystem::path ServiceConfig::Resolve(const std::filesystem::path& dataFolder,
                                              const std::filesystem::path& path)
 {
-    return path.is_absolute() ? path : dataFolder / path;
+    return dataFolder / path;
 }
 
 } // namespace services

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace services
 {
+
+class ConfigDocument;
 
 // The settings of the local service stand-ins and of the online flow, read from the run's
 // configuration file (`--config FILE`). Every setting has a default that works offline, so a run
@@ -45,7 +46,7 @@ struct ServiceConfig
         }
     };
 
-    // Files, relative to the data folder unless absolute.
+    // Files of the data folder (the configuration cannot name others).
     std::filesystem::path database = "cloud.db";
     std::filesystem::path sessionFile = "session.json";
     std::filesystem::path installKeyFile = "install.key";
@@ -127,12 +128,10 @@ struct ServiceConfig
         std::string storePage;
     } links;
 
-    // Reads a configuration file over the defaults. None with `error` naming the file and the key.
-    static std::optional<ServiceConfig> Load(const std::filesystem::path& file, std::string& error);
-    // Reads configuration text; `where` names it in errors.
-    static std::optional<ServiceConfig> Parse(const std::string& text, const std::string& where,
-                                              std::string& error);
-    // A relative path from the configuration, below the data folder.
+    // Reads the settings of the configuration over the defaults; throws ConfigDocument::Bad naming
+    // the key of a bad setting.
+    void Read(ConfigDocument& doc);
+    // A path of the configuration, in the data folder.
     static std::filesystem::path Resolve(const std::filesystem::path& dataFolder,
                                          const std::filesystem::path& path);
 };

@@ -1,7 +1,12 @@
 #include "services/local/SqliteDatabase.h"
 
+#include "services/local/PrivateFile.h"
+
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <string>
+#include <utility>
 
 namespace services
 {
@@ -17,6 +22,30 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS documents("
                                 "CREATE TABLE IF NOT EXISTS payments("
                                 " transaction_id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,"
                                 " state TEXT NOT NULL, sequence INTEGER NOT NULL, granted_mark INTEGER);";
+
+// The tables this game keeps and their columns, in order: a database made by anything else is
+// refused at the start rather than failing in the middle of a save.
+constexpr std::pair<const char*, const char*> kTables[] = {
+    {"documents", "collection, id, body"},
+    {"accounts", "uid, game_player, providers"},
+    {"payments", "transaction_id, uid, product, state, sequence, granted_mark"},
+};
+
+// An error of SQLite's, with the file it happened in.
+std::runtime_error Failure(sqlite3* db, const char* message = nullptr)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    return std::runtime_error(std::string("the database ") + (file ? file : "") + ": " +
+                              (message ? message : sqlite3_errmsg(db)));
+}
+
+// The saves are the player's alone: the database is made (or kept) owner-only before SQLite opens
+// it, and SQLite gives its log files the database's mode.
+bool OwnerOnly(const std::filesystem::path& file, std::string& error)
+{
+    return PrivateFile::Prepare(file, error) && PrivateFile::Guard(file.string() + "-wal", error) &&
+           PrivateFile::Guard(file.string() + "-shm", error);
+}
 
 } // namespace
 
@@ -45,7 +74,7 @@ bool SqliteDatabase::Statement::Step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+    throw Failure(sqlite3_db_handle(stmt_), db_.ErrorText().c_str());
 }
 
 std::string SqliteDatabase::Statement::Text(int column) const
@@ -67,6 +96,8 @@ bool SqliteDatabase::Statement::IsNull(int column) const
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& file, std::string& error)
 {
+    if (!OwnerOnly(file, error))
+        return nullptr;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     {
@@ -75,7 +106,24 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
         sqlite3_close(db);
         return nullptr;
     }
+    // SQLite falls back to read-only when it may not write the file: every save would then fail.
+    struct stat opened = {};
+    std::string refusal;
+    if (sqlite3_db_readonly(db, "main") == 1)
+        refusal = "cannot write the database " + file.string() +
+                  ": it opens read-only (check the permissions of the file and of its folder)";
+    else if (::stat(file.c_str(), &opened) != 0)
+        refusal = "cannot find the database " + file.string() + " just opened";
+    if (!refusal.empty())
+    {
+        error = std::move(refusal);
+        sqlite3_close(db);
+        return nullptr;
+    }
     std::unique_ptr<SqliteDatabase> result(new SqliteDatabase(db, file));
+    result->device_ = opened.st_dev;
+    result->inode_ = opened.st_ino;
+    sqlite3_commit_hook(db, &SqliteDatabase::BeforeCommit, result.get());
     try
     {
         sqlite3_busy_timeout(db, 2000);
@@ -90,16 +138,53 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
         }
         if (!hasMark)
             result->Execute("ALTER TABLE payments ADD COLUMN granted_mark INTEGER");
+        result->CheckShape();
     }
     catch (const std::exception& e)
     {
-        error = "cannot use the database " + file.string() + ": " + e.what();
+        error = std::string("cannot use ") + e.what();
         return nullptr;
     }
     return result;
 }
 
+void SqliteDatabase::CheckShape()
+{
+    for (const auto& [table, expected] : kTables)
+    {
+        std::string columns;
+        auto info = Prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+        info.Bind(1, std::string_view(table));
+        while (info.Step())
+            columns += (columns.empty() ? "" : ", ") + info.Text(0);
+        if (columns != expected)
+            throw Failure(db_, ("it is not this game's: its table " + std::string(table) +
+                                " has the columns (" + columns + ") instead of (" + expected + ")")
+                                   .c_str());
+    }
+    // A damaged page is found now, not by the first save that reaches it.
+    auto check = Prepare("PRAGMA quick_check");
+    if (check.Step() && check.Text(0) != "ok")
+        throw Failure(db_, ("it is damaged (" + check.Text(0) + ")").c_str());
+}
+
 SqliteDatabase::SqliteDatabase(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+
+int SqliteDatabase::BeforeCommit(void* self)
+{
+    auto& db = *static_cast<SqliteDatabase*>(self);
+    struct stat now = {};
+    db.moved_ = ::stat(db.file_.c_str(), &now) != 0 || static_cast<std::uint64_t>(now.st_dev) != db.device_ ||
+                static_cast<std::uint64_t>(now.st_ino) != db.inode_;
+    return db.moved_ ? 1 : 0;
+}
+
+std::string SqliteDatabase::ErrorText() const
+{
+    if (moved_ && sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_COMMITHOOK)
+        return "it was deleted or replaced while the game ran; nothing more is written to it";
+    return sqlite3_errmsg(db_);
+}
 
 SqliteDatabase::~SqliteDatabase()
 {
@@ -115,10 +200,10 @@ SqliteDatabase::Statement SqliteDatabase::Prepare(const std::string& sql)
     {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db_));
+            throw Failure(db_);
         it = statements_.emplace(sql, stmt).first;
     }
-    return Statement(it->second);
+    return Statement(it->second, *this);
 }
 
 void SqliteDatabase::Execute(const char* sql)
@@ -126,9 +211,9 @@ void SqliteDatabase::Execute(const char* sql)
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK)
     {
-        std::string text = message ? message : sqlite3_errmsg(db_);
+        const auto failure = Failure(db_, moved_ || !message ? ErrorText().c_str() : message);
         sqlite3_free(message);
-        throw std::runtime_error(text);
+        throw failure;
     }
 }
 

@@ -14,8 +14,10 @@ struct sqlite3_stmt;
 namespace services
 {
 
-// One SQLite database file shared by the local stand-ins: write-ahead log with fully synchronous
-// commits, so a commit that returned is on disk. Values always reach SQL as bound parameters.
+// One SQLite database file of the local stand-ins: write-ahead log with fully synchronous commits,
+// so a commit that returned is on disk. Values always reach SQL as bound parameters. A file that
+// would open read-only is refused, and no commit goes into a file that was deleted or replaced
+// under the open connection. One thread at a time uses a connection.
 class SqliteDatabase
 {
 public:
@@ -23,7 +25,7 @@ public:
     class Statement
     {
     public:
-        explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+        Statement(sqlite3_stmt* stmt, const SqliteDatabase& db) : stmt_(stmt), db_(db) {}
         ~Statement();
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
@@ -38,6 +40,7 @@ public:
 
     private:
         sqlite3_stmt* stmt_;
+        const SqliteDatabase& db_;
     };
 
     // A write transaction; rolled back unless committed.
@@ -69,9 +72,19 @@ public:
 
 private:
     SqliteDatabase(sqlite3* db, std::filesystem::path file);
+    // The commit hook: refuses (rolls back) a commit when the path no longer names the open file.
+    static int BeforeCommit(void* self);
+    // Why the last call failed.
+    std::string ErrorText() const;
+    // Throws, naming the file, when a table is not the one this game makes or a page is damaged.
+    void CheckShape();
 
     sqlite3* db_;
     std::filesystem::path file_;
+    // The open file, as its path named it at the open.
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
+    bool moved_ = false;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 

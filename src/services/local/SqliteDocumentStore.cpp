@@ -1,5 +1,6 @@
 #include "services/local/SqliteDocumentStore.h"
 
+#include "engine/JsonText.h"
 #include "services/local/Delivery.h"
 
 #include <exception>
@@ -22,9 +23,9 @@ bool IsFieldName(const std::string& field)
 
 } // namespace
 
-SqliteDocumentStore::SqliteDocumentStore(SqliteDatabase& db, SessionUid session,
+SqliteDocumentStore::SqliteDocumentStore(std::unique_ptr<SqliteDatabase> db, SessionUid session,
                                          ServiceConfig::Store injections)
-    : db_(db), session_(std::move(session)), injections_(injections)
+    : db_(std::move(db)), session_(std::move(session)), injections_(injections)
 {
 }
 
@@ -45,88 +46,141 @@ std::string SqliteDocumentStore::Refusal(const std::string& collection, const st
     return "the game has no access to collection \"" + collection + "\"";
 }
 
-DocumentStore::Status SqliteDocumentStore::Injected(const ServiceConfig::Injection& injection,
-                                                    std::string& error)
+SqliteDocumentStore::Ticket SqliteDocumentStore::Check(const std::string& collection, const std::string& id,
+                                                       Access access,
+                                                       const ServiceConfig::Injection& injection) const
 {
-    return injection.Answer<Status>(error);
+    Ticket ticket;
+    ticket.due = Delivery::Due(injection);
+    if (std::string why = Refusal(collection, id, access); !why.empty())
+    {
+        ticket.status = Status::Denied;
+        ticket.error = collection + "/" + id + ": " + why;
+    }
+    else
+        ticket.status = injection.Answer<Status>(ticket.error);
+    return ticket;
 }
 
 // ---- game calls ---------------------------------------------------------------------------------
+// Refusals and injected failures are answered through the queue too, so answers keep call order.
 
 void SqliteDocumentStore::Get(const std::string& collection, const std::string& id, ReadDone done)
 {
-    Read result;
-    if (std::string why = Refusal(collection, id, Access::Read); !why.empty())
-        result = {Status::Denied, {}, collection + "/" + id + ": " + why};
-    else if (Injected(injections_.get, result.error) != Status::Ok)
-        result.status = Injected(injections_.get, result.error);
-    else
-        result = AdminGet(collection, id);
-    Delivery::Post(injections_.get, [done = std::move(done), result = std::move(result)]() mutable
-                   { done(std::move(result)); });
+    Ticket ticket = Check(collection, id, Access::Read, injections_.get);
+    worker_.Post(
+        [this, collection, id, ticket = std::move(ticket), done = std::move(done)]() mutable
+        {
+            Read result = ticket.status == Status::Ok ? ReadNow(collection, id)
+                                                      : Read{ticket.status, {}, std::move(ticket.error)};
+            Delivery::PostAt(ticket.due, [done = std::move(done), result = std::move(result)]() mutable
+                             { done(std::move(result)); });
+        });
+}
+
+void SqliteDocumentStore::Write(Ticket ticket, std::function<Status(std::string& error)> apply,
+                                WriteDone done)
+{
+    worker_.Post(
+        [ticket = std::move(ticket), apply = std::move(apply), done = std::move(done)]() mutable
+        {
+            std::string error = std::move(ticket.error);
+            const Status status = ticket.status == Status::Ok ? apply(error) : ticket.status;
+            Delivery::PostAt(ticket.due, [done = std::move(done), status, error = std::move(error)]
+                             { done(status, error); });
+        });
 }
 
 void SqliteDocumentStore::Set(const std::string& collection, const std::string& id, Json body, WriteDone done)
 {
-    std::string error = Refusal(collection, id, Access::Write);
-    Status status = Status::Denied;
-    if (!error.empty())
-        error = collection + "/" + id + ": " + error;
-    else if ((status = Injected(injections_.set, error)) == Status::Ok)
-        status = AdminSet(collection, id, body, error);
-    Delivery::Post(injections_.set, [done = std::move(done), status, error] { done(status, error); });
+    Write(
+        Check(collection, id, Access::Write, injections_.set),
+        [this, collection, id, body = std::move(body)](std::string& error)
+        { return SetNow(collection, id, body, error); },
+        std::move(done));
 }
 
 void SqliteDocumentStore::Update(const std::string& collection, const std::string& id, Json fields,
                                  WriteDone done)
 {
-    std::string error = Refusal(collection, id, Access::Write);
-    Status status = Status::Denied;
-    if (!error.empty())
-        error = collection + "/" + id + ": " + error;
-    else if ((status = Injected(injections_.update, error)) == Status::Ok)
-        status = AdminUpdate(collection, id, fields, error);
-    Delivery::Post(injections_.update, [done = std::move(done), status, error] { done(status, error); });
+    Write(
+        Check(collection, id, Access::Write, injections_.update),
+        [this, collection, id, fields = std::move(fields)](std::string& error)
+        { return UpdateNow(collection, id, fields, error); },
+        std::move(done));
 }
 
 void SqliteDocumentStore::Delete(const std::string& collection, const std::string& id, WriteDone done)
 {
-    std::string error = Refusal(collection, id, Access::Write);
-    Status status = Status::Denied;
-    if (!error.empty())
-        error = collection + "/" + id + ": " + error;
-    else if ((status = Injected(injections_.remove, error)) == Status::Ok)
-        status = AdminDelete(collection, id, error);
-    Delivery::Post(injections_.remove, [done = std::move(done), status, error] { done(status, error); });
+    Write(
+        Check(collection, id, Access::Write, injections_.remove),
+        [this, collection, id](std::string& error) { return DeleteNow(collection, id, error); },
+        std::move(done));
 }
 
 void SqliteDocumentStore::QueryGreater(const std::string& collection, const std::string& field,
                                        std::int64_t value, QueryDone done)
 {
-    Query result;
-    if (std::string why = Refusal(collection, {}, Access::Read); collection != kPublicMessageCollection)
-        result = {
-            Status::Denied, {}, collection + ": " + (why.empty() ? "queries reach only public mail" : why)};
-    else if (Injected(injections_.query, result.error) != Status::Ok)
-        result.status = Injected(injections_.query, result.error);
-    else
-        result = AdminQueryGreater(collection, field, value);
-    Delivery::Post(injections_.query, [done = std::move(done), result = std::move(result)]() mutable
-                   { done(std::move(result)); });
+    Ticket ticket = Check(collection, {}, Access::Read, injections_.query);
+    if (collection != kPublicMessageCollection)
+    {
+        const std::string why = Refusal(collection, {}, Access::Read);
+        ticket.status = Status::Denied;
+        ticket.error = collection + ": " + (why.empty() ? "queries reach only public mail" : why);
+    }
+    worker_.Post(
+        [this, collection, field, value, ticket = std::move(ticket), done = std::move(done)]() mutable
+        {
+            Query result = ticket.status == Status::Ok ? QueryNow(collection, field, value)
+                                                       : Query{ticket.status, {}, std::move(ticket.error)};
+            Delivery::PostAt(ticket.due, [done = std::move(done), result = std::move(result)]() mutable
+                             { done(std::move(result)); });
+        });
 }
 
 // ---- admin --------------------------------------------------------------------------------------
 
 DocumentStore::Read SqliteDocumentStore::AdminGet(const std::string& collection, const std::string& id)
 {
+    return worker_.Call([&] { return ReadNow(collection, id); });
+}
+
+DocumentStore::Status SqliteDocumentStore::AdminSet(const std::string& collection, const std::string& id,
+                                                    const Json& body, std::string& error)
+{
+    return worker_.Call([&] { return SetNow(collection, id, body, error); });
+}
+
+DocumentStore::Status SqliteDocumentStore::AdminUpdate(const std::string& collection, const std::string& id,
+                                                       const Json& fields, std::string& error)
+{
+    return worker_.Call([&] { return UpdateNow(collection, id, fields, error); });
+}
+
+DocumentStore::Status SqliteDocumentStore::AdminDelete(const std::string& collection, const std::string& id,
+                                                       std::string& error)
+{
+    return worker_.Call([&] { return DeleteNow(collection, id, error); });
+}
+
+DocumentStore::Query SqliteDocumentStore::AdminQueryGreater(const std::string& collection,
+                                                            const std::string& field, std::int64_t value)
+{
+    return worker_.Call([&] { return QueryNow(collection, field, value); });
+}
+
+// ---- on the store's thread ----------------------------------------------------------------------
+
+DocumentStore::Read SqliteDocumentStore::ReadNow(const std::string& collection, const std::string& id)
+{
     try
     {
-        auto stmt = db_.Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
+        auto stmt = db_->Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
         stmt.Bind(1, collection).Bind(2, id);
         if (!stmt.Step())
             return {Status::NotFound, {}, {}};
-        Json body = Json::parse(stmt.Text(0), nullptr, false);
-        if (body.is_discarded() || !body.is_object())
+        Json body = engine::JsonText::ParseOrdered(stmt.Text(0), collection + "/" + id).value;
+        if (!body.is_object())
             return {Status::Faulted, {}, collection + "/" + id + ": the stored body is not a JSON object"};
         return {Status::Ok, std::move(body), {}};
     }
@@ -136,8 +190,8 @@ DocumentStore::Read SqliteDocumentStore::AdminGet(const std::string& collection,
     }
 }
 
-DocumentStore::Status SqliteDocumentStore::AdminSet(const std::string& collection, const std::string& id,
-                                                    const Json& body, std::string& error)
+DocumentStore::Status SqliteDocumentStore::SetNow(const std::string& collection, const std::string& id,
+                                                  const Json& body, std::string& error)
 {
     if (!body.is_object())
     {
@@ -146,8 +200,8 @@ DocumentStore::Status SqliteDocumentStore::AdminSet(const std::string& collectio
     }
     try
     {
-        auto stmt = db_.Prepare("INSERT INTO documents(collection, id, body) VALUES (?1, ?2, ?3)"
-                                " ON CONFLICT(collection, id) DO UPDATE SET body = excluded.body");
+        auto stmt = db_->Prepare("INSERT INTO documents(collection, id, body) VALUES (?1, ?2, ?3)"
+                                 " ON CONFLICT(collection, id) DO UPDATE SET body = excluded.body");
         stmt.Bind(1, collection).Bind(2, id).Bind(3, body.dump());
         stmt.Step();
         return Status::Ok;
@@ -159,8 +213,8 @@ DocumentStore::Status SqliteDocumentStore::AdminSet(const std::string& collectio
     }
 }
 
-DocumentStore::Status SqliteDocumentStore::AdminUpdate(const std::string& collection, const std::string& id,
-                                                       const Json& fields, std::string& error)
+DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collection, const std::string& id,
+                                                     const Json& fields, std::string& error)
 {
     if (!fields.is_object())
     {
@@ -169,26 +223,26 @@ DocumentStore::Status SqliteDocumentStore::AdminUpdate(const std::string& collec
     }
     try
     {
-        SqliteDatabase::Transaction transaction(db_);
+        SqliteDatabase::Transaction transaction(*db_);
         Json body;
         {
-            auto read = db_.Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
+            auto read = db_->Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
             read.Bind(1, collection).Bind(2, id);
             if (!read.Step())
             {
                 error = collection + "/" + id + ": no such document to update";
                 return Status::NotFound;
             }
-            body = Json::parse(read.Text(0), nullptr, false);
+            body = engine::JsonText::ParseOrdered(read.Text(0), collection + "/" + id).value;
         }
-        if (body.is_discarded() || !body.is_object())
+        if (!body.is_object())
         {
             error = collection + "/" + id + ": the stored body is not a JSON object";
             return Status::Faulted;
         }
         for (const auto& [key, value] : fields.items())
             body[key] = value;
-        auto write = db_.Prepare("UPDATE documents SET body = ?3 WHERE collection = ?1 AND id = ?2");
+        auto write = db_->Prepare("UPDATE documents SET body = ?3 WHERE collection = ?1 AND id = ?2");
         write.Bind(1, collection).Bind(2, id).Bind(3, body.dump());
         write.Step();
         transaction.Commit();
@@ -201,12 +255,12 @@ DocumentStore::Status SqliteDocumentStore::AdminUpdate(const std::string& collec
     }
 }
 
-DocumentStore::Status SqliteDocumentStore::AdminDelete(const std::string& collection, const std::string& id,
-                                                       std::string& error)
+DocumentStore::Status SqliteDocumentStore::DeleteNow(const std::string& collection, const std::string& id,
+                                                     std::string& error)
 {
     try
     {
-        auto stmt = db_.Prepare("DELETE FROM documents WHERE collection = ?1 AND id = ?2");
+        auto stmt = db_->Prepare("DELETE FROM documents WHERE collection = ?1 AND id = ?2");
         stmt.Bind(1, collection).Bind(2, id);
         stmt.Step();
         return Status::Ok;
@@ -218,22 +272,22 @@ DocumentStore::Status SqliteDocumentStore::AdminDelete(const std::string& collec
     }
 }
 
-DocumentStore::Query SqliteDocumentStore::AdminQueryGreater(const std::string& collection,
-                                                            const std::string& field, std::int64_t value)
+DocumentStore::Query SqliteDocumentStore::QueryNow(const std::string& collection, const std::string& field,
+                                                   std::int64_t value)
 {
     if (!IsFieldName(field))
         return {Status::Faulted, {}, collection + ": \"" + field + "\" is not a field name"};
     try
     {
         Query result{Status::Ok, {}, {}};
-        auto stmt = db_.Prepare("SELECT id, body FROM documents WHERE collection = ?1"
-                                " AND json_valid(body) AND json_type(body, ?2) = 'integer'"
-                                " AND json_extract(body, ?2) > ?3"
-                                " ORDER BY json_extract(body, ?2)");
+        auto stmt = db_->Prepare("SELECT id, body FROM documents WHERE collection = ?1"
+                                 " AND json_valid(body) AND json_type(body, ?2) = 'integer'"
+                                 " AND json_extract(body, ?2) > ?3"
+                                 " ORDER BY json_extract(body, ?2)");
         stmt.Bind(1, collection).Bind(2, "$." + field).Bind(3, value);
         while (stmt.Step())
         {
-            Json body = Json::parse(stmt.Text(1), nullptr, false);
+            Json body = engine::JsonText::ParseOrdered(stmt.Text(1), collection).value;
             if (body.is_object())
                 result.documents.push_back(std::move(body));
         }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "services/DocumentStore.h"
+#include "services/local/SerialWorker.h"
 #include "services/local/ServiceConfig.h"
 #include "services/local/SqliteDatabase.h"
 
 #include <functional>
+#include <memory>
 
 namespace services
 {
@@ -12,13 +14,19 @@ namespace services
 // The local cloud document database on SQLite: one row per document, its body as JSON text.
 // A game session may read and write only "User/{its signed-in uid}" and may only read
 // "PublicMessage"; the admin calls (tests, the mail command) are not bound by that.
+//
+// The store keeps its own connection on its own thread, so a durable commit never holds up the
+// frame: calls are checked on the caller's thread, applied in the order they were made (a read sees
+// every write asked before it), and answered through the main-thread dispatcher. Closing the store
+// finishes what was asked.
 class SqliteDocumentStore final : public DocumentStore
 {
 public:
-    // The uid of the signed-in session; empty while nobody is signed in.
+    // The uid of the signed-in session; empty while nobody is signed in. Asked on the caller's thread.
     using SessionUid = std::function<std::string()>;
 
-    SqliteDocumentStore(SqliteDatabase& db, SessionUid session, ServiceConfig::Store injections = {});
+    SqliteDocumentStore(std::unique_ptr<SqliteDatabase> db, SessionUid session,
+                        ServiceConfig::Store injections = {});
 
     void Get(const std::string& collection, const std::string& id, ReadDone done) override;
     void Set(const std::string& collection, const std::string& id, Json body, WriteDone done) override;
@@ -28,8 +36,10 @@ public:
                       QueryDone done) override;
 
     void SetInjections(const ServiceConfig::Store& injections) { injections_ = injections; }
+    // Blocks until every call made so far is applied and its answer posted to the main thread.
+    void Flush() { worker_.Flush(); }
 
-    // ---- admin: synchronous, without the session rule ----
+    // ---- admin: synchronous, in turn after the calls made before, without the session rule ----
     Read AdminGet(const std::string& collection, const std::string& id);
     Status AdminSet(const std::string& collection, const std::string& id, const Json& body,
                     std::string& error);
@@ -47,13 +57,34 @@ private:
         Read,
         Write,
     };
+    // What the caller's thread settles before the call joins the queue: a refusal by the session
+    // rule or an injected failure (`status` not Ok, with `error`), and when the answer is due.
+    struct Ticket
+    {
+        Status status = Status::Ok;
+        std::string error;
+        double due = 0.0;
+    };
+    Ticket Check(const std::string& collection, const std::string& id, Access access,
+                 const ServiceConfig::Injection& injection) const;
     // Empty when the session may do it, else why not.
     std::string Refusal(const std::string& collection, const std::string& id, Access access) const;
-    static Status Injected(const ServiceConfig::Injection& injection, std::string& error);
+    // A write through the queue: `apply` runs on the store's thread unless the ticket refused it.
+    void Write(Ticket ticket, std::function<Status(std::string& error)> apply, WriteDone done);
 
-    SqliteDatabase& db_;
+    // ---- on the store's thread ----
+    Read ReadNow(const std::string& collection, const std::string& id);
+    Status SetNow(const std::string& collection, const std::string& id, const Json& body, std::string& error);
+    Status UpdateNow(const std::string& collection, const std::string& id, const Json& fields,
+                     std::string& error);
+    Status DeleteNow(const std::string& collection, const std::string& id, std::string& error);
+    Query QueryNow(const std::string& collection, const std::string& field, std::int64_t value);
+
+    std::unique_ptr<SqliteDatabase> db_;
     SessionUid session_;
     ServiceConfig::Store injections_;
+    // Last, so it stops (finishing the queue) before the connection closes.
+    SerialWorker worker_;
 };
 
 } // namespace services

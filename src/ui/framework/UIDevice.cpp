@@ -2,13 +2,6 @@
 
 #include "engine/Input.h"
 
-#include <algorithm>
-
-namespace
-{
-UIDevice::Inset current;
-}
-
 int UIDevice::ScreenWidth()
 {
     return engine::Input::screenWidth();
@@ -21,17 +14,5 @@ int UIDevice::ScreenHeight()
 
 engine::Rect UIDevice::SafeArea()
 {
-    const float w = static_cast<float>(ScreenWidth()), h = static_cast<float>(ScreenHeight());
-    const float x = std::clamp(current.left, 0.0f, w), y = std::clamp(current.bottom, 0.0f, h);
-    return {x, y, std::max(0.0f, w - x - current.right), std::max(0.0f, h - y - current.top)};
-}
-
-void UIDevice::SetInset(Inset inset)
-{
-    current = inset;
-}
-
-UIDevice::Inset UIDevice::inset()
-{
-    return current;
+    return engine::Input::safeArea();
 }

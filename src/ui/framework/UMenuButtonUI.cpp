@@ -149,17 +149,14 @@ void UMenuButtonUI::Highlight(eSubUI value)
 
 void UMenuButtonUI::SetSubUI(eSubUI value)
 {
-    _setting = true;
+    // The highlight comes back through the panel's change event.
     if (UMainUI* main = UIManager::Instance().Main())
         main->SetSubUI(value);
-    _setting = false;
-    Highlight(value == _currentMenu ? eSubUI::None : value);
 }
 
 void UMenuButtonUI::OnMainSubUIChanged(eSubUI value)
 {
-    if (!_setting && value == eSubUI::None)
-        Highlight(eSubUI::None);
+    Highlight(value);
 }
 
 void UMenuButtonUI::OnClickMenu(eSubUI value)

@@ -42,8 +42,9 @@ public:
     void ChangeDailyQuestBadge(bool onlyAdvertisements);
     SwitchImage* PostBadge() const { return _postBadgeImage; }
     SwitchImage* DailyQuestBadge() const { return _dailyQuestsBadgeImage; }
-    // The highlight follows the panel, whatever closed its screen (its own close button, the back
-    // key, a tap beside it). The bar is bound before the panel, so the container links them.
+    // The highlight follows every change of the panel, whatever made it (the bar, its own close
+    // button, the back key, a tap beside it, a shortcut that opens a screen directly). The bar is
+    // bound before the panel, so the container links them.
     void FollowPanel(UMainUI& main);
 
 protected:
@@ -58,7 +59,6 @@ private:
     std::array<UAttentionButton*, UMainUI::kSubUICount> _buttonDic{};
     UAttentionButton* _encyclopediaAttentionButton = nullptr;
     eSubUI _currentMenu = eSubUI::None;
-    bool _setting = false;
     engine::Connection _mainChanges;
     engine::Connection _dailyQuestBadge;
     SwitchImage* _dailyQuestsBadgeImage = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UBattleCutsceneUI.h"
 #include "ui/hud/UCoinEffectUI.h"
+#include "ui/hud/UQuestHandUI.h"
 #include "ui/hud/URequestReviewPopupUI.h"
 #include "ui/hud/USlideNotificationViewer.h"
 #include "ui/hud/UStageUI.h"
@@ -48,6 +49,11 @@ USlideNotificationViewer* HudLink::SlideNotificationViewer()
 UTooltipUI* HudLink::Tooltip()
 {
     return ScreenAs<UTooltipUI>(GameUI::Row::Tooltip);
+}
+
+UQuestHandUI* HudLink::QuestHand()
+{
+    return ScreenAs<UQuestHandUI>(GameUI::Row::QuestHandUI);
 }
 
 URequestReviewPopupUI* HudLink::RequestReview()

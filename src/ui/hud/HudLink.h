@@ -5,6 +5,7 @@
 #include "player/TooltipLink.h"
 
 class UCoinEffectUI;
+class UQuestHandUI;
 class URequestReviewPopupUI;
 class USlideNotificationViewer;
 class UStageUI;
@@ -43,5 +44,6 @@ public:
     static UCoinEffectUI* CoinEffect();
     static USlideNotificationViewer* SlideNotificationViewer();
     static UTooltipUI* Tooltip();
+    static UQuestHandUI* QuestHand();
     static URequestReviewPopupUI* RequestReview();
 };

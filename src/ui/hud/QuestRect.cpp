@@ -197,17 +197,16 @@ void QuestRect::MoveQuestRelevantUI()
     if (!main || !bar)
         return;
     const int type = static_cast<int>(quest->ConditionType);
-    if (type >= 0 && type <= 7)
-    {
-        if (main->SubUI() == eSubUI::Status)
-            return;
-        bar->SetSubUI(eSubUI::Status);
-        // After the switch, which stops the background catching touches while it closes the old one.
+    // The store's summon tab comes with the store screen; it opens on its first tab until then.
+    const eSubUI target = type >= 0 && type <= 7     ? eSubUI::Status
+                          : type >= 10 && type <= 12 ? eSubUI::Store
+                          : type >= 13 && type <= 15 ? eSubUI::BattleContents
+                                                     : eSubUI::None;
+    // A screen already open stays open (the bar's own tap would close it).
+    if (target == eSubUI::None || main->SubUI() == target)
+        return;
+    bar->SetSubUI(target);
+    // After the switch, which stops the background catching touches while it closes the old one.
+    if (target == eSubUI::Status)
         main->SetBackgroundCatchesTouches(true);
-    }
-    else if (type >= 10 && type <= 12)
-        // The store's summon tab comes with the store screen; it opens on its first tab until then.
-        bar->SetSubUI(eSubUI::Store);
-    else if (type >= 13 && type <= 15)
-        bar->SetSubUI(eSubUI::BattleContents);
 }

@@ -12,6 +12,8 @@
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/ButtonEventHooker.h"
+#include "ui/hud/HudLink.h"
+#include "ui/hud/UQuestHandUI.h"
 
 void UGuideUI::InitReference()
 {
@@ -62,9 +64,9 @@ void UGuideUI::Enable()
 {
     if (_follow && !_handImage->gameObject().activeSelf())
         _handImage->gameObject().SetActive(true);
-    if (GameUI* game = UIManager::Instance().GameUIRoot())
-        if (UBaseSubUI* questHand = game->Screen(GameUI::Row::QuestHandUI))
-            questHand->Disable();
+    // One hand at a time: the quest's comes back when the overlay goes.
+    if (UQuestHandUI* questHand = HudLink::QuestHand())
+        questHand->OnGuideUI(true);
     gameObject().SetActive(true);
     PlaceHand();
 }
@@ -73,7 +75,10 @@ void UGuideUI::Disable()
 {
     _follow = false;
     _handImage->gameObject().SetActive(false);
+    const bool shown = gameObject().activeSelf();
     gameObject().SetActive(false);
+    if (UQuestHandUI* questHand = HudLink::QuestHand(); questHand && shown)
+        questHand->OnGuideUI(false);
 }
 
 void UGuideUI::LateUpdate()

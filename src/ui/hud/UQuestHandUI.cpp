@@ -76,22 +76,28 @@ void UQuestHandUI::Hide()
 
 void UQuestHandUI::Show()
 {
-    if (_questHand)
+    if (_questHand && !_guideShown)
         _questHand->gameObject().SetActive(true);
 }
 
 void UQuestHandUI::OnGuideUI(bool isOn)
 {
+    _guideShown = isOn;
     if (isOn)
         Hide();
-    else
-        Show();
+    else if (IsSubscribed())
+        Follow();
 }
 
 void UQuestHandUI::OnAttentionGuide(eQuestType questType, bool isOn)
 {
     _currentQuestType = questType;
     _isQuestClear = isOn;
+    Follow();
+}
+
+void UQuestHandUI::Follow()
+{
     const UMenuButtonUI* bar = UIManager::HasInstance() ? UIManager::Instance().MainMenu() : nullptr;
     OnSubUIChanged(bar ? bar->SubUI() : eSubUI::None);
 }

@@ -21,7 +21,8 @@ public:
     void Enable() override;
     void Disable() override;
 
-    // The tutorial overlay hides the hand while it is open.
+    // The tutorial overlay hides the hand while it is open; once it closes the hand points again
+    // where the quest leads.
     void OnGuideUI(bool isOn);
     void OnAttentionGuide(eQuestType questType, bool isOn);
     void OnSubUIChanged(eSubUI subUI);
@@ -32,12 +33,15 @@ public:
     bool IsSubscribed() const { return _guide.Connected(); }
 
 private:
+    // Points at what the current quest asks for on the screen now open, or hides.
+    void Follow();
     void Hide();
     void Show();
 
     engine::RectTransform* _questHand = nullptr;
     eQuestType _currentQuestType = eQuestType::AttackDamage;
     bool _isQuestClear = false;
+    bool _guideShown = false;
     engine::Connection _guide;
     engine::Connection _subUI;
 };

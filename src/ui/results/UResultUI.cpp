@@ -2,12 +2,13 @@
 #include "ui/results/UResultUI.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
+#include "ui/hud/HudLink.h"
+#include "ui/hud/USlideNotificationViewer.h"
 #include "ui/results/UResultPanel.h"
 #include "ui/results/UResultPlaceholder.h"
 #include "ui/results/UResultUI_Character.h"
@@ -147,7 +148,8 @@ void UResultUI::ViewDefeat(std::function<void()> successAction)
     if (IsMainShowingSubScreen())
     {
         // The slide notice of a defeat; the action is dropped with the panel.
-        engine::Log::Info("defeated while a screen is open");
+        if (USlideNotificationViewer* notices = HudLink::SlideNotificationViewer())
+            notices->NotifyPlayerDefeated();
         return;
     }
     SetSubMenu(eSubUI::Defeat);

@@ -18,7 +18,6 @@
 #include "support/UiDriver.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
-#include "ui/framework/UIDevice.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/UMainUI.h"
@@ -49,7 +48,6 @@ protected:
     {
         engine::Input::Reset();
         engine::Input::SetScreenSize(540, 960);
-        UIDevice::SetInset({});
         engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
         engine::TemplateLibrary::Clear();
         engine::ui::Sprite::Clear();
@@ -75,7 +73,7 @@ protected:
         UISound::SetSink(nullptr);
         LocalizingManager::SetLanguageSource(nullptr);
         engine::ui::Label::SetFontMetrics(nullptr);
-        UIDevice::SetInset({});
+        engine::Input::SetSafeAreaInset({});
         Player::Reset();
         DataManager::UnloadTables();
         engine::Input::Reset();

@@ -155,7 +155,7 @@ TEST_F(UIManagerTest, TheMainPanelRaisesTheStoreDotsAtBindingFromTheSave)
 
 TEST_F(UIManagerTest, TheSafeAreaFollowsTheDeviceWithBarsBesideItAndTheScaleFromItsWidth)
 {
-    UIDevice::SetInset({60, 30, 0, 48});
+    engine::Input::SetSafeAreaInset({.top = 0, .right = 30, .bottom = 48, .left = 60});
     UIManager& ui = Open();
     const auto& safe = *ui.Root();
     EXPECT_FLOAT_EQ(safe.anchorMin().x, 60.0f / 540.0f);
@@ -174,7 +174,7 @@ TEST_F(UIManagerTest, TheSafeAreaFollowsTheDeviceWithBarsBesideItAndTheScaleFrom
     EXPECT_FLOAT_EQ(scaler->scaleFactor(), 450.0f / 2400.0f);
 
     // A safe area 2400 pixels wide draws at 1; 1200 at a half.
-    UIDevice::SetInset({});
+    engine::Input::SetSafeAreaInset({});
     engine::Input::SetScreenSize(2400, 4266);
     driver.Frames(1);
     EXPECT_FLOAT_EQ(scaler->scaleFactor(), 1.0f);

@@ -1,10 +1,12 @@
 #include "ui/hud/QuestRect.h"
 
+#include "data/UIMaskTable.h"
 #include "flow/QuestManager.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UMenuButtonUI.h"
 #include "ui/hud/HudFixture.h"
 #include "ui/hud/QuestPanelView.h"
+#include "ui/hud/UGuideUI.h"
 #include "ui/hud/UQuestHandUI.h"
 
 #include <algorithm>
@@ -115,14 +117,28 @@ TEST_F(QuestRectTest, AnOpenQuestJumpsToWhereItIsProgressed)
     ASSERT_TRUE(driver.Click(Panel()));
     EXPECT_EQ(Open_(), eSubUI::Status);
 
-    const std::pair<std::int64_t, eSubUI> jumps[] = {{8, eSubUI::Store}, {13, eSubUI::BattleContents}};
-    for (const auto& [order, screen] : jumps)
+    struct Jump
     {
+        std::int64_t order;
+        eSubUI screen;
+        const char* button;
+    };
+    const Jump jumps[] = {{8, eSubUI::Store, "Btn_Store"},
+                          {13, eSubUI::BattleContents, "Btn_BattleContents"}};
+    for (const Jump& jump : jumps)
+    {
+        SCOPED_TRACE(jump.order);
         UIManager::Instance().MainMenu()->SetSubUI(eSubUI::None);
-        Save().SetQuestOrder(order);
+        Save().SetQuestOrder(jump.order);
         Frames(1);
-        ASSERT_TRUE(driver.Click(Panel())) << order;
-        EXPECT_EQ(Open_(), screen) << order;
+        ASSERT_TRUE(driver.Click(Panel()));
+        EXPECT_EQ(Open_(), jump.screen);
+        // Tapped again with its screen open, the quest leaves it open, and the bar in step.
+        ASSERT_TRUE(driver.Click(Panel()));
+        EXPECT_EQ(Open_(), jump.screen);
+        EXPECT_EQ(UIManager::Instance().MainMenu()->SubUI(), jump.screen);
+        ASSERT_TRUE(driver.Click(Menu(jump.button)));
+        EXPECT_EQ(Open_(), eSubUI::None) << "one tap on the bar closes it";
     }
 }
 
@@ -139,11 +155,36 @@ TEST_F(UQuestHandUITest, TheHandPointsAtTheStatusButtonAndHidesOnceTheQuestIsMet
     EXPECT_EQ(driver.Find(Safe("UQuestHandUI/Hand")), nullptr) << "the hand moved under the button";
     UIManager::Instance().OnAttentionQuestGuide().Raise(eQuestType::HP, true);
     EXPECT_FALSE(Hand().IsHandShown()) << "the quest is met";
-    // The tutorial overlay hides it too.
     UIManager::Instance().OnAttentionQuestGuide().Raise(eQuestType::HP, false);
     EXPECT_TRUE(Hand().IsHandShown());
-    Hand().OnGuideUI(true);
-    EXPECT_FALSE(Hand().IsHandShown());
+}
+
+// The tutorial overlay has its own hand: the quest's hides while the overlay shows, whatever the
+// quest says meanwhile, and is back once a tap in the hole closes it, following the quest again.
+TEST_F(UQuestHandUITest, TheTutorialOverlayHidesTheHandOnlyWhileItShows)
+{
+    StartAt(3);
+    ASSERT_TRUE(Hand().IsHandShown());
+    UGuideUI* guide = UIManager::Instance().Guide();
+    const Data::UIMaskData* stage = DataManager::Find<UIMaskTable>()->Item(6);
+    ASSERT_NE(stage, nullptr);
+    for (int overlay = 0; overlay < 2; ++overlay)
+    {
+        SCOPED_TRACE(overlay);
+        ASSERT_TRUE(guide->SetMask(*stage, [guide] { guide->Disable(); }));
+        guide->Enable();
+        Frames(1);
+        EXPECT_TRUE(driver.IsVisible(Safe("GuideUI/Hand")));
+        EXPECT_FALSE(Hand().IsHandShown());
+        UIManager::Instance().OnAttentionQuestGuide().Raise(eQuestType::HP, false);
+        EXPECT_FALSE(Hand().IsHandShown()) << "not while the overlay shows";
+        ASSERT_TRUE(driver.Click(Safe("GuideUI/Mask/Unmask")));
+        EXPECT_FALSE(driver.IsVisible(Safe("GuideUI/Mask")));
+        EXPECT_TRUE(Hand().IsHandShown()) << "back at the status button";
+    }
+    EXPECT_TRUE(Hand().IsSubscribed());
+    UIManager::Instance().OnAttentionQuestGuide().Raise(eQuestType::HP, true);
+    EXPECT_FALSE(Hand().IsHandShown()) << "and it follows the quest";
 }
 
 TEST_F(UQuestHandUITest, PastTheFourteenthQuestTheHandRetiresForGood)

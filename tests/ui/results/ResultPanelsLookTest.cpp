@@ -1,8 +1,12 @@
+#include "engine/RectTransform.h"
 #include "engine/render/CanvasDrawSource.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/sdl/SdlFontChain.h"
 #include "engine/sdl/SdlImage.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "player/PlayerPlunder.h"
 #include "player/SnapshotDataProperty.h"
 #include "support/TempDir.h"
@@ -131,6 +135,45 @@ TEST_F(ResultPanelsLookTest, TheLongestTextsDrawInKoreanAndJapanese)
         Frames(2);
         EXPECT_GT(Shoot("PlunderLevel" + suffix), 20u);
         Result().Disable();
+    }
+}
+
+// The summon-again captions, measured and laid out with the game's fonts, draw whole on the flat
+// face of their buttons (between the sliced ends) in every language.
+TEST_F(ResultPanelsLookTest, TheSummonAgainCaptionsFitTheirButtonsInEveryLanguage)
+{
+    const std::vector<SummonResultStruct> items(11, {eSummonType::Skill, 1, false});
+    const std::pair<eLanguage, const char*> languages[] = {{eLanguage::Korean, "KR"},
+                                                           {eLanguage::English, "EN"},
+                                                           {eLanguage::Japan, "JP"},
+                                                           {eLanguage::China1, "CN1"},
+                                                           {eLanguage::China2, "CN2"}};
+    for (const auto& [lang, suffix] : languages)
+    {
+        language = lang;
+        Result().ViewSummonResult({}, eSummonType::Skill, items, true);
+        Frames(2);
+        for (const std::string button : {"Btn_SummonSmall", "Btn_SummonLarge"})
+        {
+            const std::string path = Safe("UResultUI/SummonResult/ButtonLayer/" + button);
+            SCOPED_TRACE(std::string(suffix) + " " + button);
+            const auto& rect = static_cast<const engine::RectTransform&>(driver.Find(path)->transform());
+            const engine::ui::Sprite* sprite =
+                rect.gameObject().GetComponent<engine::ui::Image>()->activeSpriteInfo();
+            ASSERT_NE(sprite, nullptr);
+            const float face = rect.rect().width - sprite->border.left - sprite->border.right;
+            const auto* caption = driver.Find(path + "/Text")->GetComponent<engine::ui::Label>();
+            const auto& lines = caption->lines();
+            ASSERT_EQ(lines.size(), 1u);
+            std::string drawn;
+            for (const engine::ui::TextRun& run : lines.front().runs)
+                drawn += run.text;
+            EXPECT_EQ(drawn, caption->plainText()) << "drawn whole";
+            EXPECT_LE(lines.front().width, face) << caption->plainText();
+        }
+        EXPECT_GT(Shoot(std::string("Summon_") + suffix), 20u);
+        Result().Disable();
+        Frames(1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/UMenuButtonUI.h"
 #include "ui/results/ResultFixture.h"
 #include "ui/results/UResultUI_Defeat.h"
 #include "ui/results/UResultUI_Victory.h"
@@ -188,6 +189,42 @@ TEST_F(DefeatTest, ThePackageBubbleFollowsQuestOrderStageAndPurchases)
         EXPECT_EQ(Bubble(), c.bubble);
         Result().Disable();
     }
+}
+
+// A defeat while a big screen is open leaves the screen as it is: no panel, the slide notice says
+// what happened.
+TEST_F(DefeatTest, ADefeatBehindAnOpenScreenSlidesInItsNoticeInstead)
+{
+    const std::string notice = Safe("USlideNotificationViewer/UOnlyLetterSlideViewer");
+    ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
+    ASSERT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Character);
+    EXPECT_FALSE(driver.IsVisible(notice));
+    Defeated(1, 5);
+    Frames(12);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Character);
+    EXPECT_TRUE(driver.IsVisible(notice));
+    EXPECT_EQ(driver.Text(notice + "/Text_Information"), LocalizingManager::GetLocalizing(25016));
+    EXPECT_EQ(actions, 0);
+}
+
+// The store the shortcut opens is the bar's too: highlighted, and one tap on it closes it.
+TEST_F(DefeatTest, TheStoreShortcutKeepsTheMenuBarInStep)
+{
+    Player::Data().PurchasingState().insert_or_assign("periodic_tier2_package_01", 3);
+    Player::Data().PurchasingState().insert_or_assign("periodic_tier3_package_01", 0);
+    Defeated(16, 1150);
+    Seconds(2.2);
+    ASSERT_TRUE(Bubble());
+    ASSERT_TRUE(driver.Click(Panel("DefeatResult/PackagePopup/Char/Bubble/Btn_Store")));
+    UMenuButtonUI* bar = UIManager::Instance().MainMenu();
+    ASSERT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store);
+    EXPECT_EQ(bar->SubUI(), UMainUI::eSubUI::Store);
+    ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
+    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::None);
+    EXPECT_EQ(bar->SubUI(), UMainUI::eSubUI::None);
+    ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
+    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store) << "and the next opens it";
 }
 
 // The battle waits only while the guide over the package card is there to release it.

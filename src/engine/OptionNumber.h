@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace app
+namespace engine
 {
 
 // The numbers of the command line, read strictly: the whole text, decimal, finite and in range;
@@ -20,4 +20,4 @@ public:
     static std::optional<double> Real(std::string_view text, double above, double max);
 };
 
-} // namespace app
+} // namespace engine

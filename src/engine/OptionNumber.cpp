@@ -1,11 +1,11 @@
-#include "app/OptionNumber.h"
+#include "engine/OptionNumber.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 #include <type_traits>
 
-namespace app
+namespace engine
 {
 
 namespace
@@ -57,4 +57,4 @@ std::optional<double> OptionNumber::Real(std::string_view text, double above, do
     return value;
 }
 
-} // namespace app
+} // namespace engine
