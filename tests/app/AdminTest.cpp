@@ -36,7 +36,7 @@ protected:
         std::string error;
         auto db = services::SqliteDatabase::Open(folder / "cloud.db", error);
         EXPECT_TRUE(db) << error;
-        return services::SqliteDocumentStore(*db, {}).AdminGet("PublicMessage", index);
+        return services::SqliteDocumentStore(std::move(db), {}).AdminGet("PublicMessage", index);
     }
 
     testing_support::TempDir data;

@@ -62,7 +62,12 @@ private:
 TEST_F(SqliteDatabaseTest, AFileThatWouldOpenReadOnlyIsRefusedNamingIt)
 {
     db.reset();
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The player's own file, readable by the player alone, in a folder the player may not write.
+    if (::geteuid() == 0)
+    {
+        ASSERT_EQ(::chown(File().c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(File(), fs::perms::owner_read);
     fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
     std::string error;
