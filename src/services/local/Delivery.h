@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MainThreadDispatcher.h"
 #include "services/local/ServiceConfig.h"
 
 #include <functional>
@@ -12,12 +13,20 @@ namespace services
 class Delivery
 {
 public:
+    // An answer a worker thread owes: the engine time it is due, and the promise that it comes (a
+    // fixed-step frame waits for it, so it lands on a set frame however busy the machine is).
+    struct Pending
+    {
+        double due = 0.0;
+        engine::MainThreadDispatcher::Promise promise;
+    };
+
     // Main thread.
     static void Post(const ServiceConfig::Injection& injection, std::function<void()> job);
-    // Main thread: the engine time at which an answer asked for now is due.
-    static double Due(const ServiceConfig::Injection& injection);
-    // Any thread: `job` runs on the main thread at its first drain at or after `due`.
-    static void PostAt(double due, std::function<void()> job);
+    // Main thread, as a call goes to a worker.
+    static Pending Expect(const ServiceConfig::Injection& injection);
+    // Any thread: `job` runs on the main thread at its first drain at or after the due time.
+    static void Answer(const Pending& pending, std::function<void()> job);
 };
 
 } // namespace services

@@ -50,8 +50,7 @@ SqliteDocumentStore::Ticket SqliteDocumentStore::Check(const std::string& collec
                                                        Access access,
                                                        const ServiceConfig::Injection& injection) const
 {
-    Ticket ticket;
-    ticket.due = Delivery::Due(injection);
+    Ticket ticket{Delivery::Expect(injection), Status::Ok, {}};
     if (std::string why = Refusal(collection, id, access); !why.empty())
     {
         ticket.status = Status::Denied;
@@ -73,7 +72,7 @@ void SqliteDocumentStore::Get(const std::string& collection, const std::string& 
         {
             Read result = ticket.status == Status::Ok ? ReadNow(collection, id)
                                                       : Read{ticket.status, {}, std::move(ticket.error)};
-            Delivery::PostAt(ticket.due, [done = std::move(done), result = std::move(result)]() mutable
+            Delivery::Answer(ticket.answer, [done = std::move(done), result = std::move(result)]() mutable
                              { done(std::move(result)); });
         });
 }
@@ -86,7 +85,7 @@ void SqliteDocumentStore::Write(Ticket ticket, std::function<Status(std::string&
         {
             std::string error = std::move(ticket.error);
             const Status status = ticket.status == Status::Ok ? apply(error) : ticket.status;
-            Delivery::PostAt(ticket.due, [done = std::move(done), status, error = std::move(error)]
+            Delivery::Answer(ticket.answer, [done = std::move(done), status, error = std::move(error)]
                              { done(status, error); });
         });
 }
@@ -133,7 +132,7 @@ void SqliteDocumentStore::QueryGreater(const std::string& collection, const std:
         {
             Query result = ticket.status == Status::Ok ? QueryNow(collection, field, value)
                                                        : Query{ticket.status, {}, std::move(ticket.error)};
-            Delivery::PostAt(ticket.due, [done = std::move(done), result = std::move(result)]() mutable
+            Delivery::Answer(ticket.answer, [done = std::move(done), result = std::move(result)]() mutable
                              { done(std::move(result)); });
         });
 }

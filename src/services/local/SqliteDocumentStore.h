@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/DocumentStore.h"
+#include "services/local/Delivery.h"
 #include "services/local/SerialWorker.h"
 #include "services/local/ServiceConfig.h"
 #include "services/local/SqliteDatabase.h"
@@ -61,9 +62,9 @@ private:
     // rule or an injected failure (`status` not Ok, with `error`), and when the answer is due.
     struct Ticket
     {
+        Delivery::Pending answer;
         Status status = Status::Ok;
         std::string error;
-        double due = 0.0;
     };
     Ticket Check(const std::string& collection, const std::string& id, Access access,
                  const ServiceConfig::Injection& injection) const;
