@@ -1,5 +1,7 @@
 #include "services/local/RunConfig.h"
 
+#include "services/DocumentStore.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -14,7 +16,7 @@ TEST(RunConfig, AFileWithAFewKeysKeepsTheOtherDefaults)
     std::string error;
     const std::string key(86, 'A');
     const auto config = RunConfig::Parse(
-        R"({"store": {"update": {"fail": "faulted", "delay_seconds": 0.5}}, "time": {"hosts": ["127.0.0.1"], "port": 1313},
+        R"({"store": {"update": {"fail": "faulted", "delay_seconds": 0.5}, "get": {"fail": "canceled", "fail_calls": 1}}, "time": {"hosts": ["127.0.0.1"], "port": 1313},
             "game_services": {"outcome": "no_answer"},
             "ads":{"sdkKey":")" +
             key +
@@ -25,7 +27,12 @@ TEST(RunConfig, AFileWithAFewKeysKeepsTheOtherDefaults)
     const ServiceConfig& s = config->services;
     EXPECT_EQ(s.store.update.fail, ServiceConfig::Injection::Fail::Faulted);
     EXPECT_DOUBLE_EQ(s.store.update.delaySeconds, 0.5);
-    EXPECT_EQ(s.store.get.fail, ServiceConfig::Injection::Fail::None);
+    // Only the first read fails.
+    std::string why;
+    using Status = services::DocumentStore::Status;
+    EXPECT_EQ(s.store.get.Answer<Status>(why), Status::Canceled);
+    EXPECT_EQ(s.store.get.Answer<Status>(why), Status::Ok);
+    EXPECT_EQ(s.store.set.fail, ServiceConfig::Injection::Fail::None);
     EXPECT_EQ(s.time.hosts, std::vector<std::string>{"127.0.0.1"});
     EXPECT_EQ(s.time.port, 1313);
     EXPECT_EQ(s.gameServices.outcome, ServiceConfig::GameServices::Outcome::NoAnswer);
@@ -58,6 +65,7 @@ TEST(RunConfig, ABadSettingNamesTheFileAndTheKey)
         {R"({"time": {"port": 13.5}})", "/time/port"},
         {R"({"time": {"hosts": ["", "a"]}})", "/time/hosts/0"},
         {R"({"store": {"get": {"fail": "sometimes"}}})", "/store/get/fail"},
+        {R"({"store": {"get": {"fail": "faulted", "fail_calls": 1.5}}})", "/store/get/fail_calls"},
         {R"({"store": 3})", "/store: expected an object"},
         {R"({"commit": {"retry_first_seconds": -1}})", "/commit/retry_first_seconds"},
         {R"({"report_saves": "yes"})", "/report_saves"},

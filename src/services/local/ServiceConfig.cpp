@@ -94,6 +94,11 @@ void ReadInjection(ConfigDocument& doc, const Json& object, const std::string& p
         {"none", Fail::None}, {"canceled", Fail::Canceled}, {"faulted", Fail::Faulted}};
     ReadChoice(doc, *v, here, "fail", out.fail, fails);
     ReadNumber(doc, *v, here, "delay_seconds", out.delaySeconds, 0.0, 3600.0);
+    double calls = out.failCalls;
+    ReadNumber(doc, *v, here, "fail_calls", calls, 0, 1000000);
+    if (calls != static_cast<double>(static_cast<int>(calls)))
+        Bad(here + "/fail_calls", "a whole number from 0 to 1000000");
+    out.failCalls = static_cast<int>(calls);
 }
 
 } // namespace

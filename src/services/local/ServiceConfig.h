@@ -26,11 +26,19 @@ struct ServiceConfig
         Fail fail = Fail::None;
         // Engine seconds before the answer arrives.
         double delaySeconds = 0.0;
+        // Only the first N calls fail, the later ones answer normally; 0: every call fails.
+        int failCalls = 0;
+        // The calls failed so far.
+        mutable int failedCalls = 0;
 
-        // The answer this setting gives, in the status of the service it stands for.
+        // The answer this setting gives to the next call, in the status of the service it stands for.
         template <typename Status>
         Status Answer(std::string& error) const
         {
+            if (failCalls > 0 && failedCalls >= failCalls)
+                return Status::Ok;
+            if (fail != Fail::None)
+                ++failedCalls;
             switch (fail)
             {
             case Fail::Canceled:
