@@ -19,6 +19,14 @@ using Json = services::DocumentStore::Json;
 class NetworkManagerTest : public ::testing::Test
 {
 protected:
+    // A guest with its save, made by a run before the test's own; its user id.
+    std::string SavedGuest()
+    {
+        FlowRun run(folder.Path());
+        run.NewGuest();
+        return run.Network().UserID();
+    }
+
     testing_support::TempDir folder;
 };
 
@@ -108,12 +116,7 @@ TEST_F(NetworkManagerTest, ASaveThatCouldNotBeReadIsNeverWrittenOver)
 // A read that failed stops the writes; the same save read on a retry lets them go out again.
 TEST_F(NetworkManagerTest, ASaveReadOnARetryIsWrittenAgain)
 {
-    std::string uid;
-    {
-        FlowRun run(folder.Path());
-        run.NewGuest();
-        uid = run.Network().UserID();
-    }
+    const std::string uid = SavedGuest();
     struct Case
     {
         const char* name;
@@ -213,12 +216,7 @@ TEST_F(NetworkManagerTest, AFailedWholeWriteIsAFailureAndItsCompletionWaitsForTh
 
 TEST_F(NetworkManagerTest, ASaveDatedInTheFutureIsRefusedBeyondTheTolerance)
 {
-    std::string uid;
-    {
-        FlowRun run(folder.Path());
-        run.NewGuest();
-        uid = run.Network().UserID();
-    }
+    const std::string uid = SavedGuest();
     struct Case
     {
         std::chrono::seconds ahead;

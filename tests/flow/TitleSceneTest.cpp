@@ -143,6 +143,16 @@ protected:
     {
         return run->FramesUntil([&] { return driver->IsVisible(path); }, limit);
     }
+    // Whether the start-up's notice shows within its wait and says `words`.
+    ::testing::AssertionResult NoticeSays(const std::string& words)
+    {
+        if (!FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
+            return ::testing::AssertionFailure() << "no notice after " << ::testing::PrintToString(lines);
+        const std::string text = driver->Text("TitleScene/NotifyStartupRect/Text_WarningText");
+        if (text.find(words) == std::string::npos)
+            return ::testing::AssertionFailure() << "the notice says: " << text;
+        return ::testing::AssertionSuccess();
+    }
     // Consent and, without a remembered user, the guest sign-in, by taps.
     void ConsentAndSignIn(bool signIn)
     {
@@ -300,11 +310,7 @@ TEST_F(TitleSceneTest, AStepThatFailsShowsItsNoticeWithRetryOrQuit)
         c.set(startup);
         Start(c.name);
         ConsentAndSignIn(true);
-        ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
-            << ::testing::PrintToString(lines);
-        EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find(c.notice),
-                  std::string::npos)
-            << driver->Text("TitleScene/NotifyStartupRect/Text_WarningText");
+        ASSERT_TRUE(NoticeSays(c.notice));
         if (c.retry)
         {
             ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Retry"));
@@ -352,10 +358,7 @@ TEST_F(TitleSceneTest, ASignInThatFailsOrDoesNotAnswerShowsItsNotice)
         }
         else
             ASSERT_TRUE(driver->Click("TitleScene/LoginRect/GoogleRect/Btn_GoogleLogin"));
-        ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
-            << ::testing::PrintToString(lines);
-        EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find("sign-in"),
-                  std::string::npos);
+        ASSERT_TRUE(NoticeSays("sign-in"));
         ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Retry"));
         EXPECT_TRUE(FramesUntilVisible("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
         EXPECT_EQ(std::ranges::count(startup.calls, "StartAnalytics"), 0)
@@ -375,10 +378,7 @@ TEST_F(TitleSceneTest, ASaveFromTheFutureShowsItsNotice)
     }
     Start();
     ConsentAndSignIn(false);
-    ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
-        << ::testing::PrintToString(lines);
-    EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find("OverTime"),
-              std::string::npos);
+    ASSERT_TRUE(NoticeSays("OverTime"));
     ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Quit"));
     EXPECT_EQ(startup.quits, 1);
 }
@@ -406,10 +406,7 @@ TEST_F(TitleSceneTest, AfterAMissingSaveEitherSignInMakesANewSaveAndGoesOn)
         lines.clear();
         Start(name);
         ConsentAndSignIn(false);
-        ASSERT_TRUE(FramesUntilVisible("TitleScene/NotifyStartupRect/Btn_Retry", 2400))
-            << ::testing::PrintToString(lines);
-        EXPECT_NE(driver->Text("TitleScene/NotifyStartupRect/Text_WarningText").find("missing"),
-                  std::string::npos);
+        ASSERT_TRUE(NoticeSays("missing"));
         ASSERT_TRUE(driver->Click("TitleScene/NotifyStartupRect/Btn_Retry"));
         const std::string path = std::string("TitleScene/LoginRect/GoogleRect/") + button;
         ASSERT_TRUE(FramesUntilVisible(path));
