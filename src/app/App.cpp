@@ -141,6 +141,9 @@ int App::Main(int argc, char** argv)
         ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
     cli.add_option("--result", options.result, "Produce a result shortly before the run ends")
         ->check(CLI::IsMember(ResultPreview::Names()));
+    std::string signIn = "guest";
+    cli.add_option("--sign-in", signIn, "The sign-in the headless player picks at the title's choice")
+        ->check(CLI::IsMember({"guest", "game-services"}));
     try
     {
         cli.parse(argc, argv);
@@ -159,6 +162,7 @@ int App::Main(int argc, char** argv)
         fmt::print(stderr, "{}: {} (see --help)\n", kExeName, what);
         return 2;
     };
+    options.gameServicesSignIn = signIn == "game-services";
     if (frames->count() > 0)
     {
         options.frames = engine::OptionNumber::Whole(framesText, 1, kMaxFrames);
@@ -373,7 +377,7 @@ int App::RunHeadless(const AppOptions& options)
         return Fail(error);
 
     // The boot chain, tapped through; its designed fades and waits are timed apart.
-    HeadlessTapper tapper = HeadlessTapper::BootChain();
+    HeadlessTapper tapper = HeadlessTapper::BootChain(options.gameServicesSignIn);
     double designed = 0.0;
     std::int64_t bootFrames = 0;
     const std::int64_t bootLimit = static_cast<std::int64_t>(std::ceil(600.0 / kHeadlessFrameDelta));

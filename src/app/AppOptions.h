@@ -31,6 +31,8 @@ struct AppOptions
     std::string language;
     // A result to produce near the end of the run (see ResultPreview); empty: none.
     std::string result;
+    // The sign-in the headless player picks when the title offers the choice.
+    bool gameServicesSignIn = false;
 };
 
 } // namespace app

@@ -171,7 +171,7 @@ int App::RunScreenshot(const AppOptions& options)
         ~ChainOff() { StopChain(); }
     } chainOff;
     // The boot chain is tapped through as the headless run does.
-    HeadlessTapper tapper = HeadlessTapper::BootChain();
+    HeadlessTapper tapper = HeadlessTapper::BootChain(options.gameServicesSignIn);
 
     const std::int64_t frames = options.frames.value_or(kScreenshotFrames);
     const engine::render::PixelRect area = surface->gameArea();
@@ -201,6 +201,10 @@ int App::RunScreenshot(const AppOptions& options)
     }
     engine.draw = nullptr;
     const std::string unsaved = services ? online.Quit(engine) : std::string();
+    if (!options.result.empty() && !produced)
+        return Fail(fmt::format("the {} result was not produced: the boot chain had not reached the battle "
+                                "by frame {}; give it more --frames",
+                                options.result, frames));
     if (!surface->SavePng(options.screenshot, error))
         return Fail(fmt::format("cannot write {}: {}", options.screenshot, error));
     fmt::print("screenshot: {} after {} frames ({} draw calls); {}\n", options.screenshot, frames,

@@ -35,20 +35,26 @@ engine::Vector2 CenterOf(engine::GameObject& object)
 
 HeadlessTapper::HeadlessTapper(std::vector<std::string> paths) : paths_(std::move(paths)) {}
 
-HeadlessTapper HeadlessTapper::BootChain()
+HeadlessTapper HeadlessTapper::BootChain(bool gameServicesSignIn)
 {
-    return HeadlessTapper({
+    std::vector<std::string> paths = {
         // Accept before the toggle: it only takes a tap once the toggle is on.
         "TitleScene/ConsentPreference/Dialog/Btn_Accept",
         "TitleScene/ConsentPreference/Dialog/Toggle_All",
-        "TitleScene/LoginRect/NotifyGuestLogin/Btn_Confirm",
-        "TitleScene/LoginRect/GoogleRect/Btn_GuestLogin",
-        "TitleScene/Btn_SceneChangeRect",
-        "TitleScene/OpeningUI/Btn_Next",
-        "OpeningScene/Btn_Timeline",
-        // A step that failed is tried again (the run gives up at its boot limit).
-        "TitleScene/NotifyStartupRect/Btn_Retry",
-    });
+    };
+    if (gameServicesSignIn)
+        paths.emplace_back("TitleScene/LoginRect/GoogleRect/Btn_GoogleLogin");
+    else
+    {
+        paths.emplace_back("TitleScene/LoginRect/NotifyGuestLogin/Btn_Confirm");
+        paths.emplace_back("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin");
+    }
+    for (const char* path :
+         {"TitleScene/Btn_SceneChangeRect", "TitleScene/OpeningUI/Btn_Next", "OpeningScene/Btn_Timeline",
+          // A step that failed is tried again (the run gives up at its boot limit).
+          "TitleScene/NotifyStartupRect/Btn_Retry"})
+        paths.emplace_back(path);
+    return HeadlessTapper(std::move(paths));
 }
 
 engine::GameObject* HeadlessTapper::Find(std::string_view path)

@@ -22,8 +22,9 @@ class HeadlessTapper
 public:
     explicit HeadlessTapper(std::vector<std::string> paths);
 
-    // The title's and the opening's buttons, in the order a first start meets them.
-    static HeadlessTapper BootChain();
+    // The title's and the opening's buttons, in the order a first start meets them; at the sign-in
+    // choice the guest's or the game services' button.
+    static HeadlessTapper BootChain(bool gameServicesSignIn);
     // Call before each frame: finishes a tap under way or starts the next one.
     void Step();
     // The number of taps so far.
