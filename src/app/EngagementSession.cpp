@@ -7,6 +7,7 @@
 #include "data/LocalizingManager.h"
 #include "data/loader/DataManager.h"
 #include "engine/Behaviour.h"
+#include "engine/BoundedFile.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -28,6 +29,7 @@
 #include <chrono>
 #include <fmt/format.h>
 #include <fstream>
+#include <optional>
 
 namespace app
 {
@@ -40,15 +42,24 @@ class ContentLoaderHost : public engine::Behaviour
 };
 
 constexpr const char* kPseudonymSaltFile = "pseudonym.key";
+// A salt is one line of 32 characters; a larger file is not one.
+constexpr std::size_t kMaxSaltFileBytes = 4096;
 
-// This install's secret salt of the pseudonymous ids, made once.
-std::string SaltOf(const std::filesystem::path& file)
+// This install's secret salt of the pseudonymous ids, made once; none with `error` when the file is
+// there but is not one to read (a FIFO, a device, a huge file), which is never written over.
+std::optional<std::string> SaltOf(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::string salt;
-    if (in && std::getline(in, salt) && salt.size() >= 16)
-        return salt;
-    salt = services::SecureRandom::Id(32);
+    std::string reason;
+    const auto stored = engine::BoundedFile::ReadIfPresent(file, kMaxSaltFileBytes, reason);
+    if (!reason.empty())
+    {
+        error = "cannot read the pseudonym key " + file.string() + ": " + reason;
+        return std::nullopt;
+    }
+    if (stored)
+        if (std::string salt = stored->substr(0, stored->find('\n')); salt.size() >= 16)
+            return salt;
+    std::string salt = services::SecureRandom::Id(32);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << salt << '\n';
     return salt;
@@ -91,7 +102,10 @@ bool EngagementSession::Open(const std::filesystem::path& dataFolder, const std:
     notifications_ = std::make_unique<services::RecordedNotifications>(
         ServiceConfig::Resolve(dataFolder, config_.notifications.scheduleFile),
         ServiceConfig::Resolve(dataFolder, config_.notifications.pushFile), config_.notifications);
-    pseudonym_ = std::make_unique<PseudonymousId>(SaltOf(dataFolder / kPseudonymSaltFile));
+    const auto salt = SaltOf(dataFolder / kPseudonymSaltFile, error);
+    if (!salt)
+        return false;
+    pseudonym_ = std::make_unique<PseudonymousId>(*salt);
     return true;
 }
 

@@ -1,19 +1,21 @@
 #include "flow/PreferenceStore.h"
 
 #include "data/LocalizingManager.h"
+#include "engine/BoundedFile.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace
 {
 
-using Json = nlohmann::ordered_json;
+// A record of six settings; a larger file is not one.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 template <typename T>
-void ReadKey(const Json& object, const char* key, T& out, bool& repaired)
+void ReadKey(const nlohmann::json& object, const char* key, T& out, bool& repaired)
 {
     const auto it = object.find(key);
     if (it == object.end())
@@ -44,7 +46,8 @@ void ReadKey(const Json& object, const char* key, T& out, bool& repaired)
 
 std::string PreferenceStore::ToText(const RuntimePreference::Settings& s)
 {
-    Json json;
+    // The file keeps its keys in this order.
+    nlohmann::ordered_json json;
     json["MuteMusic"] = s.MuteMusic;
     json["MuteSFX"] = s.MuteSFX;
     json["Vibration"] = s.Vibration;
@@ -56,8 +59,9 @@ std::string PreferenceStore::ToText(const RuntimePreference::Settings& s)
 
 std::optional<RuntimePreference::Settings> PreferenceStore::FromText(const std::string& text, bool& repaired)
 {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    const auto parsed = engine::JsonText::Parse(text, PreferenceStore::kFileName);
+    const nlohmann::json& json = parsed.value;
+    if (!json.is_object())
         return std::nullopt;
     RuntimePreference::Settings settings;
     repaired = false;
@@ -100,15 +104,17 @@ void PreferenceStore::Load(eLanguage systemLanguage)
     std::filesystem::create_directories(_file.parent_path(), ec);
     std::optional<RuntimePreference::Settings> loaded;
     bool repaired = false;
-    if (std::ifstream in{_file, std::ios::binary})
+    std::string reason;
+    if (const auto text = engine::BoundedFile::ReadIfPresent(_file, kMaxFileBytes, reason))
     {
-        std::ostringstream text;
-        text << in.rdbuf();
-        loaded = FromText(text.str(), repaired);
+        loaded = FromText(*text, repaired);
         if (!loaded)
             engine::Log::Info("{} is not a settings record: the first-run settings replace it",
                               _file.string());
     }
+    else if (!reason.empty())
+        engine::Log::Warning("{} cannot be read ({}): the first-run settings replace it", _file.string(),
+                             reason);
     if (loaded)
     {
         RuntimePreference::Preference() = *loaded;

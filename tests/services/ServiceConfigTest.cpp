@@ -31,7 +31,7 @@ TEST(ServiceConfig, ABadSettingNamesTheFileAndTheKey)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"[1]", "/"},
-        {"{not json", "not JSON"},
+        {"{not json", "invalid JSON in my.json at line 1, column 3"},
         {R"({"time": {"port": 70000}})", "/time/port"},
         {R"({"time": {"port": 13.5}})", "/time/port"},
         {R"({"time": {"hosts": ["", "a"]}})", "/time/hosts/0"},

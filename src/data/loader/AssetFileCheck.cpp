@@ -7,6 +7,8 @@
 #include "data/loader/PackagedPath.h"
 #include "data/loader/RawRow.h"
 #include "data/loader/TableBase.h"
+#include "engine/BoundedFile.h"
+#include "engine/JsonText.h"
 #include "engine/MediaCheck.h"
 #include "engine/Resources.h"
 #include "engine/TemplateLibrary.h"
@@ -16,7 +18,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -284,13 +285,16 @@ void CheckTemplates(Checker& checker, std::vector<TableDefect>& defects)
     for (const std::filesystem::path& file : files)
     {
         const std::string where = std::filesystem::relative(file, checker.Root(), ec).generic_string();
-        std::ifstream in(file, std::ios::binary);
-        // A template that does not parse is reported by the template check of the rows naming it.
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded())
+        // A template that does not read or parse is reported by the template check of the rows naming it.
+        std::string reason;
+        const auto text = engine::BoundedFile::Read(file, engine::Resources::kMaxFileBytes, reason);
+        if (!text)
+            continue;
+        const auto parsed = engine::JsonText::Parse(*text, where);
+        if (!parsed.Ok())
             continue;
         TemplateWalk walk{checker, where, defects};
-        walk.Walk(json, "", "");
+        walk.Walk(parsed.value, "", "");
         anyFigure = anyFigure || walk.anyFigure;
     }
     if (anyFigure)

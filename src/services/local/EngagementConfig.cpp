@@ -1,9 +1,11 @@
 #include "services/local/EngagementConfig.h"
 
+#include "engine/BoundedFile.h"
+#include "engine/JsonText.h"
+#include "services/local/ServiceConfig.h"
+
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
@@ -145,12 +147,13 @@ void ReadAds(const Json& root, EngagementConfig::Ads& ads)
 std::optional<EngagementConfig> EngagementConfig::Parse(const std::string& text, const std::string& where,
                                                         std::string& error)
 {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
+    auto parsed = engine::JsonText::Parse(text, where);
+    if (!parsed.Ok() || !parsed.value.is_object())
     {
-        error = where + ": not a JSON object";
+        error = parsed.Ok() ? where + ": not a JSON object" : parsed.error;
         return std::nullopt;
     }
+    const Json& root = parsed.value;
     EngagementConfig config;
     try
     {
@@ -182,15 +185,14 @@ std::optional<EngagementConfig> EngagementConfig::Parse(const std::string& text,
 
 std::optional<EngagementConfig> EngagementConfig::Load(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string reason;
+    const auto text = engine::BoundedFile::Read(file, ServiceConfig::kMaxFileBytes, reason);
+    if (!text)
     {
-        error = file.string() + ": cannot be read";
+        error = file.string() + ": cannot be read: " + reason;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 } // namespace services

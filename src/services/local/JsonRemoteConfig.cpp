@@ -1,7 +1,8 @@
 #include "services/local/JsonRemoteConfig.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/BoundedFile.h"
+#include "engine/JsonText.h"
+#include "services/local/ServiceConfig.h"
 
 namespace services
 {
@@ -9,21 +10,21 @@ namespace services
 std::unique_ptr<JsonRemoteConfig> JsonRemoteConfig::Load(const std::filesystem::path& file,
                                                          std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string reason;
+    const auto text = engine::BoundedFile::Read(file, ServiceConfig::kMaxFileBytes, reason);
+    if (!text)
     {
-        error = "cannot read the remote configuration " + file.string();
+        error = "cannot read the remote configuration " + file.string() + ": " + reason;
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
-    if (values.is_discarded() || !values.is_object())
+    auto parsed = engine::JsonText::Parse(*text, file.string());
+    if (!parsed.Ok() || !parsed.value.is_object())
     {
-        error = "the remote configuration " + file.string() + " is not a JSON object";
+        error = parsed.Ok() ? "the remote configuration " + file.string() + " is not a JSON object"
+                            : parsed.error;
         return nullptr;
     }
-    return std::make_unique<JsonRemoteConfig>(std::move(values));
+    return std::make_unique<JsonRemoteConfig>(std::move(parsed.value));
 }
 
 std::string JsonRemoteConfig::GetString(const std::string& key, const std::string& fallback) const

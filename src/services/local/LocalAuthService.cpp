@@ -1,5 +1,6 @@
 #include "services/local/LocalAuthService.h"
 
+#include "engine/JsonText.h"
 #include "services/local/Delivery.h"
 #include "services/local/PrivateFile.h"
 #include "services/local/SecureRandom.h"
@@ -17,9 +18,9 @@ constexpr const char* kGoogleProvider = "google.com";
 std::vector<std::string> ParseProviders(const std::string& text)
 {
     std::vector<std::string> providers;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_array())
-        for (const auto& p : json)
+    const auto parsed = engine::JsonText::Parse(text, "the account's providers");
+    if (parsed.value.is_array())
+        for (const auto& p : parsed.value)
             if (p.is_string())
                 providers.push_back(p.get<std::string>());
     return providers;
@@ -45,8 +46,8 @@ void LocalAuthService::LoadSession()
     }
     if (!text)
         return;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("uid") || !json["uid"].is_string())
+    const auto json = engine::JsonText::Parse(*text, sessionFile_.string()).value;
+    if (!json.is_object() || !json.contains("uid") || !json["uid"].is_string())
     {
         loadError_ = "the session file " + sessionFile_.string() + " is damaged (expected {\"uid\": text})";
         return;

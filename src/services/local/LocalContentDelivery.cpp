@@ -1,14 +1,15 @@
 #include "services/local/LocalContentDelivery.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/Resources.h"
 #include "services/local/PostLater.h"
 
 #include <array>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fstream>
-#include <iterator>
 #include <nettle/sha2.h>
 #include <set>
 
@@ -54,20 +55,18 @@ LocalContentDelivery::LocalContentDelivery(fs::path contentRoot, fs::path cacheF
 
 std::optional<std::string> LocalContentDelivery::HashOfFile(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     sha256_ctx context;
     sha256_init(&context);
-    std::array<char, 64 * 1024> buffer;
-    while (in)
-    {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got > 0)
-            sha256_update(&context, got, reinterpret_cast<const std::uint8_t*>(buffer.data()));
-    }
-    if (in.bad())
+    std::string reason;
+    const bool read = engine::BoundedFile::Stream(
+        file, engine::Resources::kMaxFileBytes,
+        [&](std::string_view piece)
+        {
+            sha256_update(&context, piece.size(), reinterpret_cast<const std::uint8_t*>(piece.data()));
+            return true;
+        },
+        reason);
+    if (!read)
         return std::nullopt;
     std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest;
     sha256_digest(&context, digest.size(), digest.data());
@@ -136,20 +135,29 @@ bool LocalContentDelivery::Download(const ContentCatalog::Entry& entry, std::str
     const fs::path target = cacheFolder_ / kFilesFolder / entry.file;
     fs::path part = target;
     part += ".part";
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    fs::copy_file(settings_.remoteFolder / entry.file, part, fs::copy_options::overwrite_existing, ec);
-    if (ec)
+    std::string reason;
+    const auto bytes = engine::BoundedFile::Read(settings_.remoteFolder / entry.file,
+                                                 engine::Resources::kMaxFileBytes, reason);
+    if (!bytes)
     {
-        error = entry.file + ": cannot be downloaded (" + ec.message() + ")";
+        error = entry.file + ": cannot be downloaded (" + reason + ")";
         return false;
     }
-    const auto hash = HashOfFile(part);
-    if (!hash || *hash != entry.sha256)
+    if (HashOf(*bytes) != entry.sha256)
     {
-        fs::remove(part, ec);
         error = entry.file + ": the downloaded bytes do not match the catalogue's hash; refused";
         return false;
+    }
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << *bytes;
+        if (!out.flush())
+        {
+            error = entry.file + ": cannot be put in the cache (" + part.string() + " cannot be written)";
+            return false;
+        }
     }
     fs::rename(part, target, ec);
     if (ec)
@@ -297,11 +305,11 @@ ContentDelivery::Asset LocalContentDelivery::Verified(const std::string& address
         std::string bytes;
         if (!read)
             hash = HashOfFile(path);
-        else if (std::ifstream in(path, std::ios::binary); in)
+        else if (std::string reason;
+                 auto read = engine::BoundedFile::Read(path, engine::Resources::kMaxFileBytes, reason))
         {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (!in.bad())
-                hash = HashOf(bytes);
+            bytes = std::move(*read);
+            hash = HashOf(bytes);
         }
         if (hash && *hash == entry->sha256)
         {

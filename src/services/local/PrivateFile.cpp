@@ -1,10 +1,10 @@
 #include "services/local/PrivateFile.h"
 
+#include "engine/BoundedFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,18 +46,11 @@ bool PrivateFile::Write(const std::filesystem::path& file, const std::string& by
 
 std::optional<std::string> PrivateFile::Read(const std::filesystem::path& file, std::string& error)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string reason;
+    auto bytes = engine::BoundedFile::ReadIfPresent(file, kMaxBytes, reason);
+    if (!reason.empty())
+        error = "cannot read " + file.string() + ": " + reason;
+    return bytes;
 }
 
 } // namespace services

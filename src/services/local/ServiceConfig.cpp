@@ -1,8 +1,9 @@
 #include "services/local/ServiceConfig.h"
 
-#include <fstream>
+#include "engine/BoundedFile.h"
+#include "engine/JsonText.h"
+
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace services
@@ -220,26 +221,26 @@ void ReadAll(const Json& root, ServiceConfig& c)
 
 std::optional<ServiceConfig> ServiceConfig::Load(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string reason;
+    const auto text = engine::BoundedFile::Read(file, kMaxFileBytes, reason);
+    if (!text)
     {
-        error = "cannot read the configuration file " + file.string();
+        error = "cannot read the configuration file " + file.string() + ": " + reason;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 std::optional<ServiceConfig> ServiceConfig::Parse(const std::string& text, const std::string& where,
                                                   std::string& error)
 {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded())
+    auto parsed = engine::JsonText::Parse(text, where);
+    if (!parsed.Ok())
     {
-        error = "configuration " + where + " is not JSON";
+        error = parsed.error;
         return std::nullopt;
     }
+    const Json& root = parsed.value;
     ServiceConfig config;
     try
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -126,6 +127,9 @@ struct ServiceConfig
         // The store page the review popup's yes opens (none when empty); it has to be allowed.
         std::string storePage;
     } links;
+
+    // A configuration is a page of settings; a larger file is not one.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
     // Reads a configuration file over the defaults. None with `error` naming the file and the key.
     static std::optional<ServiceConfig> Load(const std::filesystem::path& file, std::string& error);
