@@ -49,23 +49,29 @@ std::size_t TooDeepAt(std::string_view text, int limit)
     }
     return std::string_view::npos;
 }
-} // namespace
 
-JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source)
+template <typename Json>
+JsonText::Result<Json> ParseAs(std::string_view text, std::string_view source, std::size_t maxBytes)
 {
-    Parsed parsed;
+    JsonText::Result<Json> parsed;
     const std::string where = QuotedText::Of(source);
-    if (const std::size_t deep = TooDeepAt(text, kMaxDepth); deep != std::string_view::npos)
+    if (text.size() > maxBytes)
+    {
+        parsed.error = fmt::format("invalid JSON in {}: {} bytes, more than the {} allowed", where,
+                                   text.size(), maxBytes);
+        return parsed;
+    }
+    if (const std::size_t deep = TooDeepAt(text, JsonText::kMaxDepth); deep != std::string_view::npos)
     {
         const auto [line, column] = LineAndColumn(text, deep);
         parsed.error =
             fmt::format("invalid JSON in {} at line {}, column {} (byte {}): nested deeper than {} levels",
-                        where, line, column, deep + 1, kMaxDepth);
+                        where, line, column, deep + 1, JsonText::kMaxDepth);
         return parsed;
     }
     try
     {
-        parsed.value = nlohmann::json::parse(text);
+        parsed.value = Json::parse(text);
     }
     catch (const nlohmann::json::parse_error& e)
     {
@@ -86,6 +92,19 @@ JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source)
         parsed.error = fmt::format("invalid JSON in {}: {}", where, QuotedText::Of(e.what(), 200));
     }
     return parsed;
+}
+
+} // namespace
+
+JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source, std::size_t maxBytes)
+{
+    return ParseAs<nlohmann::json>(text, source, maxBytes);
+}
+
+JsonText::Result<OrderedJson> JsonText::ParseOrdered(std::string_view text, std::string_view source,
+                                                     std::size_t maxBytes)
+{
+    return ParseAs<OrderedJson>(text, source, maxBytes);
 }
 
 } // namespace engine
