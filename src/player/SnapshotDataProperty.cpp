@@ -540,8 +540,8 @@ void SnapshotDataProperty::Track(ChangeSet& changes, SnapshotField field, bool s
         return;
     // Only what differs is copied into the shadow copy: the rest already reads the same, so the shadow
     // ends up as a clone of the live record without copying every collection on every upload.
-    changes.get_ref<ChangeSet::object_t&>().emplace_back(std::string(SnapshotFieldName(field)),
-                                                         SnapshotDocument::WriteField(*_data, field));
+    changes.get_ref<ChangeSet::object_t&>().emplace(std::string(SnapshotFieldName(field)),
+                                                    SnapshotDocument::WriteField(*_data, field));
     _prevData->CopyField(field, *_data);
 }
 

@@ -68,12 +68,16 @@ struct Where
 
 struct Reader
 {
-    std::vector<std::string>& errors;
+    SnapshotDocument::ReadResult& result;
     std::vector<std::string>& warnings;
 
     bool Fail(const Where& where, std::string_view expected, const Json& found)
     {
-        errors.push_back(fmt::format("{}: expected {}, found {}", where.Describe(), expected, Found(found)));
+        if (result.Errors.size() < SnapshotDocument::ReadResult::kListedErrors)
+            result.AddError(
+                fmt::format("{}: expected {}, found {}", where.Describe(), expected, Found(found)));
+        else
+            ++result.MoreErrors; // not even formatted
         return false;
     }
     static std::string Found(const Json& j)
@@ -137,9 +141,8 @@ Json Encode(const T& value)
         Json object = Json::object();
         auto& entries = object.template get_ref<Json::object_t&>();
         entries.reserve(value.size());
-        // The map's keys are unique already; skip the object's own duplicate search.
         for (const auto& [key, element] : value)
-            entries.emplace_back(key, Encode(element));
+            entries.emplace(key, Encode(element));
         return object;
     }
 }
@@ -337,6 +340,14 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& o
 
 } // namespace
 
+void SnapshotDocument::ReadResult::AddError(std::string error)
+{
+    if (Errors.size() < kListedErrors)
+        Errors.push_back(std::move(error));
+    else
+        ++MoreErrors;
+}
+
 std::string SnapshotDocument::ReadResult::ErrorText() const
 {
     std::string text;
@@ -346,6 +357,8 @@ std::string SnapshotDocument::ReadResult::ErrorText() const
             text += '\n';
         text += e;
     }
+    if (MoreErrors > 0)
+        text += fmt::format("\n… and {} more", MoreErrors);
     return text;
 }
 
@@ -354,7 +367,7 @@ SnapshotDocument::Json SnapshotDocument::Write(const SnapshotData& data)
     Json document = Json::object();
     auto& entries = document.get_ref<Json::object_t&>();
     entries.reserve(SnapshotFieldCount);
-#define IDLERPG_WRITE_VALUE(type, name, ...) entries.emplace_back(#name, Encode(data.name()));
+#define IDLERPG_WRITE_VALUE(type, name, ...) entries.emplace(#name, Encode(data.name()));
 #define IDLERPG_WRITE_MASKED(masked, plain, name, ...) IDLERPG_WRITE_VALUE(plain, name)
     IDLERPG_SNAPSHOT_FIELDS(IDLERPG_WRITE_VALUE, IDLERPG_WRITE_VALUE, IDLERPG_WRITE_MASKED,
                             IDLERPG_WRITE_MASKED)
@@ -368,12 +381,11 @@ SnapshotDocument::ReadResult SnapshotDocument::Read(const Json& document, DateTi
     ReadResult result;
     if (!document.is_object())
     {
-        result.Errors.push_back(
-            fmt::format("the save document is not an object but {}", Reader::Found(document)));
+        result.AddError(fmt::format("the save document is not an object but {}", Reader::Found(document)));
         return result;
     }
     auto data = std::make_unique<SnapshotData>(now);
-    Reader reader{result.Errors, result.Warnings};
+    Reader reader{result, result.Warnings};
     for (const auto& [key, value] : document.items())
         if (auto field = SnapshotFieldFromName(key))
             ReadField(*data, *field, value, reader);

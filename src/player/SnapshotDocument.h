@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "engine/JsonObject.h"
 #include "player/SnapshotField.h"
 
+#include <cstddef>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,17 +26,23 @@ class SnapshotData;
 class SnapshotDocument
 {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = engine::OrderedJson;
 
     struct ReadResult
     {
+        // A document may hold millions of bad entries: the first ones are listed, the rest counted.
+        static constexpr std::size_t kListedErrors = 10;
+
         // The record; empty when the document has errors.
         std::unique_ptr<SnapshotData> Data;
+        // The first kListedErrors errors, and how many more there are.
         std::vector<std::string> Errors;
+        std::size_t MoreErrors = 0;
         std::vector<std::string> Warnings;
 
         bool Ok() const { return Data != nullptr; }
-        // The errors on one line each, for the log.
+        void AddError(std::string error);
+        // The errors on one line each, for the log, then "… and N more".
         std::string ErrorText() const;
     };
 

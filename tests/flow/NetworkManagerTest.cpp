@@ -105,6 +105,48 @@ TEST_F(NetworkManagerTest, ASaveThatCouldNotBeReadIsNeverWrittenOver)
     }
 }
 
+// A stored save with an unknown key nested 200,000 deep, or one too large to read, takes the path of a
+// damaged save at every start: refused with the load notice, never written over, and no start crashes.
+TEST_F(NetworkManagerTest, ASaveTooDeepOrTooLargeIsRefusedAtEveryStartAndKeptAsItWas)
+{
+    const std::string deep = ",\"Junk\":" + std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string large =
+        ",\"Junk\":\"" + std::string(services::DocumentStore::kMaxDocumentBytes, 'x') + "\"";
+    for (const std::string* extra : {&deep, &large})
+    {
+        testing_support::TempDir data;
+        std::string uid;
+        std::string stored;
+        {
+            FlowRun run(data.Path());
+            run.NewGuest();
+            uid = run.Network().UserID();
+            stored = run.Stored(uid).dump();
+            stored.insert(stored.size() - 1, *extra);
+            auto put =
+                run.db->Prepare("UPDATE documents SET body = ?1 WHERE collection = 'User' AND id = ?2");
+            put.Bind(1, stored).Bind(2, uid);
+            put.Step();
+        }
+        for (int start = 0; start < 2; ++start)
+        {
+            FlowRun run(data.Path());
+            run.Load();
+            EXPECT_EQ(run.Network().ConnectState, eLoginState::Failed);
+            EXPECT_EQ(run.Network().CurrentExceptionCode(), eNetworkExceptionCode::Faulted);
+            EXPECT_TRUE(run.Network().IsCommitStopped());
+            Player::Initialize();
+            Player::Data().SetGold(1.0);
+            run.Network().UploadDatabase();
+            run.Frames(5);
+            auto read = run.db->Prepare("SELECT body FROM documents WHERE collection = 'User' AND id = ?1");
+            read.Bind(1, uid);
+            ASSERT_TRUE(read.Step());
+            EXPECT_TRUE(read.Text(0) == stored) << "start " << start << ": the save was written over";
+        }
+    }
+}
+
 TEST_F(NetworkManagerTest, AFailedFieldUploadGoesBackIntoTheChangeSetAndIsRetried)
 {
     FlowRun run(folder.Path());

@@ -134,6 +134,25 @@ TEST(SnapshotDocument, AllErrorsAreReportedAtOnce)
     EXPECT_EQ(result.Errors.size(), 2u);
 }
 
+// Millions of bad entries make one short message: the first ten, then how many more.
+TEST(SnapshotDocument, ManyBadEntriesListTenErrorsAndACount)
+{
+    std::string text = R"({"Gold": "x", "UsedCoupon": [)";
+    for (int i = 0; i < 200'000; ++i)
+        text += i == 0 ? "{}" : ",{}";
+    text += "]}";
+    auto result = ReadText(text);
+    EXPECT_FALSE(result.Ok());
+    ASSERT_EQ(result.Errors.size(), SnapshotDocument::ReadResult::kListedErrors);
+    EXPECT_EQ(result.MoreErrors, 200'001u - SnapshotDocument::ReadResult::kListedErrors);
+    const std::string message = result.ErrorText();
+    EXPECT_NE(message.find(R"(field "Gold")"), std::string::npos) << message;
+    EXPECT_NE(message.find(R"(field "UsedCoupon" entry 8)"), std::string::npos) << message;
+    EXPECT_EQ(message.find(R"(field "UsedCoupon" entry 9)"), std::string::npos) << message;
+    EXPECT_TRUE(message.ends_with("\n… and 199991 more")) << message;
+    EXPECT_LT(message.size(), 2000u);
+}
+
 TEST(SnapshotDocument, FixedArrayOfTheWrongLengthIsPaddedOrCutWithAWarning)
 {
     int logged = 0;

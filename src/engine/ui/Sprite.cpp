@@ -1,10 +1,10 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 #include <array>
-#include <fstream>
 #include <map>
 #include <optional>
 
@@ -21,10 +21,11 @@ std::map<std::string, std::optional<Sprite>, std::less<>>& Cache()
 
 std::optional<Sprite> ReadPng(std::string_view path)
 {
-    std::ifstream in(Resources::Root() / (std::string(path) + ".png"), std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+    std::string reason;
+    const auto bytes = BoundedFile::ReadHead(Resources::Root() / (std::string(path) + ".png"), 24, reason);
+    if (!bytes || bytes->size() < 24)
         return std::nullopt;
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes->data());
     static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     for (std::size_t i = 0; i < kSignature.size(); ++i)
         if (head[i] != kSignature[i])
