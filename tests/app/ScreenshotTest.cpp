@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace
 {
@@ -279,6 +280,57 @@ TEST(ResultScreenshotTest, TheSummonVictoryAndDefeatPanelsDrawOverTheBattle)
         const auto [cr, cg, cb] = c.colour;
         EXPECT_LT(std::abs(p.r - cr) + std::abs(p.g - cg) + std::abs(p.b - cb), 60)
             << "at " << c.x << "," << c.y << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// The UI kit's panels and buttons are nine-sliced by the borders in their sprite data: a normal
+// start (title, boot chain, then the game screen) draws them exactly as a battle started alone
+// does, however often the start looks the kit up on its way.
+TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
+{
+    testing_support::TempDir folder;
+    engine::SdlImage shots[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        const std::string name = i == 0 ? "normal" : "battle";
+        const auto png = (folder.Path() / (name + ".png")).string();
+        std::vector<std::string> args{"--screenshot", png,
+                                      "--frames",     "2500",
+                                      "--seed",       "7",
+                                      "--data-dir",   (folder.Path() / name).string(),
+                                      "--assets",     IDLERPG_SOURCE_ASSETS};
+        if (i == 1)
+            args.emplace_back("--battle-only");
+        const auto r = RunProcess(IDLERPG_EXE_PATH, args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::string error;
+        ASSERT_TRUE(shots[i].Load(png, error)) << error;
+    }
+    struct Box
+    {
+        const char* what;
+        int left, top, right, bottom;
+    };
+    // Sliced panels and buttons whose content is the same in both runs.
+    const Box boxes[] = {{"the round buttons on the right", 478, 44, 534, 250},
+                         {"the settings, collection and mail buttons", 434, 628, 534, 792}};
+    for (const Box& box : boxes)
+    {
+        int differing = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+            {
+                const auto a = shots[0].At(x, y), b = shots[1].At(x, y);
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= 24;
+            }
+        const int area = (box.right - box.left) * (box.bottom - box.top);
+        EXPECT_LT(differing, area / 50)
+            << box.what << ": " << differing << " of " << area << " pixels differ";
     }
 }
 
