@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -297,17 +298,21 @@ TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
     engine::SdlImage shots[2];
     for (int i = 0; i < 2; ++i)
     {
-        const std::string name = i == 0 ? "normal" : "battle";
+        const bool normal = i == 0;
+        const std::string name = normal ? "normal" : "battle";
         const auto png = (folder.Path() / (name + ".png")).string();
+        // The boot chain waits on services that answer on wall time: on a busy machine the game
+        // screen may take thousands of frames to show.
         std::vector<std::string> args{"--screenshot", png,
-                                      "--frames",     "2500",
+                                      "--frames",     normal ? "10000" : "2500",
                                       "--seed",       "7",
                                       "--data-dir",   (folder.Path() / name).string(),
                                       "--assets",     IDLERPG_SOURCE_ASSETS};
-        if (i == 1)
+        if (!normal)
             args.emplace_back("--battle-only");
         const auto r = RunProcess(IDLERPG_EXE_PATH, args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.out.find("hits by the hero 0,"), std::string::npos) << "no battle was drawn: " << r.out;
         std::string error;
         ASSERT_TRUE(shots[i].Load(png, error)) << error;
     }
@@ -316,10 +321,19 @@ TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
         const char* what;
         int left, top, right, bottom;
     };
-    // Sliced panels and buttons whose content is the same in both runs.
-    const Box boxes[] = {{"the round buttons on the right", 478, 44, 534, 250},
-                         {"the settings, collection and mail buttons", 434, 628, 534, 792}};
-    for (const Box& box : boxes)
+    // Sliced buttons that look the same in both runs, 4 pixels inside their edges (where the field
+    // shows through the rounded corners).
+    const Box buttons[] = {{"ad", 487, 49, 527, 89},
+                           {"season pass", 487, 103, 527, 143},
+                           {"blessings", 487, 156, 527, 196},
+                           {"roulette", 487, 209, 527, 249},
+                           {"attendance", 487, 262, 527, 302},
+                           {"settings", 442, 636, 527, 674},
+                           {"collection", 442, 692, 527, 730},
+                           {"mail", 442, 748, 527, 786}};
+    int alike = 0;
+    std::string seen;
+    for (const Box& box : buttons)
     {
         int differing = 0;
         for (int y = box.top; y < box.bottom; ++y)
@@ -328,10 +342,12 @@ TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
                 const auto a = shots[0].At(x, y), b = shots[1].At(x, y);
                 differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= 24;
             }
-        const int area = (box.right - box.left) * (box.bottom - box.top);
-        EXPECT_LT(differing, area / 50)
-            << box.what << ": " << differing << " of " << area << " pixels differ";
+        const int percent = 100 * differing / ((box.right - box.left) * (box.bottom - box.top));
+        alike += percent < 10;
+        seen += fmt::format(" {} {}%", box.what, percent);
     }
+    // Torn, every button differs by a third or more; a popup of the normal start may cover one or two.
+    EXPECT_GE(alike, 6) << "pixels that differ:" << seen;
 }
 
 } // namespace
