@@ -534,6 +534,12 @@ void SnapshotDataProperty::RestoreChangeParameters(const ChangeSet& failed)
             pending_.set(static_cast<std::size_t>(*field));
 }
 
+void SnapshotDataProperty::SendWithNextSet(const std::vector<SnapshotField>& fields)
+{
+    for (const SnapshotField field : fields)
+        pending_.set(static_cast<std::size_t>(field));
+}
+
 void SnapshotDataProperty::Track(ChangeSet& changes, SnapshotField field, bool same)
 {
     if (same && !pending_.test(static_cast<std::size_t>(field)))

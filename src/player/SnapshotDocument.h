@@ -22,7 +22,10 @@ class SnapshotData;
 // A stored document is outside input. Reading starts from a new record and sets only the fields
 // present; unknown fields are ignored. A field of the wrong kind is an error naming the field, and
 // the record is not built, so nothing is half-loaded and later saved over good data. A fixed array
-// of the wrong length is padded with the new record's elements or cut, with a warning.
+// of the wrong length is padded with the new record's elements or cut, with a warning. A number
+// outside its field's range (SnapshotRange: negative or NaN gold, level 0, ...) becomes the nearest
+// number inside, and an id that names no row of its loaded table (stage, hero) the new record's,
+// each with a warning naming the field, the number and what it became.
 class SnapshotDocument
 {
 public:
@@ -39,6 +42,9 @@ public:
         std::vector<std::string> Errors;
         std::size_t MoreErrors = 0;
         std::vector<std::string> Warnings;
+        // The fields read as something else than the document holds (the warnings say what): the
+        // document should be written over with them.
+        std::vector<SnapshotField> Repaired;
 
         bool Ok() const { return Data != nullptr; }
         void AddError(std::string error);

@@ -147,6 +147,39 @@ TEST_F(NetworkManagerTest, ASaveTooDeepOrTooLargeIsRefusedAtEveryStartAndKeptAsI
     }
 }
 
+// A save with numbers out of range loads repaired, and the first upload writes the repaired values
+// over the stored ones, so the next start reads a sound save without a warning.
+TEST_F(NetworkManagerTest, TheFirstUploadWritesTheRepairsOfASaveOverIt)
+{
+    std::string uid;
+    {
+        FlowRun run(folder.Path());
+        run.NewGuest();
+        uid = run.Network().UserID();
+        Json damaged = run.Stored(uid);
+        damaged["Gem"] = -5;
+        damaged["MainCharacter"] = 99999;
+        damaged["CharacterLevelDictionary"] = {{"1", -100}};
+        std::string error;
+        ASSERT_EQ(run.store->AdminSet("User", uid, damaged, error), services::DocumentStore::Status::Ok)
+            << error;
+    }
+    FlowRun next(folder.Path());
+    next.Load();
+    ASSERT_TRUE(next.Network().IsLoad);
+    EXPECT_EQ(Player::Data().Gem(), 0);
+    EXPECT_EQ(Player::Data().MainCharacter(), 1);
+    next.Network().CommitPlayerData(0.0f);
+    next.Frames(3);
+    const Json stored = next.Stored(uid);
+    EXPECT_EQ(stored["Gem"], 0);
+    EXPECT_EQ(stored["MainCharacter"], 1);
+    EXPECT_EQ(stored["CharacterLevelDictionary"]["1"], 1);
+    const auto again = SnapshotDocument::Read(stored, Player::SnapshotDataProperty().UtcNow());
+    ASSERT_TRUE(again.Ok()) << again.ErrorText();
+    EXPECT_TRUE(again.Warnings.empty()) << again.Warnings.front();
+}
+
 TEST_F(NetworkManagerTest, AFailedFieldUploadGoesBackIntoTheChangeSetAndIsRetried)
 {
     FlowRun run(folder.Path());
