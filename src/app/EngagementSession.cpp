@@ -7,6 +7,7 @@
 #include "data/LocalizingManager.h"
 #include "data/loader/DataManager.h"
 #include "engine/Behaviour.h"
+#include "engine/BoundedFile.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -41,6 +42,8 @@ class ContentLoaderHost : public engine::Behaviour
 };
 
 constexpr const char* kPseudonymSaltFile = "pseudonym.key";
+// A salt is one line of 32 characters; a larger file is not one.
+constexpr std::size_t kMaxSaltFileBytes = 4096;
 
 // This install's secret salt of the pseudonymous ids, made once; none with `error` when the file
 // is refused (another user's) or cannot be written.

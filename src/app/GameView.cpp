@@ -70,7 +70,6 @@ void GameView::AttachToBattle(bool tutorialOverlays)
 {
     FrameworkComponents::Register();
     HudComponents::Register();
-    FrameworkComponents::RegisterKitSprites();
     if (!engine::GameObject::Find("EventSystem"))
     {
         auto& events = engine::GameObject::Create("EventSystem");

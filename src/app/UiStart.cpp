@@ -22,7 +22,6 @@ void UiStart::EnsureEventSystem()
 void UiStart::InitializeUI()
 {
     FrameworkComponents::Register();
-    FrameworkComponents::RegisterKitSprites();
     EnsureEventSystem();
     // Made now, shown with the game: the title and the opening stay uncovered.
     if (GameUI* game = UIManager::Instance().GameUIRoot())

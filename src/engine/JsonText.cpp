@@ -51,10 +51,16 @@ std::size_t TooDeepAt(std::string_view text, int limit)
 }
 
 template <typename Json>
-JsonText::ParsedAs<Json> ParseAs(std::string_view text, std::string_view source)
+JsonText::Result<Json> ParseAs(std::string_view text, std::string_view source, std::size_t maxBytes)
 {
-    JsonText::ParsedAs<Json> parsed;
+    JsonText::Result<Json> parsed;
     const std::string where = QuotedText::Of(source);
+    if (text.size() > maxBytes)
+    {
+        parsed.error = fmt::format("invalid JSON in {}: {} bytes, more than the {} allowed", where,
+                                   text.size(), maxBytes);
+        return parsed;
+    }
     if (const std::size_t deep = TooDeepAt(text, JsonText::kMaxDepth); deep != std::string_view::npos)
     {
         const auto [line, column] = LineAndColumn(text, deep);
@@ -90,14 +96,15 @@ JsonText::ParsedAs<Json> ParseAs(std::string_view text, std::string_view source)
 
 } // namespace
 
-JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source)
+JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source, std::size_t maxBytes)
 {
-    return ParseAs<nlohmann::json>(text, source);
+    return ParseAs<nlohmann::json>(text, source, maxBytes);
 }
 
-JsonText::OrderedParsed JsonText::ParseOrdered(std::string_view text, std::string_view source)
+JsonText::OrderedParsed JsonText::ParseOrdered(std::string_view text, std::string_view source,
+                                                     std::size_t maxBytes)
 {
-    return ParseAs<nlohmann::ordered_json>(text, source);
+    return ParseAs<OrderedJson>(text, source, maxBytes);
 }
 
 } // namespace engine

@@ -1,13 +1,15 @@
 #include "engine/MediaCheck.h"
 
+#include "engine/BoundedFile.h"
+#include "engine/Resources.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <png.h>
+#include <span>
 #include <vector>
 #include <vorbis/vorbisfile.h>
 
@@ -24,25 +26,19 @@ std::uint32_t BigEndian32(const std::uint8_t* p)
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-bool ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 } // namespace
 
 std::string MediaCheck::ImageProblem(const std::filesystem::path& file)
 {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    if (!std::filesystem::exists(file, ec))
         return "no such file";
-    std::vector<std::uint8_t> bytes;
-    if (!ReadAll(file, bytes))
-        return "cannot be read";
+    std::string reason;
+    const auto read = BoundedFile::Read(file, Resources::kMaxFileBytes, reason);
+    if (!read)
+        return "cannot be read: " + reason;
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read->data()),
+                                              read->size());
     if (bytes.size() < kPngSignature.size() ||
         std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) != 0)
         return "is not a PNG picture (no PNG signature)";
@@ -72,11 +68,16 @@ std::string MediaCheck::ImageProblem(const std::filesystem::path& file)
 std::string MediaCheck::ClipProblem(const std::filesystem::path& file)
 {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    if (!std::filesystem::exists(file, ec))
         return "no such file";
+    std::string reason;
+    BoundedFile::Handle in = BoundedFile::Open(file, Resources::kMaxFileBytes, reason);
+    if (!in)
+        return "cannot be read: " + reason;
     OggVorbis_File vorbis;
-    if (const int opened = ov_fopen(file.c_str(), &vorbis); opened != 0)
+    if (const int opened = ov_open(in.get(), &vorbis, nullptr, 0); opened != 0)
         return fmt::format("is not an Ogg Vorbis clip (error {})", opened);
+    in.release(); // the decoder closes it now
     std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> guard(&vorbis, &ov_clear);
     const vorbis_info* info = ov_info(&vorbis, -1);
     if (!info || info->channels < 1 || info->rate < 1)

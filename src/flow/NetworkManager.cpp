@@ -468,8 +468,6 @@ void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStor
         fail(eNetworkExceptionCode::Faulted);
         return;
     }
-    for (const std::string& warning : record.Warnings)
-        engine::Log::Warning("save: {}", warning);
     // Whole date-times: a save from the future (beyond clock drift) means a wrong device clock.
     const DateTime now = Now();
     if (record.Data->CommitDate() > now + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(
@@ -487,6 +485,8 @@ void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStor
     }
     Player::Initialize(std::move(record.Data));
     _savedAt = engine::Time::realtimeSinceStartup();
+    // The repaired values replace the stored ones with the first upload (the read logged them).
+    Player::SnapshotDataProperty().SendWithNextSet(record.Repaired);
     RequestPublicMessage();
     Player::SnapshotDataProperty().CloudMessage().RemoveInvalidMessage();
     ConnectState = eLoginState::Connect;

@@ -1,24 +1,24 @@
 #include "flow/PreferenceStore.h"
 
 #include "data/LocalizingManager.h"
+#include "engine/BoundedFile.h"
 #include "engine/FileReplacement.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 namespace
 {
 
-using Json = nlohmann::ordered_json;
+// A record of six settings; a larger file is not one.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 template <typename T>
-void ReadKey(const Json& object, const char* key, T& out, bool& repaired)
+void ReadKey(const nlohmann::json& object, const char* key, T& out, bool& repaired)
 {
     const auto it = object.find(key);
     if (it == object.end())
@@ -49,7 +49,8 @@ void ReadKey(const Json& object, const char* key, T& out, bool& repaired)
 
 std::string PreferenceStore::ToText(const RuntimePreference::Settings& s)
 {
-    Json json;
+    // The file keeps its keys in this order.
+    nlohmann::ordered_json json;
     json["MuteMusic"] = s.MuteMusic;
     json["MuteSFX"] = s.MuteSFX;
     json["Vibration"] = s.Vibration;
@@ -61,7 +62,8 @@ std::string PreferenceStore::ToText(const RuntimePreference::Settings& s)
 
 std::optional<RuntimePreference::Settings> PreferenceStore::FromText(const std::string& text, bool& repaired)
 {
-    const Json json = engine::JsonText::ParseOrdered(text, "the preferences").value;
+    const auto parsed = engine::JsonText::Parse(text, PreferenceStore::kFileName);
+    const nlohmann::json& json = parsed.value;
     if (!json.is_object())
         return std::nullopt;
     RuntimePreference::Settings settings;
@@ -122,15 +124,17 @@ void PreferenceStore::Load(eLanguage systemLanguage)
     std::filesystem::create_directories(_file.parent_path(), ec);
     std::optional<RuntimePreference::Settings> loaded;
     bool repaired = false;
-    if (std::ifstream in{_file, std::ios::binary})
+    std::string reason;
+    if (const auto text = engine::BoundedFile::ReadIfPresent(_file, kMaxFileBytes, reason))
     {
-        std::ostringstream text;
-        text << in.rdbuf();
-        loaded = FromText(text.str(), repaired);
+        loaded = FromText(*text, repaired);
         if (!loaded)
             engine::Log::Info("{} is not a settings record: the first-run settings replace it",
                               _file.string());
     }
+    else if (!reason.empty())
+        engine::Log::Warning("{} cannot be read ({}): the first-run settings replace it", _file.string(),
+                             reason);
     if (loaded)
     {
         RuntimePreference::Preference() = *loaded;

@@ -155,7 +155,7 @@ std::string CloudMessage::ParseString() const
     return text;
 }
 
-CloudMessage CloudMessage::FromDocument(const nlohmann::ordered_json& document)
+CloudMessage CloudMessage::FromDocument(const engine::OrderedJson& document)
 {
     if (!document.is_object())
         throw std::invalid_argument("mail document is not an object");
@@ -163,7 +163,7 @@ CloudMessage CloudMessage::FromDocument(const nlohmann::ordered_json& document)
     auto fail = [](const char* name, const char* expected)
     { throw std::invalid_argument(fmt::format("mail field \"{}\": expected {}", name, expected)); };
     // One range test for single numbers and list items: above INT64_MAX must not wrap.
-    auto isInt64 = [](const nlohmann::ordered_json& value)
+    auto isInt64 = [](const engine::OrderedJson& value)
     {
         return value.is_number_integer() &&
                !(value.is_number_unsigned() &&
@@ -225,9 +225,9 @@ CloudMessage CloudMessage::FromDocument(const nlohmann::ordered_json& document)
     return mail;
 }
 
-nlohmann::ordered_json CloudMessage::ToDocument() const
+engine::OrderedJson CloudMessage::ToDocument() const
 {
-    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    engine::OrderedJson document = engine::OrderedJson::object();
     document["Index"] = Index;
     document["RegistDate"] = SnapshotDocument::WriteDate(RegistDate);
     document["ValidDate"] = SnapshotDocument::WriteDate(ValidDate);
@@ -235,10 +235,9 @@ nlohmann::ordered_json CloudMessage::ToDocument() const
     document["Title"] = Title;
     document["Message"] = Message;
     document["RequireAdvertisement"] = RequireAdvertisement;
-    document["RewardIndex"] =
-        RewardIndex ? nlohmann::ordered_json(*RewardIndex) : nlohmann::ordered_json(nullptr);
+    document["RewardIndex"] = RewardIndex ? engine::OrderedJson(*RewardIndex) : engine::OrderedJson(nullptr);
     document["RewardAmount"] =
-        RewardAmount ? nlohmann::ordered_json(*RewardAmount) : nlohmann::ordered_json(nullptr);
+        RewardAmount ? engine::OrderedJson(*RewardAmount) : engine::OrderedJson(nullptr);
     document["IsReceived"] = IsReceived;
     return document;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "engine/JsonObject.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +33,8 @@ public:
 
     // A "PublicMessage" document, field by field under the same names; dates in the save document's
     // form. Throws std::invalid_argument naming a field of the wrong kind.
-    static CloudMessage FromDocument(const nlohmann::ordered_json& document);
-    nlohmann::ordered_json ToDocument() const;
+    static CloudMessage FromDocument(const engine::OrderedJson& document);
+    engine::OrderedJson ToDocument() const;
 
     std::int64_t Index = 0;
     DateTime RegistDate = DateTimeMinValue;

@@ -114,55 +114,55 @@ void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>
             SpawnIcons(type, 30, 300.0f, 150.0f);
         break;
     case eAssetType::Gem:
-        data.SetGem(data.Gem() + n);
+        data.AddGem(n);
         SpawnIcons(type, 30, 300.0f, 150.0f);
         break;
     case eAssetType::TraitPoint:
-        data.SetTraitPoint(data.TraitPoint() + static_cast<double>(n));
+        data.AddTraitPoint(static_cast<double>(n));
         break;
     case eAssetType::SchoolCredit:
-        data.SetSchoolCredit(data.SchoolCredit() + static_cast<double>(n));
+        data.AddSchoolCredit(static_cast<double>(n));
         break;
     case eAssetType::TreasureBronze:
-        data.SetTreasureBronze(data.TreasureBronze() + static_cast<double>(n));
+        data.AddTreasureBronze(static_cast<double>(n));
         break;
     case eAssetType::TreasureSilver:
-        data.SetTreasureSilver(data.TreasureSilver() + static_cast<double>(n));
+        data.AddTreasureSilver(static_cast<double>(n));
         break;
     case eAssetType::TreasureGold:
-        data.SetTreasureGold(data.TreasureGold() + static_cast<double>(n));
+        data.AddTreasureGold(static_cast<double>(n));
         break;
     case eAssetType::ResearchingPoint:
-        data.SetResearchPoint(data.ResearchPoint() + n);
+        data.AddResearchPoint(n);
         break;
     case eAssetType::Voidness:
-        data.SetVoidnessCount(data.VoidnessCount() + n);
+        data.AddVoidnessCount(n);
         SpawnIcons(type, n, 150.0f, 50.0f);
         break;
     case eAssetType::ManaStone:
-        data.SetLibraryManaStoneCount(data.LibraryManaStoneCount() + n);
+        data.AddLibraryManaStoneCount(n);
         SpawnIcons(type, 30, 300.0f, 150.0f);
         break;
     case eAssetType::HorizonBomb:
-        data.SetHorizontalBombCount(data.HorizontalBombCount() + n);
+        data.AddHorizontalBombCount(n);
         break;
     case eAssetType::VerticalBomb:
-        data.SetVerticalBombCount(data.VerticalBombCount() + n);
+        data.AddVerticalBombCount(n);
         break;
     case eAssetType::BossRushKey:
-        data.SetBossRushKeyCount(data.BossRushKeyCount() + n);
+        data.AddBossRushKeyCount(n);
         SpawnIcons(type, n, 150.0f, 50.0f);
         break;
     case eAssetType::GoldDungeonKey:
-        data.SetGoldDungeonKeyCount(data.GoldDungeonKeyCount() + n);
+        data.AddGoldDungeonKeyCount(n);
         SpawnIcons(type, n, 150.0f, 50.0f);
         break;
     case eAssetType::SBDKey:
-        data.SetSBDKeyCount(data.SBDKeyCount() + n);
+        data.AddSBDKeyCount(n);
         SpawnIcons(type, n, 150.0f, 50.0f);
         break;
     case eAssetType::TownOffenseKey:
-        data.SetTownOffenseKeyCount(data.TownOffenseKeyCount() + n);
+        data.AddTownOffenseKeyCount(n);
         SpawnIcons(type, n, 150.0f, 50.0f);
         break;
     case eAssetType::RewardBox1:
@@ -199,7 +199,7 @@ bool PlayerData::GrantCoin(std::int64_t amount)
                              data.CurrentStageIndex());
         return false;
     }
-    data.SetGold(data.Gold() + static_cast<double>(amount) * idle.Item(stage->IdleRewardKey).GoldReward);
+    data.AddGold(static_cast<double>(amount) * idle.Item(stage->IdleRewardKey).GoldReward);
     return true;
 }
 

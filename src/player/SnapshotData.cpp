@@ -16,9 +16,9 @@ std::int64_t RefillCount(eContentsType type)
 SnapshotData::SnapshotData(DateTime now)
 {
     // In declaration order, so the masked values take their slots in that order.
-#define IDLERPG_INIT_VALUE(type, name, value) fields_.name = type(value);
-#define IDLERPG_INIT_MASKED(masked, plain, name, field, value) Set##name(static_cast<plain>(value));
-#define IDLERPG_INIT_UNSET(masked, plain, name, field)
+#define IDLERPG_INIT_VALUE(type, name, range, value) fields_.name = type(value);
+#define IDLERPG_INIT_MASKED(masked, plain, name, field, range, value) Set##name(static_cast<plain>(value));
+#define IDLERPG_INIT_UNSET(masked, plain, name, field, range)
     IDLERPG_SNAPSHOT_FIELDS(IDLERPG_INIT_VALUE, IDLERPG_INIT_VALUE, IDLERPG_INIT_MASKED, IDLERPG_INIT_UNSET)
 #undef IDLERPG_INIT_VALUE
 #undef IDLERPG_INIT_MASKED

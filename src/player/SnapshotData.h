@@ -7,6 +7,7 @@
 #include "player/HashLong.h"
 #include "player/SnapshotDataFields.h"
 #include "player/SnapshotField.h"
+#include "player/SnapshotRange.h"
 
 #include <array>
 #include <cstdint>
@@ -19,8 +20,9 @@
 // The player's whole save: every currency, level, slot, timer date and daily counter kept between runs.
 // One cloud document per player holds it, one document field per property under the property's name
 // (see SnapshotDocument). Modules read and write the live record through the accessors below; the
-// counters marked masked in the field list never sit in memory as plain numbers. No setter validates:
-// the rules that own a value decide what it may be.
+// counters marked masked in the field list never sit in memory as plain numbers. Every number
+// stored keeps to its field's range (no negative gold, no level 0, no NaN); which ids are valid is
+// for the rules that own them, and for a read of a document, to decide.
 class SnapshotData
 {
     struct CloneTag
@@ -55,18 +57,20 @@ public:
     // Raised by every store of Gem, with the count just stored, also when it did not change.
     engine::Event<std::int64_t> OnChangedGem;
 
-    // Accessors: `Name()` reads, `SetName(value)` stores; collections are also reachable for editing.
+    // Accessors: `Name()` reads, `SetName(value)` stores a number kept within the field's range
+    // (SnapshotRange), `AddName(delta)` adds to a masked number and saturates at the range's ends;
+    // collections are also reachable for editing.
     template <typename T>
     using Get = std::conditional_t<std::is_arithmetic_v<T>, T, const T&>;
 
-#define IDLERPG_ACCESS_VALUE(type, name, ...)                                                                \
+#define IDLERPG_ACCESS_VALUE(type, name, range, ...)                                                         \
     Get<type> name() const                                                                                   \
     {                                                                                                        \
         return fields_.name;                                                                                 \
     }                                                                                                        \
     void Set##name(type value)                                                                               \
     {                                                                                                        \
-        fields_.name = std::move(value);                                                                     \
+        fields_.name = SnapshotRange::range().Keep(std::move(value));                                        \
     }
 #define IDLERPG_ACCESS_COLLECTION(type, name, ...)                                                           \
     type& name()                                                                                             \
@@ -81,16 +85,20 @@ public:
     {                                                                                                        \
         fields_.name = std::move(value);                                                                     \
     }
-#define IDLERPG_ACCESS_MASKED(masked, plain, name, field, ...)                                               \
+#define IDLERPG_ACCESS_MASKED(masked, plain, name, field, range, ...)                                        \
     plain name() const                                                                                       \
     {                                                                                                        \
         return fields_.field;                                                                                \
     }                                                                                                        \
     void Set##name(plain value)                                                                              \
     {                                                                                                        \
-        fields_.field = masked(value);                                                                       \
+        fields_.field = masked(SnapshotRange::range().Keep(value));                                          \
         if constexpr (SnapshotField::name == SnapshotField::Gem)                                             \
-            OnChangedGem.Raise(static_cast<std::int64_t>(value));                                            \
+            OnChangedGem.Raise(static_cast<std::int64_t>(fields_.field));                                    \
+    }                                                                                                        \
+    void Add##name(plain delta)                                                                              \
+    {                                                                                                        \
+        Set##name(SnapshotRange::range().Add(name(), delta));                                                \
     }
     IDLERPG_SNAPSHOT_FIELDS(IDLERPG_ACCESS_VALUE, IDLERPG_ACCESS_COLLECTION, IDLERPG_ACCESS_MASKED,
                             IDLERPG_ACCESS_MASKED)

@@ -534,14 +534,20 @@ void SnapshotDataProperty::RestoreChangeParameters(const ChangeSet& failed)
             pending_.set(static_cast<std::size_t>(*field));
 }
 
+void SnapshotDataProperty::SendWithNextSet(const std::vector<SnapshotField>& fields)
+{
+    for (const SnapshotField field : fields)
+        pending_.set(static_cast<std::size_t>(field));
+}
+
 void SnapshotDataProperty::Track(ChangeSet& changes, SnapshotField field, bool same)
 {
     if (same && !pending_.test(static_cast<std::size_t>(field)))
         return;
     // Only what differs is copied into the shadow copy: the rest already reads the same, so the shadow
     // ends up as a clone of the live record without copying every collection on every upload.
-    changes.get_ref<ChangeSet::object_t&>().emplace_back(std::string(SnapshotFieldName(field)),
-                                                         SnapshotDocument::WriteField(*_data, field));
+    changes.get_ref<ChangeSet::object_t&>().emplace(std::string(SnapshotFieldName(field)),
+                                                    SnapshotDocument::WriteField(*_data, field));
     _prevData->CopyField(field, *_data);
 }
 

@@ -12,6 +12,7 @@
 
 #include <bitset>
 #include <memory>
+#include <vector>
 
 class PlayerAdvertisement;
 class PlayerAnalytics;
@@ -79,12 +80,15 @@ public:
 
     // ---- uploads ----
     // Every field that differs from the shadow copy (and every field handed back by
-    // RestoreChangeParameters), under its property name; the shadow copy then matches the live record.
-    // Empty when nothing changed.
+    // RestoreChangeParameters or SendWithNextSet), under its property name; the shadow copy then
+    // matches the live record. Empty when nothing changed.
     ChangeSet GetChangeParameters();
     // Hands back a set that could not be delivered: its fields go out again with the next set, with the
     // values they have then. Names that are no property (the uploader's "CommitDate") are ignored.
     void RestoreChangeParameters(const ChangeSet& failed);
+    // Fields that go out with the next set although the live record and the shadow copy agree: those
+    // that a read of the document repaired, so the stored document gets the repaired values.
+    void SendWithNextSet(const std::vector<SnapshotField>& fields);
 
     // ---- day and week rollover ----
     void OnDayChanged();

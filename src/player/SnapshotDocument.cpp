@@ -1,8 +1,12 @@
 #include "player/SnapshotDocument.h"
 
+#include "data/CharacterTable.h"
+#include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/QuotedText.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotRange.h"
 
 #include <algorithm>
 #include <charconv>
@@ -68,12 +72,16 @@ struct Where
 
 struct Reader
 {
-    std::vector<std::string>& errors;
+    SnapshotDocument::ReadResult& result;
     std::vector<std::string>& warnings;
 
     bool Fail(const Where& where, std::string_view expected, const Json& found)
     {
-        errors.push_back(fmt::format("{}: expected {}, found {}", where.Describe(), expected, Found(found)));
+        if (result.Errors.size() < SnapshotDocument::ReadResult::kListedErrors)
+            result.AddError(
+                fmt::format("{}: expected {}, found {}", where.Describe(), expected, Found(found)));
+        else
+            ++result.MoreErrors; // not even formatted
         return false;
     }
     static std::string Found(const Json& j)
@@ -137,9 +145,8 @@ Json Encode(const T& value)
         Json object = Json::object();
         auto& entries = object.template get_ref<Json::object_t&>();
         entries.reserve(value.size());
-        // The map's keys are unique already; skip the object's own duplicate search.
         for (const auto& [key, element] : value)
-            entries.emplace_back(key, Encode(element));
+            entries.emplace(key, Encode(element));
         return object;
     }
 }
@@ -291,26 +298,111 @@ bool Decode(const Json& j, T& out, const Where& where, Reader& reader)
     }
 }
 
+// ---- keeping to the ranges ----------------------------------------------------------------------
+// The step after a value is decoded and before it is stored: a number outside its field's range, or
+// an id that names no row of its (loaded) table, is repaired, and a warning says what it was and
+// what it became.
+
+template <typename T>
+std::string Shown(T value)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value))
+            return WriteReal(static_cast<double>(value)).template get<std::string>();
+    return fmt::format("{}", value);
+}
+
+// Ids are checked only against tables that are loaded: tools read documents without them.
+const char* MissingRowOf(SnapshotRange::Table table, std::int64_t id)
+{
+    switch (table)
+    {
+    case SnapshotRange::Table::Stage:
+    {
+        const StageTable* stages = DataManager::Find<StageTable>();
+        return stages && !stages->Item(id) ? "names no stage of the stage table" : nullptr;
+    }
+    case SnapshotRange::Table::Character:
+    {
+        const CharacterTable* heroes = DataManager::Find<CharacterTable>();
+        return heroes && !heroes->Item(id) ? "names no hero of the character table" : nullptr;
+    }
+    case SnapshotRange::Table::None:
+        break;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T KeepNumber(const Where& where, SnapshotRange range, T value, Reader& reader)
+{
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+    {
+        const T kept = range.Keep(value);
+        // NaN differs from everything, its repair included.
+        if (!(kept == value))
+            reader.warnings.push_back(fmt::format("{}: {} is outside {} to {}; it became {}",
+                                                  where.Describe(), Shown(value), range.Min(), range.Max(),
+                                                  Shown(kept)));
+        return kept;
+    }
+    else
+        return value;
+}
+
+// A scalar: its range, then, for an id, its table; an id without a row becomes the new record's.
+template <typename T>
+T KeepToRange(const Where& where, SnapshotRange range, T value, const T& fresh, Reader& reader)
+{
+    T kept = KeepNumber(where, range, std::move(value), reader);
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        if (const char* missing = MissingRowOf(range.RowsOf(), kept))
+        {
+            reader.warnings.push_back(
+                fmt::format("{}: {} {}; it became {}", where.Describe(), kept, missing, fresh));
+            kept = fresh;
+        }
+    return kept;
+}
+
+// Every number of a collection.
+template <typename T>
+void KeepEachToRange(const Where& where, SnapshotRange range, T& collection, Reader& reader)
+{
+    if constexpr (IsOrderedMap<T>::value)
+    {
+        for (auto& [key, element] : collection)
+            element = KeepNumber(where.At(key), range, element, reader);
+    }
+    else
+    {
+        for (std::size_t i = 0; i < collection.size(); ++i)
+            collection[i] = KeepNumber(where.At(i), range, collection[i], reader);
+    }
+}
+
 void ReadField(SnapshotData& data, SnapshotField field, const Json& value, Reader& reader)
 {
     const Where where{SnapshotFieldName(field)};
     switch (field)
     {
-#define IDLERPG_READ_VALUE(type, name, ...)                                                                  \
+#define IDLERPG_READ_VALUE(type, name, range, ...)                                                           \
     case SnapshotField::name:                                                                                \
     {                                                                                                        \
         auto v = data.name();                                                                                \
+        const auto fresh = v;                                                                                \
         if (Decode(value, v, where, reader))                                                                 \
-            data.Set##name(std::move(v));                                                                    \
+            data.Set##name(KeepToRange(where, SnapshotRange::range(), std::move(v), fresh, reader));         \
         break;                                                                                               \
     }
 // Collections are read in place: a record with errors is thrown away, and a fixed array keeps the new
 // record's elements where the document has none.
-#define IDLERPG_READ_COLLECTION(type, name, ...)                                                             \
+#define IDLERPG_READ_COLLECTION(type, name, range, ...)                                                      \
     case SnapshotField::name:                                                                                \
-        Decode(value, data.name(), where, reader);                                                           \
+        if (Decode(value, data.name(), where, reader))                                                       \
+            KeepEachToRange(where, SnapshotRange::range(), data.name(), reader);                             \
         break;
-#define IDLERPG_READ_MASKED(masked, plain, name, ...) IDLERPG_READ_VALUE(plain, name)
+#define IDLERPG_READ_MASKED(masked, plain, name, held, range, ...) IDLERPG_READ_VALUE(plain, name, range)
         IDLERPG_SNAPSHOT_FIELDS(IDLERPG_READ_VALUE, IDLERPG_READ_COLLECTION, IDLERPG_READ_MASKED,
                                 IDLERPG_READ_MASKED)
 #undef IDLERPG_READ_VALUE
@@ -337,6 +429,14 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& o
 
 } // namespace
 
+void SnapshotDocument::ReadResult::AddError(std::string error)
+{
+    if (Errors.size() < kListedErrors)
+        Errors.push_back(std::move(error));
+    else
+        ++MoreErrors;
+}
+
 std::string SnapshotDocument::ReadResult::ErrorText() const
 {
     std::string text;
@@ -346,6 +446,8 @@ std::string SnapshotDocument::ReadResult::ErrorText() const
             text += '\n';
         text += e;
     }
+    if (MoreErrors > 0)
+        text += fmt::format("\n… and {} more", MoreErrors);
     return text;
 }
 
@@ -354,7 +456,7 @@ SnapshotDocument::Json SnapshotDocument::Write(const SnapshotData& data)
     Json document = Json::object();
     auto& entries = document.get_ref<Json::object_t&>();
     entries.reserve(SnapshotFieldCount);
-#define IDLERPG_WRITE_VALUE(type, name, ...) entries.emplace_back(#name, Encode(data.name()));
+#define IDLERPG_WRITE_VALUE(type, name, ...) entries.emplace(#name, Encode(data.name()));
 #define IDLERPG_WRITE_MASKED(masked, plain, name, ...) IDLERPG_WRITE_VALUE(plain, name)
     IDLERPG_SNAPSHOT_FIELDS(IDLERPG_WRITE_VALUE, IDLERPG_WRITE_VALUE, IDLERPG_WRITE_MASKED,
                             IDLERPG_WRITE_MASKED)
@@ -368,19 +470,26 @@ SnapshotDocument::ReadResult SnapshotDocument::Read(const Json& document, DateTi
     ReadResult result;
     if (!document.is_object())
     {
-        result.Errors.push_back(
-            fmt::format("the save document is not an object but {}", Reader::Found(document)));
+        result.AddError(fmt::format("the save document is not an object but {}", Reader::Found(document)));
         return result;
     }
     auto data = std::make_unique<SnapshotData>(now);
-    Reader reader{result.Errors, result.Warnings};
+    Reader reader{result, result.Warnings};
     for (const auto& [key, value] : document.items())
         if (auto field = SnapshotFieldFromName(key))
+        {
+            // Every warning is about a value read as something else than the document holds.
+            const std::size_t warned = result.Warnings.size();
             ReadField(*data, *field, value, reader);
+            if (result.Warnings.size() != warned)
+                result.Repaired.push_back(*field);
+        }
     for (const auto& w : result.Warnings)
         engine::Log::Warning("save document: {}", w);
     if (result.Errors.empty())
         result.Data = std::move(data);
+    else
+        result.Repaired.clear();
     return result;
 }
 

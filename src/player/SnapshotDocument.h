@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "engine/JsonObject.h"
 #include "player/SnapshotField.h"
 
+#include <cstddef>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,21 +22,33 @@ class SnapshotData;
 // A stored document is outside input. Reading starts from a new record and sets only the fields
 // present; unknown fields are ignored. A field of the wrong kind is an error naming the field, and
 // the record is not built, so nothing is half-loaded and later saved over good data. A fixed array
-// of the wrong length is padded with the new record's elements or cut, with a warning.
+// of the wrong length is padded with the new record's elements or cut, with a warning. A number
+// outside its field's range (SnapshotRange: negative or NaN gold, level 0, ...) becomes the nearest
+// number inside, and an id that names no row of its loaded table (stage, hero) the new record's,
+// each with a warning naming the field, the number and what it became.
 class SnapshotDocument
 {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = engine::OrderedJson;
 
     struct ReadResult
     {
+        // A document may hold millions of bad entries: the first ones are listed, the rest counted.
+        static constexpr std::size_t kListedErrors = 10;
+
         // The record; empty when the document has errors.
         std::unique_ptr<SnapshotData> Data;
+        // The first kListedErrors errors, and how many more there are.
         std::vector<std::string> Errors;
+        std::size_t MoreErrors = 0;
         std::vector<std::string> Warnings;
+        // The fields read as something else than the document holds (the warnings say what): the
+        // document should be written over with them.
+        std::vector<SnapshotField> Repaired;
 
         bool Ok() const { return Data != nullptr; }
-        // The errors on one line each, for the log.
+        void AddError(std::string error);
+        // The errors on one line each, for the log, then "… and N more".
         std::string ErrorText() const;
     };
 

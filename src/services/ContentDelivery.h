@@ -23,7 +23,7 @@ public:
     struct Location
     {
         std::string address;
-        // "sprite" or "template".
+        // "sprite", "sprite-data" (the borders and scale beside a sprite) or "template".
         std::string type;
     };
     // An asset whose bytes matched the catalogue's hash.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/JsonObject.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,10 @@ namespace services
 class DocumentStore
 {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = engine::OrderedJson;
+    // A document is a player's save or a mail; larger text is damaged and is neither read nor
+    // written, so that a store never holds what it would refuse to read.
+    static constexpr std::size_t kMaxDocumentBytes = std::size_t{16} << 20;
 
     enum class Status
     {

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace
 {
@@ -280,6 +282,72 @@ TEST(ResultScreenshotTest, TheSummonVictoryAndDefeatPanelsDrawOverTheBattle)
         EXPECT_LT(std::abs(p.r - cr) + std::abs(p.g - cg) + std::abs(p.b - cb), 60)
             << "at " << c.x << "," << c.y << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// The UI kit's panels and buttons are nine-sliced by the borders in their sprite data: a normal
+// start (title, boot chain, then the game screen) draws them exactly as a battle started alone
+// does, however often the start looks the kit up on its way.
+TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
+{
+    testing_support::TempDir folder;
+    engine::SdlImage shots[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        const bool normal = i == 0;
+        const std::string name = normal ? "normal" : "battle";
+        const auto png = (folder.Path() / (name + ".png")).string();
+        // The boot chain waits on services that answer on wall time: on a busy machine the game
+        // screen may take thousands of frames to show.
+        std::vector<std::string> args{"--screenshot", png,
+                                      "--frames",     normal ? "10000" : "2500",
+                                      "--seed",       "7",
+                                      "--data-dir",   (folder.Path() / name).string(),
+                                      "--assets",     IDLERPG_SOURCE_ASSETS};
+        if (!normal)
+            args.emplace_back("--battle-only");
+        const auto r = RunProcess(IDLERPG_EXE_PATH, args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        ASSERT_EQ(r.out.find("hits by the hero 0,"), std::string::npos) << "no battle was drawn: " << r.out;
+        std::string error;
+        ASSERT_TRUE(shots[i].Load(png, error)) << error;
+    }
+    struct Box
+    {
+        const char* what;
+        int left, top, right, bottom;
+    };
+    // Sliced buttons that look the same in both runs, 4 pixels inside their edges (where the field
+    // shows through the rounded corners).
+    const Box buttons[] = {{"ad", 487, 49, 527, 89},
+                           {"season pass", 487, 103, 527, 143},
+                           {"blessings", 487, 156, 527, 196},
+                           {"roulette", 487, 209, 527, 249},
+                           {"attendance", 487, 262, 527, 302},
+                           {"settings", 442, 636, 527, 674},
+                           {"collection", 442, 692, 527, 730},
+                           {"mail", 442, 748, 527, 786}};
+    int alike = 0;
+    std::string seen;
+    for (const Box& box : buttons)
+    {
+        int differing = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+            {
+                const auto a = shots[0].At(x, y), b = shots[1].At(x, y);
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= 24;
+            }
+        const int percent = 100 * differing / ((box.right - box.left) * (box.bottom - box.top));
+        alike += percent < 10;
+        seen += fmt::format(" {} {}%", box.what, percent);
+    }
+    // Torn, every button differs by a third or more; a popup of the normal start may cover one or two.
+    EXPECT_GE(alike, 6) << "pixels that differ:" << seen;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -125,6 +126,52 @@ TEST(BadInput, PreferencesThatAreNotAFileAreMovedAsideAtOnce)
     EXPECT_FALSE(BoundedFile::Read(big, 1999, reason));
     EXPECT_NE(reason.find("2000 bytes, more than the 1999 allowed"), std::string::npos) << reason;
     EXPECT_EQ(BoundedFile::Read(big, 2000, reason)->size(), 2000u);
+}
+
+// Every way into a file refuses a device or a FIFO at once, and reads nothing from it.
+TEST(BadInput, EveryWayIntoAFileRefusesWhatIsNotARegularFile)
+{
+    testing_support::TempDir folder;
+    const fs::path zero = folder.Path() / "zero";
+    fs::create_symlink("/dev/zero", zero);
+    const fs::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    using Way = std::function<bool(const fs::path&, std::string&)>;
+    const std::pair<const char*, Way> ways[] = {
+        {"Read",
+         [](const fs::path& f, std::string& r) { return BoundedFile::Read(f, 1 << 20, r).has_value(); }},
+        {"ReadIfPresent", [](const fs::path& f, std::string& r)
+         { return BoundedFile::ReadIfPresent(f, 1 << 20, r).has_value(); }},
+        {"ReadHead",
+         [](const fs::path& f, std::string& r) { return BoundedFile::ReadHead(f, 24, r).has_value(); }},
+        {"Stream",
+         [](const fs::path& f, std::string& r)
+         {
+             return BoundedFile::Stream(
+                 f, 1 << 20, [](std::string_view) { return true; }, r);
+         }},
+        {"Open",
+         [](const fs::path& f, std::string& r) { return BoundedFile::Open(f, 1 << 20, r) != nullptr; }},
+        {"Append", [](const fs::path& f, std::string& r) { return BoundedFile::Append(f, "line\n", r); }},
+    };
+    for (const auto& [name, way] : ways)
+        for (const fs::path& file : {zero, fifo})
+        {
+            std::string reason;
+            EXPECT_FALSE(way(file, reason)) << name << " " << file;
+            EXPECT_EQ(reason, "not a regular file") << name << " " << file;
+        }
+
+    std::string reason;
+    EXPECT_FALSE(BoundedFile::ReadIfPresent(folder.Path() / "absent", 10, reason));
+    EXPECT_EQ(reason, "") << "a missing file is no error here";
+    EXPECT_FALSE(BoundedFile::Read(folder.Path() / "absent", 10, reason));
+    EXPECT_NE(reason, "");
+    const fs::path log = folder.Path() / "log";
+    ASSERT_TRUE(BoundedFile::Append(log, "one\n", reason)) << reason;
+    ASSERT_TRUE(BoundedFile::Append(log, "two\n", reason)) << reason;
+    EXPECT_EQ(BoundedFile::ReadHead(log, 6, reason), "one\ntw");
+    EXPECT_EQ(BoundedFile::ReadHead(log, 100, reason), "one\ntwo\n");
 }
 
 TEST(BadInput, TheNullAudioBackendKeepsABoundedLog)

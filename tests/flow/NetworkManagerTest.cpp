@@ -175,6 +175,81 @@ TEST_F(NetworkManagerTest, ASignInAfterAStopWritesTheNewUsersSave)
     }
 }
 
+// A stored save with an unknown key nested 200,000 deep, or one too large to read, takes the path of a
+// damaged save at every start: refused with the load notice, never written over, and no start crashes.
+TEST_F(NetworkManagerTest, ASaveTooDeepOrTooLargeIsRefusedAtEveryStartAndKeptAsItWas)
+{
+    const std::string deep = ",\"Junk\":" + std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string large =
+        ",\"Junk\":\"" + std::string(services::DocumentStore::kMaxDocumentBytes, 'x') + "\"";
+    for (const std::string* extra : {&deep, &large})
+    {
+        testing_support::TempDir data;
+        std::string uid;
+        std::string stored;
+        {
+            FlowRun run(data.Path());
+            run.NewGuest();
+            uid = run.Network().UserID();
+            stored = run.Stored(uid).dump();
+            stored.insert(stored.size() - 1, *extra);
+            auto put =
+                run.db->Prepare("UPDATE documents SET body = ?1 WHERE collection = 'User' AND id = ?2");
+            put.Bind(1, stored).Bind(2, uid);
+            put.Step();
+        }
+        for (int start = 0; start < 2; ++start)
+        {
+            FlowRun run(data.Path());
+            run.Load();
+            EXPECT_EQ(run.Network().ConnectState, eLoginState::Failed);
+            EXPECT_EQ(run.Network().CurrentExceptionCode(), eNetworkExceptionCode::Faulted);
+            EXPECT_TRUE(run.Network().IsCommitStopped());
+            Player::Initialize();
+            Player::Data().SetGold(1.0);
+            run.Network().UploadDatabase();
+            run.Frames(5);
+            auto read = run.db->Prepare("SELECT body FROM documents WHERE collection = 'User' AND id = ?1");
+            read.Bind(1, uid);
+            ASSERT_TRUE(read.Step());
+            EXPECT_TRUE(read.Text(0) == stored) << "start " << start << ": the save was written over";
+        }
+    }
+}
+
+// A save with numbers out of range loads repaired, and the first upload writes the repaired values
+// over the stored ones, so the next start reads a sound save without a warning.
+TEST_F(NetworkManagerTest, TheFirstUploadWritesTheRepairsOfASaveOverIt)
+{
+    std::string uid;
+    {
+        FlowRun run(folder.Path());
+        run.NewGuest();
+        uid = run.Network().UserID();
+        Json damaged = run.Stored(uid);
+        damaged["Gem"] = -5;
+        damaged["MainCharacter"] = 99999;
+        damaged["CharacterLevelDictionary"] = {{"1", -100}};
+        std::string error;
+        ASSERT_EQ(run.store->AdminSet("User", uid, damaged, error), services::DocumentStore::Status::Ok)
+            << error;
+    }
+    FlowRun next(folder.Path());
+    next.Load();
+    ASSERT_TRUE(next.Network().IsLoad);
+    EXPECT_EQ(Player::Data().Gem(), 0);
+    EXPECT_EQ(Player::Data().MainCharacter(), 1);
+    next.Network().CommitPlayerData(0.0f);
+    next.Frames(3);
+    const Json stored = next.Stored(uid);
+    EXPECT_EQ(stored["Gem"], 0);
+    EXPECT_EQ(stored["MainCharacter"], 1);
+    EXPECT_EQ(stored["CharacterLevelDictionary"]["1"], 1);
+    const auto again = SnapshotDocument::Read(stored, Player::SnapshotDataProperty().UtcNow());
+    ASSERT_TRUE(again.Ok()) << again.ErrorText();
+    EXPECT_TRUE(again.Warnings.empty()) << again.Warnings.front();
+}
+
 TEST_F(NetworkManagerTest, AFailedFieldUploadGoesBackIntoTheChangeSetAndIsRetried)
 {
     FlowRun run(folder.Path());

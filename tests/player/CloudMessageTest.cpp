@@ -151,10 +151,10 @@ TEST(CloudMessage, PublicMailDocumentRoundTrips)
     EXPECT_EQ(document["RegistDate"], "2024-03-07T16:05:09.2500000Z");
     ExpectSameMail(CloudMessage::FromDocument(document), mail);
 
-    auto partial = CloudMessage::FromDocument(nlohmann::ordered_json::parse(R"({"Index": 9, "Title": 3})"));
+    auto partial = CloudMessage::FromDocument(engine::OrderedJson::parse(R"({"Index": 9, "Title": 3})"));
     EXPECT_EQ(partial.Index, 9);
     EXPECT_FALSE(partial.RewardIndex.has_value());
-    EXPECT_THROW(CloudMessage::FromDocument(nlohmann::ordered_json::parse(R"({"Index": "9"})")),
+    EXPECT_THROW(CloudMessage::FromDocument(engine::OrderedJson::parse(R"({"Index": "9"})")),
                  std::invalid_argument);
 }
 
@@ -162,14 +162,14 @@ TEST(CloudMessage, PublicMailDocumentRoundTrips)
 TEST(CloudMessage, RewardListItemsBeyondSixtyFourBitsAreRefused)
 {
     const auto fine = CloudMessage::FromDocument(
-        nlohmann::ordered_json::parse(R"({"Index": 1, "RewardAmount": [9223372036854775807]})"));
+        engine::OrderedJson::parse(R"({"Index": 1, "RewardAmount": [9223372036854775807]})"));
     EXPECT_EQ(fine.RewardAmount->front(), INT64_MAX);
     for (const char* document : {R"({"Index": 1, "RewardAmount": [9223372036854775808]})",
                                  R"({"Index": 1, "RewardIndex": [1, 18446744073709551615]})"})
     {
         try
         {
-            (void)CloudMessage::FromDocument(nlohmann::ordered_json::parse(document));
+            (void)CloudMessage::FromDocument(engine::OrderedJson::parse(document));
             ADD_FAILURE() << document;
         }
         catch (const std::invalid_argument& e)

@@ -183,15 +183,4 @@ TEST_F(Blessings, ClocksStandStillWhileOffline)
     EXPECT_DOUBLE_EQ(Data().GoldObtainBlessTime(), 1795.0);
 }
 
-TEST_F(Blessings, ALevelWithoutARowStaysPut)
-{
-    world.LoadPlayer([](SnapshotData& d) { d.SetGoldObtainBlessLevel(-4); });
-    Bless().StartGoldObtainBless();
-    EXPECT_EQ(Data().GoldObtainBlessLevel(), -4);
-    EXPECT_EQ(Data().GoldObtainBlessExp(), 0);
-    EXPECT_EQ(Data().GoldObtainBlessTime(), 1800.0) << "the blessing still runs";
-    EXPECT_TRUE(std::ranges::any_of(world.warnings, [](const std::string& w)
-                                    { return w.find("stays at level -4") != std::string::npos; }));
-}
-
 } // namespace

@@ -408,16 +408,9 @@ TEST_F(PlayerPlunderTest, TheTopLevelKeepsAFullBarAndGrantsNothing)
     EXPECT_EQ(Data().TreasureSilver(), 5);
 }
 
-TEST_F(PlayerPlunderTest, LevelsTheTableLacksKeepTheExperience)
+TEST_F(PlayerPlunderTest, AboveTheTopLevelNothingIsApplied)
 {
-    PlayerPlunder& plunder = Load([](SnapshotData& d) { d.SetPlunderPlayerLevel(0); });
-    plunder.OnIncomeTakenPlaceWithoutResultUI(eAssetType::TreasureGold, 1, 80, true, nullptr);
-    EXPECT_EQ(Data().PlunderExpPoint(), 80);
-    EXPECT_EQ(Data().TreasureGold(), 1);
-    EXPECT_FALSE(world.warnings.empty());
-
-    // Above the top level nothing is applied at all.
-    Data().SetPlunderPlayerLevel(101);
+    PlayerPlunder& plunder = Load([](SnapshotData& d) { d.SetPlunderPlayerLevel(101); });
     Data().SetPlunderExpPoint(0);
     plunder.OnIncomeTakenPlaceWithoutResultUI(eAssetType::TreasureGold, 1, 80, true, nullptr);
     EXPECT_EQ(Data().PlunderExpPoint(), 0);

@@ -4,8 +4,10 @@
 #include "SnapshotSamples.h"
 #include "player/PlayerSeasonPass.h"
 #include "player/SnapshotDataProperty.h"
+#include "player/SnapshotRange.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace
@@ -169,6 +171,25 @@ TEST_F(Store, APaidPurchaseWhoseSaveFailedIsRestoredOnceAtTheNextStart)
     Module().RestorePurchases();
     EXPECT_EQ(Data().Gem(), gems + 200);
     EXPECT_TRUE(world.payment.open.empty());
+}
+
+// Gems at the largest number there is, as a damaged save might hold them, and a payment to
+// restore: the gems stay at the cap (no overflow), and the payment is granted and acknowledged.
+TEST_F(Store, ARestoredPurchaseAtTheCapStaysAtTheCap)
+{
+    world.network.forceCommitsSucceed = false;
+    Module().Purchasing("gems_01");
+    world.payment.Complete(true);
+    ASSERT_EQ(world.payment.open.size(), 1u);
+    world.network.forceCommitsSucceed = true;
+
+    world.LoadPlayer([](SnapshotData& d) { d.SetGem(std::numeric_limits<std::int64_t>::max()); });
+    EXPECT_EQ(Data().Gem(), SnapshotRange::Cap);
+    Module().RestorePurchases();
+    EXPECT_EQ(Data().Gem(), SnapshotRange::Cap);
+    EXPECT_EQ(Data().PurchasingState().at("gems_01"), 1);
+    EXPECT_TRUE(world.payment.open.empty());
+    EXPECT_EQ(world.payment.acknowledged.size(), 1u);
 }
 
 } // namespace

@@ -437,7 +437,6 @@ TEST_F(SaveOwner, BonusKeyTurnsIntoAnEntryKeyOnlyWhenNoneIsLeft)
         {0, 2, eContentsKeyState::RequestBonus, 1, 1},
         {1, 2, eContentsKeyState::Accept, 1, 2},
         {0, 0, eContentsKeyState::None, 0, 0},
-        {-1, 3, eContentsKeyState::RequestBonus, -1, 3},
     };
     owner.New();
     for (auto type : {eContentsType::BossRush, eContentsType::GoldDungeon, eContentsType::TownOffense,

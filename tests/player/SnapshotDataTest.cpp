@@ -2,8 +2,11 @@
 
 #include "SnapshotSamples.h"
 #include "player/SnapshotDocument.h"
+#include "player/SnapshotRange.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace
@@ -74,6 +77,60 @@ TEST(SnapshotData, EveryGemStoreRaisesTheEventEvenWithoutChange)
     data.SetGem(700);
     data.SetGold(5.0); // other masked stores stay quiet
     EXPECT_EQ(seen, (std::vector<std::int64_t>{700, 700}));
+}
+
+// Every store keeps the number within its field's range, and sums saturate at the ends: at the cap
+// of 2^53 more gold or gems change nothing, and no sum overflows on the way.
+TEST(SnapshotData, StoresKeepToTheRangeAndSumsSaturateAtTheCap)
+{
+    constexpr std::int64_t cap = SnapshotRange::Cap;
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    using Edit = void (*)(SnapshotData&);
+    struct Case
+    {
+        const char* what;
+        Edit edit;
+        double gold;
+        std::int64_t gems;
+    };
+    const Case cases[] = {
+        {"negative amounts", [](SnapshotData& d) { d.SetGold(-1e12), d.SetGem(-5); }, 0, 0},
+        {"beyond the cap", [](SnapshotData& d) { d.SetGold(1e300), d.SetGem(most); }, double(cap), cap},
+        {"not a number", [](SnapshotData& d) { d.SetGold(std::nan("")), d.SetGem(1); }, 0, 1},
+        {"infinities", [](SnapshotData& d) { d.SetGold(infinity), d.SetGem(2); }, double(cap), 2},
+        {"one more at the cap",
+         [](SnapshotData& d) { d.SetGold(double(cap)), d.SetGem(cap), d.AddGold(1), d.AddGem(1); },
+         double(cap), cap},
+        {"the largest additions at the cap",
+         [](SnapshotData& d) { d.SetGold(double(cap)), d.SetGem(cap), d.AddGold(1e308), d.AddGem(most); },
+         double(cap), cap},
+        {"the largest subtractions",
+         [](SnapshotData& d) { d.AddGold(-infinity), d.AddGem(std::numeric_limits<std::int64_t>::min()); }, 0,
+         0},
+        {"adding no number keeps the amount",
+         [](SnapshotData& d) { d.AddGold(std::nan("")), d.AddGem(-400); }, 100, 100},
+    };
+    for (const Case& c : cases)
+    {
+        SnapshotData data(Now);
+        std::vector<std::int64_t> seen;
+        data.OnChangedGem += [&](std::int64_t gems) { seen.push_back(gems); };
+        c.edit(data);
+        EXPECT_EQ(data.Gold(), c.gold) << c.what;
+        EXPECT_EQ(data.Gem(), c.gems) << c.what;
+        ASSERT_FALSE(seen.empty()) << c.what;
+        EXPECT_EQ(seen.back(), c.gems) << c.what << ": the event tells the count stored";
+    }
+    SnapshotData data(Now);
+    data.SetAttackDamage(0);
+    data.SetCurrentLibraryPatternID(-5);
+    data.SetDailyADGemCount(-1);
+    data.SetGuideBitMask(-9); // a bit mask: any number
+    EXPECT_EQ(data.AttackDamage(), 1);
+    EXPECT_EQ(data.CurrentLibraryPatternID(), -1);
+    EXPECT_EQ(data.DailyADGemCount(), 0);
+    EXPECT_EQ(data.GuideBitMask(), -9);
 }
 
 TEST(SnapshotData, CloneReadsTheSameAndSharesNothing)

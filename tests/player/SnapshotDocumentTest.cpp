@@ -1,8 +1,10 @@
 #include "player/SnapshotDocument.h"
 
+#include "PlayerWorld.h"
 #include "SnapshotSamples.h"
 #include "engine/Log.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotRange.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -26,8 +28,8 @@ TEST(SnapshotDocument, FullRecordRoundTripsThroughItsText)
     SnapshotData data(Now);
     snapshot_samples::FillEveryField(data);
     data.SetTranscationID(std::nullopt);
-    data.SetTraitPoint(std::numeric_limits<double>::infinity());
-    data.SetGold(std::numeric_limits<double>::quiet_NaN());
+    data.SetTraitPoint(0.1);
+    data.SetGold(static_cast<double>(SnapshotRange::Cap));
     const Json written = SnapshotDocument::Write(data);
 
     auto result = ReadText(written.dump());
@@ -35,8 +37,8 @@ TEST(SnapshotDocument, FullRecordRoundTripsThroughItsText)
     EXPECT_TRUE(result.Warnings.empty());
     EXPECT_EQ(SnapshotDocument::Write(*result.Data), written);
     // Spot checks of what a lossy form would get wrong.
-    EXPECT_TRUE(std::isnan(result.Data->Gold()));
-    EXPECT_EQ(result.Data->TraitPoint(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(result.Data->Gold(), static_cast<double>(SnapshotRange::Cap));
+    EXPECT_EQ(result.Data->TraitPoint(), 0.1);
     EXPECT_EQ(TicksOf(result.Data->IdleRewardDate()), TicksOf(data.IdleRewardDate()));
     EXPECT_EQ(result.Data->PlayerTotalTime(), data.PlayerTotalTime());
     EXPECT_FALSE(result.Data->TranscationID().has_value());
@@ -127,11 +129,104 @@ TEST(SnapshotDocument, FieldOfTheWrongKindIsAnErrorNamingIt)
     }
 }
 
+// Numbers out of their field's range load as the nearest number in range, ids that name no row of
+// their table as the new record's, each with a warning naming the field, the number and the repair;
+// what is written back from there reads without a warning.
+TEST(SnapshotDocument, NumbersOutsideTheirRangesAreRepairedWithAWarningNamingThem)
+{
+    player_test::PlayerWorld world(IDLERPG_SOURCE_ASSETS, TableRegistry::Game());
+    using Read = double (*)(const SnapshotData&);
+    const Read gold = [](const SnapshotData& d) { return d.Gold(); };
+    const Read gem = [](const SnapshotData& d) { return static_cast<double>(d.Gem()); };
+    const Read stage = [](const SnapshotData& d) { return static_cast<double>(d.CurrentStageIndex()); };
+    constexpr double cap = static_cast<double>(SnapshotRange::Cap);
+    struct Case
+    {
+        const char* document;
+        Read read;
+        double repaired;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"({"Gold": -1e12})", gold, 0,
+         R"(field "Gold": -1000000000000 is outside 0 to 9007199254740992; it became 0)"},
+        {R"({"Gold": "NaN"})", gold, 0, R"(field "Gold": NaN is outside 0 to 9007199254740992; it became 0)"},
+        {R"({"Gold": "Infinity"})", gold, cap,
+         R"(field "Gold": Infinity is outside 0 to 9007199254740992; it became 9007199254740992)"},
+        {R"({"Gem": -5})", gem, 0, R"(field "Gem": -5 is outside 0 to 9007199254740992; it became 0)"},
+        {R"({"Gem": 9223372036854775807})", gem, cap,
+         R"(field "Gem": 9223372036854775807 is outside 0 to 9007199254740992; it became 9007199254740992)"},
+        {R"({"GoldDungeonKeyCount": -1000000})",
+         [](const SnapshotData& d) { return static_cast<double>(d.GoldDungeonKeyCount()); }, 0,
+         R"(field "GoldDungeonKeyCount": -1000000 is outside 0 to)"},
+        {R"({"AttackDamage": -100})",
+         [](const SnapshotData& d) { return static_cast<double>(d.AttackDamage()); }, 1,
+         R"(field "AttackDamage": -100 is outside 1 to 9007199254740992; it became 1)"},
+        {R"({"CharacterLevelDictionary": {"1": 3, "2": -100}})",
+         [](const SnapshotData& d) { return static_cast<double>(d.CharacterLevelDictionary().at("2")); }, 1,
+         R"(field "CharacterLevelDictionary" key "2": -100 is outside 1 to)"},
+        {R"({"SelectSkillArray": [3, -2, 0, 0, 0, 0]})",
+         [](const SnapshotData& d) { return static_cast<double>(d.SelectSkillArray()[1]); }, 0,
+         R"(field "SelectSkillArray" entry 1: -2 is outside 0 to)"},
+        {R"({"PlunderBuildingAccumulatedAssets": {"1": "-Infinity"}})",
+         [](const SnapshotData& d) { return d.PlunderBuildingAccumulatedAssets().at("1"); }, 0,
+         R"(field "PlunderBuildingAccumulatedAssets" key "1": -Infinity is outside 0 to)"},
+        {R"({"DailyBuffTime": "NaN"})",
+         [](const SnapshotData& d) { return static_cast<double>(d.DailyBuffTime()); }, 0,
+         R"(field "DailyBuffTime": NaN is outside 0 to)"},
+        {R"({"CurrentStageIndex": 99999999})", stage, 1,
+         R"(field "CurrentStageIndex": 99999999 names no stage of the stage table; it became 1)"},
+        {R"({"CurrentStageIndex": -7})", stage, 1,
+         R"(field "CurrentStageIndex": -7 is outside 1 to 9007199254740992; it became 1)"},
+        {R"({"CurrentStageIndex": 0})", stage, 1, R"(field "CurrentStageIndex": 0 is outside 1 to)"},
+        {R"({"MainCharacter": 99999})",
+         [](const SnapshotData& d) { return static_cast<double>(d.MainCharacter()); }, 1,
+         R"(field "MainCharacter": 99999 names no hero of the character table; it became 1)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.document);
+        const auto result = ReadText(c.document);
+        ASSERT_TRUE(result.Ok()) << result.ErrorText();
+        EXPECT_EQ(c.read(*result.Data), c.repaired);
+        ASSERT_EQ(result.Warnings.size(), 1u);
+        EXPECT_NE(result.Warnings[0].find(c.warning), std::string::npos) << result.Warnings[0];
+        EXPECT_TRUE(SnapshotDocument::Read(SnapshotDocument::Write(*result.Data), Now).Warnings.empty());
+    }
+    // Numbers in range and ids with a row load as they are.
+    const auto fine =
+        ReadText(R"({"Gold": 9007199254740992, "Gem": 0, "CurrentStageIndex": 1010, "MainCharacter": 2,
+                                   "CurrentLibraryPatternID": -1, "GuideBitMask": -9})");
+    ASSERT_TRUE(fine.Ok()) << fine.ErrorText();
+    EXPECT_TRUE(fine.Warnings.empty()) << fine.Warnings.front();
+    EXPECT_EQ(fine.Data->CurrentStageIndex(), 1010);
+    EXPECT_EQ(fine.Data->GuideBitMask(), -9);
+}
+
 TEST(SnapshotDocument, AllErrorsAreReportedAtOnce)
 {
     auto result = ReadText(R"({"Gold": "x", "Gem": "y", "HP": 3})");
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.Errors.size(), 2u);
+}
+
+// Millions of bad entries make one short message: the first ten, then how many more.
+TEST(SnapshotDocument, ManyBadEntriesListTenErrorsAndACount)
+{
+    std::string text = R"({"Gold": "x", "UsedCoupon": [)";
+    for (int i = 0; i < 200'000; ++i)
+        text += i == 0 ? "{}" : ",{}";
+    text += "]}";
+    auto result = ReadText(text);
+    EXPECT_FALSE(result.Ok());
+    ASSERT_EQ(result.Errors.size(), SnapshotDocument::ReadResult::kListedErrors);
+    EXPECT_EQ(result.MoreErrors, 200'001u - SnapshotDocument::ReadResult::kListedErrors);
+    const std::string message = result.ErrorText();
+    EXPECT_NE(message.find(R"(field "Gold")"), std::string::npos) << message;
+    EXPECT_NE(message.find(R"(field "UsedCoupon" entry 8)"), std::string::npos) << message;
+    EXPECT_EQ(message.find(R"(field "UsedCoupon" entry 9)"), std::string::npos) << message;
+    EXPECT_TRUE(message.ends_with("\n… and 199991 more")) << message;
+    EXPECT_LT(message.size(), 2000u);
 }
 
 TEST(SnapshotDocument, FixedArrayOfTheWrongLengthIsPaddedOrCutWithAWarning)

@@ -146,6 +146,56 @@ TEST_F(DocumentStoreTest, ADamagedStoredBodyIsAnErrorNamingTheDocument)
     EXPECT_EQ(store.AdminGet("User", "me").status, Status::Faulted) << "left as it was";
 }
 
+// A stored body beyond the bounds is refused before it is parsed, as a damaged one is; the store
+// never writes what it would refuse to read.
+TEST_F(DocumentStoreTest, ABodyTooDeepOrTooLargeIsDamagedAndNoneIsWritten)
+{
+    const std::string deep =
+        "{\"Gold\": 1, \"Junk\": " + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    const std::string large =
+        "{\"Gold\": 1, \"Junk\": \"" + std::string(DocumentStore::kMaxDocumentBytes, 'x') + "\"}";
+    const std::pair<const std::string*, const char*> cases[] = {{&deep, "nested deeper than 256 levels"},
+                                                                {&large, "more than the 16777216 allowed"}};
+    for (const auto& [body, reason] : cases)
+    {
+        auto put = db->Prepare("INSERT OR REPLACE INTO documents VALUES ('User', 'me', ?1)");
+        put.Bind(1, *body);
+        put.Step();
+        const auto read = Get("User", "me");
+        EXPECT_EQ(read.status, Status::Faulted);
+        EXPECT_NE(read.error.find("User/me: the stored body is damaged"), std::string::npos) << read.error;
+        EXPECT_NE(read.error.find(reason), std::string::npos) << read.error;
+        EXPECT_EQ(Update("me", {{"Gold", 2}}), Status::Faulted);
+        auto stored = db->Prepare("SELECT length(body) FROM documents WHERE id = 'me'");
+        ASSERT_TRUE(stored.Step());
+        EXPECT_EQ(stored.Int(0), static_cast<std::int64_t>(body->size())) << "left as it was";
+    }
+    std::string error;
+    EXPECT_EQ(
+        store.AdminSet("User", "me", {{"Junk", std::string(DocumentStore::kMaxDocumentBytes, 'x')}}, error),
+        Status::Faulted);
+    EXPECT_NE(error.find("more than the 16777216 a store reads back; not written"), std::string::npos)
+        << error;
+}
+
+// Many keys read back in their order, each found by hash.
+TEST_F(DocumentStoreTest, AnObjectOfManyKeysKeepsItsOrder)
+{
+    std::string text = "{";
+    for (int i = 40'000; i > 0; --i)
+        text += (i == 40'000 ? "\"k" : ",\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}";
+    auto put = db->Prepare("INSERT INTO documents VALUES ('User', 'me', ?1)");
+    put.Bind(1, text);
+    put.Step();
+    const auto read = Get("User", "me");
+    ASSERT_EQ(read.status, Status::Ok) << read.error;
+    ASSERT_EQ(read.body.size(), 40'000u);
+    EXPECT_EQ(read.body.begin().key(), "k40000");
+    EXPECT_EQ(read.body.at("k1"), 1);
+    EXPECT_EQ(read.body.dump(), text);
+}
+
 // Every injected failure reaches the caller, and a failed write changes nothing.
 TEST_F(DocumentStoreTest, EachInjectedFailureReachesTheCaller)
 {

@@ -19,6 +19,8 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
 
+import sprite_data
+
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 ASSETS = ROOT / "assets"
@@ -1052,11 +1054,17 @@ def ui_button(state, w=192, h=72, radius=20):
     return img
 
 
+def save_kit(img, rel, border=0):
+    """A UI kit picture with its sprite data: nine-slice border (picture pixels) and the kit's scale."""
+    save(img, rel)
+    sprite_data.write(ASSETS / rel, border)
+
+
 def build_ui():
-    save(ui_panel(), "Sprite/UI/Panel.png")
-    save(ui_panel(96, PAL["bg"], PAL["panel_hi"]), "Sprite/UI/Panel_Dark.png")
+    save_kit(ui_panel(), "Sprite/UI/Panel.png", 24)
+    save_kit(ui_panel(96, PAL["bg"], PAL["panel_hi"]), "Sprite/UI/Panel_Dark.png", 24)
     for state in ("Normal", "Pressed", "Disabled"):
-        save(ui_button(state), f"Sprite/UI/Button_{state}.png")
+        save_kit(ui_button(state), f"Sprite/UI/Button_{state}.png", 24)
     for grade in GRADES:
         g = GRADE_RGB[grade]
         size, r, b = 128, 18, 7
@@ -1065,27 +1073,27 @@ def build_ui():
         d.rounded_rectangle((0, 0, size - 1, size - 1), r, outline=shade(g, 0.5) + (255,), width=b + 2)
         d.rounded_rectangle((1, 1, size - 2, size - 2), r, outline=g + (255,), width=b)
         d.rounded_rectangle((b + 1, b + 1, size - b - 2, size - b - 2), r - b, outline=mix(g, (255, 255, 255), 0.55) + (200,), width=2)
-        save(fr, f"Sprite/UI/Frame_{grade}.png")
+        save_kit(fr, f"Sprite/UI/Frame_{grade}.png", 24)
     bar_bg = Image.new("RGBA", (64, 24), (0, 0, 0, 0))
     ImageDraw.Draw(bar_bg).rounded_rectangle((0, 0, 63, 23), 11, fill=PAL["ink"] + (255,), outline=PAL["edge"] + (255,), width=2)
-    save(bar_bg, "Sprite/UI/Bar_Background.png")
+    save_kit(bar_bg, "Sprite/UI/Bar_Background.png", 12)
     fill = vgradient(64, 20, (255, 255, 255), (205, 205, 205)).convert("RGBA")
     fill.putalpha(rounded_mask(64, 20, 9))
-    save(fill, "Sprite/UI/Bar_Fill.png")
+    save_kit(fill, "Sprite/UI/Bar_Fill.png", 10)
     dot = Image.new("RGBA", (32, 32), (0, 0, 0, 0))
     ImageDraw.Draw(dot).ellipse((1, 1, 30, 30), fill=PAL["danger"] + (255,), outline=PAL["text"] + (255,), width=3)
-    save(dot, "Sprite/UI/RedDot.png")
+    save_kit(dot, "Sprite/UI/RedDot.png")
     close = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
     d = ImageDraw.Draw(close)
     d.ellipse((2, 2, 61, 61), fill=PAL["danger"] + (255,), outline=PAL["ink"] + (255,), width=3)
     d.line((20, 20, 43, 43), fill=PAL["text"], width=7)
     d.line((43, 20, 20, 43), fill=PAL["text"], width=7)
-    save(close, "Sprite/UI/Close.png")
+    save_kit(close, "Sprite/UI/Close.png")
     for state, fillc, edge in (("Normal", PAL["panel"], PAL["edge"]), ("Selected", PAL["accent"], PAL["ink"])):
         tab = Image.new("RGBA", (160, 64), (0, 0, 0, 0))
         d = ImageDraw.Draw(tab)
         d.rounded_rectangle((0, 0, 159, 80), 16, fill=fillc + (255,), outline=edge + (255,), width=3)
-        save(tab, f"Sprite/UI/Tab_{state}.png")
+        save_kit(tab, f"Sprite/UI/Tab_{state}.png", 20)
 
 
 # ---------------------------------------------------------------- effect kit

@@ -10,6 +10,8 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont, ImageOps
 
+import sprite_data
+
 ROOT = Path(__file__).resolve().parent.parent.parent
 ASSETS = ROOT / "assets"
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -145,6 +147,8 @@ def main():
     save(auto(True), "Auto_On")
     save(badge_ad(), "Badge_Ad")
     save(panel_lit(), "Panel_Lit")
+    # It stands in for the sliced Panel of a claimable quest, so it slices the same way.
+    sprite_data.write(ASSETS / "Sprite/UI/Panel_Lit.png", 24)
     save(glyph("\u00d72", TEXT, 128, 70), "Accelerator")
     save(glyph("AD", TEXT, 128, 46, DANGER), "NoAds")
     save(glyph("\u2605", ACCENT, 128, 80, PANEL_HI), "SeasonPass")

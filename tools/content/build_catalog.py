@@ -8,7 +8,8 @@ Run from anywhere:
   python3 tools/content/build_catalog.py --assets DIR --out FILE   another content folder
 
 Every picture under Icons/, Icon/ and Sprite/ is a sprite whose address is its path (as the data
-tables name it); every template under Templates/ is a template addressed by its path below
+tables name it), and the sprite data beside a picture ("Panel.sprite.json": its nine-slice borders
+and scale) is listed after it as "sprite-data" under the same labels; every template under Templates/ is a template addressed by its path below
 Templates/ without extension and labelled with each folder above it. Each character also gets
 its UI figure "Actor/{SpineUIKey}.prefab", the template of the character's battle actor.
 """
@@ -62,6 +63,9 @@ def build(assets, version):
     for folder, label in SPRITE_FOLDERS.items():
         for file in files_under(assets, folder, ".png"):
             entries.append(entry(assets, file, file, "sprite", ["default", label]))
+            data = file[:-len(".png")] + ".sprite.json"
+            if os.path.exists(os.path.join(assets, data)):
+                entries.append(entry(assets, data, data, "sprite-data", ["default", label]))
     for file in files_under(assets, TEMPLATES, ".json"):
         address = file[len(TEMPLATES) + 1:-len(".json")]
         parts = address.split("/")[:-1]

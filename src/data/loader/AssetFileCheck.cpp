@@ -7,6 +7,8 @@
 #include "data/loader/PackagedPath.h"
 #include "data/loader/RawRow.h"
 #include "data/loader/TableBase.h"
+#include "engine/BoundedFile.h"
+#include "engine/JsonText.h"
 #include "engine/MediaCheck.h"
 #include "engine/Resources.h"
 #include "engine/TemplateLibrary.h"

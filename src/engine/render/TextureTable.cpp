@@ -1,28 +1,28 @@
 #include "engine/render/TextureTable.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
-#include <array>
-#include <fstream>
+#include <algorithm>
+#include <iterator>
 
 namespace engine::render
 {
 
 bool TextureTable::ReadPngSize(const std::filesystem::path& file, int& width, int& height, std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string reason;
+    const auto bytes = BoundedFile::ReadHead(file, 24, reason);
+    if (!bytes)
     {
-        error = "no such file";
+        error = reason;
         return false;
     }
-    std::array<unsigned char, 24> head{};
-    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes->data());
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (in.gcount() != static_cast<std::streamsize>(head.size()) ||
-        !std::equal(std::begin(kSignature), std::end(kSignature), head.begin()) ||
-        std::string_view(reinterpret_cast<const char*>(head.data()) + 12, 4) != "IHDR")
+    if (bytes->size() != 24 || !std::equal(std::begin(kSignature), std::end(kSignature), head) ||
+        std::string_view(bytes->data() + 12, 4) != "IHDR")
     {
         error = "not a PNG image";
         return false;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/sdl/SdlFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -73,10 +74,12 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip)
     if (auto it = chunks_.find(clip); it != chunks_.end())
         return it->second;
     Mix_Chunk* chunk = nullptr;
+    std::string refused;
     if (clip.find("..") == std::string::npos)
-        chunk = Mix_LoadWAV(FileOf(clip).c_str());
+        if (SDL_RWops* in = SdlFile::Open(FileOf(clip), refused))
+            chunk = Mix_LoadWAV_RW(in, 1);
     if (!chunk)
-        Log::Warning("sound '{}' does not load: {}", clip, Mix_GetError());
+        Log::Warning("sound '{}' does not load: {}", clip, refused.empty() ? Mix_GetError() : refused);
     chunks_.emplace(clip, chunk);
     return chunk;
 }
@@ -91,12 +94,15 @@ AudioBackend::Voice SdlAudioBackend::Play(const PlayRequest& request)
         if (music_)
             Mix_FreeMusic(music_);
         // Read by its content, as the effects are.
-        music_ = request.clip.find("..") == std::string::npos
-                     ? Mix_LoadMUS_RW(SDL_RWFromFile(FileOf(request.clip).c_str(), "rb"), 1)
-                     : nullptr;
+        music_ = nullptr;
+        std::string refused;
+        if (request.clip.find("..") == std::string::npos)
+            if (SDL_RWops* in = SdlFile::Open(FileOf(request.clip), refused))
+                music_ = Mix_LoadMUS_RW(in, 1);
         if (!music_)
         {
-            Log::Warning("music '{}' does not load: {}", request.clip, Mix_GetError());
+            Log::Warning("music '{}' does not load: {}", request.clip,
+                         refused.empty() ? Mix_GetError() : refused);
             musicVoice_ = 0;
             return 0;
         }

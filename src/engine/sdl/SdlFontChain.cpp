@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlFontChain.h"
 
 #include "engine/Log.h"
+#include "engine/sdl/SdlFile.h"
 
 #include <SDL_ttf.h>
 #include <cmath>
@@ -77,7 +78,14 @@ TTF_Font* SdlFontChain::Font(int index, int pixelSize, int outline) const
     const auto key = std::make_tuple(index, pixelSize, outline);
     if (auto it = fonts_.find(key); it != fonts_.end())
         return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(files_[index].c_str(), pixelSize, 0);
+    std::string refused;
+    SDL_RWops* in = SdlFile::Open(files_[index], refused);
+    if (!in)
+    {
+        TTF_SetError("%s", refused.c_str());
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFontIndexRW(in, 1, pixelSize, 0);
     if (!font)
         return nullptr;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

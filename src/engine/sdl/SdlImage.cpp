@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlImage.h"
 
+#include "engine/sdl/SdlFile.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -8,7 +10,10 @@ namespace engine
 
 bool SdlImage::Load(const std::string& file, std::string& error)
 {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_RWops* in = SdlFile::Open(file, error);
+    if (!in)
+        return false;
+    SDL_Surface* loaded = IMG_Load_RW(in, 1);
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded)
         SDL_FreeSurface(loaded);

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include "engine/Log.h"
+#include "engine/sdl/SdlFile.h"
 #include "engine/sdl/SdlGlyphAtlas.h"
 
 #include <SDL.h>
@@ -76,7 +77,9 @@ SDL_Texture* SdlRenderBackend::Texture(render::TextureId id, const render::Textu
     {
         tried_[at] = true;
         const auto& info = table.info(id);
-        SDL_Surface* loaded = IMG_Load(info.file.string().c_str());
+        std::string refused;
+        SDL_RWops* in = SdlFile::Open(info.file, refused);
+        SDL_Surface* loaded = in ? IMG_Load_RW(in, 1) : nullptr;
         SDL_Surface* surface =
             loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         if (loaded)
@@ -97,7 +100,8 @@ SDL_Texture* SdlRenderBackend::Texture(render::TextureId id, const render::Textu
             SDL_FreeSurface(surface);
         }
         if (!textures_[at])
-            Log::Warning("image '{}' does not decode ({}); drawing its stand-in", info.path, IMG_GetError());
+            Log::Warning("image '{}' does not decode ({}); drawing its stand-in", info.path,
+                         refused.empty() ? IMG_GetError() : refused);
     }
     return textures_[at];
 }

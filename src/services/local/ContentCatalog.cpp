@@ -1,12 +1,11 @@
 #include "services/local/ContentCatalog.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/JsonText.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 namespace services
 {
@@ -45,12 +44,12 @@ std::optional<ContentCatalog> ContentCatalog::Parse(const std::string& text, con
                                                     std::string& error)
 {
     const auto parsed = engine::JsonText::Parse(text, where);
-    const auto& json = parsed.value;
-    if (!json.is_object())
+    if (!parsed.Ok() || !parsed.value.is_object())
     {
         error = parsed.Ok() ? where + ": not a JSON object" : parsed.error;
         return std::nullopt;
     }
+    const nlohmann::json& json = parsed.value;
     ContentCatalog catalog;
     const auto version = json.find("version");
     const auto entries = json.find("entries");
@@ -109,15 +108,14 @@ std::optional<ContentCatalog> ContentCatalog::Parse(const std::string& text, con
 
 std::optional<ContentCatalog> ContentCatalog::Load(const std::string& path, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string reason;
+    const auto text = engine::BoundedFile::Read(path, kMaxFileBytes, reason);
+    if (!text)
     {
-        error = path + ": cannot be read";
+        error = path + ": cannot be read: " + reason;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(*text, path, error);
 }
 
 std::string ContentCatalog::ToText() const

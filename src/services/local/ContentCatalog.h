@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct ContentCatalog
 
         bool HasLabel(std::string_view label) const;
     };
+
+    // A catalogue lists a few thousand entries; a larger file is not one.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
     int version = 0;
     std::vector<Entry> entries;

@@ -1,9 +1,9 @@
 #include "services/local/JsonLinesAnalytics.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -18,12 +18,17 @@ JsonLinesAnalytics::JsonLinesAnalytics(EngagementConfig::Analytics settings, Sin
 
 JsonLinesAnalytics::Sink JsonLinesAnalytics::FileSink(const std::filesystem::path& file)
 {
-    return [file](const std::string& line)
+    // A failure is reported once, not at every event, until a line is written again.
+    return [file, failing = std::string()](const std::string& line) mutable
     {
-        std::ofstream out(file, std::ios::binary | std::ios::app);
-        out << line << '\n';
-        if (!out.flush())
-            engine::Log::Error("analytics: cannot append to {}", file.string());
+        std::string reason;
+        if (engine::BoundedFile::Append(file, line + '\n', reason))
+            failing.clear();
+        else if (reason != failing)
+        {
+            engine::Log::Error("analytics: cannot append to {}: {}", file.string(), reason);
+            failing = std::move(reason);
+        }
     };
 }
 

@@ -20,7 +20,8 @@ public:
     // `unixSeconds` stamps each line.
     JsonLinesAnalytics(EngagementConfig::Analytics settings, Sink sink,
                        std::function<std::int64_t()> unixSeconds);
-    // Appends to `file`; the sink reports a write failure in the log.
+    // Appends to `file`, a regular file only; the sink reports a failure in the log, once until a
+    // line is written again.
     static Sink FileSink(const std::filesystem::path& file);
 
     void CheckAndFixDependencies(std::function<void(const std::string& status)> done) override;

@@ -1,9 +1,8 @@
 #include "services/local/JsonRemoteConfig.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/JsonText.h"
-
-#include <fstream>
-#include <sstream>
+#include "services/local/RunConfig.h"
 
 namespace services
 {
@@ -11,23 +10,21 @@ namespace services
 std::unique_ptr<JsonRemoteConfig> JsonRemoteConfig::Load(const std::filesystem::path& file,
                                                          std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string reason;
+    const auto text = engine::BoundedFile::Read(file, RunConfig::kMaxFileBytes, reason);
+    if (!text)
     {
-        error = "cannot read the remote configuration " + file.string();
+        error = "cannot read the remote configuration " + file.string() + ": " + reason;
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = engine::JsonText::Parse(text.str(), file.string());
-    nlohmann::json& values = parsed.value;
-    if (!values.is_object())
+    auto parsed = engine::JsonText::Parse(*text, file.string());
+    if (!parsed.Ok() || !parsed.value.is_object())
     {
         error = parsed.Ok() ? "the remote configuration " + file.string() + " is not a JSON object"
                             : parsed.error;
         return nullptr;
     }
-    return std::make_unique<JsonRemoteConfig>(std::move(values));
+    return std::make_unique<JsonRemoteConfig>(std::move(parsed.value));
 }
 
 std::string JsonRemoteConfig::GetString(const std::string& key, const std::string& fallback) const

@@ -18,9 +18,9 @@ constexpr const char* kGoogleProvider = "google.com";
 std::vector<std::string> ParseProviders(const std::string& text)
 {
     std::vector<std::string> providers;
-    const auto json = engine::JsonText::Parse(text, "the providers").value;
-    if (json.is_array())
-        for (const auto& p : json)
+    const auto parsed = engine::JsonText::Parse(text, "the account's providers");
+    if (parsed.value.is_array())
+        for (const auto& p : parsed.value)
             if (p.is_string())
                 providers.push_back(p.get<std::string>());
     return providers;

@@ -1,15 +1,15 @@
 #include "services/local/LocalContentDelivery.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/FileReplacement.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/Resources.h"
 #include "services/local/PostLater.h"
 
 #include <array>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <fstream>
-#include <iterator>
 #include <nettle/sha2.h>
 #include <set>
 
@@ -55,20 +55,18 @@ LocalContentDelivery::LocalContentDelivery(fs::path contentRoot, fs::path cacheF
 
 std::optional<std::string> LocalContentDelivery::HashOfFile(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     sha256_ctx context;
     sha256_init(&context);
-    std::array<char, 64 * 1024> buffer;
-    while (in)
-    {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got > 0)
-            sha256_update(&context, got, reinterpret_cast<const std::uint8_t*>(buffer.data()));
-    }
-    if (in.bad())
+    std::string reason;
+    const bool read = engine::BoundedFile::Stream(
+        file, engine::Resources::kMaxFileBytes,
+        [&](std::string_view piece)
+        {
+            sha256_update(&context, piece.size(), reinterpret_cast<const std::uint8_t*>(piece.data()));
+            return true;
+        },
+        reason);
+    if (!read)
         return std::nullopt;
     std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest;
     sha256_digest(&context, digest.size(), digest.data());
@@ -135,29 +133,22 @@ bool LocalContentDelivery::Holds(const ContentCatalog::Entry& entry) const
 bool LocalContentDelivery::Download(const ContentCatalog::Entry& entry, std::string& error) const
 {
     const fs::path target = cacheFolder_ / kFilesFolder / entry.file;
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
     std::string reason;
-    const auto part = engine::FileReplacement::Begin(target, 0644, reason);
-    if (!part)
+    const auto bytes = engine::BoundedFile::Read(settings_.remoteFolder / entry.file,
+                                                 engine::Resources::kMaxFileBytes, reason);
+    if (!bytes)
     {
-        error = entry.file + ": cannot be put in the cache (" + reason + ")";
+        error = entry.file + ": cannot be downloaded (" + reason + ")";
         return false;
     }
-    fs::copy_file(settings_.remoteFolder / entry.file, part->TemporaryPath(),
-                  fs::copy_options::overwrite_existing, ec);
-    if (ec)
-    {
-        error = entry.file + ": cannot be downloaded (" + ec.message() + ")";
-        return false;
-    }
-    const auto hash = HashOfFile(part->TemporaryPath());
-    if (!hash || *hash != entry.sha256)
+    if (HashOf(*bytes) != entry.sha256)
     {
         error = entry.file + ": the downloaded bytes do not match the catalogue's hash; refused";
         return false;
     }
-    if (!part->Commit(reason))
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (!engine::FileReplacement::Write(target, *bytes, 0644, reason))
     {
         error = entry.file + ": cannot be put in the cache (" + reason + ")";
         return false;
@@ -292,11 +283,11 @@ ContentDelivery::Asset LocalContentDelivery::Verified(const std::string& address
         std::string bytes;
         if (!read)
             hash = HashOfFile(path);
-        else if (std::ifstream in(path, std::ios::binary); in)
+        else if (std::string reason;
+                 auto read = engine::BoundedFile::Read(path, engine::Resources::kMaxFileBytes, reason))
         {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (!in.bad())
-                hash = HashOf(bytes);
+            bytes = std::move(*read);
+            hash = HashOf(bytes);
         }
         if (hash && *hash == entry->sha256)
         {

@@ -1,13 +1,12 @@
 #include "services/local/PrivateFile.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/FileReplacement.h"
 #include "engine/Log.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -36,20 +35,13 @@ bool PrivateFile::Write(const std::filesystem::path& file, const std::string& by
 
 std::optional<std::string> PrivateFile::Read(const std::filesystem::path& file, std::string& error)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return std::nullopt;
     if (!Guard(file, error))
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string reason;
+    auto bytes = engine::BoundedFile::ReadIfPresent(file, kMaxBytes, reason);
+    if (!reason.empty())
+        error = "cannot read " + file.string() + ": " + reason;
+    return bytes;
 }
 
 bool PrivateFile::Guard(const std::filesystem::path& file, std::string& error)

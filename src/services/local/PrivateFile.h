@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace services
 class PrivateFile
 {
 public:
+    // Keys and session records are a few bytes; a larger file is not one of them.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
+
     static bool Write(const std::filesystem::path& file, const std::string& bytes, std::string& error);
     // None when the file does not exist; `error` is set when it exists but is refused or unreadable.
     static std::optional<std::string> Read(const std::filesystem::path& file, std::string& error);

@@ -2,25 +2,23 @@
 
 #include "services/local/ConfigDocument.h"
 
+#include "engine/BoundedFile.h"
 #include "engine/JsonText.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace services
 {
 
 std::optional<RunConfig> RunConfig::Load(const std::filesystem::path& file, std::string& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string reason;
+    const auto text = engine::BoundedFile::ReadFileOrPipe(file, kMaxFileBytes, kPipeWaitSeconds, reason);
+    if (!text)
     {
-        error = "cannot read the configuration file " + file.string();
+        error = "cannot read the configuration file " + file.string() + ": " + reason;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(*text, file.string(), error);
 }
 
 std::optional<RunConfig> RunConfig::Parse(const std::string& text, const std::string& where,

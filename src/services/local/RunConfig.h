@@ -3,6 +3,7 @@
 #include "services/local/EngagementConfig.h"
 #include "services/local/ServiceConfig.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@ namespace services
 // engagement sections. A key that no setting knows is refused, as a bad value is.
 struct RunConfig
 {
+    // A configuration is a few settings; a larger file is not one.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    // How long a pipe given as the file may stay silent before the start gives up on it.
+    static constexpr int kPipeWaitSeconds = 10;
+
     ServiceConfig services;
     EngagementConfig engagement;
     // The file the settings came from, for messages; empty for the defaults.

@@ -4,6 +4,8 @@
 #include "services/local/Delivery.h"
 
 #include <exception>
+#include <fmt/format.h>
+#include <optional>
 
 namespace services
 {
@@ -19,6 +21,31 @@ bool IsFieldName(const std::string& field)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_'))
             return false;
     return true;
+}
+
+// A stored body within the size and depth bounds, read as an object; the error otherwise.
+std::optional<DocumentStore::Json> StoredBody(const std::string& text, const std::string& where,
+                                              std::string& error)
+{
+    auto parsed = engine::JsonText::ParseOrdered(text, where, DocumentStore::kMaxDocumentBytes);
+    if (parsed.Ok() && parsed.value.is_object())
+        return std::move(parsed.value);
+    error =
+        where + ": the stored body is damaged (" + (parsed.Ok() ? "not a JSON object" : parsed.error) + ")";
+    return std::nullopt;
+}
+
+// The text of a body to store; none with the error when it is larger than a store reads back.
+std::optional<std::string> BodyText(const DocumentStore::Json& body, const std::string& where,
+                                    std::string& error)
+{
+    std::string text = body.dump();
+    if (text.size() <= DocumentStore::kMaxDocumentBytes)
+        return text;
+    error =
+        fmt::format("{}: the document would take {} bytes, more than the {} a store reads back; not written",
+                    where, text.size(), DocumentStore::kMaxDocumentBytes);
+    return std::nullopt;
 }
 
 } // namespace
@@ -178,10 +205,11 @@ DocumentStore::Read SqliteDocumentStore::ReadNow(const std::string& collection, 
         stmt.Bind(1, collection).Bind(2, id);
         if (!stmt.Step())
             return {Status::NotFound, {}, {}};
-        Json body = engine::JsonText::ParseOrdered(stmt.Text(0), collection + "/" + id).value;
-        if (!body.is_object())
-            return {Status::Faulted, {}, collection + "/" + id + ": the stored body is not a JSON object"};
-        return {Status::Ok, std::move(body), {}};
+        std::string error;
+        auto body = StoredBody(stmt.Text(0), collection + "/" + id, error);
+        if (!body)
+            return {Status::Faulted, {}, std::move(error)};
+        return {Status::Ok, std::move(*body), {}};
     }
     catch (const std::exception& e)
     {
@@ -199,9 +227,12 @@ DocumentStore::Status SqliteDocumentStore::SetNow(const std::string& collection,
     }
     try
     {
+        const auto text = BodyText(body, collection + "/" + id, error);
+        if (!text)
+            return Status::Faulted;
         auto stmt = db_->Prepare("INSERT INTO documents(collection, id, body) VALUES (?1, ?2, ?3)"
-                                 " ON CONFLICT(collection, id) DO UPDATE SET body = excluded.body");
-        stmt.Bind(1, collection).Bind(2, id).Bind(3, body.dump());
+                                " ON CONFLICT(collection, id) DO UPDATE SET body = excluded.body");
+        stmt.Bind(1, collection).Bind(2, id).Bind(3, *text);
         stmt.Step();
         return Status::Ok;
     }
@@ -223,7 +254,7 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
     try
     {
         SqliteDatabase::Transaction transaction(*db_);
-        Json body;
+        std::optional<Json> body;
         {
             auto read = db_->Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
             read.Bind(1, collection).Bind(2, id);
@@ -232,17 +263,17 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
                 error = collection + "/" + id + ": no such document to update";
                 return Status::NotFound;
             }
-            body = engine::JsonText::ParseOrdered(read.Text(0), collection + "/" + id).value;
+            body = StoredBody(read.Text(0), collection + "/" + id, error);
         }
-        if (!body.is_object())
-        {
-            error = collection + "/" + id + ": the stored body is not a JSON object";
+        if (!body)
             return Status::Faulted;
-        }
         for (const auto& [key, value] : fields.items())
-            body[key] = value;
+            (*body)[key] = value;
+        const auto text = BodyText(*body, collection + "/" + id, error);
+        if (!text)
+            return Status::Faulted;
         auto write = db_->Prepare("UPDATE documents SET body = ?3 WHERE collection = ?1 AND id = ?2");
-        write.Bind(1, collection).Bind(2, id).Bind(3, body.dump());
+        write.Bind(1, collection).Bind(2, id).Bind(3, *text);
         write.Step();
         transaction.Commit();
         return Status::Ok;
@@ -286,9 +317,10 @@ DocumentStore::Query SqliteDocumentStore::QueryNow(const std::string& collection
         stmt.Bind(1, collection).Bind(2, "$." + field).Bind(3, value);
         while (stmt.Step())
         {
-            Json body = engine::JsonText::ParseOrdered(stmt.Text(1), collection).value;
-            if (body.is_object())
-                result.documents.push_back(std::move(body));
+            // A damaged mail is left out; the others still arrive.
+            std::string damaged;
+            if (auto body = StoredBody(stmt.Text(1), collection + "/" + stmt.Text(0), damaged))
+                result.documents.push_back(std::move(*body));
         }
         return result;
     }

@@ -2,7 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/JsonMath.h"
-#include "engine/ui/Sprite.h"
 #include "ui/framework/AssetButton.h"
 #include "ui/framework/CharacterPassiveButton.h"
 #include "ui/framework/GameUI.h"
@@ -146,36 +145,4 @@ void FrameworkComponents::Register()
     // The HUD's screens and the result overlay sit in the same canvas template.
     HudComponents::Register();
     ResultComponents::Register();
-}
-
-void FrameworkComponents::RegisterKitSprites()
-{
-    constexpr float kUnitsPerPixel = 4.0f;
-    struct Kit
-    {
-        const char* path;
-        float border;
-    };
-    static constexpr Kit kKit[] = {{"Sprite/UI/Panel", 24},
-                                   {"Sprite/UI/Panel_Dark", 24},
-                                   {"Sprite/UI/Button_Normal", 24},
-                                   {"Sprite/UI/Button_Pressed", 24},
-                                   {"Sprite/UI/Button_Disabled", 24},
-                                   {"Sprite/UI/Tab_Normal", 20},
-                                   {"Sprite/UI/Tab_Selected", 20},
-                                   {"Sprite/UI/Bar_Background", 12},
-                                   {"Sprite/UI/Bar_Fill", 10},
-                                   {"Sprite/UI/RedDot", 0},
-                                   {"Sprite/UI/Close", 0}};
-    for (const Kit& kit : kKit)
-    {
-        const engine::ui::Sprite* found = engine::ui::Sprite::Find(kit.path);
-        if (!found)
-            continue;
-        engine::ui::Sprite sprite = *found;
-        sprite.size = sprite.size * kUnitsPerPixel;
-        const float b = kit.border * kUnitsPerPixel;
-        sprite.border = {b, b, b, b};
-        engine::ui::Sprite::Register(std::move(sprite));
-    }
 }

@@ -11,6 +11,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "support/EngineFixture.h"
+#include "support/PngHeader.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,7 @@ namespace engine::render
 namespace
 {
 
-// The first 24 bytes of a PNG: all the drawing reads before a back end decodes it.
-std::string PngHeader(int width, int height)
-{
-    std::string bytes = "\x89PNG\r\n\x1a\n";
-    bytes += std::string("\0\0\0\x0dIHDR", 8);
-    for (int v : {width, height})
-        for (int shift : {24, 16, 8, 0})
-            bytes += static_cast<char>((v >> shift) & 0xff);
-    return bytes;
-}
+using testing_support::PngHeader;
 
 class FixedCamera final : public DrawSource
 {

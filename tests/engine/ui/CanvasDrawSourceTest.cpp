@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "support/PngHeader.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -20,10 +21,7 @@ class CanvasDrawSourceTest : public testing_support::UiFixture
 protected:
     CanvasDrawSourceTest()
     {
-        // A PNG header is all the drawing reads of an image before a back end decodes it.
-        std::string png = "\x89PNG\r\n\x1a\n";
-        png += std::string("\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x20", 16);
-        assets.Write("UI/Panel.png", png);
+        assets.Write("UI/Panel.png", testing_support::PngHeader(64, 32));
         Resources::SetRoot(assets.Path());
         drawer.AddSource(canvases);
     }

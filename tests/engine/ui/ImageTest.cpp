@@ -1,8 +1,10 @@
 #include "engine/ui/Image.h"
 
 #include "UiFixture.h"
+#include "engine/Resources.h"
 #include "engine/ui/InverseMask.h"
-#include "engine/ui/Sprite.h"
+#include "support/PngHeader.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,11 @@ namespace
 class ImageTest : public testing_support::UiFixture
 {
 protected:
+    ImageTest() : previousRoot_(Resources::Root()) { Resources::SetRoot(assets.Path()); }
+    ~ImageTest() override { Resources::SetRoot(previousRoot_); }
+
+    testing_support::TempDir assets;
+
     struct Shape
     {
         float area = 0;
@@ -40,6 +47,9 @@ protected:
         s.bounds = Rect::MinMax(lo, hi);
         return s;
     }
+
+private:
+    std::filesystem::path previousRoot_;
 };
 
 TEST_F(ImageTest, FillsCoverTheRightPartForEveryMethodOriginAndAmount)
@@ -112,7 +122,8 @@ TEST_F(ImageTest, ARadialFillSweepsTheFirstEighthFromTheTopOnTheChosenSide)
 
 TEST_F(ImageTest, SlicedImagesKeepTheirBordersAndShrinkThemWhenTooSmall)
 {
-    Sprite::Register({"UI/Frame", {60, 60}, {10, 20, 5, 15}});
+    assets.Write("UI/Frame.png", testing_support::PngHeader(60, 60));
+    assets.Write("UI/Frame.sprite.json", R"({"border": {"left": 10, "right": 20, "top": 5, "bottom": 15}})");
     auto& rt = Centered("img", nullptr, {}, {200, 100});
     auto& image = rt.gameObject().AddComponent<Image>();
     image.SetSprite("UI/Frame");
@@ -136,7 +147,7 @@ TEST_F(ImageTest, SlicedImagesKeepTheirBordersAndShrinkThemWhenTooSmall)
 
 TEST_F(ImageTest, NativeSizeAndLayoutSizeComeFromTheSprite)
 {
-    Sprite::Register({"UI/Icon", {64, 48}, {}});
+    assets.Write("UI/Icon.png", testing_support::PngHeader(64, 48));
     auto& rt = Centered("img", nullptr, {}, {10, 10});
     auto& image = rt.gameObject().AddComponent<Image>();
     image.SetSprite("UI/Icon");

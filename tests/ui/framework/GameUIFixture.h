@@ -54,7 +54,6 @@ protected:
         engine::ComponentRegistry::RegisterEngineComponents();
         FrameworkComponents::Register();
         HudComponents::Register();
-        FrameworkComponents::RegisterKitSprites();
         engine::ui::Label::SetFontMetrics(&metrics_);
         UISound::SetSink(&sounds);
         LocalizingManager::SetLanguageSource([this] { return language; });

@@ -1,6 +1,9 @@
 #include "ui/framework/SwitchImage.h"
 
+#include "engine/Resources.h"
 #include "engine/ui/UiFixture.h"
+#include "support/PngHeader.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +13,19 @@ namespace
 class SwitchImageTest : public testing_support::UiFixture
 {
 protected:
-    SwitchImageTest()
+    SwitchImageTest() : previousRoot_(engine::Resources::Root())
     {
         for (const char* path : {"A", "B", "C"})
-            engine::ui::Sprite::Register({path, {20, 10}, {}});
+            assets.Write(std::string(path) + ".png", testing_support::PngHeader(20, 10));
+        engine::Resources::SetRoot(assets.Path());
         image = &Centered("Badge", nullptr, {0, 0}, {5, 5}).gameObject().AddComponent<SwitchImage>();
         for (const char* path : {"A", "B", "C"})
             image->AddSprite(path);
     }
+    ~SwitchImageTest() override { engine::Resources::SetRoot(previousRoot_); }
+
+    std::filesystem::path previousRoot_;
+    testing_support::TempDir assets;
     SwitchImage* image = nullptr;
 };
 
