@@ -142,6 +142,7 @@ int App::RunScreenshot(const AppOptions& options)
     engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, kScreenshotDay));
     engine::Input::SetScreenSize(kWindowWidth, kWindowHeight);
     OnlineSession online;
+    online.CheckTimeAgainstTheRunsClock();
     EngagementSession engagement;
     BattleRun battle(false);
     battle.SetCoinEffect(&view.hud());

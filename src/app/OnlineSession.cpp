@@ -201,6 +201,13 @@ void OnlineSession::StartTimeCheck()
     settings.TrustLocalClockWhenUnreachable = t.trustLocalClockWhenUnreachable;
     settings.BudgetSeconds = t.budgetSeconds;
     settings.AwaitQueries = engine::Engine::Current().clock().FixedStep();
+    if (timeFromRunClock_)
+    {
+        backendTime_ = std::make_unique<services::LocalBackendTimeService>(
+            std::chrono::milliseconds{}, [] { return engine::Engine::Current().clock().UtcNow(); });
+        DeviceTimeCheck::Instance().BeginWithBackend(*backendTime_, std::move(settings));
+        return;
+    }
     if (t.backendTime)
     {
         backendTime_ = std::make_unique<services::LocalBackendTimeService>();

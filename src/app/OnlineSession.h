@@ -59,6 +59,9 @@ public:
     // Starts the check of the device clock against the configured time servers; it runs on in the
     // frames that follow and never holds them up.
     void StartTimeCheck();
+    // A run on a clock of its own (the screenshot's fixed day) checks the device time against that
+    // clock: the picture is of that day, and any real time server would call it wrong.
+    void CheckTimeAgainstTheRunsClock() { timeFromRunClock_ = true; }
     // The quit: the last upload and its answer, within the configured wait. Empty when the save
     // holds the player's progress, else what of it is not saved.
     std::string Quit(engine::Engine& engine);
@@ -74,6 +77,7 @@ private:
     void ReportSaves(NetworkManager& network);
 
     services::ServiceConfig config_;
+    bool timeFromRunClock_ = false;
     std::unique_ptr<services::SqliteDatabase> db_;
     std::unique_ptr<services::IdTokenSigner> signer_;
     std::unique_ptr<services::LocalAuthService> auth_;

@@ -238,4 +238,20 @@ TEST(BootChain, AFixedStepRunDrawsTheSamePictureOnABusyMachine)
     EXPECT_TRUE(Bytes(data.Path() / "calm.png") == Bytes(data.Path() / "busy.png"));
 }
 
+// A screenshot is of its own fixed day: a time server telling today's date does not stop it at the
+// clock notice.
+TEST(BootChain, AScreenshotChecksTheDeviceTimeAgainstItsOwnDay)
+{
+    testing_support::TempDir data;
+    testing_support::LoopbackServer server("61021 26-12-27 21:33:05 00 0 0 150.5 UTC(NIST) *\n");
+    const auto config = data.Write("config.json", R"({"time": {"hosts": ["127.0.0.1"], "port": )" +
+                                                      std::to_string(server.Port()) + "}}");
+    const auto r = RunProcess(IDLERPG_EXE_PATH,
+                              {"--screenshot", (data.Path() / "day.png").string(), "--frames", "2000", "--seed",
+                               "7", "--result", "summon", "--data-dir", (data.Path() / "game").string(),
+                               "--assets", IDLERPG_SOURCE_ASSETS, "--config", config.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(HasLine(r.out, "result produced: summon")) << r.out;
+}
+
 } // namespace
