@@ -243,7 +243,8 @@ TEST(BootChain, AFixedStepRunDrawsTheSamePictureOnABusyMachine)
 TEST(BootChain, AScreenshotChecksTheDeviceTimeAgainstItsOwnDay)
 {
     testing_support::TempDir data;
-    testing_support::LoopbackServer server("61021 26-12-27 21:33:05 00 0 0 150.5 UTC(NIST) *\n");
+    // It answers every query of the run, each retry's too.
+    testing_support::LoopbackServer server("61021 26-12-27 21:33:05 00 0 0 150.5 UTC(NIST) *\n", false, 100);
     const auto config = data.Write("config.json", R"({"time": {"hosts": ["127.0.0.1"], "port": )" +
                                                       std::to_string(server.Port()) + "}}");
     const auto r = RunProcess(IDLERPG_EXE_PATH,

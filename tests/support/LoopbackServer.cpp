@@ -38,10 +38,11 @@ bool WaitReadable(int fd)
 
 } // namespace
 
-LoopbackServer::LoopbackServer(std::string reply, bool holdOpen)
+LoopbackServer::LoopbackServer(std::string reply, bool holdOpen, int connections)
 {
     listener_ = Listen(port_);
-    thread_ = std::thread([this, reply = std::move(reply), holdOpen] { Serve(reply, holdOpen); });
+    thread_ = std::thread([this, reply = std::move(reply), holdOpen, connections]
+                          { Serve(reply, holdOpen, connections); });
 }
 
 LoopbackServer::~LoopbackServer()
@@ -57,13 +58,20 @@ unsigned short LoopbackServer::ClosedPort()
     return port;
 }
 
-void LoopbackServer::Serve(std::string reply, bool holdOpen)
+void LoopbackServer::Serve(const std::string& reply, bool holdOpen, int connections)
+{
+    for (int served = 0; served < connections; ++served)
+        if (!ServeOne(reply, holdOpen))
+            return;
+}
+
+bool LoopbackServer::ServeOne(const std::string& reply, bool holdOpen)
 {
     if (!WaitReadable(listener_))
-        return;
+        return false;
     const int client = ::accept(listener_, nullptr, nullptr);
     if (client < 0)
-        return;
+        return false;
     std::size_t sent = 0;
     while (sent < reply.size())
     {
@@ -78,6 +86,7 @@ void LoopbackServer::Serve(std::string reply, bool holdOpen)
         (void)::recv(client, &byte, 1, 0); // 0 once the client has closed
     }
     ::close(client);
+    return true;
 }
 
 } // namespace testing_support

@@ -6,13 +6,14 @@
 namespace testing_support
 {
 
-// A one-connection TCP server on 127.0.0.1 and an ephemeral port, on its own thread: it accepts,
-// sends `reply`, then closes, or with `holdOpen` keeps the connection until the client closes it.
+// A TCP server on 127.0.0.1 and an ephemeral port, on its own thread: for each of up to
+// `connections` clients it accepts, sends `reply`, then closes, or with `holdOpen` keeps the
+// connection until the client closes it.
 // Every wait of the thread is bounded, so a test that goes wrong cannot hang on it.
 class LoopbackServer
 {
 public:
-    LoopbackServer(std::string reply, bool holdOpen = false);
+    LoopbackServer(std::string reply, bool holdOpen = false, int connections = 1);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -22,7 +23,9 @@ public:
     static unsigned short ClosedPort();
 
 private:
-    void Serve(std::string reply, bool holdOpen);
+    void Serve(const std::string& reply, bool holdOpen, int connections);
+    // False when no client came within the wait.
+    bool ServeOne(const std::string& reply, bool holdOpen);
 
     int listener_ = -1;
     unsigned short port_ = 0;
