@@ -11,8 +11,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (GOLD, INK, MUTED, SKY, TEXT, WHITE, at, image, label, main, node, rect, ref, shade,  # noqa: E402
-                   stretch, switch_button)
+from uikit import (GOLD, INK, SKY, TEXT, WHITE, at, image, label, main, node, rect, ref, shade, stretch,  # noqa: E402
+                   switch_button)
 
 # The bar starts at the top of the safe area.
 TOP = 0

@@ -26,9 +26,9 @@ def panel(name):
 def placeholder(name, title):
     return box(name, components=[{"type": "UResultPlaceholder"}], active=False, children=[
         frame("Panel", at([0.5, 0.5], (0, 0), (2100, 1500)), children=[
-            box_text("Text_Title", ([0, 1], [1, 1]), (0, -80), (-300, 200), text=title, font=110, color=GOLD),
+            box_text("Text_Title", ([0, 1], [1, 1]), (0, -80), (-300, 200), text=title, font=TITLE, color=GOLD),
         ]),
-        box_text("Text_Detail", CENTER, (0, 60), (1800, 700), font=90, color=MUTED, wrap=True),
+        box_text("Text_Detail", CENTER, (0, 60), (1800, 700), font=BODY, color=MUTED, wrap=True),
         button("Btn_Exit", placed(CENTER, (0, -700), (700, 240), (0.5, 0)), caption=""),
     ])
 
@@ -53,7 +53,7 @@ def tile_grid(name, pos, size, columns=7):
 
 def cost_button(name, pos):
     # The caption's longest language ("Summon x35") clears the sliced ends of the button's face.
-    return switch_button(name, placed(CENTER, pos, (740, 300), (0.5, 0)), caption="", font=80, children=[
+    return switch_button(name, placed(CENTER, pos, (740, 300), (0.5, 0)), caption="", font=SMALL, children=[
         box("Img_OwnRect", ([0, 0], [1, 0]), (0, 24), (-80, 100), pivot=(0.5, 0),
              components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
              children=[box("Text", components=[label("", 70, WHITE)])]),
@@ -69,7 +69,7 @@ def summon():
     for b in (small, large):
         b["children"][0]["rect"].update({"anchorMin": [0, 0.45], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
     # A deeper shade than the overlay's, so the HUD under the grid keeps out of the way.
-    return box("SummonResult", components=[image(color=[0.03, 0.04, 0.07, 0.6]), {"type": "UResultUI_Summon"},
+    return box("SummonResult", components=[image(color=DEEP_SHADE), {"type": "UResultUI_Summon"},
                                             opening(0.35, 0.2)], active=False,
                 children=[
         box_text("Text_Title", ([0.5, 1], [0.5, 1]), (0, -420), (1200, 200), font=130, color=GOLD),
@@ -98,10 +98,10 @@ def victory():
         ]),
         box("StageClear", CENTER, (0, -900), (1500, 620), active=False, children=[
             frame("ImageRect", stretch(), children=[
-                box_text("titleText", ([0, 1], [1, 1]), (0, -50), (-120, 160), font=100, color=GOLD),
+                box_text("titleText", ([0, 1], [1, 1]), (0, -50), (-120, 160), font=LARGE, color=GOLD),
                 box("Img_Icon", CENTER, (-330, -70), (220, 220),
                      components=[image("Icons/AssetIcons/00_Icon_Jam", WHITE)]),
-                box_text("itemNameText", CENTER, (0, 80), (1200, 120), font=80, color=INK, outline=False),
+                box_text("itemNameText", CENTER, (0, 80), (1200, 120), font=SMALL, color=INK, outline=False),
                 box_text("valueText", CENTER, (120, -70), (600, 200), font=130, color=INK, outline=False,
                      align="Left"),
             ]),
@@ -148,7 +148,7 @@ def dungeon_clear():
     return box("DungeonClearResult", components=[{"type": "UResultUI_DungeonClear"}], active=False, children=[
         frame("Box", at([0.5, 0.5], (0, 200), (2000, 1500))),
         box_text("Text_Title", CENTER, (0, 770), (1800, 220), font=150, color=WHITE),
-        box_text("text_info", CENTER, (0, 520), (1800, 160), font=80, color=WHITE),
+        box_text("text_info", CENTER, (0, 520), (1800, 160), font=SMALL, color=WHITE),
         box("RewardRect", CENTER, (0, 200), (900, 420), components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
              children=[
             box("value", components=[label("", 140, WHITE, align="Right")], size=(-80, 0), children=[
@@ -169,7 +169,7 @@ def damage_dummy():
         frame("Box", at([0.5, 0.5], (0, 150), (2200, 3000))),
         box("AfterLayout", ([0.5, 1], [0.5, 1]), (0, -650), (2000, 500), children=[
             box_text("Text_Title", ([0.5, 1], [0.5, 1]), (0, 0), (1200, 220), font=140, color=GOLD),
-            box_text("Text_Result", ([0, 0], [1, 0]), (0, 60), (0, 160), font=90, color=INK, outline=False),
+            box_text("Text_Result", ([0, 0], [1, 0]), (0, 60), (0, 160), font=BODY, color=INK, outline=False),
         ]),
         box("BeforeLayout", CENTER, (0, 1050), (400, 200), components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
              children=[box("Text", components=[label("", 110, WHITE)])]),

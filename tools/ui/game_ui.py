@@ -21,7 +21,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, INK, MUTED, NIGHT, POPUP_SCRIM, TEXT, TITLE, WHITE,  # noqa: E402
+from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, MUTED, NIGHT, POPUP_SCRIM, TEXT, TITLE, WHITE,  # noqa: E402
                    at, button, canvas, frame, image, label, main, node, rect, ref, shade, stretch, switch_button, text,
                    tint)
 

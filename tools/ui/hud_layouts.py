@@ -13,9 +13,9 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from hud_texts import TEXTS  # noqa: E402
-from uikit import (BAND, BANNER_RED, BOSS_RED, DIALOG_SCRIM, GOLD, HP_RED, INK, MUTED, NIGHT, POPUP_SCRIM,  # noqa: E402
-                   TEXT, TIMER_RED, WHITE, at, bar_fill, button, canvas, image, label, main, node, rect, stretch,
-                   text, tint)
+from uikit import (BAND, BANNER_RED, BODY, BOSS_RED, CAPTION, DIALOG_SCRIM, GOLD, HEADLINE, HP_RED,  # noqa: E402
+                   LARGE, MUTED, NIGHT, POPUP_SCRIM, SMALL, TEXT, TIMER_RED, TITLE, WHITE, at, bar_fill, button,
+                   canvas, image, label, main, node, rect, stretch, text, tint)
 
 
 def progress_bar(name, fill_name, size, fill_color=WHITE, extra=()):
@@ -47,7 +47,7 @@ def race_panel():
     return stage_panel("UStageUI_RaceMode", "UStageUI_RaceMode", [
         node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [1300, 130]),
              [image("Sprite/UI/Panel_Dark", sliced=True)],
-             [text("Text_Name", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, 0]), font=80)]),
+             [text("Text_Name", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, 0]), font=SMALL)]),
         place(progress_bar("Img_ProgressBG", "Img_ProgressFill", [1300, 80], GOLD,
                   [glow("Img_BossGlow", at([1, 0.5], [0, 0], [260, 260])),
                    node("Img_Boss", at([1, 0.5], [0, 0], [170, 170]),
@@ -60,7 +60,7 @@ def loop_panel():
     return stage_panel("UStageUI_LoopMode", "UStageUI_LoopMode", [
         node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [-150, 0], [1100, 130]),
              [image("Sprite/UI/Panel_Dark", sliced=True)]),
-        text("Text_Name", rect([0.5, 1], [0.5, 1], [0.5, 1], [-150, 0], [1040, 130]), font=80),
+        text("Text_Name", rect([0.5, 1], [0.5, 1], [0.5, 1], [-150, 0], [1040, 130]), font=SMALL),
         glow("Btn_BossGlow", at([1, 1], [-150, -130], [340, 340])),
         button("Btn_Boss", at([1, 1], [-150, -130], [240, 240]), sprite="Sprite/UI/Panel",
                children=[node("Img_Boss", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, -60]),
@@ -72,7 +72,7 @@ def boss_panel():
     return stage_panel("UStageUI_BossMode", "UStageUI_BossMode", [
         node("Name_BG", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [1300, 130]),
              [image("Sprite/UI/Panel_Dark", sliced=True)],
-             [text("Text_Name", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, 0]), font=80,
+             [text("Text_Name", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-60, 0]), font=SMALL,
                         color=BOSS_RED)]),
         place(progress_bar("Img_TimeProgressBG", "Img_TimeProgress", [1300, 60], TIMER_RED),
               rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 50], [1300, 60])),
@@ -86,7 +86,7 @@ def content_panel(name, extra):
              [image("Sprite/UI/Panel_Dark", sliced=True)],
              [node("Layout", stretch(), [], [
                  node("Image_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-320, 150]), [],
-                      [text("Text_Title", stretch(), font=100, color=GOLD)]),
+                      [text("Text_Title", stretch(), font=LARGE, color=GOLD)]),
                  text("Text_Explanation", rect([0, 0], [1, 0], [0.5, 0], [0, 30], [-320, 140]), font=64,
                            color=MUTED),
              ])]),
@@ -133,7 +133,7 @@ def gold_panel():
         block,
         node("Img_TimeBG", rect([0, 1], [0, 1], [0, 1], [20, -20], [330, 130]),
              [image("Sprite/UI/Panel_Dark", sliced=True)],
-             [text("Text_Time", stretch(), "00:00", font=80, color=TEXT)]),
+             [text("Text_Time", stretch(), "00:00", font=SMALL, color=TEXT)]),
     ])
 
 
@@ -168,9 +168,9 @@ def cutscene_ui():
                       color=BANNER_RED),
         ], active=False),
         node("NewChapter", rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 500], [0, 620]), [image(color=BAND)], [
-            text("DifficultyText", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-200, 130]), font=90, color=GOLD),
+            text("DifficultyText", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-200, 130]), font=BODY, color=GOLD),
             text("StageText", rect([0, 0.5], [1, 0.5], [0.5, 0.5], [0, 10], [-200, 200]), font=170),
-            text("MapNameText", rect([0, 0], [1, 0], [0.5, 0], [0, 40], [-200, 130]), font=90, color=MUTED),
+            text("MapNameText", rect([0, 0], [1, 0], [0.5, 0], [0, 40], [-200, 130]), font=BODY, color=MUTED),
         ], active=False),
     ], active=False)
 
@@ -179,12 +179,12 @@ def clear_reward_ui():
     return node("UStageClearUpdateRewardUI", stretch(),
                 [image(color=POPUP_SCRIM, raycast=True), {"type": "UStageClearUpdateRewardUI"}], [
         node("ImageRect", at([0.5, 0.5], [0, 100], [1800, 1300]), [image("Sprite/UI/Panel", sliced=True, raycast=True)], [
-            text("titleText", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [-200, 180]), font=110, color=GOLD),
+            text("titleText", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [-200, 180]), font=TITLE, color=GOLD),
             node("RewardIcon", at([0.5, 0.5], [0, 60], [380, 380]), [image("Icons/AssetIcons/Icon_ManyGem")]),
-            text("itemNameText", rect([0, 0], [1, 0], [0.5, 0], [0, 300], [-200, 120]), "", font=80, color=MUTED),
-            text("valueText", rect([0, 0], [1, 0], [0.5, 0], [0, 150], [-200, 150]), font=120),
+            text("itemNameText", rect([0, 0], [1, 0], [0.5, 0], [0, 300], [-200, 120]), "", font=SMALL, color=MUTED),
+            text("valueText", rect([0, 0], [1, 0], [0.5, 0], [0, 150], [-200, 150]), font=HEADLINE),
         ]),
-        button("Btn_Exit", at([0.5, 0.5], [0, -760], [700, 240]), caption="", caption_name="Text_Title", font=90),
+        button("Btn_Exit", at([0.5, 0.5], [0, -760], [700, 240]), caption="", caption_name="Text_Title", font=BODY),
     ], active=False)
 
 
@@ -250,7 +250,7 @@ def tooltip_layout(name, pos, pivot, size, with_image):
     return node(name, rect([0.5, 0.5], [0.5, 0.5], pivot, pos, size),
                 [image("Sprite/UI/Panel", sliced=True, raycast=True), {"type": "UTooltipElementsUI"}], [
         node("TitleTxt", rect([0, 1], [1, 1], [0, 1], [60 + (130 if with_image else 0), -40], [-120, 100]),
-             [label(font=56, color=GOLD, align="TopLeft", overflow="Overflow")], title_kids),
+             [label(font=CAPTION, color=GOLD, align="TopLeft", overflow="Overflow")], title_kids),
         node("DescriptionBG", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), [], [
             node("DescriptionTxt", rect([0, 0], [1, 1], [0, 1], [60, 0], [-60, 0]),
                  [label(font=48, color=TEXT, align="TopLeft", overflow="Overflow")]),
@@ -288,10 +288,10 @@ def review_ui():
     return node("URequestReviewUI", stretch(),
                 [image(color=DIALOG_SCRIM, raycast=True), {"type": "URequestReviewPopupUI"}], [
         node("ContentBox", at([0.5, 0.5], [0, 0], [1900, 1150]), [image("Sprite/UI/Panel", sliced=True, raycast=True)], [
-            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -90], [-200, 180]), font=120, color=GOLD),
-            text("Text_Desc", rect([0, 0], [1, 1], [0.5, 0.5], [0, 80], [-240, -600]), font=90),
-            button("Btn_Yes", rect([0.5, 0], [0.5, 0], [0.5, 0], [-420, 110], [700, 240]), caption="", font=90),
-            button("Btn_No", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [700, 240]), caption="", font=90,
+            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -90], [-200, 180]), font=HEADLINE, color=GOLD),
+            text("Text_Desc", rect([0, 0], [1, 1], [0.5, 0.5], [0, 80], [-240, -600]), font=BODY),
+            button("Btn_Yes", rect([0.5, 0], [0.5, 0], [0.5, 0], [-420, 110], [700, 240]), caption="", font=BODY),
+            button("Btn_No", rect([0.5, 0], [0.5, 0], [0.5, 0], [420, 110], [700, 240]), caption="", font=BODY,
                    sprite="Sprite/UI/Button_Disabled"),
         ]),
     ], active=False)
@@ -319,14 +319,14 @@ def loading_panel():
         node("TitleLogo", at([0.5, 0.6], [0, 0], [1800, 900]), [image("Sprite/UI/Panel", sliced=True)], [
             text("Text_Logo", rect([0, 0.5], [1, 1], [0.5, 0.5], [0, 0], [-160, -60]), "IDLE RPG", font=220,
                       color=GOLD),
-            text("Text_Tip", rect([0, 0], [1, 0.5], [0.5, 0.5], [0, 0], [-160, -60]), font=80),
+            text("Text_Tip", rect([0, 0], [1, 0.5], [0.5, 0.5], [0, 0], [-160, -60]), font=SMALL),
         ]),
         node("ProgressLayer", at([0.5, 0.2], [0, 0], [1900, 260]), [], [
             node("ProgressBorder", stretch(), [image("Sprite/UI/Panel_Dark", sliced=True)]),
             node("ProgressFrame", rect([0, 0], [1, 0], [0.5, 0], [0, 30], [-80, 90]),
                  [image("Sprite/UI/Bar_Background", sliced=True)]),
             node("ProgressFill", rect([0, 0], [1, 0], [0.5, 0], [0, 42], [-104, 66]), [bar_fill(color=GOLD, amount=0)]),
-            text("Text_Progress", rect([0, 1], [1, 1], [0.5, 1], [0, -10], [-80, 120]), font=80),
+            text("Text_Progress", rect([0, 1], [1, 1], [0.5, 1], [0, -10], [-80, 120]), font=SMALL),
         ]),
     ]}
 

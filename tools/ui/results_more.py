@@ -27,10 +27,10 @@ def reward_card(name, component, extra=None, animator=None):
     comps = [component] + ([animator] if animator else [])
     return box(name, components=comps, active=False, children=[
         frame("ImageRect", at([0.5, 0.5], (0, 0), (1900, 1900)), children=[
-            box_text("titleText", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=120, color=GOLD),
+            box_text("titleText", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=HEADLINE, color=GOLD),
             icon("RewardIcon", (0, 180)),
-            box_text("itemNameText", CENTER, (0, -180), (1600, 150), font=100),
-            box_text("valueText", CENTER, (0, -360), (1600, 150), font=110, color=GOLD),
+            box_text("itemNameText", CENTER, (0, -180), (1600, 150), font=LARGE),
+            box_text("valueText", CENTER, (0, -360), (1600, 150), font=TITLE, color=GOLD),
             exit_titled(pos=(0, 120)),
         ] + (extra or [])),
     ])
@@ -57,7 +57,7 @@ def register(panel, opening, tile_grid):
                     active=False, children=[
             title(),
             box("Coin", TOP, (0, -700), (900, 170), components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)]),
-            box_text("Text_Coin", TOP, (0, -700), (860, 170), font=100, color=GOLD),
+            box_text("Text_Coin", TOP, (0, -700), (860, 170), font=LARGE, color=GOLD),
             tile_grid("Contents", (0, 0), (2280, 1700)),
             button("Btn_Exit", placed(BOTTOM, (0, 520), (700, 280), (0.5, 0)), caption=""),
         ])
@@ -97,7 +97,7 @@ def register(panel, opening, tile_grid):
             frame("Panel", at([0.5, 0.5], (0, 0), (2000, 1300))),
             box("Img_Title", CENTER, (0, 500), (1600, 200), children=[
                 box("Text", components=[label("", 120, GOLD)])]),
-            box_text("Text_Explanation", CENTER, (0, 80), (1700, 600), font=90, wrap=True),
+            box_text("Text_Explanation", CENTER, (0, 80), (1700, 600), font=BODY, wrap=True),
             button("Btn_Change", placed(CENTER, (-420, -530), (700, 240), (0.5, 0)), caption=""),
             button("Btn_Cancel", placed(CENTER, (420, -530), (700, 240), (0.5, 0)), caption=""),
         ])
@@ -120,8 +120,8 @@ def register(panel, opening, tile_grid):
                 title(pos=(0, -420), font=140),
                 box("FadeRect", CENTER, (0, -350), (1900, 800), components=[
                     image("Sprite/UI/Panel_Dark", INK, sliced=True)], children=[
-                    box_text("Text_Name", TOP, (0, -100), (1700, 170), font=120, color=GOLD),
-                    box_text("Text_Description", CENTER, (0, -80), (1700, 450), font=90, wrap=True),
+                    box_text("Text_Name", TOP, (0, -100), (1700, 170), font=HEADLINE, color=GOLD),
+                    box_text("Text_Description", CENTER, (0, -80), (1700, 450), font=BODY, wrap=True),
                 ]),
             ]),
             button("Btn_Exit", placed(BOTTOM, (0, 520), (700, 280), (0.5, 0)), caption=""),
@@ -135,10 +135,10 @@ def register(panel, opening, tile_grid):
             "transitions": [{"trigger": "OnExit", "to": "Exit"}]}}
         return box("ResearchResult", components=[{"type": "UResultUI_Research"}, animator], active=False, children=[
             frame("ImageRect", at([0.5, 0.5], (0, 0), (1900, 1900)), children=[
-                box_text("Text_Title", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=120, color=GOLD),
+                box_text("Text_Title", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=HEADLINE, color=GOLD),
                 icon("Image", (0, 260), (400, 400)),
-                box_text("NameText", CENTER, (0, -60), (1600, 170), font=110),
-                box_text("InfoText", CENTER, (0, -330), (1650, 340), font=90, color=MUTED, wrap=True),
+                box_text("NameText", CENTER, (0, -60), (1600, 170), font=TITLE),
+                box_text("InfoText", CENTER, (0, -330), (1650, 340), font=BODY, color=MUTED, wrap=True),
                 button("Btn_Exit", placed(BOTTOM, (0, 120), (700, 240), (0.5, 0)), caption=""),
             ]),
         ])
@@ -146,7 +146,7 @@ def register(panel, opening, tile_grid):
     def treasure_line(name, sprite, pos):
         return box(name, CENTER, pos, (1500, 170), active=False, children=[
             icon("Img_Icon", (-600, 0), (150, 150), sprite),
-            box_text("valueText", CENTER, (100, 0), (1100, 170), font=100, color=GOLD),
+            box_text("valueText", CENTER, (100, 0), (1100, 170), font=LARGE, color=GOLD),
         ])
 
     @panel("PlunderResult")
@@ -154,17 +154,17 @@ def register(panel, opening, tile_grid):
         header = box("Header", TOP, (0, -140), (1700, 260), children=[
             box("LevelBadge", CENTER, (-700, 0), (240, 240), components=[image("Sprite/UI/Panel_Dark", INK,
                                                                                  sliced=True)],
-                 children=[box_text("Text_PlunderLevel", font=110, color=GOLD)]),
+                 children=[box_text("Text_PlunderLevel", font=TITLE, color=GOLD)]),
             box("Img_PlayerEXPBG", CENTER, (150, -40), (1300, 80),
                  components=[image(sprite="Sprite/UI/Bar_Background", sliced=True)]),
             box("Img_PlayerEXPFill", CENTER, (150, -40), (1280, 60), components=[
                 {"type": "Image", "fields": {"sprite": "Sprite/UI/Bar_Fill", "type": "Filled",
                                              "fillMethod": "Horizontal", "raycastTarget": False}}]),
-            box_text("Text_PlayerEXP", CENTER, (150, 60), (1300, 110), font=80),
+            box_text("Text_PlayerEXP", CENTER, (150, 60), (1300, 110), font=SMALL),
         ])
         assets = box("AssetsRect", children=[
-            box_text("titleText", TOP, (0, -480), (1600, 170), font=120, color=GOLD),
-            box_text("ReceivedEXPText", TOP, (0, -640), (1600, 130), font=90, color=MUTED),
+            box_text("titleText", TOP, (0, -480), (1600, 170), font=HEADLINE, color=GOLD),
+            box_text("ReceivedEXPText", TOP, (0, -640), (1600, 130), font=BODY, color=MUTED),
             box("rewardsRect", CENTER, (0, -120), (1600, 700), children=[
                 treasure_line("BronzeRect", "Icons/AssetIcons/Inva_Copper", (0, 220)),
                 treasure_line("SilverRect", "Icons/AssetIcons/Inva_Silver", (0, 0)),
@@ -172,20 +172,20 @@ def register(panel, opening, tile_grid):
             ]),
         ])
         level = box("LevelUpRect", active=False, children=[
-            box_text("titleText", TOP, (0, -480), (1600, 170), font=120, color=GOLD),
+            box_text("titleText", TOP, (0, -480), (1600, 170), font=HEADLINE, color=GOLD),
             box("LevelImage2", CENTER, (-380, 330), (240, 240),
                  components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
-                 children=[box_text("text", font=110, color=MUTED)]),
-            box_text("Arrow", CENTER, (0, 330), (200, 200), text="▶", font=110, color=GOLD),
+                 children=[box_text("text", font=TITLE, color=MUTED)]),
+            box_text("Arrow", CENTER, (0, 330), (200, 200), text="▶", font=TITLE, color=GOLD),
             box("LevelImage", CENTER, (380, 330), (240, 240),
                  components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
-                 children=[box_text("text", font=110, color=GOLD)]),
+                 children=[box_text("text", font=TITLE, color=GOLD)]),
             box_text("levelupPercentText", CENTER, (0, 110), (1600, 130), font=85, color=MUTED),
             icon("RewardIcon", (0, -170), (300, 300)),
             box_text("valueText", CENTER, (0, -400), (1600, 150), font=105, color=GOLD),
         ])
         quest = box("QuestRect", active=False, children=[
-            box_text("titleText", TOP, (0, -480), (1600, 170), font=120, color=GOLD),
+            box_text("titleText", TOP, (0, -480), (1600, 170), font=HEADLINE, color=GOLD),
             icon("RewardIcon", (0, 100), (360, 360)),
             box_text("valueText", CENTER, (0, -380), (1600, 150), font=105, color=GOLD),
         ])
@@ -205,11 +205,11 @@ def register(panel, opening, tile_grid):
                       for i in range(6)])
         return box("PassResult", components=[{"type": "UResultUI_PassReward"}], active=False, children=[
             frame("Panel", at([0.5, 0.5], (0, 0), (1900, 1900))),
-            box_text("Text_Title", CENTER, (0, 800), (1700, 200), font=120, color=GOLD),
+            box_text("Text_Title", CENTER, (0, 800), (1700, 200), font=HEADLINE, color=GOLD),
             lights,
             icon("Img_Asset", (0, 250), (460, 460)),
-            box_text("itemNameText", CENTER, (0, -120), (1600, 150), font=100),
-            box_text("Text_Count", CENTER, (0, -300), (1600, 150), font=110, color=GOLD),
+            box_text("itemNameText", CENTER, (0, -120), (1600, 150), font=LARGE),
+            box_text("Text_Count", CENTER, (0, -300), (1600, 150), font=TITLE, color=GOLD),
             button("Btn_Exit", placed(CENTER, (0, -830), (700, 240), (0.5, 0)), caption=""),
         ])
 

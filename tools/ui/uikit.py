@@ -10,7 +10,6 @@ import pathlib
 import sys
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
-TEMPLATES = ASSETS / "Templates"
 
 # ---- Palette (tools/art draws the pictures in the same colours) ----
 INK = [0.071, 0.082, 0.129, 1.0]  # dark text on light faces, text outlines
@@ -28,6 +27,7 @@ HP_RED = [0.85, 0.25, 0.25, 1.0]
 BANNER_BLUE = [0.18, 0.36, 0.78, 0.9]  # the victory band
 PAPER = [0.95, 0.93, 0.87, 1.0]  # a light card under dark text
 BAND = [0.06, 0.07, 0.11, 0.85]  # the battle banners' band
+DEEP_SHADE = [0.03, 0.04, 0.07, 0.6]  # under the summon results, deeper than the overlay's
 # The title screen's own look.
 TITLE_GOLD = [0.98, 0.78, 0.3, 1.0]
 TITLE_BLUE = [0.3, 0.45, 0.75, 1.0]  # its buttons
