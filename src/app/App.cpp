@@ -38,6 +38,7 @@
 #include "player/PlayerContext.h"
 #include "services/local/RunConfig.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/ScreenBindingCheck.h"
 #include "ui/framework/UExitUI.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/hud/TitleLoadingPanel.h"
@@ -449,7 +450,10 @@ int App::CheckData(const AppOptions& options)
     if (!assets)
         return Fail(error);
     RegisterGameComponents();
-    const DataLoadReport report = DataChecker::Run(*assets, TableRegistry::Game(), true, true);
+    // The screens are built and bound headless, on an engine of their own.
+    engine::Engine engine(std::make_unique<engine::ManualClock>(kHeadlessFrameDelta));
+    const DataLoadReport report =
+        DataChecker::Run(*assets, TableRegistry::Game(), true, true, false, &ScreenBindingCheck::Run);
     fmt::print("{}", report.ToText());
     if (!report.Ok())
         return Fail(

@@ -159,8 +159,10 @@ engine::GameObject* AddressablesSystem::CacheNow(const std::string& address)
                                asset.type, asset.file);
             return nullptr;
         }
+        // The templates it refers to are the shipped ones.
         engine::Template::Loaded loaded =
-            engine::Template::Parse(asset.bytes, (asset.shipped ? "" : "downloaded ") + asset.file);
+            engine::Template::Parse(asset.bytes, (asset.shipped ? "" : "downloaded ") + asset.file,
+                                    &engine::TemplateLibrary::Resolve);
         for (const std::string& error : loaded.errors)
             engine::Log::Error("content loader: template {}", error);
         if (!loaded.value)

@@ -9,6 +9,7 @@
 #include "engine/QuotedText.h"
 #include "engine/RectTransform.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace engine
@@ -46,24 +47,88 @@ void CheckValue(const json& node, const char* key, const std::string& pointer,
 class TemplateInstantiator
 {
 public:
-    static GameObject& Build(const json& node, Transform* parent)
+    static GameObject& Build(const json& node, const Template::References& references, Transform* parent)
     {
         GameObject& root =
-            GameObject::Create(node.value("name", std::string("GameObject")), parent, node.contains("rect"));
+            GameObject::Create(NameOf(node, references, 0), parent, HasRect(node, references, 0));
         // Hold the hooks until the whole tree and every field are in place.
         root.constructing_ = true;
         root.RefreshActive();
-        Fill(root, node);
+        std::size_t next = 0;
+        Fill(root, node, references, next);
         root.constructing_ = false;
         root.RefreshActive();
         return root;
     }
 
 private:
-    static void Fill(GameObject& go, const json& node)
+    // The template a reference node names (the next one in document order), else nullptr.
+    static const Template* Target(const json& node, const Template::References& references, std::size_t next)
     {
-        go.activeSelf_ = node.value("active", true);
-        go.layer_ = node.value("layer", 0);
+        return node.contains("template") ? references[next].get() : nullptr;
+    }
+
+    static std::string NameOf(const json& node, const Template::References& references, std::size_t next)
+    {
+        if (const json* name = Member(node, "name"))
+            return name->get<std::string>();
+        if (const Template* target = Target(node, references, next))
+            return NameOf(target->root_, target->references_, 0);
+        return "GameObject";
+    }
+
+    static bool HasRect(const json& node, const Template::References& references, std::size_t next)
+    {
+        if (node.contains("rect"))
+            return true;
+        const Template* target = Target(node, references, next);
+        return target && HasRect(target->root_, target->references_, 0);
+    }
+
+    static void Fill(GameObject& go, const json& node, const Template::References& references,
+                     std::size_t& next)
+    {
+        if (const Template* target = Target(node, references, next))
+        {
+            ++next;
+            std::size_t inner = 0;
+            Fill(go, target->root_, target->references_, inner);
+            // The reference's own values win over the root's.
+            Place(go, node);
+            return;
+        }
+        Place(go, node);
+        if (const json* components = Member(node, "components"))
+        {
+            for (const json& c : *components)
+            {
+                const auto* type = ComponentRegistry::Find(c.at("type").get<std::string>());
+                Component& component = type->add(go);
+                if (const json* fields = Member(c, "fields"))
+                    for (const auto& [name, value] : fields->items())
+                        type->FindField(name)->set(component, value);
+                if (auto* b = dynamic_cast<Behaviour*>(&component))
+                    b->SetEnabled(c.value("enabled", true));
+            }
+        }
+        if (const json* children = Member(node, "children"))
+        {
+            for (const json& child : *children)
+            {
+                GameObject& c = GameObject::Create(NameOf(child, references, next), &go.transform(),
+                                                   HasRect(child, references, next));
+                Fill(c, child, references, next);
+            }
+        }
+    }
+
+    // The values a node gives; what it leaves out keeps the value the object has.
+    static void Place(GameObject& go, const json& node)
+    {
+        if (const json* active = Member(node, "active"))
+            go.activeSelf_ = active->get<bool>();
+        if (const json* layer = Member(node, "layer"))
+            go.layer_ = layer->get<int>();
         Transform& t = go.transform();
         if (const json* tr = Member(node, "transform"))
         {
@@ -88,56 +153,46 @@ private:
             if (const json* v = Member(*rect, "sizeDelta"))
                 rt.SetSizeDelta(v->get<Vector2>());
         }
-        if (const json* components = Member(node, "components"))
-        {
-            for (const json& c : *components)
-            {
-                const auto* type = ComponentRegistry::Find(c.at("type").get<std::string>());
-                Component& component = type->add(go);
-                if (const json* fields = Member(c, "fields"))
-                    for (const auto& [name, value] : fields->items())
-                        type->FindField(name)->set(component, value);
-                if (auto* b = dynamic_cast<Behaviour*>(&component))
-                    b->SetEnabled(c.value("enabled", true));
-            }
-        }
-        if (const json* children = Member(node, "children"))
-        {
-            for (const json& child : *children)
-            {
-                GameObject& c = GameObject::Create(child.value("name", std::string("GameObject")),
-                                                   &go.transform(), child.contains("rect"));
-                Fill(c, child);
-            }
-        }
     }
 };
 
-Template::Loaded Template::FromJson(json root, std::string source)
+// What one check gathers: the problems, and the references with the size of what they build.
+struct Template::Checking
+{
+    const Resolver& resolve;
+    std::vector<std::string>& errors;
+    References references;
+    int height = 1;
+    int chainLength = 1;
+};
+
+Template::Loaded Template::FromJson(json root, std::string source, const Resolver& resolve)
 {
     Loaded loaded;
     std::vector<std::string> problems;
-    Check(root, "", 1, problems);
+    Checking checking{resolve, problems, {}};
+    Check(root, "", 1, checking);
     for (auto& p : problems)
         loaded.errors.push_back(fmt::format("{}: {}", source, p));
     if (loaded.errors.empty())
-        loaded.value = Template(std::move(root), std::move(source));
+        loaded.value = Template(std::move(root), std::move(source), std::move(checking.references),
+                                checking.height, checking.chainLength);
     return loaded;
 }
 
-Template::Loaded Template::Parse(std::string_view text, std::string source)
+Template::Loaded Template::Parse(std::string_view text, std::string source, const Resolver& resolve)
 {
     auto parsed = JsonText::Parse(text, source);
     if (parsed.Ok())
-        return FromJson(std::move(parsed.value), std::move(source));
+        return FromJson(std::move(parsed.value), std::move(source), resolve);
     Loaded loaded;
     loaded.errors.push_back(fmt::format("{}: {}", source, parsed.error));
     return loaded;
 }
 
-void Template::Check(const json& node, const std::string& pointer, int depth,
-                     std::vector<std::string>& errors)
+void Template::Check(const json& node, const std::string& pointer, int depth, Checking& checking)
 {
+    std::vector<std::string>& errors = checking.errors;
     if (depth > kMaxDepth)
     {
         errors.push_back(fmt::format("{}: objects nest deeper than {} levels", pointer, kMaxDepth));
@@ -163,6 +218,12 @@ void Template::Check(const json& node, const std::string& pointer, int depth,
         for (const char* key : {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"})
             CheckValue<Vector2>(*rect, key, at, errors);
     }
+    if (node.contains("template"))
+    {
+        CheckReference(node, pointer, depth, checking);
+        return;
+    }
+    checking.height = std::max(checking.height, depth);
     if (const json* components = Member(node, "components"))
     {
         if (!components->is_array())
@@ -219,13 +280,59 @@ void Template::Check(const json& node, const std::string& pointer, int depth,
             errors.push_back(fmt::format("{}/children: an array was expected", pointer));
         else
             for (std::size_t i = 0; i < children->size(); ++i)
-                Check((*children)[i], fmt::format("{}/children/{}", pointer, i), depth + 1, errors);
+                Check((*children)[i], fmt::format("{}/children/{}", pointer, i), depth + 1, checking);
     }
+}
+
+void Template::CheckReference(const json& node, const std::string& pointer, int depth, Checking& checking)
+{
+    std::vector<std::string>& errors = checking.errors;
+    const std::string at = pointer + "/template";
+    if (node.contains("components") || node.contains("children"))
+        errors.push_back(fmt::format("{}: a reference to a template holds no components or children (it may "
+                                     "set name, active, layer, transform and rect)",
+                                     pointer.empty() ? "/" : pointer));
+    const json& path = node["template"];
+    if (!path.is_string() || path.get_ref<const std::string&>().empty())
+    {
+        errors.push_back(at + ": the path of a template was expected");
+        return;
+    }
+    if (!checking.resolve)
+    {
+        errors.push_back(
+            fmt::format("{}: '{}' is not looked up here (references to templates need the library)", at,
+                        QuotedText::Of(path.get_ref<const std::string&>())));
+        return;
+    }
+    Reference reference = checking.resolve(path.get<std::string>());
+    if (!reference.value)
+    {
+        errors.push_back(fmt::format("{}: {}", at, reference.error));
+        return;
+    }
+    // The referenced root takes this node's place, one level below its parent.
+    const int height = depth - 1 + reference.value->height();
+    if (height > kMaxDepth)
+    {
+        errors.push_back(fmt::format("{}: objects nest deeper than {} levels with '{}'", at, kMaxDepth,
+                                     QuotedText::Of(path.get_ref<const std::string&>())));
+        return;
+    }
+    if (reference.value->chainLength() >= kMaxChain)
+    {
+        errors.push_back(fmt::format("{}: references to templates chain deeper than {} through '{}'", at,
+                                     kMaxChain, QuotedText::Of(path.get_ref<const std::string&>())));
+        return;
+    }
+    checking.height = std::max(checking.height, height);
+    checking.chainLength = std::max(checking.chainLength, 1 + reference.value->chainLength());
+    checking.references.push_back(std::move(reference.value));
 }
 
 GameObject& Template::Instantiate(Transform* parent) const
 {
-    return TemplateInstantiator::Build(root_, parent);
+    return TemplateInstantiator::Build(root_, references_, parent);
 }
 
 json Template::Serialize(const GameObject& object)
@@ -271,7 +378,7 @@ json Template::Serialize(const GameObject& object)
 
 GameObject& Template::Instantiate(const GameObject& original, Transform* parent)
 {
-    return TemplateInstantiator::Build(Serialize(original), parent);
+    return TemplateInstantiator::Build(Serialize(original), {}, parent);
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,21 +20,40 @@ class Transform;
 //   "rect": {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"} (a UI node),
 //   "components": [{"type": registered name, "enabled": bool, "fields": {name: value}}],
 //   "children": [objects...].
-// Parsing checks every type and field up front and reports each problem with the source and a
-// JSON pointer; instantiating a checked template cannot fail.
+// A node may instead name another template, "template": "UI/Rows/QuestRect" (its path below
+// Templates/), which is built in its place; the node may override the placement of that template's
+// root ("name", "active", "layer" and each value of "transform" and "rect") but holds no components
+// or children of its own. Parsing checks every type and field up front, resolves every reference
+// and reports each problem with the source and a JSON pointer; instantiating a checked template
+// cannot fail.
 class Template
 {
 public:
     struct Loaded;
+    // What a reference resolves to: the checked template, or why there is none.
+    struct Reference
+    {
+        std::shared_ptr<const Template> value;
+        std::string error;
+    };
+    using Resolver = std::function<Reference(const std::string& path)>;
+    using References = std::vector<std::shared_ptr<const Template>>;
 
-    // Objects nested deeper are refused (building and checking them recurses).
+    // Objects nested deeper are refused (building and checking them recurses); the objects of
+    // referenced templates count at the depth where they are built.
     static constexpr int kMaxDepth = 64;
+    // Longer chains of references (A names B, which names C, ...) are refused.
+    static constexpr int kMaxChain = 16;
 
-    static Loaded FromJson(nlohmann::json root, std::string source);
-    static Loaded Parse(std::string_view text, std::string source);
+    // Without a resolver a reference is a problem.
+    static Loaded FromJson(nlohmann::json root, std::string source, const Resolver& resolve = {});
+    static Loaded Parse(std::string_view text, std::string source, const Resolver& resolve = {});
 
     const std::string& source() const { return source_; }
-    const nlohmann::json& root() const { return root_; }
+    // The levels of objects it builds, those of its references included.
+    int height() const { return height_; }
+    // The templates in its longest chain of references: 1 when it names no other template.
+    int chainLength() const { return chainLength_; }
 
     // A deep copy of the tree under `parent` (nullptr: a root of the active scene). Hooks of the
     // new objects run once the whole tree is built, so Awake sees every child and field.
@@ -43,12 +64,24 @@ public:
     static nlohmann::json Serialize(const GameObject& object);
 
 private:
-    Template(nlohmann::json root, std::string source) : root_(std::move(root)), source_(std::move(source)) {}
-    static void Check(const nlohmann::json& node, const std::string& pointer, int depth,
-                      std::vector<std::string>& errors);
+    friend class TemplateInstantiator;
+    struct Checking;
+
+    Template(nlohmann::json root, std::string source, References references, int height, int chainLength)
+        : root_(std::move(root)), source_(std::move(source)), references_(std::move(references)),
+          height_(height), chainLength_(chainLength)
+    {
+    }
+    static void Check(const nlohmann::json& node, const std::string& pointer, int depth, Checking& checking);
+    static void CheckReference(const nlohmann::json& node, const std::string& pointer, int depth,
+                               Checking& checking);
 
     nlohmann::json root_;
     std::string source_;
+    // The referenced templates in document order (depth first), as the builder meets them.
+    References references_;
+    int height_ = 1;
+    int chainLength_ = 1;
 };
 
 struct Template::Loaded

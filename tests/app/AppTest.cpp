@@ -3,7 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -123,6 +128,55 @@ TEST(App, CheckDataNamesEachDefectAndFails)
         << r.out;
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find(" defects in the data tables of "), std::string::npos) << r.err;
+}
+
+// A layout that lacks a child its screen binds fails the data check, named at the template that
+// lacks it (a shared row once, not at every screen that shows it), as does a canvas without a screen.
+TEST(App, CheckDataNamesTheLayoutAndThePathAScreenCannotBind)
+{
+    struct Edit
+    {
+        const char* file;
+        const char* from;
+        const char* to;
+    };
+    struct Case
+    {
+        std::vector<Edit> edits;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {{{"Rows/QuestRect", R"("name": "Text_QuestName")", R"("name": "Text_Quest")"},
+          {"Popups/Exit", R"("name": "Btn_Cancel")", R"("name": "Btn_Close")"}},
+         {"Templates/UI/Popups/Exit: screen 'UExitUI' has no child 'ExitBox/Btn_Cancel'",
+          "Templates/UI/Rows/QuestRect: screen 'QuestRect' has no child 'Text_QuestName'"}},
+        {{{"GameUI", R"("name": "UMainUI")", R"("name": "UMain")"}},
+         {"Templates/UI/GameUI: no screen 'UMainUI' under 'USafeArea'"}},
+    };
+    for (const Case& c : cases)
+    {
+        testing_support::TempDir dir;
+        const auto assets = dir.Path() / "assets";
+        std::filesystem::copy(IDLERPG_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+        for (const Edit& e : c.edits)
+        {
+            const auto file = assets / "Templates/UI" / (std::string(e.file) + ".json");
+            std::string text = [&]
+            {
+                std::ifstream in(file, std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(in), {});
+            }();
+            const std::size_t at = text.find(e.from);
+            ASSERT_NE(at, std::string::npos) << e.file << ": " << e.from;
+            text.replace(at, std::string_view(e.from).size(), e.to);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        }
+        const auto r = RunProcess(IDLERPG_EXE_PATH, {"--check-data", "--assets", assets.string()});
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        for (const std::string& line : c.named)
+            EXPECT_NE(r.out.find("  " + line + "\n"), std::string::npos) << line << "\n" << r.out;
+        EXPECT_NE(r.out.find(fmt::format("Assets: {} defects", c.named.size())), std::string::npos) << r.out;
+    }
 }
 
 } // namespace

@@ -3,14 +3,12 @@
 #include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/RectTransform.h"
-#include "engine/Resources.h"
-#include "engine/TemplateLibrary.h"
 #include "support/EngineFixture.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,32 +90,130 @@ TEST_F(TemplateTest, ProblemsAreReportedWithTheSourceAndAPointer)
         EXPECT_EQ(loaded.errors[i].rfind(wanted[i], 0), 0u) << loaded.errors[i];
 }
 
-TEST_F(TemplateTest, LibraryLoadsByPathOnceAndReportsBrokenOnesOnce)
+// A resolver over inline templates by path.
+Template::Resolver Inline(std::map<std::string, std::string> texts)
 {
-    testing_support::TempDir assets;
-    assets.Write("Templates/Actor/Hero.json", kHero);
-    assets.Write("Templates/Broken.json", R"({"components": [{"type": "Nope"}]})");
-    const auto previousRoot = Resources::Root();
-    Resources::SetRoot(assets.Path());
-    TemplateLibrary::Clear();
-    int errors = 0;
-    auto previous = Log::SetSink([&](Log::Level l, std::string_view) { errors += l == Log::Level::Error; });
+    auto parsed = std::make_shared<std::map<std::string, std::shared_ptr<const Template>>>();
+    for (const auto& [path, text] : texts)
+    {
+        auto loaded = Template::Parse(text, "Templates/" + path);
+        if (loaded.value)
+            (*parsed)[path] = std::make_shared<const Template>(std::move(*loaded.value));
+    }
+    return [parsed](const std::string& path) -> Template::Reference
+    {
+        auto it = parsed->find(path);
+        if (it == parsed->end())
+            return {nullptr, "no template '" + path + "'"};
+        return {it->second, {}};
+    };
+}
 
-    GameObject* hero = TemplateLibrary::Instantiate("Actor/Hero");
-    EXPECT_EQ(TemplateLibrary::Get("Actor/Hero"), TemplateLibrary::Get("Actor/Hero"));
-    EXPECT_EQ(TemplateLibrary::Get("Broken"), nullptr);
-    EXPECT_EQ(TemplateLibrary::Get("Broken"), nullptr);
-    EXPECT_EQ(TemplateLibrary::Get("Missing"), nullptr);
-    const auto problems = TemplateLibrary::CheckAll();
+constexpr const char* kRow = R"({
+  "name": "Row",
+  "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -10],
+           "sizeDelta": [-20, 100]},
+  "components": [{"type": "Mover", "fields": {"label": "row"}}],
+  "children": [{"name": "Text", "rect": {}}]
+})";
 
-    Log::SetSink(std::move(previous));
-    TemplateLibrary::Clear();
-    Resources::SetRoot(previousRoot);
-    ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->name(), "Hero");
-    EXPECT_EQ(errors, 2) << "the broken and the missing template, once each";
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("Templates/Broken"), std::string::npos) << problems[0];
+TEST_F(TemplateTest, AReferenceIsBuiltInItsPlaceWithTheValuesItOverrides)
+{
+    const auto resolve = Inline({{"UI/Rows/Row", kRow}});
+    auto loaded = Template::Parse(R"({"name": "Screen", "rect": {}, "children": [
+        {"template": "UI/Rows/Row"},
+        {"name": "Second", "template": "UI/Rows/Row", "active": false, "layer": 5,
+         "rect": {"anchoredPosition": [30, 40], "sizeDelta": [-60, 200]}},
+        {"name": "After"}]})",
+                                  "Templates/UI/Screen", resolve);
+    ASSERT_TRUE(loaded.value) << loaded.errors.front();
+    EXPECT_EQ(loaded.value->height(), 3);
+    EXPECT_EQ(loaded.value->chainLength(), 2);
+    GameObject& screen = loaded.value->Instantiate();
+
+    ASSERT_EQ(screen.transform().childCount(), 3);
+    GameObject& first = screen.transform().GetChild(0).gameObject();
+    GameObject& second = screen.transform().GetChild(1).gameObject();
+    EXPECT_EQ(first.name(), "Row") << "without a name the referenced root keeps its own";
+    EXPECT_EQ(second.name(), "Second");
+    EXPECT_EQ(screen.transform().GetChild(2).gameObject().name(), "After");
+    for (GameObject* row : {&first, &second})
+    {
+        ASSERT_NE(row->GetComponent<Mover>(), nullptr);
+        EXPECT_EQ(row->GetComponent<Mover>()->label, "row");
+        EXPECT_NE(row->transform().Find("Text"), nullptr);
+    }
+    EXPECT_EQ(first.GetComponent<Mover>()->childCountAtAwake, 1) << "hooks wait for the referenced tree";
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_FALSE(second.activeSelf());
+    EXPECT_EQ(first.layer(), 0);
+    EXPECT_EQ(second.layer(), 5);
+    auto& a = static_cast<RectTransform&>(first.transform());
+    auto& b = static_cast<RectTransform&>(second.transform());
+    EXPECT_FLOAT_EQ(a.anchoredPosition().y, -10.0f);
+    EXPECT_FLOAT_EQ(b.anchoredPosition().x, 30.0f);
+    EXPECT_FLOAT_EQ(b.anchoredPosition().y, 40.0f);
+    EXPECT_FLOAT_EQ(b.sizeDelta().y, 200.0f);
+    EXPECT_FLOAT_EQ(b.anchorMin().y, 1.0f) << "values the reference leaves out are the template's";
+    EXPECT_FLOAT_EQ(b.pivot().y, 1.0f);
+}
+
+TEST_F(TemplateTest, ATemplateMayBeAReferenceAtItsRoot)
+{
+    auto loaded =
+        Template::Parse(R"({"template": "UI/Rows/Row", "name": "Wide", "rect": {"sizeDelta": [0, 300]}})",
+                        "Templates/UI/Rows/WideRow", Inline({{"UI/Rows/Row", kRow}}));
+    ASSERT_TRUE(loaded.value) << loaded.errors.front();
+    GameObject& row = loaded.value->Instantiate();
+    EXPECT_EQ(row.name(), "Wide");
+    EXPECT_NE(row.GetComponent<Mover>(), nullptr);
+    EXPECT_FLOAT_EQ(static_cast<RectTransform&>(row.transform()).sizeDelta().y, 300.0f);
+    EXPECT_FLOAT_EQ(static_cast<RectTransform&>(row.transform()).anchoredPosition().y, -10.0f);
+}
+
+TEST_F(TemplateTest, ReferencesThatCannotBeBuiltAreProblemsAtTheirPointer)
+{
+    // 63 levels of objects, the deepest a reference one level down can take.
+    std::string deep = R"({"name": "L"})";
+    for (int i = 1; i < Template::kMaxDepth - 1; ++i)
+        deep = R"({"name": "L", "children": [)" + deep + "]}";
+    const auto resolve = Inline({{"UI/Rows/Row", kRow}, {"Deep", deep}});
+    struct Case
+    {
+        const char* text;
+        bool withResolver;
+        const char* wanted;
+    };
+    const Case cases[] = {
+        {R"({"children": [{"template": "UI/Rows/Row"}]})", false,
+         "Templates/S: /children/0/template: 'UI/Rows/Row' is not looked up here"},
+        {R"({"children": [{"template": "UI/Missing"}]})", true,
+         "Templates/S: /children/0/template: no template 'UI/Missing'"},
+        {R"({"children": [{"template": 5}]})", true,
+         "Templates/S: /children/0/template: the path of a template was expected"},
+        {R"({"children": [{"template": ""}]})", true,
+         "Templates/S: /children/0/template: the path of a template was expected"},
+        {R"({"children": [{"template": "UI/Rows/Row", "children": [{"name": "Extra"}]}]})", true,
+         "Templates/S: /children/0: a reference to a template holds no components or children"},
+        {R"({"children": [{"template": "UI/Rows/Row", "rect": {"pivot": [1]}}]})", true,
+         "Templates/S: /children/0/rect/pivot"},
+        {R"({"children": [{"template": "Deep"}]})", true, nullptr},
+        {R"({"children": [{"children": [{"template": "Deep"}]}]})", true,
+         "Templates/S: /children/0/children/0/template: objects nest deeper than 64 levels with 'Deep'"},
+    };
+    for (const Case& c : cases)
+    {
+        auto loaded = Template::Parse(c.text, "Templates/S", c.withResolver ? resolve : Template::Resolver{});
+        if (!c.wanted)
+        {
+            EXPECT_TRUE(loaded.value)
+                << c.text << ": " << (loaded.errors.empty() ? "" : loaded.errors.front());
+            continue;
+        }
+        EXPECT_FALSE(loaded.value) << c.text;
+        ASSERT_EQ(loaded.errors.size(), 1u) << c.text;
+        EXPECT_EQ(loaded.errors[0].rfind(c.wanted, 0), 0u) << loaded.errors[0];
+    }
 }
 
 } // namespace

@@ -13,9 +13,26 @@
 namespace
 {
 
+// Every reference names one small template (itself a reference at its root, so chains are tried).
+engine::Template::Reference Resolve(const std::string&)
+{
+    static const auto row = []
+    {
+        auto leaf = engine::Template::Parse(R"({"name": "Row", "rect": {}, "children": [{"name": "Text"}]})",
+                                            "Templates/Leaf");
+        auto leafValue = std::make_shared<const engine::Template>(std::move(*leaf.value));
+        auto row = engine::Template::Parse(R"({"template": "Leaf", "active": false})", "Templates/Row",
+                                           [leafValue](const std::string&) {
+                                               return engine::Template::Reference{leafValue, {}};
+                                           });
+        return std::make_shared<const engine::Template>(std::move(*row.value));
+    }();
+    return {row, {}};
+}
+
 void LoadTemplate(std::string_view input)
 {
-    const auto loaded = engine::Template::Parse(input, "Templates/Fuzz");
+    const auto loaded = engine::Template::Parse(input, "Templates/Fuzz", &Resolve);
     if (!loaded.value)
         return;
     // A checked template must build without failing.
@@ -34,7 +51,7 @@ int main(int argc, char** argv)
         {"\"name\": ", "\"active\": false", "\"layer\": ", "\"children\": [", "\"components\": [",
          R"({"type": "BoxCollider2D", "fields": {"size": [1, 2], "isTrigger": true}})",
          R"({"type": "CircleCollider2D", "enabled": false})", R"("transform": {"position": [1, 2, 3]})",
-         R"("rect": {"pivot": [0.5, 0.5], "sizeDelta": [10, 10]})", "99999999999", "\"\\ud800\"", "1.5",
-         "-0"});
+         R"("rect": {"pivot": [0.5, 0.5], "sizeDelta": [10, 10]})", "99999999999", "\"\\ud800\"", "1.5", "-0",
+         R"("template": "Row")", R"({"template": "Row", "rect": {"sizeDelta": [1, 2]}})"});
     return fuzz::RunFuzzer(argc, argv, "fuzz_template", words, LoadTemplate);
 }

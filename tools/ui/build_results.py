@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the layouts of the result overlay's panels and its grade tile under
-assets/Templates/UI/ResultUI/. Deterministic; re-run after a change and commit the output."""
+"""Writes the result overlay (UI/Screens/Result), its panels and their grade tile (UI/ResultUI/*),
+and the panels' rows of the localisation table.
+
+Deterministic; run it after a change here (--check: fail when a committed file differs):
+  python3 tools/ui/build_results.py
+"""
 
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import *  # noqa: E402,F401,F403
-
-OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Templates" / "UI" / "ResultUI"
 
 # Every panel, by its child name under the overlay; each builder returns the panel's root.
 PANELS = {}
@@ -22,12 +24,12 @@ def panel(name):
 
 
 def placeholder(name, title):
-    return node(name, components=[{"type": "UResultPlaceholder"}], active=False, children=[
-        frame("Panel", size=(2100, 1500), children=[
-            text("Text_Title", ([0, 1], [1, 1]), (0, -80), (-300, 200), text=title, font=110, color=GOLD),
+    return box(name, components=[{"type": "UResultPlaceholder"}], active=False, children=[
+        frame("Panel", at([0.5, 0.5], (0, 0), (2100, 1500)), children=[
+            box_text("Text_Title", ([0, 1], [1, 1]), (0, -80), (-300, 200), text=title, font=TITLE, color=GOLD),
         ]),
-        text("Text_Detail", CENTER, (0, 60), (1800, 700), font=90, color=MUTED, wrap=True),
-        button("Btn_Exit", anchors=CENTER, pos=(0, -700)),
+        box_text("Text_Detail", CENTER, (0, 60), (1800, 700), font=BODY, color=MUTED, wrap=True),
+        button("Btn_Exit", placed(CENTER, (0, -700), (700, 240), (0.5, 0)), caption=""),
     ])
 
 
@@ -44,66 +46,63 @@ def opening(length=0.35, particles=None, extra_states=(), transitions=()):
 
 
 def tile_grid(name, pos, size, columns=7):
-    return node(name, CENTER, pos, size, components=[{"type": "GridLayoutGroup", "fields": {
+    return box(name, CENTER, pos, size, components=[{"type": "GridLayoutGroup", "fields": {
         "cellSize": [300, 300], "spacing": [30, 30], "constraint": "FixedColumnCount",
         "constraintCount": columns, "childAlignment": "UpperCenter"}}])
 
 
 def cost_button(name, pos):
     # The caption's longest language ("Summon x35") clears the sliced ends of the button's face.
-    return button(name, anchors=CENTER, pos=pos, size=(740, 300), switch=True, font=80, children=[
-        node("Img_OwnRect", ([0, 0], [1, 0]), (0, 24), (-80, 100), pivot=(0.5, 0),
-             components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
-             children=[node("Text", components=[label("", 70, WHITE)])]),
+    return switch_button(name, placed(CENTER, pos, (740, 300), (0.5, 0)), caption="", font=SMALL, children=[
+        box("Img_OwnRect", ([0, 0], [1, 0]), (0, 24), (-80, 100), pivot=(0.5, 0),
+             components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
+             children=[box("Text", components=[label("", 70, WHITE)])]),
     ])
 
 
 @panel("SummonResult")
 def summon():
-    exit_button = button("Btn_Exit", anchors=CENTER, pos=(0, 0), size=(620, 300))
+    exit_button = button("Btn_Exit", placed(CENTER, (0, 0), (620, 300), (0.5, 0)), caption="")
     small = cost_button("Btn_SummonSmall", (-760, 0))
     large = cost_button("Btn_SummonLarge", (760, 0))
     # The caption sits over the cost pill.
     for b in (small, large):
         b["children"][0]["rect"].update({"anchorMin": [0, 0.45], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
     # A deeper shade than the overlay's, so the HUD under the grid keeps out of the way.
-    return node("SummonResult", components=[image([0.03, 0.04, 0.07, 0.6]), {"type": "UResultUI_Summon"},
+    return box("SummonResult", components=[image(color=DEEP_SHADE), {"type": "UResultUI_Summon"},
                                             opening(0.35, 0.2)], active=False,
                 children=[
-        text("Text_Title", ([0.5, 1], [0.5, 1]), (0, -420), (1200, 200), font=130, color=GOLD),
-        node("Gem", ([0.5, 1], [0.5, 1]), (0, -660), (700, 140),
-             components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
-             children=[node("Text", components=[label("", 80, WHITE)])]),
+        box_text("Text_Title", ([0.5, 1], [0.5, 1]), (0, -420), (1200, 200), font=130, color=GOLD),
+        box("Gem", ([0.5, 1], [0.5, 1]), (0, -660), (700, 140),
+             components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
+             children=[box("Text", components=[label("", 80, WHITE)])]),
         tile_grid("Contents", (0, 560), (2280, 1620)),
-        node("ButtonLayer", ([0.5, 0], [0.5, 0]), (0, 1480), (2300, 300), children=[small, exit_button, large]),
+        box("ButtonLayer", ([0.5, 0], [0.5, 0]), (0, 1480), (2300, 300), children=[small, exit_button, large]),
     ])
 
-
-BLUE = [0.18, 0.36, 0.78, 0.9]
-PAPER = [0.95, 0.93, 0.87, 1.0]
 
 
 @panel("VictoryResult")
 def victory():
     band = ([0, 0.5], [1, 0.5])
-    return node("VictoryResult", band, (0, 500), (0, 900), components=[
-        image(BLUE),
+    return box("VictoryResult", band, (0, 500), (0, 900), components=[
+        image(color=BANNER_BLUE),
         {"type": "UResultUI_Victory", "fields": {"TextUI": ["LetterBG/Text_Victory", "LetterBG/Text_NewChapter"]}},
     ], active=False, children=[
-        node("BubbleBG", CENTER, (0, 520), (520, 520), components=[image(GOLD, "Sprite/UI/Panel", sliced=True)]),
-        node("CrownImg", CENTER, (0, 520), (360, 360), components=[image(WHITE, "Icons/AssetIcons/Score_Icon")]),
-        node("LetterBG", CENTER, (0, -40), (2000, 460), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+        box("BubbleBG", CENTER, (0, 520), (520, 520), components=[image("Sprite/UI/Panel", GOLD, sliced=True)]),
+        box("CrownImg", CENTER, (0, 520), (360, 360), components=[image("Icons/AssetIcons/Score_Icon", WHITE)]),
+        box("LetterBG", CENTER, (0, -40), (2000, 460), components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
              children=[
-            text("Text_Victory", font=220, color=GOLD, text="VICTORY"),
-            node("Text_NewChapter", components=[label("CHAPTER CLEAR", 170, GOLD)], active=False),
+            box_text("Text_Victory", font=220, color=GOLD, text="VICTORY"),
+            box("Text_NewChapter", components=[label("CHAPTER CLEAR", 170, GOLD)], active=False),
         ]),
-        node("StageClear", CENTER, (0, -900), (1500, 620), active=False, children=[
-            frame("ImageRect", STRETCH, size=(0, 0), children=[
-                text("titleText", ([0, 1], [1, 1]), (0, -50), (-120, 160), font=100, color=GOLD),
-                node("Img_Icon", CENTER, (-330, -70), (220, 220),
-                     components=[image(WHITE, "Icons/AssetIcons/00_Icon_Jam")]),
-                text("itemNameText", CENTER, (0, 80), (1200, 120), font=80, color=DARK, outline=False),
-                text("valueText", CENTER, (120, -70), (600, 200), font=130, color=DARK, outline=False,
+        box("StageClear", CENTER, (0, -900), (1500, 620), active=False, children=[
+            frame("ImageRect", stretch(), children=[
+                box_text("titleText", ([0, 1], [1, 1]), (0, -50), (-120, 160), font=LARGE, color=GOLD),
+                box("Img_Icon", CENTER, (-330, -70), (220, 220),
+                     components=[image("Icons/AssetIcons/00_Icon_Jam", WHITE)]),
+                box_text("itemNameText", CENTER, (0, 80), (1200, 120), font=SMALL, color=INK, outline=False),
+                box_text("valueText", CENTER, (120, -70), (600, 200), font=130, color=INK, outline=False,
                      align="Left"),
             ]),
         ]),
@@ -112,30 +111,30 @@ def victory():
 
 @panel("DefeatResult")
 def defeat():
-    tips = [node("Tip%d" % i, size=(0, 0), components=[{"type": "LayoutElement", "fields": {
+    tips = [box("Tip%d" % i, size=(0, 0), components=[{"type": "LayoutElement", "fields": {
         "preferredHeight": 170}}], children=[
-        node("Text", components=[label("", 76, DARK, align="Left", outline=False, wrap=True)])])
+        box("Text", components=[label("", 76, INK, align="Left", outline=False, wrap=True)])])
         for i in (1, 2, 3)]
-    return node("DefeatResult", components=[{"type": "UResultUI_Defeat"}], active=False, children=[
-        frame("DefeatResultBox", CENTER, (0, 300), (2100, 2200), children=[
-            text("Text_Title", ([0, 1], [1, 1]), (0, -70), (-200, 220), font=150, color=WHITE),
-            node("Img_Main", ([0.5, 1], [0.5, 1]), (0, -330), (700, 700), pivot=(0.5, 1),
-                 components=[image(WHITE, "Sprite/Portrait/Chara_Corvin_04")]),
+    return box("DefeatResult", components=[{"type": "UResultUI_Defeat"}], active=False, children=[
+        frame("DefeatResultBox", at([0.5, 0.5], (0, 300), (2100, 2200)), children=[
+            box_text("Text_Title", ([0, 1], [1, 1]), (0, -70), (-200, 220), font=150, color=WHITE),
+            box("Img_Main", ([0.5, 1], [0.5, 1]), (0, -330), (700, 700), pivot=(0.5, 1),
+                 components=[image("Sprite/Portrait/Chara_Corvin_04", WHITE)]),
             # The tips fade in black, so they sit on a light card.
-            node("TipLayout", ([0, 0], [1, 0]), (0, 430), (-160, 660), pivot=(0.5, 0), components=[
-                image(PAPER),
+            box("TipLayout", ([0, 0], [1, 0]), (0, 430), (-160, 660), pivot=(0.5, 0), components=[
+                image(color=PAPER),
                 {"type": "VerticalLayoutGroup", "fields": {"spacing": 20, "padding": {"left": 60, "right": 60, "top": 50, "bottom": 50}, "childForceExpandHeight": False,
                                                            "childControlHeight": True, "childControlWidth": True,
                                                            "childForceExpandWidth": True}}], children=tips),
-            button("Btn_Exit", pos=(0, 110), size=(760, 260)),
+            button("Btn_Exit", placed(([0.5, 0], [0.5, 0]), (0, 110), (760, 260), (0.5, 0)), caption=""),
         ]),
-        node("PackagePopup", ([0.5, 0], [0.5, 0]), (0, 380), (2100, 900), pivot=(0.5, 0), active=False, children=[
-            node("Char", ([0, 0], [0, 0]), (300, 0), (560, 800), pivot=(0.5, 0),
-                 components=[image(WHITE, "Sprite/Portrait/Chara_Juniper_01")], children=[
-                frame("Bubble", ([1, 1], [1, 1]), (700, -120), (1300, 560), children=[
-                    text("Text", ([0, 1], [1, 1]), (0, -40), (-100, 260), font=78, color=DARK, outline=False,
+        box("PackagePopup", ([0.5, 0], [0.5, 0]), (0, 380), (2100, 900), pivot=(0.5, 0), active=False, children=[
+            box("Char", ([0, 0], [0, 0]), (300, 0), (560, 800), pivot=(0.5, 0),
+                 components=[image("Sprite/Portrait/Chara_Juniper_01", WHITE)], children=[
+                frame("Bubble", at([1, 1], (700, -120), (1300, 560)), children=[
+                    box_text("Text", ([0, 1], [1, 1]), (0, -40), (-100, 260), font=78, color=INK, outline=False,
                          wrap=True),
-                    button("Btn_Store", pos=(0, 50), size=(640, 200), switch=True),
+                    switch_button("Btn_Store", placed(([0.5, 0], [0.5, 0]), (0, 50), (640, 200), (0.5, 0)), caption=""),
                 ]),
             ]),
         ]),
@@ -144,17 +143,17 @@ def defeat():
 
 @panel("DungeonClearResult")
 def dungeon_clear():
-    exit_button = button("Btn_Exit", anchors=CENTER, pos=(0, -700), size=(760, 260))
+    exit_button = button("Btn_Exit", placed(CENTER, (0, -700), (760, 260), (0.5, 0)), caption="")
     exit_button["children"][0]["name"] = "text"
-    return node("DungeonClearResult", components=[{"type": "UResultUI_DungeonClear"}], active=False, children=[
-        frame("Box", CENTER, (0, 200), (2000, 1500), children=[]),
-        text("Text_Title", CENTER, (0, 770), (1800, 220), font=150, color=WHITE),
-        text("text_info", CENTER, (0, 520), (1800, 160), font=80, color=WHITE),
-        node("RewardRect", CENTER, (0, 200), (900, 420), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
+    return box("DungeonClearResult", components=[{"type": "UResultUI_DungeonClear"}], active=False, children=[
+        frame("Box", at([0.5, 0.5], (0, 200), (2000, 1500))),
+        box_text("Text_Title", CENTER, (0, 770), (1800, 220), font=150, color=WHITE),
+        box_text("text_info", CENTER, (0, 520), (1800, 160), font=SMALL, color=WHITE),
+        box("RewardRect", CENTER, (0, 200), (900, 420), components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
              children=[
-            node("value", components=[label("", 140, WHITE, align="Right")], size=(-80, 0), children=[
-                node("Image", ([0, 0.5], [0, 0.5]), (180, 0), (300, 300),
-                     components=[image(WHITE)]),
+            box("value", components=[label("", 140, WHITE, align="Right")], size=(-80, 0), children=[
+                box("Image", ([0, 0.5], [0, 0.5]), (180, 0), (300, 300),
+                     components=[image()]),
             ]),
         ]),
         exit_button,
@@ -163,27 +162,27 @@ def dungeon_clear():
 
 @panel("SBDResult")
 def damage_dummy():
-    return node("SBDResult", components=[
+    return box("SBDResult", components=[
         {"type": "UResultUI_SBD"},
         opening(0.4, extra_states=[]),
     ], active=False, children=[
-        frame("Box", CENTER, (0, 150), (2200, 3000)),
-        node("AfterLayout", ([0.5, 1], [0.5, 1]), (0, -650), (2000, 500), children=[
-            text("Text_Title", ([0.5, 1], [0.5, 1]), (0, 0), (1200, 220), font=140, color=GOLD),
-            text("Text_Result", ([0, 0], [1, 0]), (0, 60), (0, 160), font=90, color=DARK, outline=False),
+        frame("Box", at([0.5, 0.5], (0, 150), (2200, 3000))),
+        box("AfterLayout", ([0.5, 1], [0.5, 1]), (0, -650), (2000, 500), children=[
+            box_text("Text_Title", ([0.5, 1], [0.5, 1]), (0, 0), (1200, 220), font=140, color=GOLD),
+            box_text("Text_Result", ([0, 0], [1, 0]), (0, 60), (0, 160), font=BODY, color=INK, outline=False),
         ]),
-        node("BeforeLayout", CENTER, (0, 1050), (400, 200), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
-             children=[node("Text", components=[label("", 110, WHITE)])]),
-        node("Scroll View", CENTER, (0, -100), (2100, 1900), components=[{"type": "RectMask2D"}], children=[
-            node("RewardPoint", ([0.5, 1], [0.5, 1]), (0, -120), (700, 200),
-                 components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)], children=[
-                node("Text", ([0, 0], [1, 1]), (60, 0), (-160, 0), components=[label("", 100, WHITE)]),
-                node("Img_Icon", ([0, 0.5], [0, 0.5]), (100, 0), (150, 150),
-                     components=[image(WHITE, "Icons/AssetIcons/Score_Icon")]),
+        box("BeforeLayout", CENTER, (0, 1050), (400, 200), components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
+             children=[box("Text", components=[label("", 110, WHITE)])]),
+        box("Scroll View", CENTER, (0, -100), (2100, 1900), components=[{"type": "RectMask2D"}], children=[
+            box("RewardPoint", ([0.5, 1], [0.5, 1]), (0, -120), (700, 200),
+                 components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)], children=[
+                box("Text", ([0, 0], [1, 1]), (60, 0), (-160, 0), components=[label("", 100, WHITE)]),
+                box("Img_Icon", ([0, 0.5], [0, 0.5]), (100, 0), (150, 150),
+                     components=[image("Icons/AssetIcons/Score_Icon", WHITE)]),
             ]),
             tile_grid("Contents", (0, -150), (2000, 1500), columns=6),
         ]),
-        button("Btn_Exit", anchors=CENTER, pos=(0, -1250), size=(760, 260)),
+        button("Btn_Exit", placed(CENTER, (0, -1250), (760, 260), (0.5, 0)), caption=""),
     ])
 
 
@@ -207,21 +206,21 @@ def grade_tile(name="GradeSprite"):
     """The grade tile of the item grids: corner frame, icon, glow line, count, white flash, burst."""
     corners = ["Sprite/UI/Frame_" + g for g in
                ("Common", "Uncommon", "Rare", "Epic", "Legendary", "Mystic", "Exotic")]
-    return node(name, CENTER, size=(300, 300), components=[
+    return box(name, CENTER, size=(300, 300), components=[
         image(sprite="Sprite/UI/Frame_Common"),
         {"type": "Animator", "fields": {"states": [{"name": "Idle"}],
                                         "transitions": [{"trigger": "rotate", "to": "Idle"}]}},
         {"type": "GradeSprite", "fields": {"gradeImageArray": corners}},
     ], children=[
-        node("Img_Icon", size=(-40, -40), components=[image()]),
+        box("Img_Icon", size=(-40, -40), components=[image()]),
         # The glow line of the high grades: a bright stripe along the tile's foot.
-        node("Img_Line", ([0, 0], [1, 0]), (0, 14), (-40, 26), pivot=(0.5, 0), components=[image()],
+        box("Img_Line", ([0, 0], [1, 0]), (0, 14), (-40, 26), pivot=(0.5, 0), components=[image()],
              active=False),
-        node("Text_Count", ([0, 0], [1, 0]), (0, 10), (-20, 90), pivot=(0.5, 0),
+        box("Text_Count", ([0, 0], [1, 0]), (0, 10), (-20, 90), pivot=(0.5, 0),
              components=[label("", 70, TEXT, align="Right")], active=False),
-        node("FadeBG", CENTER, size=(300, 300), components=[image(WHITE, "Sprite/UI/Panel", sliced=True)],
+        box("FadeBG", CENTER, size=(300, 300), components=[image("Sprite/UI/Panel", WHITE, sliced=True)],
              active=False),
-        node("ExplosionParticle", CENTER, components=[{"type": "ParticleSystem"}]),
+        box("ExplosionParticle", CENTER, components=[{"type": "ParticleSystem"}]),
     ])
 
 
@@ -249,10 +248,9 @@ TEXTS = {
 }
 
 
-def write_texts():
-    """Replaces or adds the panels' rows of the shared localisation table; other rows stay."""
-    path = OUT.parents[2] / "Database" / "LocalizingTable"
-    lines = path.read_bytes().decode("utf-8").split("\r\n")
+def update_texts(table):
+    """The localisation table with the panels' rows replaced or added; other rows stay."""
+    lines = table.split("\r\n")
     done = set()
     for i, line in enumerate(lines):
         key = line.split(",", 1)[0]
@@ -263,15 +261,21 @@ def write_texts():
         lines.append(",".join([str(key)] + list(TEXTS[key])))
     for row in TEXTS.values():
         assert all("," not in t and "\"" not in t for t in row), row
-    path.write_bytes("\r\n".join(lines).encode("utf-8"))
+    return "\r\n".join(lines)
 
 
-def main():
-    write_texts()
-    write(grade_tile(), OUT / "GradeSprite.json")
+def overlay():
+    """The overlay's shade; its panels are their own templates, put under it when it is set up."""
+    return box("UResultUI", components=[image(color=SCRIM, raycast=True), {"type": "UResultUI"}], active=False)
+
+
+def build():
+    files = {"Templates/UI/Screens/Result.json": overlay(),
+             "Templates/UI/ResultUI/GradeSprite.json": grade_tile()}
     for child, builder in PANELS.items():
-        write(builder(), OUT / (child + ".json"))
+        files[f"Templates/UI/ResultUI/{child}.json"] = builder()
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    main(build, "tools/ui/build_results.py", update_texts)

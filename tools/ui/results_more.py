@@ -9,28 +9,28 @@ TOP = ([0.5, 1], [0.5, 1])
 
 def exit_titled(pos=(0, 110), anchors=BOTTOM, size=(700, 240)):
     """The exit button whose caption is the child "Text_Title"."""
-    b = button("Btn_Exit", anchors=anchors, pos=pos, size=size)
+    b = button("Btn_Exit", placed(anchors, pos, size, (0.5, 0)), caption="")
     b["children"][0]["name"] = "Text_Title"
     return b
 
 
 def title(name="Text_Title", pos=(0, -420), font=130):
-    return text(name, TOP, pos, (1800, 200), font=font, color=GOLD)
+    return box_text(name, TOP, pos, (1800, 200), font=font, color=GOLD)
 
 
 def icon(name, pos, size=(420, 420), sprite=None, active=True):
-    return node(name, CENTER, pos, size, components=[image(sprite=sprite)], active=active)
+    return box(name, CENTER, pos, size, components=[image(sprite=sprite)], active=active)
 
 
 def reward_card(name, component, extra=None, animator=None):
     """A framed card: icon, title, item name, value and the exit (daily reward, roulette, skills)."""
     comps = [component] + ([animator] if animator else [])
-    return node(name, components=comps, active=False, children=[
-        frame("ImageRect", size=(1900, 1900), children=[
-            text("titleText", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=120, color=GOLD),
+    return box(name, components=comps, active=False, children=[
+        frame("ImageRect", at([0.5, 0.5], (0, 0), (1900, 1900)), children=[
+            box_text("titleText", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=HEADLINE, color=GOLD),
             icon("RewardIcon", (0, 180)),
-            text("itemNameText", CENTER, (0, -180), (1600, 150), font=100),
-            text("valueText", CENTER, (0, -360), (1600, 150), font=110, color=GOLD),
+            box_text("itemNameText", CENTER, (0, -180), (1600, 150), font=LARGE),
+            box_text("valueText", CENTER, (0, -360), (1600, 150), font=TITLE, color=GOLD),
             exit_titled(pos=(0, 120)),
         ] + (extra or [])),
     ])
@@ -39,11 +39,11 @@ def reward_card(name, component, extra=None, animator=None):
 def register(panel, opening, tile_grid):
     @panel("RewardBoxResult")
     def reward_box():
-        return node("RewardBoxResult", components=[{"type": "UResultUI_RewardBox"}, opening(0.35, 0.2)],
+        return box("RewardBoxResult", components=[{"type": "UResultUI_RewardBox"}, opening(0.35, 0.2)],
                     active=False, children=[
             title(),
             tile_grid("Contents", (0, 150), (2280, 2000)),
-            button("Btn_Exit", anchors=BOTTOM, pos=(0, 520), size=(700, 280)),
+            button("Btn_Exit", placed(BOTTOM, (0, 520), (700, 280), (0.5, 0)), caption=""),
         ])
 
     @panel("RewardCommonResult")
@@ -53,37 +53,37 @@ def register(panel, opening, tile_grid):
 
     @panel("IdleRewardResult")
     def idle_reward():
-        return node("IdleRewardResult", components=[{"type": "UResultUI_IdleReward"}, opening(0.35, 0.2)],
+        return box("IdleRewardResult", components=[{"type": "UResultUI_IdleReward"}, opening(0.35, 0.2)],
                     active=False, children=[
             title(),
-            node("Coin", TOP, (0, -700), (900, 170), components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)]),
-            text("Text_Coin", TOP, (0, -700), (860, 170), font=100, color=GOLD),
+            box("Coin", TOP, (0, -700), (900, 170), components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)]),
+            box_text("Text_Coin", TOP, (0, -700), (860, 170), font=LARGE, color=GOLD),
             tile_grid("Contents", (0, 0), (2280, 1700)),
-            button("Btn_Exit", anchors=BOTTOM, pos=(0, 520), size=(700, 280)),
+            button("Btn_Exit", placed(BOTTOM, (0, 520), (700, 280), (0.5, 0)), caption=""),
         ])
 
     @panel("UpgradeResult")
     def upgrade():
-        return node("UpgradeResult", components=[{"type": "UResultUI_Upgrade"}], active=False, children=[
+        return box("UpgradeResult", components=[{"type": "UResultUI_Upgrade"}], active=False, children=[
             title(),
             tile_grid("Contents", (0, 150), (2280, 2000)),
-            button("Btn_Exit", anchors=BOTTOM, pos=(0, 520), size=(700, 280)),
+            button("Btn_Exit", placed(BOTTOM, (0, 520), (700, 280), (0.5, 0)), caption=""),
         ])
 
     @panel("CharacterResult")
     def character():
-        return node("CharacterResult", components=[{"type": "UResultUI_Character"}], active=False, children=[
-            node("Img_Rotator", CENTER, (0, 200), (1800, 1800),
-                 components=[image(WHITE, "Sprite/Effect/Ring"), {"type": "TransformRotator",
+        return box("CharacterResult", components=[{"type": "UResultUI_Character"}], active=False, children=[
+            box("Img_Rotator", CENTER, (0, 200), (1800, 1800),
+                 components=[image("Sprite/Effect/Ring", WHITE), {"type": "TransformRotator",
                                                                   "fields": {"InitSpeed": 20,
                                                                              "UsePreferenceDeltaTime": False}}]),
-            node("Img_Figure", CENTER, (-1500, -200), (900, 1600), pivot=(0.5, 0), components=[image()],
+            box("Img_Figure", CENTER, (-1500, -200), (900, 1600), pivot=(0.5, 0), components=[image()],
                  active=False),
-            node("SpawnPivot", CENTER, (-1500, -200), (10, 10)),
-            node("CenterPivot", CENTER, (0, -200), (10, 10)),
+            box("SpawnPivot", CENTER, (-1500, -200), (10, 10)),
+            box("CenterPivot", CENTER, (0, -200), (10, 10)),
             title(pos=(0, -500), font=140),
-            text("Text_Name", CENTER, (0, -900), (1800, 200), font=130),
-            button("Btn_Exit", anchors=BOTTOM, pos=(0, 520), size=(700, 280)),
+            box_text("Text_Name", CENTER, (0, -900), (1800, 200), font=130),
+            button("Btn_Exit", placed(BOTTOM, (0, 520), (700, 280), (0.5, 0)), caption=""),
         ])
 
     @panel("CharacterLevelResult")
@@ -93,13 +93,13 @@ def register(panel, opening, tile_grid):
     @panel("TraitResult")
     def trait():
         # The frame lies behind; the parts the panel binds sit at its root.
-        return node("TraitResult", components=[{"type": "UResultUI_Trait"}], active=False, children=[
-            frame("Panel", size=(2000, 1300)),
-            node("Img_Title", CENTER, (0, 500), (1600, 200), children=[
-                node("Text", components=[label("", 120, GOLD)])]),
-            text("Text_Explanation", CENTER, (0, 80), (1700, 600), font=90, wrap=True),
-            button("Btn_Change", anchors=CENTER, pos=(-420, -530), size=(700, 240)),
-            button("Btn_Cancel", anchors=CENTER, pos=(420, -530), size=(700, 240)),
+        return box("TraitResult", components=[{"type": "UResultUI_Trait"}], active=False, children=[
+            frame("Panel", at([0.5, 0.5], (0, 0), (2000, 1300))),
+            box("Img_Title", CENTER, (0, 500), (1600, 200), children=[
+                box("Text", components=[label("", 120, GOLD)])]),
+            box_text("Text_Explanation", CENTER, (0, 80), (1700, 600), font=BODY, wrap=True),
+            button("Btn_Change", placed(CENTER, (-420, -530), (700, 240), (0.5, 0)), caption=""),
+            button("Btn_Cancel", placed(CENTER, (420, -530), (700, 240), (0.5, 0)), caption=""),
         ])
 
     @panel("RelicResult")
@@ -112,19 +112,19 @@ def register(panel, opening, tile_grid):
                         "events": [{"time": 0.4, "function": "OnFinishedAnimationEndClip"}], "next": "Final"},
                        {"name": "Final"}],
             "transitions": [{"trigger": "ResultEnd", "to": "End"}]}}
-        return node("RelicResult", components=[{"type": "UResultUI_Relic"}, animator], active=False, children=[
-            node("RelicElement", CENTER, (0, 500), (560, 560), components=[
+        return box("RelicResult", components=[{"type": "UResultUI_Relic"}, animator], active=False, children=[
+            box("RelicElement", CENTER, (0, 500), (560, 560), components=[
                 {"type": "SwitchImage", "fields": {"sprites": ["Sprite/UI/Frame_Legendary"]}}], children=[
-                node("Img_Icon", size=(-100, -100), components=[image()])]),
-            node("AfterLayout", children=[
+                box("Img_Icon", size=(-100, -100), components=[image()])]),
+            box("AfterLayout", children=[
                 title(pos=(0, -420), font=140),
-                node("FadeRect", CENTER, (0, -350), (1900, 800), components=[
-                    image(DARK, "Sprite/UI/Panel_Dark", sliced=True)], children=[
-                    text("Text_Name", TOP, (0, -100), (1700, 170), font=120, color=GOLD),
-                    text("Text_Description", CENTER, (0, -80), (1700, 450), font=90, wrap=True),
+                box("FadeRect", CENTER, (0, -350), (1900, 800), components=[
+                    image("Sprite/UI/Panel_Dark", INK, sliced=True)], children=[
+                    box_text("Text_Name", TOP, (0, -100), (1700, 170), font=HEADLINE, color=GOLD),
+                    box_text("Text_Description", CENTER, (0, -80), (1700, 450), font=BODY, wrap=True),
                 ]),
             ]),
-            button("Btn_Exit", anchors=BOTTOM, pos=(0, 520), size=(700, 280)),
+            button("Btn_Exit", placed(BOTTOM, (0, 520), (700, 280), (0.5, 0)), caption=""),
         ])
 
     @panel("ResearchResult")
@@ -133,84 +133,84 @@ def register(panel, opening, tile_grid):
             "states": [{"name": "Open", "length": 0.3, "next": "Idle"}, {"name": "Idle"},
                        {"name": "Exit", "length": 0.25, "events": [{"time": 0.25, "function": "Disable"}]}],
             "transitions": [{"trigger": "OnExit", "to": "Exit"}]}}
-        return node("ResearchResult", components=[{"type": "UResultUI_Research"}, animator], active=False, children=[
-            frame("ImageRect", size=(1900, 1900), children=[
-                text("Text_Title", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=120, color=GOLD),
+        return box("ResearchResult", components=[{"type": "UResultUI_Research"}, animator], active=False, children=[
+            frame("ImageRect", at([0.5, 0.5], (0, 0), (1900, 1900)), children=[
+                box_text("Text_Title", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=HEADLINE, color=GOLD),
                 icon("Image", (0, 260), (400, 400)),
-                text("NameText", CENTER, (0, -60), (1600, 170), font=110),
-                text("InfoText", CENTER, (0, -330), (1650, 340), font=90, color=MUTED, wrap=True),
-                button("Btn_Exit", anchors=BOTTOM, pos=(0, 120), size=(700, 240)),
+                box_text("NameText", CENTER, (0, -60), (1600, 170), font=TITLE),
+                box_text("InfoText", CENTER, (0, -330), (1650, 340), font=BODY, color=MUTED, wrap=True),
+                button("Btn_Exit", placed(BOTTOM, (0, 120), (700, 240), (0.5, 0)), caption=""),
             ]),
         ])
 
     def treasure_line(name, sprite, pos):
-        return node(name, CENTER, pos, (1500, 170), active=False, children=[
+        return box(name, CENTER, pos, (1500, 170), active=False, children=[
             icon("Img_Icon", (-600, 0), (150, 150), sprite),
-            text("valueText", CENTER, (100, 0), (1100, 170), font=100, color=GOLD),
+            box_text("valueText", CENTER, (100, 0), (1100, 170), font=LARGE, color=GOLD),
         ])
 
     @panel("PlunderResult")
     def plunder():
-        header = node("Header", TOP, (0, -140), (1700, 260), children=[
-            node("LevelBadge", CENTER, (-700, 0), (240, 240), components=[image(DARK, "Sprite/UI/Panel_Dark",
+        header = box("Header", TOP, (0, -140), (1700, 260), children=[
+            box("LevelBadge", CENTER, (-700, 0), (240, 240), components=[image("Sprite/UI/Panel_Dark", INK,
                                                                                  sliced=True)],
-                 children=[text("Text_PlunderLevel", font=110, color=GOLD)]),
-            node("Img_PlayerEXPBG", CENTER, (150, -40), (1300, 80),
+                 children=[box_text("Text_PlunderLevel", font=TITLE, color=GOLD)]),
+            box("Img_PlayerEXPBG", CENTER, (150, -40), (1300, 80),
                  components=[image(sprite="Sprite/UI/Bar_Background", sliced=True)]),
-            node("Img_PlayerEXPFill", CENTER, (150, -40), (1280, 60), components=[
+            box("Img_PlayerEXPFill", CENTER, (150, -40), (1280, 60), components=[
                 {"type": "Image", "fields": {"sprite": "Sprite/UI/Bar_Fill", "type": "Filled",
                                              "fillMethod": "Horizontal", "raycastTarget": False}}]),
-            text("Text_PlayerEXP", CENTER, (150, 60), (1300, 110), font=80),
+            box_text("Text_PlayerEXP", CENTER, (150, 60), (1300, 110), font=SMALL),
         ])
-        assets = node("AssetsRect", children=[
-            text("titleText", TOP, (0, -480), (1600, 170), font=120, color=GOLD),
-            text("ReceivedEXPText", TOP, (0, -640), (1600, 130), font=90, color=MUTED),
-            node("rewardsRect", CENTER, (0, -120), (1600, 700), children=[
+        assets = box("AssetsRect", children=[
+            box_text("titleText", TOP, (0, -480), (1600, 170), font=HEADLINE, color=GOLD),
+            box_text("ReceivedEXPText", TOP, (0, -640), (1600, 130), font=BODY, color=MUTED),
+            box("rewardsRect", CENTER, (0, -120), (1600, 700), children=[
                 treasure_line("BronzeRect", "Icons/AssetIcons/Inva_Copper", (0, 220)),
                 treasure_line("SilverRect", "Icons/AssetIcons/Inva_Silver", (0, 0)),
                 treasure_line("GoldRect", "Icons/AssetIcons/Inva_Gold", (0, -220)),
             ]),
         ])
-        level = node("LevelUpRect", active=False, children=[
-            text("titleText", TOP, (0, -480), (1600, 170), font=120, color=GOLD),
-            node("LevelImage2", CENTER, (-380, 330), (240, 240),
-                 components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
-                 children=[text("text", font=110, color=MUTED)]),
-            text("Arrow", CENTER, (0, 330), (200, 200), text="▶", font=110, color=GOLD),
-            node("LevelImage", CENTER, (380, 330), (240, 240),
-                 components=[image(DARK, "Sprite/UI/Panel_Dark", sliced=True)],
-                 children=[text("text", font=110, color=GOLD)]),
-            text("levelupPercentText", CENTER, (0, 110), (1600, 130), font=85, color=MUTED),
+        level = box("LevelUpRect", active=False, children=[
+            box_text("titleText", TOP, (0, -480), (1600, 170), font=HEADLINE, color=GOLD),
+            box("LevelImage2", CENTER, (-380, 330), (240, 240),
+                 components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
+                 children=[box_text("text", font=TITLE, color=MUTED)]),
+            box_text("Arrow", CENTER, (0, 330), (200, 200), text="▶", font=TITLE, color=GOLD),
+            box("LevelImage", CENTER, (380, 330), (240, 240),
+                 components=[image("Sprite/UI/Panel_Dark", INK, sliced=True)],
+                 children=[box_text("text", font=TITLE, color=GOLD)]),
+            box_text("levelupPercentText", CENTER, (0, 110), (1600, 130), font=85, color=MUTED),
             icon("RewardIcon", (0, -170), (300, 300)),
-            text("valueText", CENTER, (0, -400), (1600, 150), font=105, color=GOLD),
+            box_text("valueText", CENTER, (0, -400), (1600, 150), font=105, color=GOLD),
         ])
-        quest = node("QuestRect", active=False, children=[
-            text("titleText", TOP, (0, -480), (1600, 170), font=120, color=GOLD),
+        quest = box("QuestRect", active=False, children=[
+            box_text("titleText", TOP, (0, -480), (1600, 170), font=HEADLINE, color=GOLD),
             icon("RewardIcon", (0, 100), (360, 360)),
-            text("valueText", CENTER, (0, -380), (1600, 150), font=105, color=GOLD),
+            box_text("valueText", CENTER, (0, -380), (1600, 150), font=105, color=GOLD),
         ])
-        return node("PlunderResult", components=[{"type": "UResultUI_Plunder"}], active=False, children=[
-            frame("ImageRect", size=(2000, 2300), children=[
+        return box("PlunderResult", components=[{"type": "UResultUI_Plunder"}], active=False, children=[
+            frame("ImageRect", at([0.5, 0.5], (0, 0), (2000, 2300)), children=[
                 header, assets, level, quest,
-                text("Text_IconName", BOTTOM, (0, 430), (1600, 130), font=85, color=MUTED),
-                button("Btn_Exit", anchors=BOTTOM, pos=(0, 120), size=(700, 240)),
+                box_text("Text_IconName", BOTTOM, (0, 430), (1600, 130), font=85, color=MUTED),
+                button("Btn_Exit", placed(BOTTOM, (0, 120), (700, 240), (0.5, 0)), caption=""),
             ]),
         ])
 
     @panel("PassResult")
     def pass_reward():
-        lights = node("LightSparkleObj", CENTER, (0, 250), (900, 700), components=[
+        lights = box("LightSparkleObj", CENTER, (0, 250), (900, 700), components=[
             {"type": "SparkleLight", "fields": {"MinScale": 40, "MaxScale": 110}}],
-            children=[node("Light%d" % i, CENTER, size=(60, 60), components=[image(sprite="Sprite/Effect/Star")])
+            children=[box("Light%d" % i, CENTER, size=(60, 60), components=[image(sprite="Sprite/Effect/Star")])
                       for i in range(6)])
-        return node("PassResult", components=[{"type": "UResultUI_PassReward"}], active=False, children=[
-            frame("Panel", size=(1900, 1900)),
-            text("Text_Title", CENTER, (0, 800), (1700, 200), font=120, color=GOLD),
+        return box("PassResult", components=[{"type": "UResultUI_PassReward"}], active=False, children=[
+            frame("Panel", at([0.5, 0.5], (0, 0), (1900, 1900))),
+            box_text("Text_Title", CENTER, (0, 800), (1700, 200), font=HEADLINE, color=GOLD),
             lights,
             icon("Img_Asset", (0, 250), (460, 460)),
-            text("itemNameText", CENTER, (0, -120), (1600, 150), font=100),
-            text("Text_Count", CENTER, (0, -300), (1600, 150), font=110, color=GOLD),
-            button("Btn_Exit", anchors=CENTER, pos=(0, -830), size=(700, 240)),
+            box_text("itemNameText", CENTER, (0, -120), (1600, 150), font=LARGE),
+            box_text("Text_Count", CENTER, (0, -300), (1600, 150), font=TITLE, color=GOLD),
+            button("Btn_Exit", placed(CENTER, (0, -830), (700, 240), (0.5, 0)), caption=""),
         ])
 
     @panel("RouletteResult")

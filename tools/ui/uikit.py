@@ -1,75 +1,220 @@
-"""Small builders for screen templates: the shared palette, panel frame, button and text looks."""
+"""The layout kit that every script writing screen templates imports: the palette, the type sizes,
+rects, nodes, images, labels, frames, buttons and references to other templates, and the writing of
+a script's own files (with --check: the comparison with what is committed).
+
+Layout units: the canvases are 2400 units wide (a 540-pixel window draws 4.44 units to a pixel).
+"""
 
 import json
 import pathlib
+import sys
 
-DARK = [0.071, 0.082, 0.129, 1.0]
-GOLD = [0.949, 0.702, 0.239, 1.0]
-TEXT = [0.957, 0.945, 0.91, 1.0]
-MUTED = [0.659, 0.678, 0.761, 1.0]
+ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
+
+# ---- Palette (tools/art draws the pictures in the same colours) ----
+INK = [0.071, 0.082, 0.129, 1.0]  # dark text on light faces, text outlines
+NIGHT = [0.106, 0.122, 0.18, 1.0]  # behind the game: letterbox bars, loading and title backgrounds
+TEXT = [0.957, 0.945, 0.91, 1.0]  # light text
+MUTED = [0.659, 0.678, 0.761, 1.0]  # secondary text
+GOLD = [0.949, 0.702, 0.239, 1.0]  # the accent: titles, gold, highlights
+SKY = [0.31, 0.765, 0.969, 1.0]  # gems and timers
 WHITE = [1, 1, 1, 1]
-SCRIM = [0, 0, 0, 0.58]
+CLEAR = [0, 0, 0, 0]
+TIMER_RED = [0.92, 0.3, 0.25, 1.0]  # time running out
+BOSS_RED = [1.0, 0.42, 0.36, 1.0]  # boss names
+BANNER_RED = [1.0, 0.36, 0.3, 1.0]  # the boss banner
+HP_RED = [0.85, 0.25, 0.25, 1.0]
+BANNER_BLUE = [0.18, 0.36, 0.78, 0.9]  # the victory band
+PAPER = [0.95, 0.93, 0.87, 1.0]  # a light card under dark text
+BAND = [0.06, 0.07, 0.11, 0.85]  # the battle banners' band
+DEEP_SHADE = [0.03, 0.04, 0.07, 0.6]  # under the summon results, deeper than the overlay's
+# The title screen's own look.
+TITLE_GOLD = [0.98, 0.78, 0.3, 1.0]
+TITLE_BLUE = [0.3, 0.45, 0.75, 1.0]  # its buttons
+TITLE_GREY = [0.35, 0.38, 0.45, 1.0]  # its second buttons
+TITLE_SLATE = [0.2, 0.24, 0.34, 1.0]  # its toggles
+TITLE_SHADE = [0.071, 0.082, 0.129, 0.86]  # under its popups
 
+
+def shade(alpha):
+    """Black at `alpha`: what lies behind a popup or overlay."""
+    return [0, 0, 0, alpha]
+
+
+def tint(color, alpha):
+    return list(color[:3]) + [alpha]
+
+
+SCRIM = shade(0.58)  # behind the result overlay
+POPUP_SCRIM = shade(0.55)  # behind a popup
+DIALOG_SCRIM = shade(0.6)  # behind a question or the dialogue
+
+# ---- Type sizes ----
+CAPTION = 56
+SMALL = 80
+BODY = 90
+LARGE = 100
+TITLE = 110
+HEADLINE = 120
+
+# ---- Rects ----
 STRETCH = ([0, 0], [1, 1])
 CENTER = ([0.5, 0.5], [0.5, 0.5])
 
 
-def node(name, anchors=STRETCH, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5), components=None, children=None,
-         active=True):
-    n = {"name": name,
-         "rect": {"anchorMin": list(anchors[0]), "anchorMax": list(anchors[1]), "pivot": list(pivot),
-                  "anchoredPosition": list(pos), "sizeDelta": list(size)},
-         "components": components or [],
-         "children": children or []}
+def rect(amin, amax, pivot, pos, size):
+    return {"anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot), "anchoredPosition": list(pos),
+            "sizeDelta": list(size)}
+
+
+def placed(anchors=STRETCH, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    """A rect by its anchors (min, max), position, size and pivot."""
+    return rect(anchors[0], anchors[1], pivot, pos, size)
+
+
+def at(anchor, pos, size, pivot=(0.5, 0.5)):
+    """A fixed size at one anchor point."""
+    return rect(anchor, anchor, pivot, pos, size)
+
+
+def stretch(pos=(0, 0), size=(0, 0)):
+    """The parent's whole rect, moved by `pos` and grown by `size`."""
+    return rect([0, 0], [1, 1], [0.5, 0.5], pos, size)
+
+
+# ---- Nodes ----
+def node(name, r, components=(), children=(), active=True):
+    n = {"name": name, "rect": r, "components": list(components), "children": list(children)}
     if not active:
         n["active"] = False
     return n
 
 
-def image(color=WHITE, sprite=None, sliced=False, raycast=False):
-    f = {"color": color, "raycastTarget": raycast}
+def box(name, anchors=STRETCH, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5), components=(), children=(), active=True):
+    """A node placed by its anchors, position, size and pivot."""
+    return node(name, placed(anchors, pos, size, pivot), components, children, active)
+
+
+def ref(template, name=None, r=None, active=None):
+    """A reference to another template, built in its place; the values given override its root's."""
+    n = {"name": name} if name else {}
+    n["template"] = template
+    if r is not None:
+        n["rect"] = r
+    if active is not None:
+        n["active"] = active
+    return n
+
+
+def image(sprite=None, color=WHITE, sliced=False, raycast=False, **extra):
+    fields = {"color": color, "raycastTarget": raycast}
     if sprite:
-        f["sprite"] = sprite
+        fields["sprite"] = sprite
     if sliced:
-        f["type"] = "Sliced"
-    return {"type": "Image", "fields": f}
+        fields["type"] = "Sliced"
+    fields.update(extra)
+    return {"type": "Image", "fields": fields}
 
 
-def label(text="", font=90, color=TEXT, align="Center", outline=True, wrap=False):
-    f = {"text": text, "fontSize": font, "color": color, "alignment": align, "raycastTarget": False,
-         "overflow": "Ellipsis"}
+def bar_fill(sprite="Sprite/UI/Bar_Fill", color=WHITE, amount=1.0):
+    return image(sprite, color, type="Filled", fillMethod="Horizontal", fillAmount=amount)
+
+
+def label(text="", font=BODY, color=TEXT, align="Center", outline=True, wrap=True, overflow="Ellipsis"):
+    fields = {"text": text, "fontSize": font, "color": color, "alignment": align, "raycastTarget": False,
+              "wordWrapping": wrap}
+    if overflow:
+        fields["overflow"] = overflow
     if outline:
-        f["outlineColor"] = DARK
-        f["outlineWidth"] = 6
-    if wrap:
-        f["wordWrapping"] = True
-    return {"type": "Label", "fields": f}
+        fields["outlineColor"] = INK
+        fields["outlineWidth"] = 6
+    return {"type": "Label", "fields": fields}
 
 
-def text(name, anchors=STRETCH, pos=(0, 0), size=(0, 0), **kw):
-    return node(name, anchors, pos, size, components=[label(**kw)])
+def text(name, r=None, value="", font=BODY, color=TEXT, align="Center", **kw):
+    """A node that is one label (over the whole parent unless placed)."""
+    return node(name, r or stretch(), [label(value, font, color, align, **kw)])
 
 
-def frame(name, anchors=CENTER, pos=(0, 0), size=(2100, 1500), children=None, dark=False, active=True):
+def box_text(name, anchors=STRETCH, pos=(0, 0), size=(0, 0), **kw):
+    """A label placed by its anchors, position and size; `kw` are label()'s."""
+    return box(name, anchors, pos, size, components=[label(**kw)])
+
+
+# ---- Frames and buttons ----
+def frame(name, r, children=(), dark=False, active=True):
+    """A panel's frame, which stops taps from reaching what is behind."""
     sprite = "Sprite/UI/Panel_Dark" if dark else "Sprite/UI/Panel"
-    return node(name, anchors, pos, size, components=[image(sprite=sprite, sliced=True, raycast=True)],
-                children=children, active=active)
+    return node(name, r, [image(sprite, sliced=True, raycast=True)], children, active)
 
 
-def button(name, anchors=([0.5, 0], [0.5, 0]), pos=(0, 110), size=(700, 240), caption="", switch=None,
-           children=None, active=True, font=90):
-    comps = [image(sprite="Sprite/UI/Button_Normal", sliced=True, raycast=True)]
-    if switch:
-        comps.append({"type": "SwitchButton",
-                      "fields": {"onImage": "Sprite/UI/Button_Normal", "offImage": "Sprite/UI/Button_Disabled"}})
-    else:
-        comps.append({"type": "Button"})
-    kids = [node("Text", components=[label(caption, font, DARK, outline=False)])]
-    return node(name, anchors, pos, size, pivot=(0.5, 0), components=comps, children=kids + (children or []),
-                active=active)
+def button(name, r, caption=None, sprite="Sprite/UI/Button_Normal", extra=(), children=(), font=BODY,
+           caption_name="Text", active=True):
+    """The one button look: a sliced face, a Button, and a dark caption over the whole face."""
+    kids = list(children)
+    if caption is not None:
+        kids.insert(0, text(caption_name, stretch(), caption, font, INK, outline=False))
+    return node(name, r, [image(sprite, sliced=True, raycast=True), {"type": "Button"}, *extra], kids, active)
 
 
-def write(root, path):
-    out = pathlib.Path(path)
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(root, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+def switch_button(name, r, on="Sprite/UI/Button_Normal", off="Sprite/UI/Button_Disabled", caption=None,
+                  children=(), font=BODY, face=None, active=True):
+    """A button whose face shows whether it can be pressed (on) or not (off)."""
+    kids = list(children)
+    if caption is not None:
+        kids.insert(0, text("Text", stretch(), caption, font, INK, outline=False))
+    return node(name, r, [image(face or on, sliced=True, raycast=True),
+                          {"type": "SwitchButton", "fields": {"onImage": on, "offImage": off}}], kids, active)
+
+
+def canvas(order, scale=0.225):
+    """The components of a screen-space canvas drawn at `order`."""
+    return [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}},
+            {"type": "CanvasScaler", "fields": {"scaleFactor": scale}}]
+
+
+# ---- Output ----
+def dump(tree):
+    return json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
+
+
+def emit(files, check):
+    """Writes {path below assets/: tree or text} or, checking, lists the files that differ from
+    what would be written. Returns the stale files (empty when writing)."""
+    stale = []
+    for path, content in files.items():
+        out = ASSETS / path
+        data = (content if isinstance(content, str) else dump(content)).encode("utf-8")
+        if check:
+            if not out.exists() or out.read_bytes() != data:
+                stale.append(path)
+            continue
+        out.parent.mkdir(parents=True, exist_ok=True)
+        if not out.exists() or out.read_bytes() != data:
+            out.write_bytes(data)
+    return stale
+
+
+TABLE = "Database/LocalizingTable"
+
+
+def localized(updates):
+    """The localisation table with each script's rows put in by its update (table text -> text)."""
+    table = (ASSETS / TABLE).read_bytes().decode("utf-8")
+    for update in updates:
+        table = update(table)
+    return table
+
+
+def main(build, script, texts=None):
+    """The command line of a layout script: writes what build() returns (and its rows of the
+    localisation table), or with --check fails when a committed file differs from it."""
+    check = "--check" in sys.argv[1:]
+    files = build()
+    if texts:
+        files[TABLE] = localized([texts])
+    stale = emit(files, check)
+    if stale:
+        sys.exit("\n".join(f"{p} is stale: run python3 {script} and commit it" for p in stale))
+    if not check:
+        print(f"{script}: written (then run tools/content/build_catalog.py)")

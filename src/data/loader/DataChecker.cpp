@@ -49,7 +49,8 @@ void CheckJsonDocuments(DataLoadReport& report)
 } // namespace
 
 DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const TableRegistry& registry,
-                                bool checkRegistered, bool checkFiles, bool keepLoaded)
+                                bool checkRegistered, bool checkFiles, bool keepLoaded,
+                                const LoadedCheck& loadedCheck)
 {
     const std::filesystem::path previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(assetsRoot);
@@ -61,10 +62,19 @@ DataLoadReport DataChecker::Run(const std::filesystem::path& assetsRoot, const T
     }
     if (checkRegistered)
     {
-        // The game that keeps the tables plays from this folder and keeps its parsed templates too.
-        TemplateReferenceCheck::Run(report, keepLoaded && previousRoot == assetsRoot);
+        // The game that keeps the tables plays from this folder and keeps its parsed templates too;
+        // the check from above uses them while they are there.
+        const bool keepParsed = keepLoaded && previousRoot == assetsRoot;
+        TemplateReferenceCheck::Run(report, keepParsed || loadedCheck);
         SkillClassCheck::Run(report, SkillClassRegistry::Game());
         CheckJsonDocuments(report);
+        if (loadedCheck)
+        {
+            for (std::string& problem : loadedCheck())
+                report.assetDefects.push_back(std::move(problem));
+            if (!keepParsed)
+                engine::TemplateLibrary::Clear();
+        }
     }
     if (checkFiles)
         AssetFileCheck::Run(report);

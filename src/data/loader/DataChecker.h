@@ -4,6 +4,9 @@
 #include "data/loader/TableRegistry.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 // The data check of the developers and CI: loads every table of an assets folder through
 // DataManager, then lets each loaded table check its references to the others, and reports every
@@ -14,11 +17,16 @@
 // resource root restored afterwards, unless keepLoaded asks to keep the tables of a report without
 // defects for the game that follows (a second load would read them all again); the parsed object
 // templates are kept with them when that game plays from the checked folder. With checkFiles every picture
-// and clip the data names must be there and decode (AssetFileCheck).
+// and clip the data names must be there and decode (AssetFileCheck). A check of a layer above (the
+// screens' binding) runs as `loadedCheck` while the tables and templates are loaded; its problems
+// are asset defects.
 class DataChecker
 {
 public:
+    using LoadedCheck = std::function<std::vector<std::string>()>;
+
     static DataLoadReport Run(const std::filesystem::path& assetsRoot,
                               const TableRegistry& registry = TableRegistry::Game(),
-                              bool checkRegistered = false, bool checkFiles = false, bool keepLoaded = false);
+                              bool checkRegistered = false, bool checkFiles = false, bool keepLoaded = false,
+                              const LoadedCheck& loadedCheck = {});
 };

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Writes the game canvas (UI/GameUI: the canvas, the letterbox bars, the safe area and a reference
+to each of its forty screens, in their binding order), the main panel (UI/Screens/MainUI) with a
+reference to each of its tabs, and the screens that no other script builds yet: the tutorial
+overlays, the exit popup and the placeholders of the screens still to come.
+
+Where the screens live (each its own template, so two screens change apart):
+  UI/Hud/      what shows over the battle: bars, slots, stage panels, notices, overlays
+  UI/Screens/  the main panel and its tabs, and the full screens
+  UI/Popups/   what opens over everything else
+  UI/Rows/     pieces that several templates show
+  UI/ResultUI/, UI/FieldUI/, UI/DynamicAssets/: the result panels, the field layer, the flying goods
+The other layout scripts (build_bar_layouts.py, hud_layouts.py, build_results.py) write the
+screens they own; tools/ui/build_layouts.py runs them all.
+
+Deterministic; run it after a change here (--check: fail when a committed file differs):
+  python3 tools/ui/game_ui.py
+"""
+
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, MUTED, NIGHT, POPUP_SCRIM, TEXT, TITLE, WHITE,  # noqa: E402
+                   at, button, canvas, frame, image, label, main, node, rect, ref, shade, stretch, switch_button, text,
+                   tint)
+
+# The game canvas's screens under its safe area, in the order GameUI binds them: (child name,
+# template). Screens of other scripts are marked with their writer.
+SCREENS = [
+    ("UDailyRewardUI", "UI/Screens/DailyReward"),
+    ("UPlayerPropertyUI", "UI/Hud/PlayerProperty"),  # build_bar_layouts.py
+    ("UMenuButtonUI", "UI/Hud/MenuBar"),  # build_bar_layouts.py
+    ("UQuickSlotUI", "UI/Hud/QuickSlot"),  # build_bar_layouts.py
+    ("UMainUI", "UI/Screens/MainUI"),
+    ("UStageUI", "UI/Hud/Stage"),  # hud_layouts.py
+    ("UBattleCutsceneUI", "UI/Hud/BattleCutscene"),  # hud_layouts.py
+    ("USpineGUIContainer", "UI/Hud/SpineGUIContainer"),
+    ("UCharacterChangeUI", "UI/Screens/CharacterChange"),
+    ("UResultUI", "UI/Screens/Result"),  # build_results.py
+    ("UCombatPowerViewr", "UI/Hud/CombatPowerViewer"),  # hud_layouts.py
+    ("USlideNotificationViewer", "UI/Hud/SlideNotification"),  # hud_layouts.py
+    ("GuideUI", "UI/Hud/Guide"),
+    ("DialogueUI", "UI/Hud/Dialogue"),
+    ("UToolTipUI", "UI/Hud/Tooltip"),  # hud_layouts.py
+    ("UBlessUI", "UI/Popups/Bless"),
+    ("UIdleRewardUI", "UI/Popups/IdleReward"),
+    ("UadPopupUI", "UI/Popups/AdPopup"),
+    ("UDellaPopupUI", "UI/Popups/DellaPopup"),
+    ("UMerryPopupUI", "UI/Popups/MerryPopup"),
+    ("URosePopupUI", "UI/Popups/RosePopup"),
+    ("USkillPackagePopupUI", "UI/Popups/SkillPackagePopup"),
+    ("U3typesPopupUI", "UI/Popups/3typesPopup"),
+    ("UAdventurePopupUI", "UI/Popups/AdventurePopup"),
+    ("ULevelUpPopupUI", "UI/Popups/LevelUpPopup"),
+    ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),
+    ("UAdvertisementUI", "UI/Screens/Advertisement"),
+    ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),
+    ("USeasonPassUI", "UI/Screens/SeasonPass"),
+    ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
+    ("URouletteUI", "UI/Screens/Roulette"),
+    ("UAttendanceUI", "UI/Screens/Attendance"),
+    ("UTagUI", "UI/Hud/Tag"),
+    ("UExitUI", "UI/Popups/Exit"),
+    ("UCharacterStoryUI", "UI/Screens/CharacterStory"),
+    ("UCoinEffectUI", "UI/Hud/CoinEffect"),  # hud_layouts.py
+    ("URequestReviewUI", "UI/Popups/RequestReview"),  # hud_layouts.py
+    ("UDailyRewardADUI", "UI/Popups/DailyRewardAD"),
+    ("UQuestHandUI", "UI/Hud/QuestHand"),  # build_bar_layouts.py
+    ("UStageClearUpdateRewardUI", "UI/Popups/StageClearUpdateReward"),  # hud_layouts.py
+]
+
+# The main panel's tabs, in the order of its sub-screens: (child name, template).
+TABS = [
+    ("StatusButtonRect", "UI/Screens/Status"),
+    ("CharacterRect", "UI/Screens/Character"),
+    ("PartnerRect", "UI/Screens/Partner"),
+    ("BattleContentsRect", "UI/Screens/BattleContents"),
+    ("ExtensionContentsRect", "UI/Screens/ExtensionContents"),
+    ("StoreRect", "UI/Screens/Store"),
+    ("EncyclopediaRect", "UI/Screens/Encyclopedia"),
+    ("PostRect", "UI/Screens/Post"),
+    ("OptionRect", "UI/Screens/Option"),
+    ("DailyQuestRect", "UI/Screens/DailyQuest"),
+]
+
+# Screens still to come: a popup's frame with the screen's name as its title, over a shade.
+PLACEHOLDER_POPUPS = ["UCharacterChangeUI", "UBlessUI", "UIdleRewardUI", "UadPopupUI", "UDellaPopupUI",
+                      "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
+                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
+                      "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UCharacterStoryUI", "UDailyRewardADUI"]
+# Layers still to come that show nothing yet.
+PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
+
+
+def placeholder(name, panel_size, sounds, shaded, children=()):
+    comps = [image(color=POPUP_SCRIM, raycast=True)] if shaded else []
+    comps.append({"type": "UPlaceholderUI", "fields": {"openSound": sounds[0], "closeSound": sounds[1]}})
+    return node(name, stretch(), comps, [
+        frame("Panel", at([0.5, 0.5], [0, 0], panel_size), [
+            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [-300, 200]), name, TITLE, GOLD),
+            text("Text_Detail", stretch((0, 0), (-200, -500)), "", color=MUTED),
+            node("Btn_Close", at([1, 1], [-40, -40], [200, 200]),
+                 [image("Sprite/UI/Close", raycast=True), {"type": "Button"}]),
+        ]),
+        *children,
+    ], active=False)
+
+
+def placeholder_popup(name):
+    return placeholder(name, [2100, 1500], (True, True), True)
+
+
+def placeholder_layer(name):
+    return node(name, stretch(), [{"type": "UPlaceholderUI", "fields": {"openSound": False, "closeSound": False}}],
+                active=False)
+
+
+def tab(name, children=()):
+    """A tab of the main panel still to come: its frame fills the panel; it sounds only on closing."""
+    return placeholder(name, [1800, 2600], (False, True), False, children)
+
+
+def main_panel():
+    # Inside the bars: 240 from each side, above the menu bar and below the top bar.
+    return node("UMainUI", stretch((-240, 220.0), (-480, -440)),
+                [image(color=CLEAR), {"type": "UMainUI"}],
+                [ref(path, name) for name, path in TABS])
+
+
+def letterbox(name, side, x):
+    return node(name, rect([x, 0], [x, 1], [x, 0.5], [0, 0], [0, 0]),
+                [image(color=NIGHT, raycast=True), {"type": "ULetterBox", "fields": {"direction": side}}])
+
+
+def game_canvas():
+    return {"name": "GameUI", "rect": {"pivot": [0.5, 0.5]}, "components": canvas(10, 1) + [{"type": "GameUI"}],
+            "children": [
+                letterbox("LetterBox_Left", "Left", 0),
+                letterbox("LetterBox_Right", "Right", 1),
+                node("USafeArea", stretch(), [{"type": "USafeArea"}], [ref(path, name) for name, path in SCREENS]),
+            ]}
+
+
+def guide():
+    """The tutorial's mask: a shade with a hole over the control to press, and a pointing hand."""
+    return node("GuideUI", stretch(), [{"type": "UGuideUI"}], [
+        node("Mask", stretch(), [image(color=shade(0.72), raycast=True)], [
+            node("Unmask", at([0.5, 0.5], [0, 0], [100, 100]), [
+                {"type": "InverseMask", "fields": {"scaleFactor": 1}},
+                image(color=tint(WHITE, 0), raycast=True),
+                {"type": "ButtonEventHooker"}]),
+        ]),
+        node("Hand", at([0.5, 0.5], [0, 0], [180, 180]), [image("Sprite/Effect/Star", GOLD)]),
+    ], active=False)
+
+
+def dialogue():
+    def toggle(name, x, caption):
+        return switch_button(name, rect([1, 1], [1, 1], [1, 1], [x, -260], [300, 200]), on="Sprite/UI/Button_Pressed",
+                             off="Sprite/UI/Button_Normal", face="Sprite/UI/Button_Normal", children=[
+            node("Text", stretch(), [label(caption, wrap=False)])])
+    return node("DialogueUI", stretch(), [image(color=DIALOG_SCRIM, raycast=True), {"type": "UDialogueUI"}], [
+        node("Img_Portrait", rect([0, 0], [0, 0], [0, 0], [80, 1320], [900, 1200]), [image()]),
+        node("Img_TextBG", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 560], [2200, 760]),
+             [image("Sprite/UI/Panel", sliced=True)], [
+            node("NameTextBG", rect([0, 1], [0, 1], [0, 0.5], [80, 0], [760, 180]),
+                 [image("Sprite/UI/Panel_Dark", sliced=True)], [
+                node("Text_Name", stretch(), [label("", color=GOLD, wrap=False)])]),
+            node("Text_Description", stretch((0, -40), (-200, -240)), [label("", 80, TEXT, "TopLeft")]),
+        ]),
+        toggle("Btn_Auto", -380, "▶"),
+        toggle("Btn_Skip", -60, "▶▶"),
+    ], active=False)
+
+
+def exit_popup():
+    return node("UExitUI", stretch(), [image(color=DIALOG_SCRIM, raycast=True), {"type": "UExitUI"}], [
+        frame("ExitBox", at([0.5, 0.5], [0, 0], [1900, 1150]), [
+            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -90], [-200, 180]), "", HEADLINE, GOLD),
+            text("Text_Desc", stretch((0, 80), (-240, -600))),
+            button("Btn_Exit", at([0.5, 0], [-420, 110], [700, 240], [0.5, 0]), caption=""),
+            button("Btn_Cancel", at([0.5, 0], [420, 110], [700, 240], [0.5, 0]), sprite="Sprite/UI/Button_Disabled",
+                   children=[text("Text")]),
+        ]),
+    ], active=False)
+
+
+def build():
+    files = {"Templates/UI/GameUI.json": game_canvas(), "Templates/UI/Screens/MainUI.json": main_panel()}
+    paths = dict(SCREENS + TABS)
+    for name in PLACEHOLDER_POPUPS:
+        files[f"Templates/{paths[name]}.json"] = placeholder_popup(name)
+    for name in PLACEHOLDER_LAYERS:
+        files[f"Templates/{paths[name]}.json"] = placeholder_layer(name)
+    for name, path in TABS:
+        # The status tab shows the quest panel until the status screen comes.
+        extra = [ref("UI/Rows/QuestRect", r=at([0.5, 0.5], [0, -1080], [1500, 300]))] if name == "StatusButtonRect" \
+            else []
+        files[f"Templates/{path}.json"] = tab(name, extra)
+    files["Templates/UI/Hud/SpineGUIContainer.json"] = node("USpineGUIContainer", stretch(),
+                                                            [{"type": "USpineGUIContainer"}], active=False)
+    files["Templates/UI/Hud/SafeAreaField.json"] = node("USafeAreaFieldUI", stretch(), [{"type": "USafeAreaFieldUI"}])
+    files["Templates/UI/Hud/Guide.json"] = guide()
+    files["Templates/UI/Hud/Dialogue.json"] = dialogue()
+    files["Templates/UI/Popups/Exit.json"] = exit_popup()
+    return files
+
+
+if __name__ == "__main__":
+    main(build, "tools/ui/game_ui.py")
