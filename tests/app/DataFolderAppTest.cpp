@@ -33,9 +33,11 @@ TEST(DataFolderApp, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlays)
 {
     testing_support::TempDir data;
     const fs::path folder = data.Path() / "game";
+    // The time check asks this machine's closed daytime port, so the start never waits on the network.
+    const std::string config = data.Write("config.json", R"({"time": {"hosts": ["127.0.0.1"]}})").string();
     {
         GameProcess first({"--headless", "--minutes", "600", "--data-dir", folder.string(), "--assets",
-                           IDLERPG_SOURCE_ASSETS});
+                           IDLERPG_SOURCE_ASSETS, "--config", config});
         ASSERT_EQ(first.FirstAfterBoot(), "new player");
 
         const auto second = RunProcess(IDLERPG_EXE_PATH, Headless(folder));
@@ -55,8 +57,8 @@ TEST(DataFolderApp, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlays)
         EXPECT_EQ(admin.exitCode, 0) << admin.err;
     }
     // A killed game leaves the folder free, and its player is there.
-    GameProcess again(
-        {"--headless", "--minutes", "600", "--data-dir", folder.string(), "--assets", IDLERPG_SOURCE_ASSETS});
+    GameProcess again({"--headless", "--minutes", "600", "--data-dir", folder.string(), "--assets",
+                       IDLERPG_SOURCE_ASSETS, "--config", config});
     const auto first = again.FirstAfterBoot();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->rfind("resumed the saved player at ", 0), 0u) << *first;

@@ -36,7 +36,10 @@ std::optional<Saved> After(const std::string& line, const std::string& prefix)
 TEST(KillTest, EveryRestartLoadsAndNoAcknowledgedSaveIsLost)
 {
     testing_support::TempDir data;
-    const auto config = data.Write("config.json", R"({"report_saves": true})");
+    // The time check asks this machine's closed daytime port: every start is then as quick as the
+    // restarts need, whatever the network's name lookups do.
+    const auto config =
+        data.Write("config.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]}})");
     const std::vector<std::string> args = {
         "--headless", "--minutes",           "600",      "--data-dir",   (data.Path() / "game").string(),
         "--assets",   IDLERPG_SOURCE_ASSETS, "--config", config.string()};
@@ -50,7 +53,7 @@ TEST(KillTest, EveryRestartLoadsAndNoAcknowledgedSaveIsLost)
     {
         GameProcess game(args);
         const auto first = game.FirstAfterBoot();
-        ASSERT_TRUE(first) << "round " << round << ": the game did not start";
+        ASSERT_TRUE(first) << "round " << round << ": the game did not start\n" << game.Said();
         if (const auto resumed = After(*first, "resumed the saved player at "))
         {
             ++resumes;
@@ -104,7 +107,10 @@ namespace
 TEST(KillTest, ADungeonRewardSurvivesAKillWhileItsPanelShows)
 {
     testing_support::TempDir data;
-    const auto config = data.Write("config.json", R"({"report_saves": true})");
+    // The time check asks this machine's closed daytime port: every start is then as quick as the
+    // restarts need, whatever the network's name lookups do.
+    const auto config =
+        data.Write("config.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]}})");
     const std::vector<std::string> args = {
         "--headless", "--minutes",           "600",      "--data-dir",    (data.Path() / "game").string(),
         "--assets",   IDLERPG_SOURCE_ASSETS, "--config", config.string(), "--result",

@@ -2,9 +2,11 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +22,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string errorsFile = (errors_.Path() / "err").string();
+    posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
     std::string program = IDLERPG_EXE_PATH;
     argv.push_back(program.data());
@@ -48,6 +51,7 @@ std::optional<std::string> GameProcess::Line(int ms)
         {
             std::string line = buffer_.substr(0, end);
             buffer_.erase(0, end + 1);
+            read_ += line + '\n';
             return line;
         }
         pollfd p{out_, POLLIN, 0};
@@ -68,6 +72,14 @@ std::optional<std::string> GameProcess::FirstAfterBoot()
                     line->starts_with("start-up: ") || line->starts_with("opening: ")))
         line = Line(20000);
     return line;
+}
+
+std::string GameProcess::Said() const
+{
+    std::ifstream in(errors_.Path() / "err");
+    std::ostringstream errors;
+    errors << in.rdbuf();
+    return "output:\n" + read_ + buffer_ + "\nerrors:\n" + errors.str();
 }
 
 void GameProcess::Kill()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -8,8 +10,8 @@
 namespace testing_support
 {
 
-// The game executable as a child process whose output is read line by line while it runs (its
-// errors are dropped); killed when the object goes.
+// The game executable as a child process whose output is read line by line while it runs; killed
+// when the object goes.
 class GameProcess
 {
 public:
@@ -23,11 +25,15 @@ public:
     // The first line after the boot chain's own: who plays.
     std::optional<std::string> FirstAfterBoot();
     void Kill();
+    // What the game has printed so far, on its output and on its errors, for a failure's message.
+    std::string Said() const;
 
 private:
     pid_t pid_ = -1;
     int out_ = -1;
     std::string buffer_;
+    std::string read_;
+    TempDir errors_{"idlerpg-game"};
 };
 
 } // namespace testing_support
