@@ -5,9 +5,11 @@
 #include "app/DataCheckVerdict.h"
 #include "app/EngagementSession.h"
 #include "app/HeadlessClock.h"
+#include "app/HeadlessPlayer.h"
 #include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
 #include "app/ResultPreview.h"
+#include "app/ScreenPreview.h"
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
 #include "battle/BattleComponents.h"
@@ -142,6 +144,9 @@ int App::Main(int argc, char** argv)
         ->check(CLI::IsMember({"ko", "en", "ja", "zh-Hant", "zh-Hans"}));
     cli.add_option("--result", options.result, "Produce a result shortly before the run ends")
         ->check(CLI::IsMember(ResultPreview::Names()));
+    cli.add_option("--screen", options.screen,
+                   "With --screenshot: open a screen from the menu shortly before the run ends")
+        ->check(CLI::IsMember(ScreenPreview::Names()));
     std::string signIn = "guest";
     cli.add_option("--sign-in", signIn, "The sign-in the headless player picks at the title's choice")
         ->check(CLI::IsMember({"guest", "game-services"}));
@@ -413,14 +418,23 @@ int App::RunHeadless(const AppOptions& options)
 
     const double gameStart = engine::Time::realtimeSinceStartup();
     const auto played = std::chrono::steady_clock::now();
+    HeadlessPlayer player = HeadlessPlayer::Standard();
+    const auto play = [&](std::int64_t n)
+    {
+        for (std::int64_t i = 0; i < n; ++i)
+        {
+            player.Step();
+            engine.Tick();
+        }
+    };
     std::int64_t lead = 0;
     if (!options.result.empty())
     {
         lead = ResultPreview::LeadFrames(options.result, frames);
-        engine.RunFrames(lead);
+        play(lead);
         ResultPreview::Produce(options.result);
     }
-    engine.RunFrames(frames - lead);
+    play(frames - lead);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
     const double game = engine::Time::realtimeSinceStartup() - gameStart;
     // The player's way out: the back key opens the exit popup, its exit quits; the save is flushed
@@ -436,10 +450,11 @@ int App::RunHeadless(const AppOptions& options)
     }
     UExitUI::SetQuitHandler(nullptr);
     const std::string unsaved = online.Quit(engine);
+    const std::string moves = player.Summary();
     fmt::print(
-        "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}{}\n",
+        "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}{}{}\n",
         engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
-        engagement.ContentText(), quit ? "; quit through the exit popup" : "");
+        moves.empty() ? "" : moves + "; ", engagement.ContentText(), quit ? "; quit through the exit popup" : "");
     return unsaved.empty() ? 0 : Fail(unsaved);
 }
 

@@ -31,6 +31,8 @@ struct AppOptions
     std::string language;
     // A result to produce near the end of the run (see ResultPreview); empty: none.
     std::string result;
+    // With a screenshot: a screen to open from the menu near the end (see ScreenPreview); empty: none.
+    std::string screen;
     // The sign-in the headless player picks when the title offers the choice.
     bool gameServicesSignIn = false;
 };

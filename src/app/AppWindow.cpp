@@ -5,6 +5,7 @@
 #include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
 #include "app/ResultPreview.h"
+#include "app/ScreenPreview.h"
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
 #include "app/WindowAdPresenter.h"
@@ -192,16 +193,24 @@ int App::RunScreenshot(const AppOptions& options)
     const std::int64_t lead =
         options.result.empty() ? frames : ResultPreview::LeadFrames(options.result, frames);
     bool produced = false;
+    ScreenPreview screen(options.screen);
     for (std::int64_t i = 0; i < frames; ++i)
     {
         if (i >= lead && !produced)
             produced = ResultPreview::Produce(options.result);
         last = i + 1 == frames;
-        tapper.Step();
+        if (!options.screen.empty() && i >= frames - ScreenPreview::kLeadFrames && battle.InBattle())
+            screen.Step();
+        else
+            tapper.Step();
         engine.Tick();
     }
     engine.draw = nullptr;
     const std::string unsaved = services ? online.Quit(engine) : std::string();
+    if (!screen.Done())
+        return Fail(fmt::format("the {} screen was not opened: the game was not ready for its taps by frame {}; "
+                                "give it more --frames",
+                                options.screen, frames));
     if (!options.result.empty() && !produced)
         return Fail(fmt::format("the {} result was not produced: the boot chain had not reached the battle "
                                 "by frame {}; give it more --frames",

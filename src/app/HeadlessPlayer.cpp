@@ -1,0 +1,50 @@
+#include "app/HeadlessPlayer.h"
+
+#include "engine/Time.h"
+
+namespace app
+{
+
+HeadlessPlayer HeadlessPlayer::Standard()
+{
+    HeadlessPlayer player;
+    return player;
+}
+
+void HeadlessPlayer::Add(std::unique_ptr<HeadlessMove> move)
+{
+    moves_.push_back(std::move(move));
+}
+
+void HeadlessPlayer::Step()
+{
+    if (moves_.empty())
+        return;
+    if (!inRound_)
+    {
+        if (engine::Time::time() < nextRound_)
+            return;
+        inRound_ = true;
+        turn_ = 0;
+    }
+    // A move keeps its turn while it has something to do; a tap under way finishes first.
+    tapper_.Step();
+    while (turn_ < moves_.size() && !moves_[turn_]->Step(tapper_))
+        ++turn_;
+    if (turn_ >= moves_.size())
+    {
+        inRound_ = false;
+        nextRound_ = engine::Time::time() + kRoundSeconds;
+    }
+}
+
+std::string HeadlessPlayer::Summary() const
+{
+    std::string text;
+    for (const auto& move : moves_)
+        if (std::string part = move->Summary(); !part.empty())
+            text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
+} // namespace app

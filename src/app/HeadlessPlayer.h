@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/HeadlessMove.h"
+#include "app/HeadlessTapper.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app
+{
+
+// The headless run's player once the game is on: every few seconds of game time it gives its
+// moves a turn each, in order, and taps for them through the event system.
+class HeadlessPlayer
+{
+public:
+    // Seconds of game time between two rounds of the moves.
+    static constexpr double kRoundSeconds = 5.0;
+
+    // The moves of every screen the game has.
+    static HeadlessPlayer Standard();
+
+    void Add(std::unique_ptr<HeadlessMove> move);
+    // Before each frame of the game.
+    void Step();
+    // What the moves have done, joined by "; "; empty when nothing.
+    std::string Summary() const;
+
+private:
+    std::vector<std::unique_ptr<HeadlessMove>> moves_;
+    HeadlessTapper tapper_{{}};
+    std::size_t turn_ = 0;
+    bool inRound_ = false;
+    double nextRound_ = kRoundSeconds;
+};
+
+} // namespace app

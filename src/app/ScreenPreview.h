@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/HeadlessTapper.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app
+{
+
+// `--screen NAME`: a screenshot run that opens one of the game's screens as a player does, by
+// tapping from the menu, shortly before the run ends, so that the picture shows it.
+class ScreenPreview
+{
+public:
+    // Frames before the run's end at which the taps begin: every slide has ended by the last one.
+    static constexpr std::int64_t kLeadFrames = 120;
+
+    static std::vector<std::string> Names();
+    explicit ScreenPreview(const std::string& name);
+
+    // Before each frame from the lead on: taps each of the screen's buttons once, in order, as soon
+    // as a tap would reach it.
+    void Step();
+    // Every tap was made.
+    bool Done() const { return next_ >= taps_.size(); }
+
+private:
+    std::vector<std::string> taps_;
+    std::size_t next_ = 0;
+    HeadlessTapper tapper_{{}};
+};
+
+} // namespace app
