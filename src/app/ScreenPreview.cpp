@@ -8,8 +8,6 @@ namespace app
 namespace
 {
 
-constexpr const char* kMenu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
-
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
