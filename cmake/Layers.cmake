@@ -1,3 +1,16 @@
+# Headers that most sources include and that cost the most to parse: each target precompiles
+# them once instead of every source parsing them again (CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns
+# it off, e.g. to check that a header includes what it uses).
+set(IDLERPG_PCH_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
+    <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>
+    <fmt/format.h> <nlohmann/json.hpp>)
+set(IDLERPG_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+
+function(idlerpg_precompile name)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
 # idlerpg_layer(name DIR dir [EXCLUDE paths...] LINKS libs...)
 # A layer is every .cpp below its folder; a folder without sources yet is an interface target.
 function(idlerpg_layer name)
@@ -10,6 +23,7 @@ function(idlerpg_layer name)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
         target_link_libraries(${name} PUBLIC ${L_LINKS})
+        idlerpg_precompile(${name} ${IDLERPG_PCH_HEADERS})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
@@ -26,6 +40,12 @@ function(idlerpg_test name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${T_LINKS} test_support GTest::gmock GTest::gtest_main)
+    idlerpg_precompile(${name} ${IDLERPG_PCH_HEADERS} ${IDLERPG_PCH_TEST_HEADERS})
+    # Test code needs no -O2: a lighter optimisation builds it much faster, the game code it
+    # links stays as it ships. At -O1 GCC 12 misreads std::string's inlined copies as overflows
+    # (a known false warning); the sanitizer run checks the tests' bounds for real.
+    target_compile_options(${name} PRIVATE
+        "$<$<CONFIG:RelWithDebInfo,Release>:-O1;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-restrict>")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
                          PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config ccache python3
+    build-essential cmake ninja-build pkg-config ccache lld python3
     nlohmann-json3-dev libmuparser-dev libsqlite3-dev nettle-dev libbox2d-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libvorbis-dev
     libasio-dev libfmt-dev libspdlog-dev libcli11-dev

@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -80,7 +81,7 @@ TEST(AssetFileCheck, AMissingOrBrokenFileIsADefectOfWhatNamesIt)
               std::string::npos)
         << text;
     EXPECT_EQ(report.DefectCount(), std::size(breakages) + 1) << text;
-    EXPECT_NE(report.ToText().find(std::string(AssetFileCheck::kReportName) + ": FAILED"), std::string::npos);
+    EXPECT_NE(report.ToText().find(fmt::format("{}: FAILED", AssetFileCheck::kReportName)), std::string::npos);
 }
 
 } // namespace

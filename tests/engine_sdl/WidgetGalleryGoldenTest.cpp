@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -35,7 +36,7 @@ TEST(WidgetGalleryGoldenTest, TheScreenWithEveryWidgetKindMatchesItsGolden)
         Engine engine(std::make_unique<ManualClock>(1.0 / 60.0));
         Input::Reset();
         ComponentRegistry::RegisterEngineComponents();
-        std::ifstream in(std::string(IDLERPG_TEST_FIXTURES) + "/ui/WidgetGallery.json");
+        std::ifstream in(std::filesystem::path(IDLERPG_TEST_FIXTURES) / "ui/WidgetGallery.json");
         std::stringstream text;
         text << in.rdbuf();
         auto loaded = Template::Parse(text.str(), "ui/WidgetGallery");

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,7 +24,7 @@ protected:
     WidgetGalleryTest()
     {
         GameObject::DestroyImmediate(canvasObject); // the gallery brings its own canvas
-        std::ifstream in(std::string(IDLERPG_TEST_FIXTURES) + "/ui/WidgetGallery.json");
+        std::ifstream in(std::filesystem::path(IDLERPG_TEST_FIXTURES) / "ui/WidgetGallery.json");
         std::stringstream text;
         text << in.rdbuf();
         auto loaded = Template::Parse(text.str(), "ui/WidgetGallery");
