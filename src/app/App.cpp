@@ -3,8 +3,7 @@
 #include "app/AssetsLocator.h"
 #include "app/BattleRun.h"
 #include "app/EngagementSession.h"
-#include "app/HeadlessClock.h"
-#include "app/HeadlessTapper.h"
+#include "app/HeadlessGame.h"
 #include "app/OnlineSession.h"
 #include "app/OptionNumber.h"
 #include "app/ResultPreview.h"
@@ -19,7 +18,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/QuotedText.h"
@@ -28,14 +26,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/sdl/SdlFontChain.h"
-#include "engine/ui/Label.h"
-#include "flow/BaseScene.h"
 #include "flow/BootScenes.h"
 #include "flow/TitleScene.h"
 #include "player/PlayerContext.h"
 #include "ui/framework/FrameworkComponents.h"
-#include "ui/framework/UExitUI.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/hud/TitleLoadingPanel.h"
 
@@ -54,14 +48,9 @@ namespace app
 namespace
 {
 constexpr const char* kExeName = IDLERPG_EXE_NAME;
-// Headless runs step a fixed frame so that a seed and a frame count give the same game.
-constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
 // The longest headless run the command line accepts: a week of game time.
 constexpr std::int64_t kMaxMinutes = 7 * 24 * 60;
 constexpr std::int64_t kMaxFrames = kMaxMinutes * 60 * 60;
-// The headless run's screen, for the boot scenes' taps.
-constexpr int kHeadlessWidth = 540;
-constexpr int kHeadlessHeight = 960;
 } // namespace
 
 int App::Fail(const std::string& reason)
@@ -305,67 +294,22 @@ void App::StopChain()
 int App::RunHeadless(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
-    // Text measures headless as in the window, so layouts do not depend on the back end.
-    engine::SdlFontChain fonts;
-    std::string fontError;
-    if (fonts.Open(fontError))
-        engine::ui::Label::SetFontMetrics(&fonts);
-    else
-        engine::Log::Warning("text measured roughly: {}", fontError);
-    struct FontsOff
-    {
-        ~FontsOff()
-        {
-            engine::ui::Label::SetFontMetrics(nullptr);
-            StopChain();
-        }
-    } fontsOff;
     const auto start = ProcessStart();
-    // Fixed frames on the real date: the daily resets see the real day, the save a true date.
-    engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
-    engine::Input::SetScreenSize(kHeadlessWidth, kHeadlessHeight);
-    OnlineSession online;
-    EngagementSession engagement;
-    BattleRun battle(true);
-    UiStart ui;
+    HeadlessGame game(true);
     std::string error;
-    auto services = StartChain(options, engine, online, engagement, battle, ui, true, error);
-    if (!services)
+    if (!game.Boot(options, error))
         return Fail(error);
-
-    // The boot chain, tapped through; its designed fades and waits are timed apart.
-    HeadlessTapper tapper = HeadlessTapper::BootChain();
-    double designed = 0.0;
-    std::int64_t bootFrames = 0;
-    const std::int64_t bootLimit = static_cast<std::int64_t>(std::ceil(600.0 / kHeadlessFrameDelta));
-    while (!battle.InBattle() && !services->QuitChosen() && bootFrames < bootLimit)
-    {
-        tapper.Step();
-        const bool waiting = BaseScene::InDesignedWait();
-        const auto before = std::chrono::steady_clock::now();
-        engine.Tick();
-        ++bootFrames;
-        if (waiting || BaseScene::InDesignedWait())
-            designed += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
-    }
-    if (services->QuitChosen())
-    {
-        online.Quit(engine);
-        return Fail("the start-up stopped at a notice (see above)");
-    }
-    if (!battle.InBattle())
-        return Fail("the start-up did not reach the game (see the lines above)");
     const double toBattle = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options.bootTiming)
         fmt::print("boot: first battle frame after {:.1f} ms without the designed fades and waits ({:.1f} ms "
                    "with them, {} frames)\n",
-                   (toBattle - designed) * 1000.0, toBattle * 1000.0, bootFrames);
+                   (toBattle - game.DesignedWaitSeconds()) * 1000.0, toBattle * 1000.0, game.BootFrames());
 
     std::int64_t frames = options.frames.value_or(0);
     if (options.minutes)
-        frames = static_cast<std::int64_t>(std::ceil(*options.minutes * 60.0 / kHeadlessFrameDelta));
+        frames = static_cast<std::int64_t>(std::ceil(*options.minutes * 60.0 / HeadlessGame::kFrameDelta));
     if (frames <= 0)
-        frames = static_cast<std::int64_t>(std::ceil(60.0 / kHeadlessFrameDelta));
+        frames = static_cast<std::int64_t>(std::ceil(60.0 / HeadlessGame::kFrameDelta));
 
     const double gameStart = engine::Time::realtimeSinceStartup();
     const auto played = std::chrono::steady_clock::now();
@@ -373,29 +317,18 @@ int App::RunHeadless(const AppOptions& options)
     if (!options.result.empty())
     {
         lead = ResultPreview::LeadFrames(options.result, frames);
-        engine.RunFrames(lead);
+        game.RunFrames(lead);
         ResultPreview::Produce(options.result);
     }
-    engine.RunFrames(frames - lead);
+    game.RunFrames(frames - lead);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
-    const double game = engine::Time::realtimeSinceStartup() - gameStart;
+    const double gameTime = engine::Time::realtimeSinceStartup() - gameStart;
     // The player's way out: the back key opens the exit popup, its exit quits; the save is flushed
     // before the process ends.
-    bool quit = false;
-    UExitUI::SetQuitHandler([&quit] { quit = true; });
-    engine::Input::BackKey();
-    HeadlessTapper exit({"UIManager/GameUI/USafeArea/UExitUI/ExitBox/Btn_Exit"});
-    for (int i = 0; i < 30 && !quit; ++i)
-    {
-        exit.Step();
-        engine.Tick();
-    }
-    UExitUI::SetQuitHandler(nullptr);
-    online.Quit(engine);
-    fmt::print(
-        "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}{}\n",
-        engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
-        engagement.ContentText(), quit ? "; quit through the exit popup" : "");
+    const bool quit = game.Exit();
+    fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}{}\n",
+               game.engine().activeScene().name(), frames, gameTime, wall, wall > 0 ? gameTime / wall : 0.0,
+               game.Summary(), quit ? "; quit through the exit popup" : "");
     return 0;
 }
 
