@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Input.h"
-#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 
@@ -47,19 +46,34 @@ CanvasCamera* Canvas::worldCamera() const
     return renderMode_ == RenderMode::WorldSpace ? CanvasCamera::main() : nullptr;
 }
 
+Canvas* Canvas::On(const GameObject& object)
+{
+    for (const auto& c : object.components())
+        if (UIBehaviour* ui = c->AsUIBehaviour())
+            if (Canvas* canvas = ui->AsCanvas(); canvas && !canvas->isDestroying())
+                return canvas;
+    return nullptr;
+}
+
+Canvas* Canvas::Above(const GameObject& object)
+{
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (Canvas* c = On(t->gameObject()))
+            return c;
+    return nullptr;
+}
+
 bool Canvas::isRootCanvas() const
 {
-    for (Transform* p = transform().parent(); p; p = p->parent())
-        if (p->gameObject().GetComponent<Canvas>())
-            return false;
-    return true;
+    const Transform* p = transform().parent();
+    return !p || !Above(p->gameObject());
 }
 
 Canvas& Canvas::rootCanvas() const
 {
     auto* root = const_cast<Canvas*>(this);
     for (Transform* p = transform().parent(); p; p = p->parent())
-        if (auto* c = p->gameObject().GetComponent<Canvas>())
+        if (Canvas* c = On(p->gameObject()))
             root = c;
     return *root;
 }
@@ -118,7 +132,6 @@ void Canvas::LateUpdate()
 {
     ApplyScreen();
     UIBehaviour::FlushRefreshes();
-    LayoutRebuilder::RebuildPending();
 }
 
 const std::vector<Canvas*>& Canvas::DrawOrder()

@@ -11,18 +11,31 @@ namespace engine::ui
 
 RectTransform& UIBehaviour::rectTransform() const
 {
-    assert(dynamic_cast<RectTransform*>(&transform()) && "a UI component needs a node with a rect");
-    return static_cast<RectTransform&>(transform());
+    RectTransform* rect = transform().AsRectTransform();
+    assert(rect && "a UI component needs a node with a rect");
+    return *rect;
 }
 
 Canvas* UIBehaviour::canvas() const
 {
-    return gameObject().GetComponentInParent<Canvas>(true);
+    return Canvas::Above(gameObject());
 }
 
 void UIBehaviour::SetLayoutDirty()
 {
     LayoutRebuilder::MarkDirty(rectTransform());
+}
+
+void UIBehaviour::OnActiveAndEnabledChanged()
+{
+    if (AsLayoutElement() || AsLayoutController())
+        SetLayoutDirty();
+}
+
+void UIBehaviour::OnTransformParentChanged()
+{
+    if (AsLayoutElement() || AsLayoutController())
+        SetLayoutDirty();
 }
 
 std::vector<Ref<UIBehaviour>>& UIBehaviour::Pending()
