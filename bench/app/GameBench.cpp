@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "support/BenchRun.h"
@@ -127,23 +128,33 @@ private:
     bool _settled = false;
 };
 
-// Frames played and heap allocations made over a stretch of play.
+// Frames played, heap allocations made and UI layout passes run over a stretch of play.
 class AllocationSpan
 {
 public:
-    void Begin() { _before = AllocationCounter::Count(), _began = true; }
+    void Begin()
+    {
+        _before = AllocationCounter::Count();
+        _layoutsBefore = engine::ui::LayoutRebuilder::rebuildCount();
+        _began = true;
+    }
     void Add(std::int64_t frames) { _frames += _began ? frames : 0; }
     bool Began() const { return _began; }
     std::int64_t Frames() const { return _frames; }
-    double PerFrame() const
+    double PerFrame() const { return Rate(AllocationCounter::Count() - _before); }
+    double LayoutsPerFrame() const
     {
-        return _frames > 0
-                   ? static_cast<double>(AllocationCounter::Count() - _before) / static_cast<double>(_frames)
-                   : 0.0;
+        return Rate(engine::ui::LayoutRebuilder::rebuildCount() - _layoutsBefore);
     }
 
 private:
+    double Rate(std::int64_t count) const
+    {
+        return _frames > 0 ? static_cast<double>(count) / static_cast<double>(_frames) : 0.0;
+    }
+
     std::int64_t _before = 0;
+    long _layoutsBefore = 0;
     std::int64_t _frames = 0;
     bool _began = false;
 };
@@ -184,6 +195,7 @@ void Play(benchmark::State& state, Game& game, bool steady)
     state.counters["game_s_per_cpu_s"] =
         benchmark::Counter(static_cast<double>(timedFrames) * kFrame, benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = afterWarmUp.PerFrame();
+    state.counters["layouts_per_frame"] = afterWarmUp.LayoutsPerFrame();
     state.SetLabel(game.Summary());
     if (!steady)
         return;
@@ -198,6 +210,7 @@ void Play(benchmark::State& state, Game& game, bool steady)
         play(kFramesPerIteration);
     }
     state.counters["steady_allocs_per_frame"] = settled.PerFrame();
+    state.counters["steady_layouts_per_frame"] = settled.LayoutsPerFrame();
     state.counters["steady_frames"] = static_cast<double>(settled.Frames());
 }
 void PlayWholeGame(benchmark::State& state, bool party, bool steady)

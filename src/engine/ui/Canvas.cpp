@@ -115,17 +115,24 @@ void Canvas::ApplyScreen()
         rt.SetSizeDelta(size);
     const Vector2 pivot = rt.pivot();
     const CanvasCamera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
+    // Set only on a change, so that a still screen leaves the world poses below composed.
+    const auto place = [&rt](Vector3 position, Vector3 scale)
+    {
+        if (rt.position() != position)
+            rt.SetPosition(position);
+        if (rt.localScale() != scale)
+            rt.SetLocalScale(scale);
+    };
     if (!cam)
     {
-        rt.SetPosition({pivot.x * w, pivot.y * h, 0.0f});
-        rt.SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
+        place({pivot.x * w, pivot.y * h, 0.0f}, {scaleFactor_, scaleFactor_, 1.0f});
         return;
     }
     const float perPixel = cam->worldUnitsPerPixel();
     const Vector3 eye = cam->transform().position();
-    rt.SetPosition({eye.x + (pivot.x - 0.5f) * w * perPixel, eye.y + (pivot.y - 0.5f) * h * perPixel,
-                    eye.z + planeDistance_});
-    rt.SetLocalScale({scaleFactor_ * perPixel, scaleFactor_ * perPixel, 1.0f});
+    place({eye.x + (pivot.x - 0.5f) * w * perPixel, eye.y + (pivot.y - 0.5f) * h * perPixel,
+           eye.z + planeDistance_},
+          {scaleFactor_ * perPixel, scaleFactor_ * perPixel, 1.0f});
 }
 
 void Canvas::LateUpdate()

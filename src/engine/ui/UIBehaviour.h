@@ -75,7 +75,11 @@ protected:
     }
 
 private:
+    // The queued refreshes, and those running now; both keep their storage.
     static std::vector<Ref<UIBehaviour>>& Pending();
+    static std::vector<Ref<UIBehaviour>>& Running();
+
+    bool refreshQueued_ = false;
 };
 
 } // namespace engine::ui
