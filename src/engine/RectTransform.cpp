@@ -51,11 +51,21 @@ void RectTransform::RunLayout(RectTransform& root)
     root.SetLayoutPending(false);
     if (!layoutPass_ || passRunning_ || !root.gameObject().activeInHierarchy())
         return; // a hidden root is marked again when it is shown
-    passRunning_ = true;
-    RefreshLayoutBehind();
+    // Reads wait for layout again afterwards, even when the pass throws.
+    struct Running
+    {
+        Running()
+        {
+            passRunning_ = true;
+            RefreshLayoutBehind();
+        }
+        ~Running()
+        {
+            passRunning_ = false;
+            RefreshLayoutBehind();
+        }
+    } running;
     layoutPass_(root);
-    passRunning_ = false;
-    RefreshLayoutBehind();
 }
 
 void RectTransform::LayOutPending()

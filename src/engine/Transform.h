@@ -4,7 +4,6 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 

@@ -92,7 +92,12 @@ void LayoutRebuilder::MarkDirty(RectTransform& rect)
 void LayoutRebuilder::Rebuild(RectTransform& root)
 {
     ++rebuilds_;
-    rebuilding_ = true;
+    // Marks count again afterwards, even when a pass throws.
+    struct Rebuilding
+    {
+        Rebuilding() { rebuilding_ = true; }
+        ~Rebuilding() { rebuilding_ = false; }
+    } rebuilding;
     auto inputH = [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); };
     auto setH = [](ILayoutController& c) { c.SetLayoutHorizontal(); };
     auto inputV = [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); };
@@ -101,7 +106,6 @@ void LayoutRebuilder::Rebuild(RectTransform& root)
     PreOrder(root, setH);
     PostOrder(root, inputV);
     PreOrder(root, setV);
-    rebuilding_ = false;
 }
 
 } // namespace engine::ui

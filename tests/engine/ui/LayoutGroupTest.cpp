@@ -218,9 +218,9 @@ TEST_F(LayoutGroupTest, AReadRightAfterAChangeSeesTheNewLayout)
         EXPECT_EQ(c.pin->position(), pin);
         EXPECT_EQ(c.b->anchoredPosition(), anchored);
         EXPECT_EQ(c.pin->GetWorldCorners()[0], corner);
-        GameObject::DestroyImmediate(&c.column->gameObject());
         if (c.a->parent() != c.column)
             GameObject::DestroyImmediate(&c.a->gameObject());
+        GameObject::DestroyImmediate(&c.column->gameObject());
     }
 }
 
