@@ -1,13 +1,16 @@
 #include "AllocationCounter.h"
 #include "app/BattleRun.h"
+#include "app/HeadlessGame.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "support/BenchRun.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -71,6 +74,34 @@ private:
     app::BattleRun _run;
 };
 
+// The executable's own headless game from a new record: the boot chain from the first scene tapped
+// through to the game scene, then its frames (battle, HUD, quest flow) as `--headless` plays them.
+class ExecutableGame
+{
+public:
+    ExecutableGame() : _game(false)
+    {
+        app::AppOptions options;
+        options.dataDir = bench::PrepareRun("idlerpg-bench-headless").string();
+        options.seed = 7;
+        engine::Random::Shared().Seed(*options.seed);
+        std::string error;
+        if (!_game.Boot(options, error))
+            throw std::runtime_error(error);
+    }
+    ~ExecutableGame() { _game.Exit(); }
+    ExecutableGame(const ExecutableGame&) = delete;
+    ExecutableGame& operator=(const ExecutableGame&) = delete;
+
+    void Frames(std::int64_t n) { _game.RunFrames(n); }
+    std::string Summary() const { return _game.Summary(); }
+    std::int64_t Stage() const { return Player::Data().CurrentStageIndex(); }
+    std::int64_t StageChanges() const { return _game.battle().StageChanges(); }
+
+private:
+    app::HeadlessGame _game;
+};
+
 // Watches the party's climb: it has stopped climbing once its best stage has not risen over a number
 // of stage changes. From then on it fights over stages whose monsters and scenery it has met, so
 // an allocation there is one of the steady fight, not a first load.
@@ -97,23 +128,33 @@ private:
     bool _settled = false;
 };
 
-// Frames played and heap allocations made over a stretch of play.
+// Frames played, heap allocations made and UI layout passes run over a stretch of play.
 class AllocationSpan
 {
 public:
-    void Begin() { _before = AllocationCounter::Count(), _began = true; }
+    void Begin()
+    {
+        _before = AllocationCounter::Count();
+        _layoutsBefore = engine::ui::LayoutRebuilder::rebuildCount();
+        _began = true;
+    }
     void Add(std::int64_t frames) { _frames += _began ? frames : 0; }
     bool Began() const { return _began; }
     std::int64_t Frames() const { return _frames; }
-    double PerFrame() const
+    double PerFrame() const { return Rate(AllocationCounter::Count() - _before); }
+    double LayoutsPerFrame() const
     {
-        return _frames > 0
-                   ? static_cast<double>(AllocationCounter::Count() - _before) / static_cast<double>(_frames)
-                   : 0.0;
+        return Rate(engine::ui::LayoutRebuilder::rebuildCount() - _layoutsBefore);
     }
 
 private:
+    double Rate(std::int64_t count) const
+    {
+        return _frames > 0 ? static_cast<double>(count) / static_cast<double>(_frames) : 0.0;
+    }
+
     std::int64_t _before = 0;
+    long _layoutsBefore = 0;
     std::int64_t _frames = 0;
     bool _began = false;
 };
@@ -127,13 +168,9 @@ constexpr std::int64_t kSettleCapFrames = 60 * 60 * 60 * 4;
 // Game seconds per CPU second (one thread, so one core) and heap allocations per frame, both over
 // the frames after a minute of warm-up; with `steady`, also the allocations per frame once the
 // party has stopped climbing.
-void PlayWholeGame(benchmark::State& state, bool party, bool steady)
+template <typename Game>
+void Play(benchmark::State& state, Game& game, bool steady)
 {
-    engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
-    engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
-    engine::PlayerPrefs::Reset();
-    engine::Random::Shared().Seed(1);
-    WholeGame game(party);
     // Warm-up: the pools, the scenery and the first stages are in place.
     game.Frames(60 * 60);
 
@@ -158,6 +195,7 @@ void PlayWholeGame(benchmark::State& state, bool party, bool steady)
     state.counters["game_s_per_cpu_s"] =
         benchmark::Counter(static_cast<double>(timedFrames) * kFrame, benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = afterWarmUp.PerFrame();
+    state.counters["layouts_per_frame"] = afterWarmUp.LayoutsPerFrame();
     state.SetLabel(game.Summary());
     if (!steady)
         return;
@@ -172,8 +210,19 @@ void PlayWholeGame(benchmark::State& state, bool party, bool steady)
         play(kFramesPerIteration);
     }
     state.counters["steady_allocs_per_frame"] = settled.PerFrame();
+    state.counters["steady_layouts_per_frame"] = settled.LayoutsPerFrame();
     state.counters["steady_frames"] = static_cast<double>(settled.Frames());
 }
+void PlayWholeGame(benchmark::State& state, bool party, bool steady)
+{
+    engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
+    engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
+    engine::PlayerPrefs::Reset();
+    engine::Random::Shared().Seed(1);
+    WholeGame game(party);
+    Play(state, game, steady);
+}
+
 void BM_WholeGame(benchmark::State& state)
 {
     PlayWholeGame(state, true, true);
@@ -193,5 +242,13 @@ void BM_WholeGameFixed(benchmark::State& state)
     PlayWholeGame(state, true, false);
 }
 BENCHMARK(BM_WholeGameFixed)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+// The executable's headless game, its whole frame: the lone hero of a new record with the HUD.
+void BM_ExecutableGame(benchmark::State& state)
+{
+    ExecutableGame game;
+    Play(state, game, true);
+}
+BENCHMARK(BM_ExecutableGame)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 } // namespace

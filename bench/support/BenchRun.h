@@ -12,8 +12,8 @@ namespace bench
 {
 
 // A quiet run on the shipped assets whose preferences and cache live in an empty folder of its
-// own under the temporary directory.
-inline void PrepareRun(std::string_view folder)
+// own under the temporary directory (returned).
+inline std::filesystem::path PrepareRun(std::string_view folder)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Error);
     const auto data = std::filesystem::temp_directory_path() / folder;
@@ -22,6 +22,7 @@ inline void PrepareRun(std::string_view folder)
     engine::PlayerPrefs::Open(data);
     ClientConst::Initialize(data);
     engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
+    return data;
 }
 
 } // namespace bench

@@ -4,9 +4,7 @@
 #include "app/BattleRun.h"
 #include "app/DataCheckVerdict.h"
 #include "app/EngagementSession.h"
-#include "app/HeadlessClock.h"
-#include "app/HeadlessPlayer.h"
-#include "app/HeadlessTapper.h"
+#include "app/HeadlessGame.h"
 #include "app/OnlineSession.h"
 #include "app/ResultPreview.h"
 #include "app/ScreenPreview.h"
@@ -22,7 +20,6 @@
 #include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/OptionNumber.h"
 #include "engine/PlayerPrefs.h"
@@ -32,16 +29,12 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/sdl/SdlFontChain.h"
-#include "engine/ui/Label.h"
-#include "flow/BaseScene.h"
 #include "flow/BootScenes.h"
 #include "flow/TitleScene.h"
 #include "player/PlayerContext.h"
 #include "services/local/RunConfig.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/ScreenBindingCheck.h"
-#include "ui/framework/UExitUI.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/hud/TitleLoadingPanel.h"
 
@@ -62,14 +55,9 @@ namespace app
 namespace
 {
 constexpr const char* kExeName = IDLERPG_EXE_NAME;
-// Headless runs step a fixed frame so that a seed and a frame count give the same game.
-constexpr double kHeadlessFrameDelta = 1.0 / 60.0;
 // The longest headless run the command line accepts: a week of game time.
 constexpr std::int64_t kMaxMinutes = 7 * 24 * 60;
 constexpr std::int64_t kMaxFrames = kMaxMinutes * 60 * 60;
-// The headless run's screen, for the boot scenes' taps.
-constexpr int kHeadlessWidth = 540;
-constexpr int kHeadlessHeight = 960;
 
 // The run's hold on its data folder, kept until the process ends.
 std::unique_ptr<engine::DataFolderLock>& FolderLock()
@@ -354,107 +342,42 @@ void App::StopChain()
 int App::RunHeadless(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
-    // Text measures headless as in the window, so layouts do not depend on the back end.
-    engine::SdlFontChain fonts;
-    std::string fontError;
-    if (fonts.Open(fontError))
-        engine::ui::Label::SetFontMetrics(&fonts);
-    else
-        engine::Log::Warning("text measured roughly: {}", fontError);
-    struct FontsOff
-    {
-        ~FontsOff()
-        {
-            engine::ui::Label::SetFontMetrics(nullptr);
-            StopChain();
-        }
-    } fontsOff;
     const auto start = ProcessStart();
-    // Fixed frames on the real date: the daily resets see the real day, the save a true date.
-    engine::Engine engine(std::make_unique<HeadlessClock>(kHeadlessFrameDelta));
-    engine::Input::SetScreenSize(kHeadlessWidth, kHeadlessHeight);
-    OnlineSession online;
-    EngagementSession engagement;
-    BattleRun battle(true);
-    UiStart ui;
+    HeadlessGame game(true);
     std::string error;
-    auto services = StartChain(options, engine, online, engagement, battle, ui, true, error);
-    if (!services)
+    if (!game.Boot(options, error))
         return Fail(error);
-
-    // The boot chain, tapped through; its designed fades and waits are timed apart.
-    HeadlessTapper tapper = HeadlessTapper::BootChain(options.gameServicesSignIn);
-    double designed = 0.0;
-    std::int64_t bootFrames = 0;
-    const std::int64_t bootLimit = static_cast<std::int64_t>(std::ceil(600.0 / kHeadlessFrameDelta));
-    while (!battle.InBattle() && !services->QuitChosen() && bootFrames < bootLimit)
-    {
-        tapper.Step();
-        const bool waiting = BaseScene::InDesignedWait();
-        const auto before = std::chrono::steady_clock::now();
-        engine.Tick();
-        ++bootFrames;
-        if (waiting || BaseScene::InDesignedWait())
-            designed += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
-    }
-    if (services->QuitChosen())
-    {
-        const std::string unsaved = online.Quit(engine);
-        return Fail("the start-up stopped at a notice (see above)" + (unsaved.empty() ? "" : "; " + unsaved));
-    }
-    if (!battle.InBattle())
-        return Fail("the start-up did not reach the game (see the lines above)");
     const double toBattle = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options.bootTiming)
         fmt::print("boot: first battle frame after {:.1f} ms without the designed fades and waits ({:.1f} ms "
                    "with them, {} frames)\n",
-                   (toBattle - designed) * 1000.0, toBattle * 1000.0, bootFrames);
+                   (toBattle - game.DesignedWaitSeconds()) * 1000.0, toBattle * 1000.0, game.BootFrames());
 
     std::int64_t frames = options.frames.value_or(0);
     if (options.minutes)
-        frames = static_cast<std::int64_t>(std::ceil(*options.minutes * 60.0 / kHeadlessFrameDelta));
+        frames = static_cast<std::int64_t>(std::ceil(*options.minutes * 60.0 / HeadlessGame::kFrameDelta));
     if (frames <= 0)
-        frames = static_cast<std::int64_t>(std::ceil(60.0 / kHeadlessFrameDelta));
+        frames = static_cast<std::int64_t>(std::ceil(60.0 / HeadlessGame::kFrameDelta));
 
     const double gameStart = engine::Time::realtimeSinceStartup();
     const auto played = std::chrono::steady_clock::now();
-    HeadlessPlayer player = HeadlessPlayer::Standard();
-    const auto play = [&](std::int64_t n)
-    {
-        for (std::int64_t i = 0; i < n; ++i)
-        {
-            player.Step();
-            engine.Tick();
-        }
-    };
     std::int64_t lead = 0;
     if (!options.result.empty())
     {
         lead = ResultPreview::LeadFrames(options.result, frames);
-        play(lead);
+        game.RunFrames(lead);
         ResultPreview::Produce(options.result);
     }
-    play(frames - lead);
+    game.RunFrames(frames - lead);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
-    const double game = engine::Time::realtimeSinceStartup() - gameStart;
+    const double gameTime = engine::Time::realtimeSinceStartup() - gameStart;
     // The player's way out: the back key opens the exit popup, its exit quits; the save is flushed
     // before the process ends.
-    bool quit = false;
-    UExitUI::SetQuitHandler([&quit] { quit = true; });
-    engine::Input::BackKey();
-    HeadlessTapper exit({"UIManager/GameUI/USafeArea/UExitUI/ExitBox/Btn_Exit"});
-    for (int i = 0; i < 30 && !quit; ++i)
-    {
-        exit.Step();
-        engine.Tick();
-    }
-    UExitUI::SetQuitHandler(nullptr);
-    const std::string unsaved = online.Quit(engine);
-    const std::string moves = player.Summary();
-    fmt::print(
-        "headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}; {}{}{}\n",
-        engine.activeScene().name(), frames, game, wall, wall > 0 ? game / wall : 0.0, battle.Summary(),
-        moves.empty() ? "" : moves + "; ", engagement.ContentText(), quit ? "; quit through the exit popup" : "");
+    const std::string unsaved = game.Exit();
+    const bool quit = game.QuitThroughThePopup();
+    fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}{}\n",
+               game.engine().activeScene().name(), frames, gameTime, wall, wall > 0 ? gameTime / wall : 0.0,
+               game.Summary(), quit ? "; quit through the exit popup" : "");
     return unsaved.empty() ? 0 : Fail(unsaved);
 }
 
@@ -466,7 +389,7 @@ int App::CheckData(const AppOptions& options)
         return Fail(error);
     RegisterGameComponents();
     // The screens are built and bound headless, on an engine of their own.
-    engine::Engine engine(std::make_unique<engine::ManualClock>(kHeadlessFrameDelta));
+    engine::Engine engine(std::make_unique<engine::ManualClock>(HeadlessGame::kFrameDelta));
     const DataLoadReport report =
         DataChecker::Run(*assets, TableRegistry::Game(), true, true, false, &ScreenBindingCheck::Run);
     fmt::print("{}", report.ToText());

@@ -24,6 +24,13 @@ class App
 {
 public:
     static int Main(int argc, char** argv);
+    // The boot chain from the first scene: the title's steps on the run's services, the game scene's
+    // set-up with the battle's links. The caller steps the frames.
+    static std::unique_ptr<TitleServices> StartChain(const AppOptions& options, engine::Engine& engine,
+                                                     OnlineSession& online, EngagementSession& engagement,
+                                                     BattleRun& battle, UiStart& ui, bool print,
+                                                     std::string& error);
+    static void StopChain();
 
 private:
     // Sets up what every run needs (data folder, assets, random seed); false with a reason.
@@ -34,13 +41,6 @@ private:
     static bool CheckGameData(const AppOptions& options, std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
-    // The boot chain from the first scene: the title's steps on the run's services, the game scene's
-    // set-up with the battle's links. The caller steps the frames.
-    static std::unique_ptr<TitleServices> StartChain(const AppOptions& options, engine::Engine& engine,
-                                                     OnlineSession& online, EngagementSession& engagement,
-                                                     BattleRun& battle, UiStart& ui, bool print,
-                                                     std::string& error);
-    static void StopChain();
     static int RunDesktop(const AppOptions& options);
     static int RunScreenshot(const AppOptions& options);
     // Loads every data table of the assets folder, prints one line per table and each defect.

@@ -81,18 +81,29 @@ void TrimZeros(Number& number)
     }
 }
 
-// Reads "d.ddde+XX" (as std::to_chars writes it) into its digits and decimal exponent.
-void ReadScientific(std::string_view text, std::string& digits, int& exponent)
+// Reads "d.ddde+XX" (as std::to_chars writes it) into its digits (appended to `digits`) and
+// decimal exponent.
+template <typename Digits>
+void ReadScientific(std::string_view text, Digits& digits, int& exponent)
 {
-    digits.clear();
     std::size_t i = 0;
     for (; i < text.size() && text[i] != 'e'; ++i)
         if (IsDigit(text[i]))
-            digits += text[i];
+            digits.push_back(text[i]);
     exponent = 0;
     if (i < text.size())
         std::from_chars(text.data() + i + (text[i + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
 }
+
+// Digits on the stack: the usual formats keep a few more than a double has, so formatting a
+// number allocates nothing beyond its result.
+struct DigitBuffer
+{
+    std::array<char, 48> chars{};
+    std::size_t size = 0;
+    void push_back(char c) { chars.at(size++) = c; }
+    std::string_view view() const { return {chars.data(), size}; }
+};
 
 // The double to `precision` significant digits, the exact value rounded half away from zero.
 Number RealToNumber(double value, int precision)
@@ -110,10 +121,10 @@ Number RealToNumber(double value, int precision)
     std::array<char, 64> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                 std::chars_format::scientific, precision - 1 + extra);
-    std::string digits;
+    DigitBuffer digits;
     int exponent = 0;
     ReadScientific(std::string_view(buffer.data(), result.ptr - buffer.data()), digits, exponent);
-    const std::string_view rest = std::string_view(digits).substr(precision);
+    const std::string_view rest = digits.view().substr(precision);
     bool up = rest.front() >= '5';
     if (rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos)
     {
@@ -125,22 +136,21 @@ Number RealToNumber(double value, int precision)
         ReadScientific(std::string_view(exact.data(), result.ptr - exact.data()), exactDigits, exactExponent);
         up = exactDigits[precision] >= '5';
     }
-    digits.resize(precision);
+    number.digits.assign(digits.view().substr(0, precision));
     if (up)
     {
         int i = precision - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
+        while (i >= 0 && number.digits[i] == '9')
+            number.digits[i--] = '0';
         if (i >= 0)
-            ++digits[i];
+            ++number.digits[i];
         else
         {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
+            number.digits.insert(number.digits.begin(), '1');
+            number.digits.pop_back();
             ++exponent;
         }
     }
-    number.digits = std::move(digits);
     number.scale = exponent + 1;
     TrimZeros(number);
     number.negative = value < 0.0 && !number.digits.empty();

@@ -20,6 +20,7 @@ void Behaviour::SetEnabled(bool enabled)
     {
         enableCalled_ = true;
         OnEnable();
+        TellActiveAndEnabled();
         Engine::Current().QueueStart(*this);
     }
     else if (!enabled && enableCalled_)
@@ -27,6 +28,7 @@ void Behaviour::SetEnabled(bool enabled)
         enableCalled_ = false;
         Engine::Current().NoteDisabled(*this);
         OnDisable();
+        TellActiveAndEnabled();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/RectTransformListener.h"
 #include "engine/Transform.h"
 
 namespace engine
@@ -26,6 +27,12 @@ const std::string& Component::name() const
 Behaviour* Component::AsBehaviour()
 {
     return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
+}
+
+void Component::TellActiveAndEnabled()
+{
+    if (RectTransformListener* l = AsRectTransformListener())
+        l->OnActiveAndEnabledChanged();
 }
 
 bool Component::isActiveAndEnabled() const

@@ -12,6 +12,7 @@ namespace engine
 class Collider2D;
 class GameObject;
 class Behaviour;
+class RectTransformListener;
 class Transform;
 namespace ui
 {
@@ -40,6 +41,8 @@ public:
     // Enabled flag; plain components are always enabled, Behaviour adds the switch.
     virtual bool enabled() const { return true; }
     bool isActiveAndEnabled() const;
+    // OnDestroy has run or is running; lookups no longer find it.
+    bool isDestroying() const { return destroying_; }
 
     // Lower runs first within a phase; ties run in creation order. Managers that must see
     // each frame first (the game clock) return a negative value.
@@ -58,6 +61,8 @@ public:
     };
     virtual DrawRole drawRole() const { return DrawRole::None; }
     const ui::UIBehaviour* AsUIBehaviour() const { return const_cast<Component*>(this)->AsUIBehaviour(); }
+    // What its node's RectTransform tells of changes, for the same reason.
+    virtual RectTransformListener* AsRectTransformListener() { return nullptr; }
 
 protected:
     Component() = default;
@@ -94,6 +99,8 @@ private:
 
     // The Behaviour this is, for stopping its routines; nullptr for a plain component.
     Behaviour* AsBehaviour();
+    // OnEnable or OnDisable has just run: a listener hears that this is (no longer) active and enabled.
+    void TellActiveAndEnabled();
 };
 
 } // namespace engine

@@ -32,6 +32,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool rect)
     else
         t = std::make_unique<Transform>();
     t->gameObject_ = &ref;
+    t->underRect_ = rect || (parent && parent->underRect_);
     ref.transform_ = t.get();
     ref.components_.push_back(std::move(t));
 
@@ -42,6 +43,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool rect)
         ref.scene_ = p.scene_;
         p.children_.push_back(std::move(object));
         ref.transform_->AfterParentChange(false);
+        p.transform_->ChildrenChanged();
     }
     else
     {
@@ -67,6 +69,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component)
         {
             c.enableCalled_ = true;
             c.OnEnable();
+            c.TellActiveAndEnabled();
             Engine::Current().QueueStart(c);
         }
     }
@@ -79,6 +82,8 @@ void GameObject::SetActive(bool active)
         return;
     activeSelf_ = active;
     RefreshActive();
+    if (parent_)
+        parent_->transform_->ChildrenChanged();
 }
 
 bool GameObject::ParentActive() const
@@ -116,6 +121,7 @@ void GameObject::Activate()
         {
             c->enableCalled_ = true;
             c->OnEnable();
+            c->TellActiveAndEnabled();
             engine.QueueStart(*c);
         }
     }
@@ -141,6 +147,7 @@ void GameObject::Deactivate()
             c->enableCalled_ = false;
             engine.NoteDisabled(*c);
             c->OnDisable();
+            c->TellActiveAndEnabled();
         }
     }
     for (std::size_t i = 0; i < children_.size(); ++i)
@@ -230,6 +237,7 @@ void GameObject::DestroyImmediate(Object* object)
             {
                 std::unique_ptr<GameObject> owned = std::move(*it);
                 siblings.erase(it);
+                go->parent_->transform_->ChildrenChanged();
             }
         }
         else if (go->scene_)
@@ -253,6 +261,7 @@ void GameObject::DestroyImmediate(Object* object)
     {
         c->enableCalled_ = false;
         c->OnDisable();
+        c->TellActiveAndEnabled();
     }
     c->destroying_ = true;
     if (c->awoken_)

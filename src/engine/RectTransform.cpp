@@ -1,6 +1,7 @@
 #include "engine/RectTransform.h"
 
 #include "engine/GameObject.h"
+#include "engine/RectTransformListener.h"
 
 namespace engine
 {
@@ -13,6 +14,73 @@ Vector2 Mul(Vector2 a, Vector2 b)
 }
 } // namespace
 
+RectTransform::~RectTransform()
+{
+    SetLayoutPending(false);
+}
+
+void RectTransform::SetLayoutPending(bool pending)
+{
+    if (pending == layoutPending())
+        return;
+    if (pending)
+    {
+        layoutSlot_ = static_cast<int>(pending_.size());
+        pending_.push_back(this);
+        ++layoutEpoch_;
+    }
+    else
+    {
+        // The last entry takes this one's place.
+        RectTransform* last = pending_.back();
+        pending_[static_cast<std::size_t>(layoutSlot_)] = last;
+        last->layoutSlot_ = layoutSlot_;
+        pending_.pop_back();
+        layoutSlot_ = -1;
+    }
+    RefreshLayoutBehind();
+}
+
+void RectTransform::RefreshLayoutBehind()
+{
+    layoutBehind_ = !pending_.empty() && !passRunning_;
+}
+
+void RectTransform::RunLayout(RectTransform& root)
+{
+    root.SetLayoutPending(false);
+    if (!layoutPass_ || passRunning_ || !root.gameObject().activeInHierarchy())
+        return; // a hidden root is marked again when it is shown
+    // Reads wait for layout again afterwards, even when the pass throws.
+    struct Running
+    {
+        Running()
+        {
+            passRunning_ = true;
+            RefreshLayoutBehind();
+        }
+        ~Running()
+        {
+            passRunning_ = false;
+            RefreshLayoutBehind();
+        }
+    } running;
+    layoutPass_(root);
+}
+
+void RectTransform::LayOutPending()
+{
+    while (!pending_.empty())
+    {
+        // The outermost pending root above covers this one.
+        RectTransform* root = pending_.back();
+        for (Transform* t = root->parent(); t; t = t->parent())
+            if (RectTransform* r = t->AsRectTransform(); r && r->layoutPending())
+                root = r;
+        RunLayout(*root);
+    }
+}
+
 Vector2 RectTransform::SizeIn(Vector2 parentSize) const
 {
     return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
@@ -21,8 +89,9 @@ Vector2 RectTransform::SizeIn(Vector2 parentSize) const
 
 Rect RectTransform::ParentRect() const
 {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent()))
-        return p->rect();
+    const Transform* p = parent();
+    if (const RectTransform* r = p ? p->AsRectTransform() : nullptr)
+        return r->StoredRect();
     return {};
 }
 
@@ -34,29 +103,41 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const
 
 Vector2 RectTransform::AnchoredIn(const Rect& parentRect) const
 {
-    const Vector3 lp = localPosition();
+    const Vector3& lp = storedLocalPosition();
     return Vector2{lp.x, lp.y} - AnchorReference(parentRect);
 }
 
-Vector2 RectTransform::anchoredPosition() const
+Vector2 RectTransform::StoredAnchoredPosition() const
 {
     return AnchoredIn(ParentRect());
 }
 
-Rect RectTransform::rect() const
+Vector2 RectTransform::anchoredPosition() const
+{
+    LayOutBeforeRead();
+    return StoredAnchoredPosition();
+}
+
+Rect RectTransform::StoredRect() const
 {
     return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+}
+
+Rect RectTransform::rect() const
+{
+    LayOutBeforeRead();
+    return StoredRect();
 }
 
 void RectTransform::Place(const Rect& parentRect, Vector2 anchored, const Rect& oldRect)
 {
     size_ = SizeIn(parentRect.size());
     const Vector2 ref = AnchorReference(parentRect);
-    SetLocalPosition({ref.x + anchored.x, ref.y + anchored.y, localPosition().z});
-    if (rect() == oldRect)
+    SetLocalPosition({ref.x + anchored.x, ref.y + anchored.y, storedLocalPosition().z});
+    if (StoredRect() == oldRect)
         return;
     for (int i = 0; i < childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i)))
+        if (RectTransform* child = GetChild(i).AsRectTransform())
             child->ParentRectChanged(oldRect);
     NotifyDimensions();
 }
@@ -64,14 +145,27 @@ void RectTransform::Place(const Rect& parentRect, Vector2 anchored, const Rect& 
 void RectTransform::ParentRectChanged(const Rect& oldParentRect)
 {
     const Vector2 anchored = AnchoredIn(oldParentRect);
-    Place(ParentRect(), anchored, rect());
+    Place(ParentRect(), anchored, StoredRect());
+}
+
+template <typename Fn>
+void RectTransform::TellListeners(Fn&& fn)
+{
+    // Index loop: a listener may add a component.
+    const auto& components = gameObject().components();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (RectTransformListener* l = components[i]->AsRectTransformListener())
+            fn(*l);
 }
 
 void RectTransform::NotifyDimensions()
 {
-    for (const auto& c : gameObject().components())
-        if (auto* l = dynamic_cast<Listener*>(c.get()))
-            l->OnRectTransformDimensionsChange();
+    TellListeners([](RectTransformListener& l) { l.OnRectTransformDimensionsChange(); });
+}
+
+void RectTransform::ChildrenChanged()
+{
+    TellListeners([](RectTransformListener& l) { l.OnTransformChildrenChanged(); });
 }
 
 template <typename F>
@@ -79,7 +173,7 @@ void RectTransform::Change(F&& apply)
 {
     const Rect parentRect = ParentRect();
     const Vector2 anchored = AnchoredIn(parentRect);
-    const Rect oldRect = rect();
+    const Rect oldRect = StoredRect();
     apply();
     Place(parentRect, anchored, oldRect);
 }
@@ -106,7 +200,7 @@ void RectTransform::SetSizeDelta(Vector2 v)
 
 void RectTransform::SetAnchoredPosition(Vector2 v)
 {
-    Place(ParentRect(), v, rect());
+    Place(ParentRect(), v, StoredRect());
 }
 
 Vector2 RectTransform::offsetMin() const
@@ -121,22 +215,22 @@ Vector2 RectTransform::offsetMax() const
 
 void RectTransform::SetOffsetMin(Vector2 v)
 {
-    const Vector2 offset = v - offsetMin();
-    const Vector2 anchored = anchoredPosition() + Mul(offset, Vector2::one() - pivot_);
     const Rect parentRect = ParentRect();
-    const Rect oldRect = rect();
+    const Vector2 anchored = AnchoredIn(parentRect);
+    const Vector2 offset = v - (anchored - Mul(sizeDelta_, pivot_));
+    const Rect oldRect = StoredRect();
     sizeDelta_ = sizeDelta_ - offset;
-    Place(parentRect, anchored, oldRect);
+    Place(parentRect, anchored + Mul(offset, Vector2::one() - pivot_), oldRect);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v)
 {
-    const Vector2 offset = v - offsetMax();
-    const Vector2 anchored = anchoredPosition() + Mul(offset, pivot_);
     const Rect parentRect = ParentRect();
-    const Rect oldRect = rect();
+    const Vector2 anchored = AnchoredIn(parentRect);
+    const Vector2 offset = v - (anchored + Mul(sizeDelta_, Vector2::one() - pivot_));
+    const Rect oldRect = StoredRect();
     sizeDelta_ = sizeDelta_ + offset;
-    Place(parentRect, anchored, oldRect);
+    Place(parentRect, anchored + Mul(offset, pivot_), oldRect);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
@@ -156,7 +250,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const bool far = edge == Edge::Right || edge == Edge::Top;
     const float anchor = far ? 1.0f : 0.0f;
     const Rect parentRect = ParentRect();
-    const Rect oldRect = rect();
+    const Rect oldRect = StoredRect();
     Vector2 anchored = AnchoredIn(parentRect);
     if (horizontal)
     {
@@ -190,14 +284,15 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 
 void RectTransform::BeforeParentChange()
 {
-    pendingAnchored_ = anchoredPosition();
+    pendingAnchored_ = StoredAnchoredPosition();
 }
 
 void RectTransform::AfterParentChange(bool worldPositionStays)
 {
     const Rect parentRect = ParentRect();
     const Vector2 anchored = worldPositionStays ? AnchoredIn(parentRect) : pendingAnchored_;
-    Place(parentRect, anchored, rect());
+    Place(parentRect, anchored, StoredRect());
+    TellListeners([](RectTransformListener& l) { l.OnTransformParentChanged(); });
 }
 
 } // namespace engine

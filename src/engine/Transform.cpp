@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         return;
     }
     BeforeParentChange();
+    Transform* const oldParent = parent();
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
@@ -83,6 +85,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
         scene->Attach(std::move(owned), scene->roots_.size());
     }
 
+    // Chains found clean of pending layout no longer hold for this subtree.
+    ++layoutEpoch_;
+    RefreshUnderRect();
     WorldChanged();
     if (worldPositionStays)
     {
@@ -94,6 +99,45 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     }
     AfterParentChange(worldPositionStays);
     self.RefreshActive();
+    if (oldParent)
+        oldParent->ChildrenChanged();
+    if (newParent)
+        newParent->ChildrenChanged();
+}
+
+void Transform::RefreshUnderRect()
+{
+    const Transform* p = parent();
+    const bool under = AsRectTransform() || (p && p->underRect_);
+    if (under == underRect_)
+        return;
+    underRect_ = under;
+    for (const auto& child : gameObject().children_)
+        child->transform().RefreshUnderRect();
+}
+
+void Transform::LayOutAbove() const
+{
+    if (layoutCleanEpoch_ == layoutEpoch_)
+        return;
+    // The outermost pending root at or above this node covers the others; one in a hidden part
+    // of that root's subtree is left to a walk of its own.
+    for (;;)
+    {
+        RectTransform* outermost = nullptr;
+        for (const Transform* t = this; t; t = t->parent())
+        {
+            if (t != this && t->layoutCleanEpoch_ == layoutEpoch_)
+                break;
+            if (const RectTransform* r = t->AsRectTransform(); r && r->layoutPending())
+                outermost = const_cast<RectTransform*>(r);
+        }
+        if (!outermost)
+            break;
+        RectTransform::RunLayout(*outermost);
+    }
+    for (const Transform* t = this; t && t->layoutCleanEpoch_ != layoutEpoch_; t = t->parent())
+        t->layoutCleanEpoch_ = layoutEpoch_;
 }
 
 int Transform::childCount() const
@@ -156,6 +200,8 @@ void Transform::SetSiblingIndex(int index)
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    if (self.parent_)
+        self.parent_->transform().ChildrenChanged();
 }
 
 void Transform::SetAsLastSibling()

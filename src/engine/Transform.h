@@ -4,17 +4,25 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine
 {
 
+class RectTransform;
+
 // Position, rotation and scale of an object and its place in the tree (parent, ordered children).
 // World values are composed from the parent chain and kept until a local value of this object
-// or of an ancestor changes, or the object moves to another parent.
+// or of an ancestor changes, or the object moves to another parent. Under a UI node, reading a
+// position first brings the UI's layout up to date (see RectTransform).
 class Transform : public Component
 {
 public:
+    // The UI node this is; nullptr for a plain transform.
+    virtual RectTransform* AsRectTransform() { return nullptr; }
+    const RectTransform* AsRectTransform() const { return const_cast<Transform*>(this)->AsRectTransform(); }
+
     Transform* parent() const;
     // Moves this object under `parent` (nullptr: to its scene's root). With worldPositionStays
     // the world position, rotation and scale are kept; otherwise the local values are.
@@ -32,7 +40,11 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    Vector3 localPosition() const { return localPosition_; }
+    Vector3 localPosition() const
+    {
+        LayOutBeforeRead();
+        return localPosition_;
+    }
     void SetLocalPosition(Vector3 p)
     {
         localPosition_ = p;
@@ -74,6 +86,7 @@ public:
     // The world position, rotation and scale, composed once per change.
     const Pose& WorldPose() const
     {
+        LayOutBeforeRead();
         if (worldStale_)
             ComposeWorld();
         return world_;
@@ -83,9 +96,33 @@ protected:
     // Around a change of parent: a RectTransform re-places itself in the new parent's rectangle.
     virtual void BeforeParentChange() {}
     virtual void AfterParentChange(bool /*worldPositionStays*/) {}
+    // A child was added, removed, moved in the order, shown or hidden.
+    virtual void ChildrenChanged() {}
+
+    // The local position as it stands, without bringing the layout up to date (for the layout
+    // arithmetic itself).
+    const Vector3& storedLocalPosition() const { return localPosition_; }
+
+    // Whether a read of a position under a UI node must first ask for layout: some layout is
+    // pending and no layout pass is running. Kept by RectTransform.
+    static inline bool layoutBehind_ = false;
+    // Raised whenever a node starts waiting for layout or a node moves, so that a chain found
+    // clean of pending layout is known clean until the next raise.
+    static inline std::uint32_t layoutEpoch_ = 1;
+
+    // Lays out whatever pending layout a read of this node depends on.
+    void LayOutBeforeRead() const
+    {
+        if (layoutBehind_ && underRect_) [[unlikely]]
+            LayOutAbove();
+    }
 
 private:
     friend class GameObject;
+
+    void LayOutAbove() const;
+    // Keeps underRect_ true exactly for UI nodes and the nodes below one.
+    void RefreshUnderRect();
 
     void ComposeWorld() const;
     // A stale pose has only stale poses below it (a pose is composed from its parent's), so the
@@ -102,6 +139,9 @@ private:
     Vector3 localScale_ = Vector3::one();
     mutable Pose world_;
     mutable bool worldStale_ = true;
+    bool underRect_ = false;
+    // layoutEpoch_ when this node and those above it were last found with no layout pending.
+    mutable std::uint32_t layoutCleanEpoch_ = 0;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ namespace engine::render
 void CanvasDrawSource::Collect(DrawContext& context)
 {
     graphics_ = 0;
+    ui::LayoutRebuilder::RebuildPending();
     DrawList& list = context.list;
     // UI screen pixels (origin bottom left, the input's screen) to target pixels.
     const float sx = static_cast<float>(list.width()) / static_cast<float>(std::max(1, Input::screenWidth()));

@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Input.h"
-#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 
@@ -47,19 +46,34 @@ CanvasCamera* Canvas::worldCamera() const
     return renderMode_ == RenderMode::WorldSpace ? CanvasCamera::main() : nullptr;
 }
 
+Canvas* Canvas::On(const GameObject& object)
+{
+    for (const auto& c : object.components())
+        if (UIBehaviour* ui = c->AsUIBehaviour())
+            if (Canvas* canvas = ui->AsCanvas(); canvas && !canvas->isDestroying())
+                return canvas;
+    return nullptr;
+}
+
+Canvas* Canvas::Above(const GameObject& object)
+{
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (Canvas* c = On(t->gameObject()))
+            return c;
+    return nullptr;
+}
+
 bool Canvas::isRootCanvas() const
 {
-    for (Transform* p = transform().parent(); p; p = p->parent())
-        if (p->gameObject().GetComponent<Canvas>())
-            return false;
-    return true;
+    const Transform* p = transform().parent();
+    return !p || !Above(p->gameObject());
 }
 
 Canvas& Canvas::rootCanvas() const
 {
     auto* root = const_cast<Canvas*>(this);
     for (Transform* p = transform().parent(); p; p = p->parent())
-        if (auto* c = p->gameObject().GetComponent<Canvas>())
+        if (Canvas* c = On(p->gameObject()))
             root = c;
     return *root;
 }
@@ -101,24 +115,30 @@ void Canvas::ApplyScreen()
         rt.SetSizeDelta(size);
     const Vector2 pivot = rt.pivot();
     const CanvasCamera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
+    // Set only on a change, so that a still screen leaves the world poses below composed.
+    const auto place = [&rt](Vector3 position, Vector3 scale)
+    {
+        if (rt.position() != position)
+            rt.SetPosition(position);
+        if (rt.localScale() != scale)
+            rt.SetLocalScale(scale);
+    };
     if (!cam)
     {
-        rt.SetPosition({pivot.x * w, pivot.y * h, 0.0f});
-        rt.SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
+        place({pivot.x * w, pivot.y * h, 0.0f}, {scaleFactor_, scaleFactor_, 1.0f});
         return;
     }
     const float perPixel = cam->worldUnitsPerPixel();
     const Vector3 eye = cam->transform().position();
-    rt.SetPosition({eye.x + (pivot.x - 0.5f) * w * perPixel, eye.y + (pivot.y - 0.5f) * h * perPixel,
-                    eye.z + planeDistance_});
-    rt.SetLocalScale({scaleFactor_ * perPixel, scaleFactor_ * perPixel, 1.0f});
+    place({eye.x + (pivot.x - 0.5f) * w * perPixel, eye.y + (pivot.y - 0.5f) * h * perPixel,
+           eye.z + planeDistance_},
+          {scaleFactor_ * perPixel, scaleFactor_ * perPixel, 1.0f});
 }
 
 void Canvas::LateUpdate()
 {
     ApplyScreen();
     UIBehaviour::FlushRefreshes();
-    LayoutRebuilder::RebuildPending();
 }
 
 const std::vector<Canvas*>& Canvas::DrawOrder()

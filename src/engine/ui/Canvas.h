@@ -48,6 +48,9 @@ public:
 
     bool isRootCanvas() const;
     Canvas& rootCanvas() const;
+    // The canvas on `object`, and the nearest on or above it (hidden ones too); nullptr if none.
+    static Canvas* On(const GameObject& object);
+    static Canvas* Above(const GameObject& object);
 
     // Conversions between the canvas's world space and screen pixels (origin bottom left).
     Vector2 WorldToScreenPoint(Vector3 world) const;
@@ -76,6 +79,7 @@ public:
     static const std::vector<Canvas*>& DrawOrder();
 
     int ExecutionOrder() const override { return 10000; }
+    Canvas* AsCanvas() final { return this; }
 
 protected:
     void Awake() override;

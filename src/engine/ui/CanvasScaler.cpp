@@ -8,7 +8,7 @@ namespace engine::ui
 void CanvasScaler::SetScaleFactor(float factor)
 {
     scaleFactor_ = factor > 0.0f ? factor : 1.0f;
-    if (Canvas* c = GetComponent<Canvas>())
+    if (Canvas* c = Canvas::On(gameObject()))
     {
         c->SetScaleFactor(scaleFactor_);
         c->ApplyScreen();
@@ -17,7 +17,7 @@ void CanvasScaler::SetScaleFactor(float factor)
 
 void CanvasScaler::LateUpdate()
 {
-    if (Canvas* c = GetComponent<Canvas>(); c && c->scaleFactor() != scaleFactor_)
+    if (Canvas* c = Canvas::On(gameObject()); c && c->scaleFactor() != scaleFactor_)
         c->SetScaleFactor(scaleFactor_);
 }
 

@@ -25,6 +25,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
     bool isSelfController() const override { return true; }
+    ILayoutController* AsLayoutController() final { return this; }
 
 protected:
     void OnRectTransformDimensionsChange() override { SetLayoutDirty(); }

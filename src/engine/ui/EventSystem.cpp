@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerHandler.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui
 {
@@ -40,6 +41,8 @@ bool EventSystem::backKeyDown() const
 
 Graphic* EventSystem::Raycast(Vector2 screen, const Canvas** canvasOut)
 {
+    // The hit test sees the layout as it will be drawn.
+    LayoutRebuilder::RebuildPending();
     const auto& canvases = Canvas::DrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     {

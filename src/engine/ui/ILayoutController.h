@@ -5,6 +5,7 @@ namespace engine::ui
 
 // A component that sets rectangles from layout input: a group sets its children, a fitter
 // (self controller) sets its own node. Called top-down, all widths before all heights.
+// A component that is one returns itself from UIBehaviour::AsLayoutController.
 class ILayoutController
 {
 public:

@@ -5,6 +5,7 @@ namespace engine::ui
 
 // What a node asks of the layout: sizes per axis; a negative value means "no opinion".
 // The input is calculated bottom-up, widths before heights, so heights may depend on widths.
+// A component that is one returns itself from UIBehaviour::AsLayoutElement.
 class ILayoutElement
 {
 public:

@@ -30,6 +30,7 @@ class Image : public Graphic, public ILayoutElement
 {
 public:
     const Image* AsImage() const final { return this; }
+    ILayoutElement* AsLayoutElement() final { return this; }
     static constexpr int kOriginLeft = 0, kOriginRight = 1;
     static constexpr int kOriginBottom = 0, kOriginTop = 1;
     static constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3;

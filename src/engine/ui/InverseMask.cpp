@@ -73,8 +73,9 @@ void InverseMask::DirtyParent()
 {
     if (Transform* p = transform().parent())
         for (const auto& c : p->gameObject().components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()))
-                g->SetVerticesDirty();
+            if (UIBehaviour* ui = c->AsUIBehaviour())
+                if (Graphic* g = ui->AsGraphic())
+                    g->SetVerticesDirty();
 }
 
 bool InverseMask::HoleContains(const Graphic& graphic, Vector2 screen, const Canvas& canvas)

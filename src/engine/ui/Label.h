@@ -42,6 +42,7 @@ class Label : public Graphic, public ILayoutElement
 {
 public:
     const Label* AsLabel() const final { return this; }
+    ILayoutElement* AsLayoutElement() final { return this; }
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
     const std::string& text() const { return text_; }

@@ -28,6 +28,7 @@ public:
     float flexibleWidth() const override { return flexibleWidth_; }
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return layoutPriority_; }
+    ILayoutElement* AsLayoutElement() final { return this; }
 
 private:
     friend class UIComponents;

@@ -24,7 +24,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     const Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i)
     {
-        auto* child = dynamic_cast<RectTransform*>(&t.GetChild(i));
+        RectTransform* child = t.GetChild(i).AsRectTransform();
         if (child && child->gameObject().activeInHierarchy() && !LayoutUtility::IgnoresLayout(*child))
             rectChildren_.push_back(child);
     }
@@ -63,28 +63,6 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
         size = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
     child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
                                         size);
-}
-
-std::uint64_t LayoutGroup::ChildSignature() const
-{
-    const Transform& t = transform();
-    std::uint64_t h = 1469598103934665603ull;
-    for (int i = 0; i < t.childCount(); ++i)
-    {
-        const Transform& c = t.GetChild(i);
-        h = (h ^ reinterpret_cast<std::uintptr_t>(&c)) * 1099511628211ull;
-        h = (h ^ (c.gameObject().activeSelf() ? 1u : 2u)) * 1099511628211ull;
-    }
-    return h;
-}
-
-void LayoutGroup::LateUpdate()
-{
-    if (const std::uint64_t s = ChildSignature(); s != signature_)
-    {
-        signature_ = s;
-        SetLayoutDirty();
-    }
 }
 
 } // namespace engine::ui

@@ -6,7 +6,6 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UIBehaviour.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace engine::ui
@@ -14,7 +13,7 @@ namespace engine::ui
 
 // Base of the layout groups: places the node's shown children (those not ignoring layout)
 // inside its rectangle less the padding, and reports its own sizes from theirs. Showing, hiding,
-// adding or removing a child re-lays the group out in the next canvas update.
+// adding, removing or reordering a child marks the group for layout (its node tells it).
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController
 {
 public:
@@ -31,12 +30,12 @@ public:
     float preferredHeight() const override { return total_[1][1]; }
     float flexibleHeight() const override { return total_[1][2]; }
     bool isGroup() const override { return true; }
-
-    int ExecutionOrder() const override { return 9000; }
+    ILayoutElement* AsLayoutElement() final { return this; }
+    ILayoutController* AsLayoutController() final { return this; }
 
 protected:
-    void LateUpdate() override;
     void OnRectTransformDimensionsChange() override { SetLayoutDirty(); }
+    void OnTransformChildrenChanged() override { SetLayoutDirty(); }
 
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float GetTotalMinSize(int axis) const { return total_[axis][0]; }
@@ -53,12 +52,10 @@ protected:
 
 private:
     friend class UIComponents;
-    std::uint64_t ChildSignature() const;
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     float total_[2][3] = {{0, 0, 0}, {0, 0, 0}};
-    std::uint64_t signature_ = 0;
 };
 
 } // namespace engine::ui

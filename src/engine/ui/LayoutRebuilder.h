@@ -1,32 +1,28 @@
 #pragma once
 
 #include "engine/RectTransform.h"
-#include "engine/Ref.h"
-
-#include <vector>
 
 namespace engine::ui
 {
 
-// Rebuilds layouts marked dirty, once per frame at the canvas update: a frame in which nothing
-// was marked does no layout at all. A mark climbs to the top of the chain of layout groups
-// around the node, and that subtree is laid out in four passes (input widths bottom-up, set
-// widths top-down, then the same for heights).
+// Lays out what changed, when something needs it. A mark climbs from the changed node to the top
+// of the chain of layout groups around it and leaves that root pending on its RectTransform; the
+// root's subtree is laid out in four passes (input widths bottom-up, set widths top-down, then the
+// same for heights) once something reads a rectangle or a position in it, or before a frame is
+// drawn or a pointer is hit-tested. A frame that changes nothing, or reads nothing it changed,
+// does no layout at all.
 class LayoutRebuilder
 {
 public:
     static void MarkDirty(RectTransform& rect);
-    static bool HasPending() { return !Pending().empty(); }
-    static void RebuildPending();
+    // Lays out every pending root now.
+    static void RebuildPending() { RectTransform::LayOutPending(); }
     // Lays out the subtree of `root` now.
     static void Rebuild(RectTransform& root);
     // Layout passes run since start (a measure for tests of the dirty flags).
     static long rebuildCount() { return rebuilds_; }
 
 private:
-    static RectTransform& LayoutRoot(RectTransform& rect);
-    static std::vector<Ref<RectTransform>>& Pending();
-
     static bool rebuilding_;
     static long rebuilds_;
 };

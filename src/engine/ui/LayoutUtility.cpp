@@ -2,12 +2,19 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace engine::ui
 {
 
 namespace
 {
+ILayoutElement* ElementOf(Component& c)
+{
+    UIBehaviour* ui = c.AsUIBehaviour();
+    return ui ? ui->AsLayoutElement() : nullptr;
+}
+
 template <typename Get>
 float Property(const RectTransform& rect, Get get)
 {
@@ -15,7 +22,7 @@ float Property(const RectTransform& rect, Get get)
     int bestPriority = -1000000;
     for (const auto& c : rect.gameObject().components())
     {
-        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+        const ILayoutElement* element = ElementOf(*c);
         if (!element || !c->isActiveAndEnabled())
             continue;
         const float v = get(*element);
@@ -58,7 +65,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis)
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect)
 {
     for (const auto& c : rect.gameObject().components())
-        if (auto* element = dynamic_cast<const ILayoutElement*>(c.get()))
+        if (const ILayoutElement* element = ElementOf(*c))
             if (c->isActiveAndEnabled() && element->ignoreLayout())
                 return true;
     return false;

@@ -8,7 +8,7 @@ namespace engine::ui
 
 const Canvas* RectTransformUtility::CanvasOf(const RectTransform& node)
 {
-    return node.gameObject().GetComponentInParent<Canvas>(true);
+    return Canvas::Above(node.gameObject());
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const RectTransform& node, Vector3 world)

@@ -77,7 +77,8 @@ void Scrollbar::UpdateVisuals()
 bool Scrollbar::TrackPoint(const PointerEventData& data, float& along, float& length) const
 {
     RectTransform* handle = handleRect();
-    auto* track = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
+    Transform* parent = handle ? handle->parent() : nullptr;
+    RectTransform* track = parent ? parent->AsRectTransform() : nullptr;
     if (!track)
         return false;
     Vector2 local;

@@ -118,7 +118,8 @@ void Slider::UpdateVisuals()
 void Slider::FollowPointer(const PointerEventData& data)
 {
     RectTransform* track = fillRect() ? fillRect() : handleRect();
-    auto* area = track ? dynamic_cast<RectTransform*>(track->parent()) : &rectTransform();
+    Transform* parent = track ? track->parent() : nullptr;
+    RectTransform* area = parent ? parent->AsRectTransform() : nullptr;
     if (!area)
         area = &rectTransform();
     Vector2 local;

@@ -24,14 +24,25 @@ struct Item
     float width = 0.0f;
 };
 
+// The working lists of a break, kept from one to the next so that breaking a changed text again
+// allocates nothing.
+struct Scratch
+{
+    std::vector<Item> items;
+    std::vector<Item> line; // pieces of the current line
+    std::vector<Item> pendingSpaces;
+};
+
 struct Builder
 {
     const std::vector<RichText::Span>& spans;
     const FontMetrics& metrics;
     float size;
+    // Lines and runs already in `out` are written over, keeping their storage.
     std::vector<TextLine>& out;
-    std::vector<Item> line; // pieces of the current line
-    std::vector<Item> pendingSpaces;
+    std::vector<Item>& line;
+    std::vector<Item>& pendingSpaces;
+    std::size_t lines = 0;
     float lineWidth = 0.0f;
     bool lineHasWord = false;
     bool afterWrap = false; // the current line began at a wrap point
@@ -45,33 +56,39 @@ struct Builder
 
     void FinishLine()
     {
-        TextLine tl;
+        if (lines == out.size())
+            out.emplace_back();
+        TextLine& tl = out[lines++];
+        std::size_t runs = 0;
         float x = 0.0f;
         for (const Item& it : line)
         {
-            if (!tl.runs.empty() && lastSpan == it.span && lastEnd == it.begin)
+            if (runs > 0 && lastSpan == it.span && lastEnd == it.begin)
             {
-                tl.runs.back().text += Text(it);
-                tl.runs.back().width += it.width;
+                tl.runs[runs - 1].text += Text(it);
+                tl.runs[runs - 1].width += it.width;
             }
             else
             {
                 const auto& s = spans[static_cast<std::size_t>(it.span)];
-                TextRun run;
-                run.text = std::string(Text(it));
+                if (runs == tl.runs.size())
+                    tl.runs.emplace_back();
+                TextRun& run = tl.runs[runs++];
+                run.text.assign(Text(it));
+                run.color = Color{};
                 run.x = x;
                 run.width = it.width;
                 run.bold = s.bold;
                 run.italic = s.italic;
                 run.span = it.span;
-                tl.runs.push_back(std::move(run));
             }
             lastEnd = it.end;
             lastSpan = it.span;
             x += it.width;
         }
+        tl.runs.resize(runs);
         tl.width = x;
-        out.push_back(std::move(tl));
+        tl.baseline = 0.0f;
         line.clear();
         pendingSpaces.clear();
         lineWidth = 0.0f;
@@ -107,8 +124,9 @@ bool TextLayout::BreaksAnywhere(char32_t c)
 void TextLayout::Break(const std::vector<RichText::Span>& spans, const FontMetrics& metrics, float fontSize,
                        bool wrap, float maxWidth, std::vector<TextLine>& out)
 {
-    out.clear();
-    std::vector<Item> items;
+    thread_local Scratch scratch;
+    std::vector<Item>& items = scratch.items;
+    items.clear();
     bool previousWasWord = false;
     for (std::size_t s = 0; s < spans.size(); ++s)
     {
@@ -146,7 +164,9 @@ void TextLayout::Break(const std::vector<RichText::Span>& spans, const FontMetri
             }
         }
     }
-    Builder b{spans, metrics, fontSize, out, {}, {}};
+    scratch.line.clear();
+    scratch.pendingSpaces.clear();
+    Builder b{spans, metrics, fontSize, out, scratch.line, scratch.pendingSpaces};
     for (Item& it : items)
         it.width = it.kind == Kind::Newline ? 0.0f : b.Measure(it);
 
@@ -206,6 +226,7 @@ void TextLayout::Break(const std::vector<RichText::Span>& spans, const FontMetri
     }
     if (!b.line.empty() || !items.empty())
         b.FinishLine();
+    out.resize(b.lines);
 }
 
 } // namespace engine::ui

@@ -11,18 +11,31 @@ namespace engine::ui
 
 RectTransform& UIBehaviour::rectTransform() const
 {
-    assert(dynamic_cast<RectTransform*>(&transform()) && "a UI component needs a node with a rect");
-    return static_cast<RectTransform&>(transform());
+    RectTransform* rect = transform().AsRectTransform();
+    assert(rect && "a UI component needs a node with a rect");
+    return *rect;
 }
 
 Canvas* UIBehaviour::canvas() const
 {
-    return gameObject().GetComponentInParent<Canvas>(true);
+    return Canvas::Above(gameObject());
 }
 
 void UIBehaviour::SetLayoutDirty()
 {
     LayoutRebuilder::MarkDirty(rectTransform());
+}
+
+void UIBehaviour::OnActiveAndEnabledChanged()
+{
+    if (AsLayoutElement() || AsLayoutController())
+        SetLayoutDirty();
+}
+
+void UIBehaviour::OnTransformParentChanged()
+{
+    if (AsLayoutElement() || AsLayoutController())
+        SetLayoutDirty();
 }
 
 std::vector<Ref<UIBehaviour>>& UIBehaviour::Pending()
@@ -31,13 +44,18 @@ std::vector<Ref<UIBehaviour>>& UIBehaviour::Pending()
     return pending;
 }
 
+std::vector<Ref<UIBehaviour>>& UIBehaviour::Running()
+{
+    static std::vector<Ref<UIBehaviour>> running;
+    return running;
+}
+
 void UIBehaviour::QueueRefresh()
 {
-    auto& pending = Pending();
-    for (const auto& r : pending)
-        if (r == this)
-            return;
-    pending.emplace_back(this);
+    if (refreshQueued_)
+        return;
+    refreshQueued_ = true;
+    Pending().emplace_back(this);
 }
 
 void UIBehaviour::FlushRefreshes()
@@ -46,11 +64,15 @@ void UIBehaviour::FlushRefreshes()
     if (pending.empty())
         return;
     // A refresh may queue another; those run next frame.
-    std::vector<Ref<UIBehaviour>> now;
+    auto& now = Running();
     now.swap(pending);
     for (const auto& r : now)
         if (UIBehaviour* b = r.Get())
+            b->refreshQueued_ = false;
+    for (const auto& r : now)
+        if (UIBehaviour* b = r.Get())
             b->RefreshVisuals();
+    now.clear();
 }
 
 GameObject* UIBehaviour::FindRelative(std::string_view path) const

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/RectTransform.h"
+#include "engine/RectTransformListener.h"
 #include "engine/Ref.h"
 
 #include <string>
@@ -14,11 +15,14 @@ namespace engine::ui
 class Canvas;
 class Graphic;
 class IClipper;
+class ILayoutController;
+class ILayoutElement;
 
 // Base of the toolkit's components: a behaviour on a UI node, told when its rectangle changes.
 // The toolkit bases use no lifecycle hooks of their own, so a game class derived from a widget
-// is free to override Awake, OnEnable and the rest.
-class UIBehaviour : public Behaviour, public RectTransform::Listener
+// is free to override Awake, OnEnable and the rest: the layout hears of enabling, disabling,
+// children and parents through the node's RectTransform instead.
+class UIBehaviour : public Behaviour, public RectTransformListener
 {
 public:
     RectTransform& rectTransform() const;
@@ -31,7 +35,12 @@ public:
 
     // What this component is to the canvas walks (cheaper than a dynamic_cast per component).
     UIBehaviour* AsUIBehaviour() final { return this; }
+    RectTransformListener* AsRectTransformListener() final { return this; }
     virtual Graphic* AsGraphic() { return nullptr; }
+    virtual Canvas* AsCanvas() { return nullptr; }
+    // What this component is to the layout: a component that is one returns itself.
+    virtual ILayoutElement* AsLayoutElement() { return nullptr; }
+    virtual ILayoutController* AsLayoutController() { return nullptr; }
     virtual const IClipper* AsClipper() const { return nullptr; }
     // A mask that keeps its own node's graphic from being drawn.
     virtual bool HidesOwnGraphic() const { return false; }
@@ -40,7 +49,10 @@ public:
 
 protected:
     void OnRectTransformDimensionsChange() override {}
-    // The layout around this node must be rebuilt before the next drawing.
+    // A layout element or controller that comes, goes or moves changes the layout around it.
+    void OnActiveAndEnabledChanged() override;
+    void OnTransformParentChanged() override;
+    // The layout around this node must be done again before anything reads it.
     void SetLayoutDirty();
     // RefreshVisuals runs at the next canvas update.
     void QueueRefresh();
@@ -63,7 +75,11 @@ protected:
     }
 
 private:
+    // The queued refreshes, and those running now; both keep their storage.
     static std::vector<Ref<UIBehaviour>>& Pending();
+    static std::vector<Ref<UIBehaviour>>& Running();
+
+    bool refreshQueued_ = false;
 };
 
 } // namespace engine::ui

@@ -6,6 +6,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <functional>
+
 using namespace engine;
 using namespace engine::ui;
 
@@ -152,6 +154,102 @@ TEST_F(LayoutGroupTest, AFrameWithoutChangesDoesNoLayout)
     Frames(1);
     EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled + 1);
     Frames(5);
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled + 1);
+}
+
+// A column of A (50 high) over B (60 high), and a pin at B's top-left corner.
+struct Column
+{
+    RectTransform* column;
+    RectTransform* a;
+    RectTransform* b;
+    RectTransform* pin;
+};
+
+// Read at once after a change, with no frame in between, every kind of read (a rectangle, a
+// local, anchored or world position, corners) sees the layout the change makes, down to a node
+// the layout does not touch itself; a full layout and a frame afterwards change nothing more.
+TEST_F(LayoutGroupTest, AReadRightAfterAChangeSeesTheNewLayout)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Column&)> change;
+        float top; // B's top below the column's
+    };
+    const Case cases[] = {
+        {"a sibling grows",
+         [](Column& c) { c.a->gameObject().GetComponent<LayoutElement>()->SetPreferredHeight(80); }, 80},
+        {"a sibling is hidden", [](Column& c) { c.a->gameObject().SetActive(false); }, 0},
+        {"the order changes", [](Column& c) { c.b->SetAsFirstSibling(); }, 0},
+        {"a sibling is added first", [this](Column& c) { Child(c.column, "C", 100, 30).SetAsFirstSibling(); },
+         80},
+        {"a sibling moves away", [this](Column& c) { c.a->SetParent(&canvasObject->transform()); }, 0},
+        {"a sibling's element is switched off",
+         [](Column& c) { c.a->gameObject().GetComponent<LayoutElement>()->SetEnabled(false); }, 0},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Column c;
+        c.column = &Centered("Column", nullptr, {}, {300, 400});
+        auto& group = c.column->gameObject().AddComponent<VerticalLayoutGroup>();
+        group.SetChildForceExpandHeight(false);
+        group.SetChildForceExpandWidth(false);
+        c.a = &Child(c.column, "A", 100, 50);
+        c.b = &Child(c.column, "B", 200, 60);
+        c.pin = &Node("Pin", c.b, {0, 1}, {0, 1}, {0, 1}, {}, {0, 0});
+        Frames(1);
+        ASSERT_FLOAT_EQ(FromTopLeft(*c.b).y, 50);
+
+        test.change(c);
+        const Rect b = FromTopLeft(*c.b);
+        const float columnTop = c.column->GetWorldCorners()[1].y;
+        const Vector3 pin = c.pin->position();
+        const Vector2 anchored = c.b->anchoredPosition();
+        const Vector3 corner = c.pin->GetWorldCorners()[0];
+        EXPECT_FLOAT_EQ(b.y, test.top);
+        EXPECT_FLOAT_EQ(pin.y, columnTop - test.top);
+        EXPECT_FLOAT_EQ(c.b->sizeDelta().y, 60);
+
+        LayoutRebuilder::RebuildPending();
+        Frames(1);
+        ExpectRect(FromTopLeft(*c.b), b);
+        EXPECT_EQ(c.pin->position(), pin);
+        EXPECT_EQ(c.b->anchoredPosition(), anchored);
+        EXPECT_EQ(c.pin->GetWorldCorners()[0], corner);
+        if (c.a->parent() != c.column)
+            GameObject::DestroyImmediate(&c.a->gameObject());
+        GameObject::DestroyImmediate(&c.column->gameObject());
+    }
+}
+
+// Frames that change nothing do no layout, drawn or not; a change nobody reads waits, and the
+// first read lays it out once.
+TEST_F(LayoutGroupTest, ASteadyFrameDoesNoLayoutAndAChangeWaitsForARead)
+{
+    auto& column = Centered("Column", nullptr, {}, {300, 400});
+    column.gameObject().AddComponent<VerticalLayoutGroup>().SetChildForceExpandHeight(false);
+    auto& a = Child(&column, "A", 100, 50);
+    Frames(1);
+    (void)a.rect();
+    const long settled = LayoutRebuilder::rebuildCount();
+    for (int i = 0; i < 10; ++i)
+    {
+        Frames(1);
+        LayoutRebuilder::RebuildPending(); // what a drawn frame does first
+        (void)a.rect();
+        (void)a.position();
+    }
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled);
+
+    a.gameObject().GetComponent<LayoutElement>()->SetPreferredHeight(80);
+    Frames(10);
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled);
+    EXPECT_FLOAT_EQ(a.rect().height, 80);
+    EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled + 1);
+    (void)a.rect();
+    Frames(1);
     EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled + 1);
 }
 
