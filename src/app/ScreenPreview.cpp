@@ -8,10 +8,17 @@ namespace app
 namespace
 {
 
+constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Character";
+constexpr const char* kChangeCharacter = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_ChangeCharacter";
+constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Btn_Story";
+
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
-    static const std::map<std::string, std::vector<std::string>> screens = {};
+    static const std::map<std::string, std::vector<std::string>> screens = {
+        {"character_select", {kCharacterTab, kChangeCharacter}},
+        {"character_story", {kCharacterTab, kChangeCharacter, kStory}},
+    };
     return screens;
 }
 

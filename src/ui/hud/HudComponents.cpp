@@ -30,6 +30,7 @@
 #include "ui/hud/UTooltipElementsUI.h"
 #include "ui/hud/UTooltipSingleInstance.h"
 #include "ui/hud/UTooltipSingleInstanceWithTitle.h"
+#include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/hud/UTooltipUI.h"
 
 void HudComponents::Register()
@@ -72,6 +73,7 @@ void HudComponents::Register()
     ComponentRegistry::Register<UStageClearUpdateRewardUI>("UStageClearUpdateRewardUI");
     ComponentRegistry::Register<UTooltipUI>("UTooltipUI");
     ComponentRegistry::Register<UTooltipElementsUI>("UTooltipElementsUI");
+    ComponentRegistry::Register<UPassiveTooltipUI>("UPassiveTooltipUI");
     ComponentRegistry::Register<UTooltipSingleInstance>("UTooltipSingleInstance");
     ComponentRegistry::Register<UTooltipSingleInstanceWithTitle>("UTooltipSingleInstanceWithTitle");
     ComponentRegistry::Register<AddressbleLoadUI>("AddressbleLoadUI");
