@@ -272,12 +272,6 @@ void UCharacterChangeUI::LateUpdate()
     }
 }
 
-void UCharacterChangeUI::OnDisable()
-{
-    // A hold does not outlive the screen: it would feed again on the next opening.
-    _hold.End();
-}
-
 // ---- previewing ------------------------------------------------------------------------------------
 
 void UCharacterChangeUI::OnSelectCharacter(std::int64_t characterIndex)

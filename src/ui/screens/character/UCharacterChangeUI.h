@@ -94,7 +94,6 @@ public:
 protected:
     void OnRefresh() override;
     void LateUpdate() override;
-    void OnDisable() override;
 
 private:
     void Open(std::int64_t characterIndex, bool toSeasonPass);
