@@ -177,10 +177,11 @@ def character_change():
         ]),
 
         # The actions.
+        # Their captions are of the small size: "ストーリー" takes the whole width.
         button("Btn_Story", at([0, 1], [LEFT_COLUMN, -2220], [470, 220], [0, 1]), children=[
-            text("text", stretch((0, 0), (-60, 0)), "", BODY, INK, outline=False, wrap=False)]),
+            text("text", stretch((0, 0), (-30, 0)), "", SMALL, INK, outline=False, wrap=False)]),
         switch_button("Btn_Select", at([0, 1], [LEFT_COLUMN + 510, -2220], [470, 220], [0, 1]), children=[
-            text("Text", stretch((0, 0), (-60, 0)), "", BODY, INK, outline=False, wrap=False)]),
+            text("Text", stretch((0, 0), (-30, 0)), "", SMALL, INK, outline=False, wrap=False)]),
         node("Btn_Upgrade", at([0, 1], [RIGHT_COLUMN, -2220], [760, 220], [0, 1]), [
             image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
             {"type": "SwitchButton", "fields": {"onImage": "Sprite/UI/Button_Normal",
@@ -345,7 +346,7 @@ def character_story():
             ]),
             box("GalleryRect", TOP_LEFT, (0, -1690), (2200, 700), pivot=(0, 1), children=[
                 title_tag("titleTag", TOP, (0, 0), (700, 130), "nameTxt"),
-                box("buttons", ([0, 0], [1, 1]), (50, -65), (-100, -130), children=[story_entry(i) for i in range(4)]),
+                box("buttons", ([0, 0], [1, 1]), (0, -65), (-100, -130), children=[story_entry(i) for i in range(4)]),
             ]),
         ]),
     ], active=False)
