@@ -78,7 +78,8 @@ engine::ui::Label& FirstLabel(engine::GameObject& object, std::string_view path)
 {
     auto* label = object.GetComponentInChildren<engine::ui::Label>(true);
     if (!label)
-        throw std::runtime_error(fmt::format("screen 'UCharacterChangeUI': '{}' has no label below it", path));
+        throw std::runtime_error(
+            fmt::format("screen 'UCharacterChangeUI': '{}' has no label below it", path));
     return *label;
 }
 
@@ -125,7 +126,8 @@ void UCharacterChangeUI::InitReference()
     _skillLock = &Child(kSkillLockPath);
     _skillLockText = &Require<engine::ui::Label>(std::string(kSkillLockPath) + "/Text_UnlockLevel");
     _skillCaption = &Require<engine::ui::Label>("InfoScroll_Skill/Text_SkillSubject");
-    _skillContent = dynamic_cast<engine::RectTransform*>(&Child("InfoScroll_Skill/Viewport/Content").transform());
+    _skillContent =
+        dynamic_cast<engine::RectTransform*>(&Child("InfoScroll_Skill/Viewport/Content").transform());
     const std::string basic(kDefaultSkillRectPath);
     _defaultSkillName = &Require<engine::ui::Label>(basic + "/Text_SkillTitle");
     _defaultSkillText = &Require<engine::ui::Label>(basic + "/Text_defaultAttack");
@@ -143,17 +145,17 @@ void UCharacterChangeUI::InitReference()
     _storyText = &Require<engine::ui::Label>(std::string(kStoryPath) + "/text");
     _selectButton = &Require<SwitchButton>(kSelectPath);
     _selectText = &FirstLabel(_selectButton->gameObject(), kSelectPath);
-    _selectButton->onClick.Add(engine::Delegate<void()>::Bind<
-                               static_cast<void (UCharacterChangeUI::*)()>(&UCharacterChangeUI::OnSelectCharacter)>(
-        *this));
+    _selectButton->onClick.Add(engine::Delegate<void()>::Bind<static_cast<void (UCharacterChangeUI::*)()>(
+                                   &UCharacterChangeUI::OnSelectCharacter)>(*this));
     _upgradeButton = &Require<SwitchButton>(kUpgradePath);
     _upgradeAnimator = _upgradeButton->gameObject().GetComponent<engine::Animator>();
     _upgradeText = &Require<engine::ui::Label>(std::string(kUpgradePath) + "/Text_enhance");
     _costText = &Require<engine::ui::Label>(kCostPath);
     using Handler = engine::Event<>::Handler;
-    _upgradeDown =
-        _upgradeButton->OnPointerDownEvent.Connect(Handler::Bind<&UCharacterChangeUI::OnClickDownUpgrade>(*this));
-    _upgradeUp = _upgradeButton->OnPointerUpEvent.Connect(Handler::Bind<&UCharacterChangeUI::OnClickUpUpgrade>(*this));
+    _upgradeDown = _upgradeButton->OnPointerDownEvent.Connect(
+        Handler::Bind<&UCharacterChangeUI::OnClickDownUpgrade>(*this));
+    _upgradeUp =
+        _upgradeButton->OnPointerUpEvent.Connect(Handler::Bind<&UCharacterChangeUI::OnClickUpUpgrade>(*this));
     _upgradeExit =
         _upgradeButton->OnPointerExitEvent.Connect(Handler::Bind<&UCharacterChangeUI::OnExitUpgrade>(*this));
     _ownedStonesText = &Require<engine::ui::Label>(kOwnedStonesPath);
@@ -175,15 +177,17 @@ void UCharacterChangeUI::InitReference()
     if (const auto* table = DataManager::Find<CharacterTable>())
         for (const auto& [index, row] : table->GetDataDic())
         {
-            engine::GameObject* made = engine::TemplateLibrary::Instantiate(UCharacterChangeElement::kTemplate, &list);
+            engine::GameObject* made =
+                engine::TemplateLibrary::Instantiate(UCharacterChangeElement::kTemplate, &list);
             auto* element = made ? made->GetComponent<UCharacterChangeElement>() : nullptr;
             if (!element)
                 throw std::runtime_error(fmt::format("screen '{}': the entry template '{}' lacks its entry",
-                                                     gameObject().name(), UCharacterChangeElement::kTemplate));
+                                                     gameObject().name(),
+                                                     UCharacterChangeElement::kTemplate));
             made->SetName(fmt::format("UCharacterChangeElement{}", index));
             element->Initialize(
-                engine::Delegate<void(std::int64_t)>::Bind<static_cast<void (UCharacterChangeUI::*)(std::int64_t)>(
-                    &UCharacterChangeUI::OnSelectCharacter)>(*this),
+                engine::Delegate<void(std::int64_t)>::Bind<static_cast<void (UCharacterChangeUI::*)(
+                    std::int64_t)>(&UCharacterChangeUI::OnSelectCharacter)>(*this),
                 index);
             _characterChangeElementArr.push_back(element);
         }
@@ -197,8 +201,8 @@ void UCharacterChangeUI::InitReference()
             Handler2::Bind<&UCharacterChangeUI::OnChangedCharacterLevel>(*this)));
         _playerEvents.push_back(
             characters.OnChangedPassive.Connect(Handler2::Bind<&UCharacterChangeUI::OnDrawPassive>(*this)));
-        _playerEvents.push_back(
-            characters.OnChangedExp.Connect(Handler2::Bind<&UCharacterChangeUI::OnChangedCharacterExp>(*this)));
+        _playerEvents.push_back(characters.OnChangedExp.Connect(
+            Handler2::Bind<&UCharacterChangeUI::OnChangedCharacterExp>(*this)));
     }
 }
 
@@ -252,7 +256,8 @@ void UCharacterChangeUI::OnRefresh()
     _guideTitle->SetText(LocalizingManager::GetLocalizing(kGuideTitleKey));
     _guideText->SetText(LocalizingManager::GetLocalizing(kGuideTextKey));
     _defaultSkillCaption->SetText(LocalizingManager::GetLocalizing(kDefaultAttackCaptionKey));
-    _skillLockText->SetText(LocalizingManager::GetLocalizing(kSkillLockKey, ClientConst::UniqueSkillActiveLevel));
+    _skillLockText->SetText(
+        LocalizingManager::GetLocalizing(kSkillLockKey, ClientConst::UniqueSkillActiveLevel));
 }
 
 void UCharacterChangeUI::LateUpdate()
@@ -263,7 +268,6 @@ void UCharacterChangeUI::LateUpdate()
         {
             UISound::Play(kFeedSound);
             FeedStep();
-            RedrawManaStoneTexts();
             if (_upgradeAnimator)
                 _upgradeAnimator->SetTrigger(ClientConst::TriggerSelectingHash());
         }
@@ -328,10 +332,8 @@ void UCharacterChangeUI::OnSelectCharacter(std::int64_t characterIndex)
         _selectButton->SetImage(false);
         _selectButton->SetInteractable(false);
     }
-    else if (level >= PlayerCharacters::MaxLevel || Player::Data().LibraryManaStoneCount() <= 0)
-        SetButtonDisable(true);
     else
-        SetButtonEnable();
+        RedrawUpgradeButton(level);
 
     SetLevelandRedrawRemainedEXP(level);
     RedrawPassiveSkill(characterIndex, level);
@@ -485,7 +487,6 @@ void UCharacterChangeUI::OnClickUpUpgrade()
     FeedStep();
     UISound::Play(kFeedSound);
     Player::SnapshotDataProperty().Analytics().Reinforced(eReinforceType::Character);
-    RedrawManaStoneTexts();
 }
 
 void UCharacterChangeUI::OnExitUpgrade()
@@ -496,6 +497,17 @@ void UCharacterChangeUI::OnExitUpgrade()
 void UCharacterChangeUI::FeedStep()
 {
     Player::SnapshotDataProperty().Characters().SetExp(_characterIndex, 1);
+    // The step that reaches the top level or spends the last stone greys the button at once, as
+    // opening there does; the texts are redrawn with it.
+    RedrawUpgradeButton(CharacterLooks::OwnedLevel(_characterIndex).value_or(0));
+}
+
+void UCharacterChangeUI::RedrawUpgradeButton(std::int64_t level)
+{
+    if (level >= PlayerCharacters::MaxLevel || Player::Data().LibraryManaStoneCount() <= 0)
+        SetButtonDisable(true);
+    else
+        SetButtonEnable();
 }
 
 void UCharacterChangeUI::SetButtonEnable()

@@ -45,10 +45,12 @@ public:
     static constexpr std::string_view kGradePath = "Panel_NameTag/Img_NameTag/Text_Name/Text_Level";
     static constexpr std::string_view kPassiveRectPath = "PassiveRect";
     static constexpr std::string_view kSkillRectPath = "InfoScroll_Skill/Viewport/Content/SkillRect";
-    static constexpr std::string_view kSkillIconPath = "InfoScroll_Skill/Viewport/Content/SkillRect/Img_Skill/Img_Icon";
+    static constexpr std::string_view kSkillIconPath =
+        "InfoScroll_Skill/Viewport/Content/SkillRect/Img_Skill/Img_Icon";
     static constexpr std::string_view kSkillLockPath =
         "InfoScroll_Skill/Viewport/Content/SkillRect/Img_Skill/Image_Lock";
-    static constexpr std::string_view kDefaultSkillRectPath = "InfoScroll_DefaultSkill/Viewport/Content/DefaultSkillRect";
+    static constexpr std::string_view kDefaultSkillRectPath =
+        "InfoScroll_DefaultSkill/Viewport/Content/DefaultSkillRect";
     static constexpr std::string_view kLevelPath = "EXPRect/Img_LevelBG";
     static constexpr std::string_view kExpPath = "EXPRect/Img_ProgressBG";
     static constexpr std::string_view kExpFillPath = "EXPRect/Img_ProgressBG/Img_Progress";
@@ -106,6 +108,8 @@ private:
     void SetLevelandRedrawRemainedEXP(std::int64_t level);
     void DrawExp(std::int64_t exp, std::int64_t need);
     void RedrawPassiveSkill(std::int64_t characterIndex, std::int64_t level);
+    // The look of an owned character's upgrade button: off at the top level or without stones.
+    void RedrawUpgradeButton(std::int64_t level);
     void SetButtonEnable();
     void SetButtonDisable(bool interactable);
     void RedrawManaStoneTexts();

@@ -5,15 +5,15 @@
 #include "data/CharacterSkillData.h"
 #include "data/CharacterTable.h"
 #include "engine/Animator.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerAnalytics.h"
 #include "player/PlayerCharacters.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/CharacterPassiveButton.h"
-#include "ui/framework/SwitchButton.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
 #include "ui/framework/SpineGraphicController.h"
+#include "ui/framework/SwitchButton.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/screens/character/CharacterScreenFixture.h"
 #include "ui/screens/character/UCharacterChangeElement.h"
@@ -54,7 +54,8 @@ protected:
     }
     std::int64_t CharacterFlag() const
     {
-        const auto flags = Player::SnapshotDataProperty().Analytics().GetCustomData(eAnalyticsEventType::Items);
+        const auto flags =
+            Player::SnapshotDataProperty().Analytics().GetCustomData(eAnalyticsEventType::Items);
         const auto it = std::find_if(flags.begin(), flags.end(),
                                      [](const auto& flag) { return flag.first == "ReinforcedCharacter"; });
         return it == flags.end() ? -1 : it->second;
@@ -64,7 +65,10 @@ protected:
         return static_cast<int>(std::count(sounds.played.begin(), sounds.played.end(), sound));
     }
     bool SkillLocked() { return driver.Find(Select(Screen::kSkillLockPath))->activeSelf(); }
-    std::string SkillIcon() { return driver.Find(Select(Screen::kSkillIconPath))->GetComponent<engine::ui::Image>()->sprite(); }
+    std::string SkillIcon()
+    {
+        return driver.Find(Select(Screen::kSkillIconPath))->GetComponent<engine::ui::Image>()->sprite();
+    }
 };
 
 TEST_F(UCharacterChangeUITest, OpensOnTheMainCharacterAndListsEveryCharacterWithItsFrame)
@@ -74,14 +78,16 @@ TEST_F(UCharacterChangeUITest, OpensOnTheMainCharacterAndListsEveryCharacterWith
     Own(4, 7);
     OpenSelect();
     EXPECT_EQ(SelectScreen().PreviewedCharacter(), 1);
-    EXPECT_EQ(driver.Text(Select("Panel_NameTag/Img_NameTag/Text_Name")), LocalizingManager::GetLocalizing(510001));
+    EXPECT_EQ(driver.Text(Select("Panel_NameTag/Img_NameTag/Text_Name")),
+              LocalizingManager::GetLocalizing(510001));
     const auto& rows = DataManager::Find<CharacterTable>()->GetDataDic();
     ASSERT_EQ(rows.size(), 8u);
     for (const auto& [index, row] : rows)
         ASSERT_NE(driver.Find(Entry(index)), nullptr) << index;
     EXPECT_EQ(driver.Text(Entry(3) + "/" + std::string(UCharacterChangeElement::kLevelPath)), "Lv30");
     EXPECT_TRUE(driver.IsVisible(Entry(5) + "/" + std::string(UCharacterChangeElement::kLockPath)));
-    EXPECT_EQ(driver.Text(Entry(5) + "/BG/EnableContents/Img_Lock/Text_Lock"), LocalizingManager::GetLocalizing(163));
+    EXPECT_EQ(driver.Text(Entry(5) + "/BG/EnableContents/Img_Lock/Text_Lock"),
+              LocalizingManager::GetLocalizing(163));
     // The main character's own select button reads "in battle" and cannot be pressed.
     EXPECT_EQ(driver.Text(Select(Screen::kSelectPath)), LocalizingManager::GetLocalizing(2046));
     EXPECT_FALSE(driver.IsInteractable(Select(Screen::kSelectPath)));
@@ -121,7 +127,8 @@ TEST_F(UCharacterChangeUITest, ACharacterNotOwnedIsASilhouetteThatCanBeNeitherFe
     Stones(10);
     OpenSelect();
     ASSERT_TRUE(driver.Click(Entry(5)));
-    const engine::ui::Image& figure = *driver.Find(Select(Screen::kFigurePath))->GetComponent<engine::ui::Image>();
+    const engine::ui::Image& figure =
+        *driver.Find(Select(Screen::kFigurePath))->GetComponent<engine::ui::Image>();
     EXPECT_EQ(figure.color(), (engine::Color{0, 0, 0, 1}));
     EXPECT_TRUE(driver.IsVisible(Select("Img_CharacterRect/Img_Lock")));
     EXPECT_EQ(driver.Text(Select("Img_CharacterRect/Text_Lock")), LocalizingManager::GetLocalizing(163));
@@ -228,8 +235,8 @@ TEST_F(UCharacterChangeUITest, ATapAtTheTopLevelIsRefusedAndNotCounted)
     EXPECT_EQ(Played(kFeedSound), 0);
     EXPECT_EQ(Played(kRefusedSound), 1);
     EXPECT_EQ(CharacterFlag(), 0);
-    EXPECT_FALSE(
-        driver.Find(Upgrade())->GetComponent<engine::Animator>()->IsTriggerSet(ClientConst::TriggerPressHash()));
+    EXPECT_FALSE(driver.Find(Upgrade())->GetComponent<engine::Animator>()->IsTriggerSet(
+        ClientConst::TriggerPressHash()));
     // A hold ends by itself at the first step it cannot make.
     const engine::Vector2 at = driver.Center(Upgrade());
     engine::Input::PointerDown(0, at);
@@ -240,6 +247,33 @@ TEST_F(UCharacterChangeUITest, ATapAtTheTopLevelIsRefusedAndNotCounted)
     engine::Input::PointerUp(0, at);
     Frames(1);
     EXPECT_EQ(Stones(), 5);
+}
+
+TEST_F(UCharacterChangeUITest, TheStepThatReachesTheTopOrSpendsTheLastStoneGreysTheButton)
+{
+    struct Case
+    {
+        std::int64_t level;
+        std::int64_t exp;
+        std::int64_t stones;
+    };
+    // One stone from level 99 to the top; the last stone at level 1.
+    const Case cases[] = {{99, 390, 5}, {1, 0, 1}};
+    for (const Case& c : cases)
+    {
+        Own(1, c.level, c.exp);
+        Stones(c.stones);
+        OpenSelect();
+        auto& button = *driver.Find(Upgrade())->GetComponent<SwitchButton>();
+        ASSERT_TRUE(button.IsOn());
+        ASSERT_TRUE(driver.Click(Upgrade()));
+        EXPECT_EQ(Stones(), c.stones - 1);
+        EXPECT_FALSE(button.IsOn()) << "level " << c.level;
+        EXPECT_EQ(driver.Find(Select(Screen::kCostPath))->GetComponent<engine::ui::Label>()->color(),
+                  (engine::Color{1, 0, 0, 1}));
+        EXPECT_TRUE(driver.IsInteractable(Upgrade())) << "the refusal is still told";
+        ASSERT_TRUE(driver.Click(Select(Screen::kExitPath)));
+    }
 }
 
 TEST_F(UCharacterChangeUITest, WithoutStonesTheButtonTellsWhatIsMissingAndFeedsNothing)
@@ -330,7 +364,8 @@ TEST_F(UCharacterChangeUITest, TheHelpPanelAndTheStoryOpenFromTheirButtons)
     OpenSelect();
     ASSERT_TRUE(driver.Click(Select(Screen::kGuideButtonPath)));
     EXPECT_TRUE(driver.IsVisible(Select(Screen::kGuidePath)));
-    EXPECT_EQ(driver.Text(Select("GuideRect/DescriptionRect/SecondRect/text")), LocalizingManager::GetLocalizing(312));
+    EXPECT_EQ(driver.Text(Select("GuideRect/DescriptionRect/SecondRect/text")),
+              LocalizingManager::GetLocalizing(312));
     ASSERT_TRUE(driver.Click(Select(Screen::kGuideExitPath)));
     EXPECT_FALSE(driver.IsVisible(Select(Screen::kGuidePath)));
     ASSERT_TRUE(driver.Click(Select(Screen::kStoryPath)));
@@ -353,7 +388,8 @@ TEST_F(UCharacterChangeUITest, ThePortraitIsBorrowedTintedAndLentBackOnClosing)
     OpenSelect();
     SpineGraphicController* portrait = SelectScreen().Controller();
     ASSERT_NE(portrait, nullptr);
-    EXPECT_EQ(portrait->GraphicTransform()->parent(), &driver.Find(Select(Screen::kSpinePivotPath))->transform());
+    EXPECT_EQ(portrait->GraphicTransform()->parent(),
+              &driver.Find(Select(Screen::kSpinePivotPath))->transform());
     EXPECT_EQ(portrait->targetGraphic()->GetCurrent(0)->animation, "idle");
     ASSERT_TRUE(driver.Click(Select(Screen::kPortraitPath)));
     EXPECT_EQ(portrait->targetGraphic()->GetCurrent(0)->animation, "attack");
