@@ -1,6 +1,14 @@
 #include "app/ScreenPreview.h"
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
+#include "ui/hud/GuideButtons.h"
+#include "ui/hud/GuideLockHook.h"
+
 #include <map>
+#include <string_view>
 
 namespace app
 {
@@ -8,8 +16,10 @@ namespace app
 namespace
 {
 
+constexpr std::string_view kGameUI = "UIManager/GameUI/";
 constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Character";
-constexpr const char* kChangeCharacter = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_ChangeCharacter";
+constexpr const char* kChangeCharacter =
+    "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_ChangeCharacter";
 constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Btn_Story";
 
 // Each screen and the taps that open it from the game scene.
@@ -20,6 +30,17 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"character_story", {kCharacterTab, kChangeCharacter, kStory}},
     };
     return screens;
+}
+
+void UnlockForItsGuide(std::string_view path)
+{
+    if (!path.starts_with(kGameUI) || !UIManager::HasInstance() || !UIManager::Instance().GameUIRoot())
+        return;
+    const std::string below(path.substr(kGameUI.size()));
+    const engine::Transform* found = UIManager::Instance().GameUIRoot()->transform().Find(below);
+    const auto* hook = found ? found->gameObject().GetComponent<GuideLockHook>() : nullptr;
+    if (hook && hook->enabled())
+        GuideButtons().UnlockButton(below);
 }
 
 } // namespace
@@ -45,7 +66,12 @@ void ScreenPreview::Step()
     if (tapper_.Taps() > before)
         ++next_;
     else if (next_ < taps_.size())
+    {
+        // A button that a tutorial of a later stage still locks (the character tab's) opens as it
+        // does once that tutorial has run: the picture is of the screen, not of the tutorial.
+        UnlockForItsGuide(taps_[next_]);
         tapper_.TapNow(taps_[next_]);
+    }
 }
 
 } // namespace app
