@@ -94,6 +94,12 @@ bool CharacterChangeMove::Open(HeadlessTapper& tapper)
     }
     if (HeadlessTapper::CanTap(kChangeCharacter))
         return tapper.TapNow(kChangeCharacter);
+    if (!HeadlessTapper::CanTap(kCharacterTab))
+    {
+        // Its tutorial still locks the tab, or something covers it: the turn passes on at once.
+        _phase = ePhase::Idle;
+        return false;
+    }
     return tapper.TapNow(kCharacterTab);
 }
 

@@ -1,6 +1,7 @@
 #include "app/CharacterChangeMove.h"
 
 #include "app/HeadlessTapper.h"
+#include "ui/hud/GuideButtons.h"
 #include "ui/screens/character/CharacterScreenFixture.h"
 
 #include <fmt/format.h>
@@ -74,6 +75,18 @@ TEST_F(CharacterChangeMoveTest, SwitchesToABetterOwnedCharacterThenFeedsThatOne)
     EXPECT_EQ(Level(1), 1);
     EXPECT_FALSE(ChangeButtonShown());
     EXPECT_EQ(move.Summary(), "characters levelled 2, switched to character 3");
+}
+
+TEST_F(CharacterChangeMoveTest, GivesItsTurnUpAtOnceWhileTheTutorialLocksTheTab)
+{
+    GuideButtons guide;
+    ASSERT_TRUE(guide.LockButton("USafeArea/UMenuButtonUI/Layout/Btn_Character", [] {}));
+    Stones(5);
+    EXPECT_FALSE(move.Step(tapper));
+    EXPECT_EQ(Stones(), 5);
+    guide.UnlockButton("USafeArea/UMenuButtonUI/Layout/Btn_Character");
+    Play();
+    EXPECT_EQ(Stones(), 0);
 }
 
 TEST_F(CharacterChangeMoveTest, HasNothingToDoWithoutStonesOrABetterCharacter)
