@@ -56,7 +56,7 @@ constexpr std::int32_t kSelectedKey = 2046;
 constexpr std::int32_t kMaxLevelKey = 247;
 constexpr std::int32_t kFeedSound = 20001;
 // A refused press.
-constexpr std::int32_t kRefusedSound = 20011;
+constexpr std::int32_t kRefusedSound = 20012;
 // The state of the picture's animator that stands for the figure's attack.
 constexpr std::string_view kFigureAttack = "attack";
 constexpr engine::Vector3 kPortraitScale{0.7575761f, 0.8359463f, 1.0f};

@@ -28,7 +28,7 @@ using Frame = UCharacterChangeElement::eFrame;
 using Screen = UCharacterChangeUI;
 
 constexpr std::int32_t kFeedSound = 20001;
-constexpr std::int32_t kRefusedSound = 20011;
+constexpr std::int32_t kRefusedSound = 20012;
 
 class UCharacterChangeUITest : public testing_support::CharacterScreenFixture
 {
