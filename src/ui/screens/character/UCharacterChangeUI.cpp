@@ -430,6 +430,10 @@ void UCharacterChangeUI::OnChangedCharacterLevel(std::int64_t characterIndex, st
 {
     if (characterIndex != _characterIndex)
         return;
+    // The list shows the level fed just now too, not the one it opened with.
+    for (UCharacterChangeElement* element : _characterChangeElementArr)
+        if (element->CharacterIndex() == characterIndex)
+            element->Enable();
     SetLevelandRedrawRemainedEXP(level);
     RedrawPassiveSkill(characterIndex, level);
 }

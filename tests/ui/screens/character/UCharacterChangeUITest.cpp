@@ -150,6 +150,8 @@ TEST_F(UCharacterChangeUITest, ATapFeedsOneStoneAndCountsAsALevelUp)
     // 50 experience: level 1 needs 30, level 2 needs 34.
     EXPECT_EQ(Level(1), 2);
     EXPECT_EQ(driver.Text(Select(Screen::kLevelPath)), "Lv.2");
+    EXPECT_EQ(driver.Text(Entry(1) + "/" + std::string(UCharacterChangeElement::kLevelPath)), "Lv2")
+        << "the list too";
     EXPECT_EQ(driver.Text(Select(Screen::kExpPath)), "20/34");
     EXPECT_EQ(driver.Text(Select(Screen::kCostPath)), "2/1");
     EXPECT_EQ(driver.Text(Select(Screen::kOwnedStonesPath)), "2");
