@@ -11,6 +11,7 @@
 #include "ui/hud/UCombatPowerViewerUI.h"
 #include "ui/hud/ULackOfAssetsViewrUI.h"
 #include "ui/hud/UOnlyLetterSlideViewer.h"
+#include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/hud/UPercentInfoUI.h"
 #include "ui/hud/UPercentInfoUIElement.h"
 #include "ui/hud/UPlayerPropertyUI.h"
@@ -30,7 +31,6 @@
 #include "ui/hud/UTooltipElementsUI.h"
 #include "ui/hud/UTooltipSingleInstance.h"
 #include "ui/hud/UTooltipSingleInstanceWithTitle.h"
-#include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/hud/UTooltipUI.h"
 
 void HudComponents::Register()

@@ -47,7 +47,8 @@ void UPassiveTooltipUI::Disable()
 void UPassiveTooltipUI::OnRefresh()
 {
     _lockedDescription->SetText(LocalizingManager::GetLocalizing(kUnlockKey));
-    preferredDescriptionSize = _lockedDescription->GetPreferredValues(engine::ui::Label::kUnlimited, kTextHeight);
+    preferredDescriptionSize =
+        _lockedDescription->GetPreferredValues(engine::ui::Label::kUnlimited, kTextHeight);
     const std::string& all = LocalizingManager::GetLocalizing(kAllCharactersKey);
     _lockedAllCharacterText->SetText(all);
     _unlockedAllCharacterText->SetText(all);
@@ -60,11 +61,13 @@ void UPassiveTooltipUI::EnableLockedLayer(eStatusType stat, float value, int lev
 {
     Refresh();
     _levelText->SetText(fmt::format("LV{}", level));
-    const engine::Vector2 levelSize = _levelText->GetPreferredValues(engine::ui::Label::kUnlimited, kTextHeight);
+    const engine::Vector2 levelSize =
+        _levelText->GetPreferredValues(engine::ui::Label::kUnlimited, kTextHeight);
     _levelBox->SetSizeDelta({levelSize.x + kLevelBoxPadding, kTextHeight});
     const std::string line = StatLine(stat, value);
     _statInfoText->SetText(line);
-    const engine::Vector2 lineSize = _statInfoText->GetPreferredValues(engine::ui::Label::kUnlimited, kTextHeight);
+    const engine::Vector2 lineSize =
+        _statInfoText->GetPreferredValues(engine::ui::Label::kUnlimited, kTextHeight);
     const float width =
         std::max({levelSize.x + preferredDescriptionSize.x, lineSize.x, preferredAllCharacterSize.x});
     Place({width + xAxisGap, levelSize.y + lineSize.y + preferredAllCharacterSize.y + yAxisGap}, anchor);
@@ -73,7 +76,8 @@ void UPassiveTooltipUI::EnableLockedLayer(eStatusType stat, float value, int lev
     Enable();
 }
 
-void UPassiveTooltipUI::EnableUnlockedLayer(eStatusType stat, float value, const engine::RectTransform& anchor)
+void UPassiveTooltipUI::EnableUnlockedLayer(eStatusType stat, float value,
+                                            const engine::RectTransform& anchor)
 {
     Refresh();
     const std::string line = StatLine(stat, value);
@@ -92,7 +96,8 @@ std::string UPassiveTooltipUI::StatLine(eStatusType stat, float value)
 {
     const auto& keys = ClientConst::StatusToLocalizingKey();
     const auto key = keys.find(stat);
-    const std::string name = key == keys.end() ? std::string{} : LocalizingManager::GetLocalizing(key->second);
+    const std::string name =
+        key == keys.end() ? std::string{} : LocalizingManager::GetLocalizing(key->second);
     return LocalizingManager::GetLocalizing(kStatLineKey, name, static_cast<int>(std::round(value)));
 }
 

@@ -227,7 +227,7 @@ void UTooltipUI::EnableLockedPassiveTooltip(eStatusType targetType, float target
 }
 
 void UTooltipUI::EnableUnLockedPassiveTooltip(eStatusType targetType, float targetValue,
-                                             engine::RectTransform& rectTransform)
+                                              engine::RectTransform& rectTransform)
 {
     SetFade(false);
     Enable();

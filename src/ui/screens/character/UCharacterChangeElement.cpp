@@ -28,8 +28,8 @@ T& Require(const engine::GameObject& entry, std::string_view path)
     engine::Transform* child = path.empty() ? &entry.transform() : entry.transform().Find(path);
     T* component = child ? child->gameObject().GetComponent<T>() : nullptr;
     if (!component)
-        throw std::runtime_error(fmt::format("entry '{}': '{}' is missing or lacks the component it needs",
-                                             entry.name(), path));
+        throw std::runtime_error(
+            fmt::format("entry '{}': '{}' is missing or lacks the component it needs", entry.name(), path));
     return *component;
 }
 } // namespace
@@ -38,9 +38,8 @@ void UCharacterChangeElement::Initialize(engine::Delegate<void(std::int64_t)> on
                                          std::int64_t characterIndex)
 {
     if (_borderSpr.size() != static_cast<std::size_t>(eFrame::Count))
-        throw std::runtime_error(
-            fmt::format("entry '{}': 'borderSprites' must name {} frames", gameObject().name(),
-                        static_cast<int>(eFrame::Count)));
+        throw std::runtime_error(fmt::format("entry '{}': 'borderSprites' must name {} frames",
+                                             gameObject().name(), static_cast<int>(eFrame::Count)));
     OnSelectCharacter = onSelectCharacter;
     _characterIndex = characterIndex;
     const std::string contents(kContentsPath);

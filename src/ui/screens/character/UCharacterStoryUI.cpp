@@ -39,8 +39,8 @@ std::string Text(std::int32_t key)
 
 void UCharacterStoryUI::InitReference()
 {
-    Require<engine::ui::Button>(kExitPath)
-        .onClick.Add(engine::Delegate<void()>::Bind<&UCharacterStoryUI::Disable>(*this));
+    Require<engine::ui::Button>(kExitPath).onClick.Add(
+        engine::Delegate<void()>::Bind<&UCharacterStoryUI::Disable>(*this));
     _portrait = &Require<engine::ui::Image>(kPortraitPath);
     _bubbleText = &Require<engine::ui::Label>(kBubblePath);
     _profileName = &Require<engine::ui::Label>("ProfileRect/NameRect/NameTxt");
@@ -66,8 +66,9 @@ void UCharacterStoryUI::InitReference()
     _galleryTitle = &Require<engine::ui::Label>("DetailRect/GalleryRect/titleTag/nameTxt");
     _elements = Child(kGalleryPath).GetComponentsInChildren<UStoryElementUI>(true);
     for (std::size_t i = 0; i < _elements.size(); ++i)
-        _elements[i]->Initialize(engine::Delegate<void(std::int32_t)>::Bind<&UCharacterStoryUI::OnClickedElement>(*this),
-                                 static_cast<std::int32_t>(i));
+        _elements[i]->Initialize(
+            engine::Delegate<void(std::int32_t)>::Bind<&UCharacterStoryUI::OnClickedElement>(*this),
+            static_cast<std::int32_t>(i));
 }
 
 void UCharacterStoryUI::Enable(std::int64_t characterIndex)
@@ -140,8 +141,9 @@ void UCharacterStoryUI::RedrawNarration(std::int32_t entry)
         return;
     // A story with fewer lines than pictures repeats its last line.
     const auto& lines = story->Narrationkeys;
-    _bubbleText->SetText(lines.empty() ? std::string{}
-                                       : Text(lines[std::min(static_cast<std::size_t>(entry), lines.size() - 1)]));
+    _bubbleText->SetText(lines.empty()
+                             ? std::string{}
+                             : Text(lines[std::min(static_cast<std::size_t>(entry), lines.size() - 1)]));
     const auto* stories = DataManager::Find<StoryTable>();
     _portrait->SetSprite(stories->GetPortraitArray(story->Index)[static_cast<std::size_t>(entry)]);
 }

@@ -46,11 +46,13 @@ protected:
 
     UCharacterChangeUI& SelectScreen()
     {
-        return *dynamic_cast<UCharacterChangeUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::CharacterChange));
+        return *dynamic_cast<UCharacterChangeUI*>(
+            UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::CharacterChange));
     }
     UCharacterStoryUI& StoryScreen()
     {
-        return *dynamic_cast<UCharacterStoryUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::CharacterStory));
+        return *dynamic_cast<UCharacterStoryUI*>(
+            UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::CharacterStory));
     }
 
     // The character tab from the menu bar, then its change button.

@@ -37,7 +37,9 @@ protected:
     bool Cornered(int i) const { return driver.Find(Gallery(i) + "/Img_Cornor")->activeSelf(); }
     std::string Portrait() const
     {
-        return driver.Find(Story(UCharacterStoryUI::kPortraitPath))->GetComponent<engine::ui::Image>()->sprite();
+        return driver.Find(Story(UCharacterStoryUI::kPortraitPath))
+            ->GetComponent<engine::ui::Image>()
+            ->sprite();
     }
     static const StoryTable& Stories() { return *DataManager::Find<StoryTable>(); }
 };
@@ -62,7 +64,8 @@ TEST_F(UCharacterStoryUITest, TheGalleryOpensWithTheCharactersLevel)
         for (int i = 0; i < 4; ++i)
         {
             EXPECT_EQ(Unlocked(i), i < c.unlocked) << "level " << c.level << ", entry " << i;
-            EXPECT_EQ(driver.IsInteractable(Gallery(i)), i < c.unlocked) << "level " << c.level << ", entry " << i;
+            EXPECT_EQ(driver.IsInteractable(Gallery(i)), i < c.unlocked)
+                << "level " << c.level << ", entry " << i;
         }
         ASSERT_TRUE(driver.Click(Story(UCharacterStoryUI::kExitPath)));
         ASSERT_TRUE(driver.Click(Select(UCharacterChangeUI::kExitPath)));
@@ -98,7 +101,9 @@ TEST_F(UCharacterStoryUITest, AnUnlockedEntryShowsItsPictureAndReopeningStartsOn
     OpenStory(3);
     const auto& portraits = Stories().GetPortraitArray(3);
     EXPECT_EQ(Portrait(), portraits[0]);
-    EXPECT_EQ(driver.Find(Story(UCharacterStoryUI::kPortraitPath))->GetComponent<engine::RectTransform>()->sizeDelta(),
+    EXPECT_EQ(driver.Find(Story(UCharacterStoryUI::kPortraitPath))
+                  ->GetComponent<engine::RectTransform>()
+                  ->sizeDelta(),
               (engine::Vector2{900.0f, 1200.0f}));
     ASSERT_TRUE(driver.Click(Gallery(2)));
     EXPECT_EQ(StoryScreen().SelectedEntry(), 2);
@@ -120,17 +125,23 @@ TEST_F(UCharacterStoryUITest, TheProfileAndTheStoryComeFromTheStoryTable)
     Own(4, 10);
     OpenStory(4);
     const Data::StoryData& story = *Stories().Item(4);
-    EXPECT_EQ(driver.Text(Story("ProfileRect/NameRect/NameTxt")), LocalizingManager::GetLocalizing(story.NameKey));
+    EXPECT_EQ(driver.Text(Story("ProfileRect/NameRect/NameTxt")),
+              LocalizingManager::GetLocalizing(story.NameKey));
     EXPECT_EQ(driver.Text(Story("ProfileRect/descriptionRect/agevalue")), std::to_string(story.Age));
-    EXPECT_EQ(driver.Text(Story("ProfileRect/descriptionRect/clubvalue")), std::to_string(story.Height) + "cm");
-    EXPECT_EQ(driver.Text(Story("ProfileRect/descriptionRect/habitvalue")), LocalizingManager::GetLocalizing(story.Habit));
+    EXPECT_EQ(driver.Text(Story("ProfileRect/descriptionRect/clubvalue")),
+              std::to_string(story.Height) + "cm");
+    EXPECT_EQ(driver.Text(Story("ProfileRect/descriptionRect/habitvalue")),
+              LocalizingManager::GetLocalizing(story.Habit));
     EXPECT_EQ(driver.Text(Story("DetailRect/ProfileRect/gradeTxt")),
-              LocalizingManager::GetLocalizing(465, story.Grade) + " / " + LocalizingManager::GetLocalizing(story.TypeKey));
+              LocalizingManager::GetLocalizing(465, story.Grade) + " / " +
+                  LocalizingManager::GetLocalizing(story.TypeKey));
     // The scroll holds the whole story and a margin below it.
     const std::string text = Story(std::string(UCharacterStoryUI::kStoryContentPath) + "/InfoTxt");
     EXPECT_EQ(driver.Text(text), LocalizingManager::GetLocalizing(story.StoryKey));
-    const auto& content = *driver.Find(Story(UCharacterStoryUI::kStoryContentPath))->GetComponent<engine::RectTransform>();
-    const float height = driver.Find(text)->GetComponent<engine::ui::Label>()->GetPreferredValues(content.sizeDelta().x).y;
+    const auto& content =
+        *driver.Find(Story(UCharacterStoryUI::kStoryContentPath))->GetComponent<engine::RectTransform>();
+    const float height =
+        driver.Find(text)->GetComponent<engine::ui::Label>()->GetPreferredValues(content.sizeDelta().x).y;
     EXPECT_GT(height, 0.0f);
     EXPECT_FLOAT_EQ(content.sizeDelta().y, height + 100.0f);
     EXPECT_EQ(sounds.played.back(), 20003);
