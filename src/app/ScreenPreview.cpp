@@ -11,7 +11,12 @@ namespace
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
-    static const std::map<std::string, std::vector<std::string>> screens = {};
+    static const std::map<std::string, std::vector<std::string>> screens = {
+        {"idle-reward", {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward"}},
+        {"idle-bonus",
+         {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward",
+          "UIManager/GameUI/USafeArea/UIdleRewardUI/RewardLayer/Btn_Bonus"}},
+    };
     return screens;
 }
 
