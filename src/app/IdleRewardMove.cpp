@@ -1,6 +1,9 @@
 #include "app/IdleRewardMove.h"
 
 #include "app/HeadlessTapper.h"
+#include "core/TimeManager.h"
+#include "engine/Input.h"
+#include "ui/framework/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +24,10 @@ const std::string kBonusResultExit = kSafe + "UResultUI/IdleRewardResult/Btn_Exi
 constexpr int kTapFrames = 4;
 // An ad that has not paid by then is not coming (no ad ready, or ads are off).
 constexpr int kAdFrames = 180;
+// The top bar offers the reward after this much idle time.
+constexpr double kOfferSeconds = 600.0;
+// Frames for a close by the back key to take effect.
+constexpr int kBackKeyFrames = 10;
 } // namespace
 
 bool IdleRewardMove::Tap(HeadlessTapper& tapper, const std::string& path)
@@ -76,7 +83,17 @@ bool IdleRewardMove::Step(HeadlessTapper& tapper)
         }
         return true;
     }
-    return Tap(tapper, kIdleButton);
+    if (Tap(tapper, kIdleButton))
+        return true;
+    // Offered but covered (a defeat's result waits for its tap): closed first, as a player would.
+    if (TimeManager::HasInstance() && TimeManager::Instance().IdleTime() > kOfferSeconds &&
+        UIManager::HasInstance() && UIManager::Instance().IsPossibleClosePopup())
+    {
+        engine::Input::BackKey();
+        wait_ = kBackKeyFrames;
+        return true;
+    }
+    return false;
 }
 
 std::string IdleRewardMove::Summary() const

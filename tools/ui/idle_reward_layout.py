@@ -19,6 +19,7 @@ BOTTOM = ([0.5, 0], [0.5, 0])
 COLUMNS = 5
 CELL = 300
 GAP = 30
+PAD = 40
 
 
 def name_tag(width):
@@ -40,9 +41,11 @@ def gold_text():
     ])
 
 
-def item_layer(pos, height):
-    """A vertical scroll of grade tiles, five to a row; the first tile is the trait points'."""
-    width = COLUMNS * CELL + (COLUMNS - 1) * GAP + 180
+def item_layer(pos, rows, margin):
+    """A vertical scroll of grade tiles, five to a row, `rows` in sight; the first tile is the trait
+    points'."""
+    width = COLUMNS * CELL + (COLUMNS - 1) * GAP + 2 * margin
+    height = rows * CELL + (rows - 1) * GAP + 2 * PAD + 40
     return box("RewardItemLayer", TOP, pos, (width, height), pivot=(0.5, 1), components=[
         image("Sprite/UI/Panel_Dark", sliced=True),
         {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport", "horizontal": False,
@@ -54,7 +57,7 @@ def item_layer(pos, height):
                 {"type": "GridLayoutGroup", "fields": {
                     "cellSize": [CELL, CELL], "spacing": [GAP, GAP], "constraint": "FixedColumnCount",
                     "constraintCount": COLUMNS, "childAlignment": "UpperCenter",
-                    "padding": {"left": 0, "right": 0, "top": 40, "bottom": 40}}},
+                    "padding": {"left": 0, "right": 0, "top": PAD, "bottom": PAD}}},
                 {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
             ], [ref(TILE, "TraitSprite", active=False)]),
         ]),
@@ -72,16 +75,16 @@ def captioned(b, left_inset):
 
 
 def reward_layer():
-    return frame("RewardLayer", at([0.5, 0.5], [0, 60], [2100, 2800]), [
+    return frame("RewardLayer", at([0.5, 0.5], [0, 60], [2200, 2170]), [
         name_tag(1500),
         text("Text_Time", rect([0, 1], [1, 1], [0.5, 1], [0, -340], [-200, 130]), font=BODY, color=TEXT),
-        box("RewardGoldLayer", TOP, (0, -500), (1800, 360), pivot=(0.5, 1),
+        box("RewardGoldLayer", TOP, (0, -500), (1800, 340), pivot=(0.5, 1),
             components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
             gold_text(),
             text("Text_RewardPerMinute", rect([0, 0], [1, 0], [0.5, 0], [0, 30], [-100, 100]), font=SMALL,
                  color=MUTED),
         ]),
-        item_layer((0, -900), 1330),
+        item_layer((0, -900), 2, 90),
         captioned(switch_button("Btn_Bonus", at([0.5, 0], [-470, 110], [820, 250], [0.5, 0]), caption="",
                                 children=[ad_badge()]), 160),
         button("Btn_Get", at([0.5, 0], [470, 110], [820, 250], [0.5, 0]), caption=""),
@@ -92,11 +95,11 @@ def bonus_layer():
     get = captioned(button("Btn_Get", at([0.5, 0], [0, 110], [1100, 250], [0.5, 0]), caption="",
                            children=[ad_badge()]), 160)
     return node("BonusLayer", stretch(), [image(color=DIALOG_SCRIM, raycast=True), {"type": "BonusRect"}], [
-        frame("Background", at([0.5, 0.5], [0, 60], [2000, 2300]), [
+        frame("Background", at([0.5, 0.5], [0, 60], [1900, 1950]), [
             name_tag(1300),
-            box("RewardGoldLayer", TOP, (0, -360), (1700, 260), pivot=(0.5, 1),
+            box("RewardGoldLayer", TOP, (0, -360), (1660, 260), pivot=(0.5, 1),
                 components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[gold_text()]),
-            item_layer((0, -680), 1000),
+            item_layer((0, -680), 2, 70),
             get,
             node("Btn_Exit", at([1, 1], [-40, -40], [200, 200]), [image("Sprite/UI/Close", raycast=True),
                                                                   {"type": "Button"}]),
