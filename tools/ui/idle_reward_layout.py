@@ -95,7 +95,7 @@ def bonus_layer():
     get = captioned(button("Btn_Get", at([0.5, 0], [0, 110], [1100, 250], [0.5, 0]), caption="",
                            children=[ad_badge()]), 160)
     return node("BonusLayer", stretch(), [image(color=DIALOG_SCRIM, raycast=True), {"type": "BonusRect"}], [
-        frame("Background", at([0.5, 0.5], [0, 60], [1900, 1950]), [
+        frame("Background", at([0.5, 0.5], [0, 85], [1900, 2000]), [
             name_tag(1300),
             box("RewardGoldLayer", TOP, (0, -360), (1660, 260), pivot=(0.5, 1),
                 components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[gold_text()]),
