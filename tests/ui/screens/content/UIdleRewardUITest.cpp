@@ -254,7 +254,7 @@ TEST_F(UIdleRewardUITest, TheGoldCountsUpOverThirtyOneFramesAndTheTilesPopInOneA
     EXPECT_TRUE(view.TraitTile().gameObject().activeSelf());
     EXPECT_EQ(driver.Text(Popup("RewardLayer/RewardItemLayer/Viewport/Content/TraitSprite/Text_Count")),
               DigitExtension::ToCurrencyStringZeroPoint(10.0));
-    // Ten draws, one a ten minutes, counted per distinct piece of equipment.
+    // Ten draws, one every ten minutes, counted per distinct equipment row.
     const auto tiles = ItemTiles(view);
     ASSERT_FALSE(tiles.empty());
     int drawn = 0;
