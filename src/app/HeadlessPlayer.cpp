@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/CharacterChangeMove.h"
+#include "app/IdleRewardMove.h"
 #include "engine/Time.h"
 
 namespace app
@@ -9,6 +10,7 @@ namespace app
 HeadlessPlayer HeadlessPlayer::Standard()
 {
     HeadlessPlayer player;
+    player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
     return player;
 }

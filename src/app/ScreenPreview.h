@@ -21,7 +21,7 @@ public:
     explicit ScreenPreview(const std::string& name);
 
     // Before each frame from the lead on: taps each of the screen's buttons once, in order, as soon
-    // as a tap would reach it.
+    // as a tap would reach it; until the first lands, a popup in its way is closed by the back key.
     void Step();
     // Every tap was made.
     bool Done() const { return next_ >= taps_.size(); }
@@ -29,6 +29,7 @@ public:
 private:
     std::vector<std::string> taps_;
     std::size_t next_ = 0;
+    int backWait_ = 0;
     HeadlessTapper tapper_{{}};
 };
 

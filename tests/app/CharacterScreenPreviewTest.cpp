@@ -11,7 +11,7 @@ namespace
 // the tutorial of a later stage still locks.
 TEST(CharacterScreenPreview, ANewRecordsScreenshotOpensTheCharacterScreens)
 {
-    for (const char* screen : {"character_select", "character_story"})
+    for (const char* screen : {"character-select", "character-story"})
     {
         testing_support::TempDir folder;
         const std::string png = (folder.Path() / "shot.png").string();

@@ -20,6 +20,7 @@ import build_results  # noqa: E402
 import character_layouts  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
+import idle_reward_layout  # noqa: E402
 import uikit  # noqa: E402
 
 # (script, its build, its update of the localisation table)
@@ -30,6 +31,7 @@ SCRIPTS = [
     ("tools/ui/build_results.py", build_results.build, build_results.update_texts),
     ("tools/ui/character_layouts.py", character_layouts.build, character_layouts.update_texts),
     ("tools/content/boot_templates.py", boot_templates.build, None),
+    ("tools/ui/idle_reward_layout.py", idle_reward_layout.build, idle_reward_layout.update_texts),
 ]
 
 

@@ -47,7 +47,7 @@ SCREENS = [
     ("DialogueUI", "UI/Hud/Dialogue"),
     ("UToolTipUI", "UI/Hud/Tooltip"),  # hud_layouts.py
     ("UBlessUI", "UI/Popups/Bless"),
-    ("UIdleRewardUI", "UI/Popups/IdleReward"),
+    ("UIdleRewardUI", "UI/Popups/IdleReward"),  # idle_reward_layout.py
     ("UadPopupUI", "UI/Popups/AdPopup"),
     ("UDellaPopupUI", "UI/Popups/DellaPopup"),
     ("UMerryPopupUI", "UI/Popups/MerryPopup"),
@@ -87,7 +87,7 @@ TABS = [
 ]
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
-PLACEHOLDER_POPUPS = ["UBlessUI", "UIdleRewardUI", "UadPopupUI", "UDellaPopupUI",
+PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
                       "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UDailyRewardADUI"]
