@@ -1,5 +1,6 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/CharacterChangeMove.h"
 #include "app/IdleRewardMove.h"
 #include "engine/Time.h"
 
@@ -10,6 +11,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
 {
     HeadlessPlayer player;
     player.Add(std::make_unique<IdleRewardMove>());
+    player.Add(std::make_unique<CharacterChangeMove>());
     return player;
 }
 

@@ -90,7 +90,8 @@ bool HeadlessTapper::CanTap(std::string_view path)
 
 bool HeadlessTapper::TapNow(std::string_view path)
 {
-    if (down_ || !CanTap(path))
+    // A press in the frame of the last release would not be seen as a new tap.
+    if (down_ || wait_ > 0 || !CanTap(path))
         return false;
     const engine::Vector2 at = CenterOf(*Find(path));
     x_ = at.x;

@@ -35,6 +35,7 @@
 #include "ui/hud/FieldUIComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/results/ResultComponents.h"
+#include "ui/screens/character/CharacterScreenComponents.h"
 #include "ui/screens/content/events/BonusRect.h"
 #include "ui/screens/content/events/UIdleRewardUI.h"
 
@@ -158,4 +159,5 @@ void FrameworkComponents::Register()
     // The HUD's screens and the result overlay sit in the same canvas template.
     HudComponents::Register();
     ResultComponents::Register();
+    CharacterScreenComponents::Register();
 }

@@ -362,6 +362,7 @@ TEST_F(UIdleRewardUITest, TheBonusPaysSixHoursOnceAnHourThroughTheSimulatedAd)
     ASSERT_NO_FATAL_FAILURE(OpenFromTheBar());
     EXPECT_TRUE(driver.IsInteractable(Popup("RewardLayer/Btn_Bonus")));
     EXPECT_EQ(Save().IdleBonusRewardDate(), Now()) << "showing the offer starts its next hour";
+    const int overlayPlace = driver.Find(Safe("UResultUI"))->transform().GetSiblingIndex();
 
     ASSERT_TRUE(driver.Click(Popup("RewardLayer/Btn_Bonus")));
     EXPECT_EQ(driver.Text(Bonus("NameTag/Text_Subject")), "Bonus Reward");
@@ -388,8 +389,7 @@ TEST_F(UIdleRewardUITest, TheBonusPaysSixHoursOnceAnHourThroughTheSimulatedAd)
 
     ASSERT_TRUE(driver.Click(BonusResult("Btn_Exit")));
     EXPECT_FALSE(driver.IsVisible(Popup("BonusLayer"))) << "closing the result closes the panel";
-    EXPECT_EQ(driver.Find(Safe("UResultUI"))->transform().GetSiblingIndex(),
-              static_cast<int>(GameUI::Row::Result) - 1)
+    EXPECT_EQ(driver.Find(Safe("UResultUI"))->transform().GetSiblingIndex(), overlayPlace)
         << "the overlay is back in its place among the screens";
     ASSERT_TRUE(driver.Click(Popup("RewardLayer/Btn_Get")));
     EXPECT_EQ(Save().IdleRewardDate(), idleDate + minutes{20});
