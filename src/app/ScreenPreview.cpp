@@ -1,5 +1,13 @@
 #include "app/ScreenPreview.h"
 
+#include "data/GuideTable.h"
+#include "data/loader/DataManager.h"
+#include "flow/GuideManager.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+
+#include <algorithm>
 #include <map>
 
 namespace app
@@ -11,8 +19,50 @@ namespace
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
-    static const std::map<std::string, std::vector<std::string>> screens = {};
+    static const std::string menu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
+    static const std::string store = "UIManager/GameUI/USafeArea/UMainUI/StoreRect/";
+    static const std::map<std::string, std::vector<std::string>> screens = {
+        {"store", {menu + "Btn_Store"}},
+        {"store-package", {menu + "Btn_Store", store + "Tabs/Btn_Package"}},
+        {"store-daily", {menu + "Btn_Store", store + "Tabs/Btn_Periodic"}},
+        {"store-weekly", {menu + "Btn_Store", store + "Tabs/Btn_Periodic", store + "Tabs/Btn_Weekly"}},
+        {"store-currency", {menu + "Btn_Store", store + "Tabs/Btn_Currency"}},
+        {"store-odds", {menu + "Btn_Store", store + "SummonContents/Viewport/Content/SkillSummon/Icon_Highlight"}},
+        {"store-payment",
+         {menu + "Btn_Store", store + "Tabs/Btn_Currency", store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
+    };
     return screens;
+}
+
+// A fresh run is far from the tutorial step that unlocks most buttons: the preview's player is one
+// who played that far, so the guides up to the one that locks `tap` count as done.
+void PlayThroughTheTutorialTo(const std::string& tap)
+{
+    const auto* table = DataManager::Find<GuideTable>();
+    if (table == nullptr || !GuideManager::HasInstance() || !Player::SnapshotDataProperty().HasData())
+        return;
+    GuideManager& guides = GuideManager::Instance();
+    const std::vector<std::int32_t> pending = guides.PendingGuides();
+    const auto locks = [&](std::int32_t key)
+    {
+        const auto guide = table->GetGuideData().find(key);
+        if (guide == table->GetGuideData().end())
+            return false;
+        for (const std::string& path : guide->second.ActiveButtonPath)
+            if (!path.empty() && tap.ends_with(path))
+                return true;
+        return false;
+    };
+    const auto locking = std::ranges::find_if(pending, locks);
+    if (locking == pending.end())
+        return;
+    for (const std::int32_t key : pending)
+    {
+        if (key > *locking)
+            break;
+        GuideManager::SetCompletedGuide(Player::Data(), key);
+        guides.OnCompleteGuide(key);
+    }
 }
 
 } // namespace
@@ -38,7 +88,11 @@ void ScreenPreview::Step()
     if (tapper_.Taps() > before)
         ++next_;
     else if (next_ < taps_.size())
+    {
+        if (!HeadlessTapper::CanTap(taps_[next_]))
+            PlayThroughTheTutorialTo(taps_[next_]);
         tapper_.TapNow(taps_[next_]);
+    }
 }
 
 } // namespace app

@@ -19,6 +19,7 @@ import build_bar_layouts  # noqa: E402
 import build_results  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
+import store_layout  # noqa: E402
 import uikit  # noqa: E402
 
 # (script, its build, its update of the localisation table)
@@ -28,6 +29,7 @@ SCRIPTS = [
     ("tools/ui/hud_layouts.py", hud_layouts.build, hud_layouts.update_texts),
     ("tools/ui/build_results.py", build_results.build, build_results.update_texts),
     ("tools/content/boot_templates.py", boot_templates.build, None),
+    ("tools/ui/store_layout.py", store_layout.build, store_layout.update_texts),
 ]
 
 
