@@ -95,6 +95,7 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const services
         },
         config_.store);
     payments_ = std::make_unique<services::LocalPaymentProvider>(*db_, config_.payments);
+    payments_->SetConfirmation(confirmation_);
     if (config_.remoteConfigFile.empty())
         remoteConfig_ = std::make_unique<services::JsonRemoteConfig>();
     else if (!(remoteConfig_ = services::JsonRemoteConfig::Load(

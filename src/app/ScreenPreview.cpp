@@ -27,9 +27,11 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"store-daily", {menu + "Btn_Store", store + "Tabs/Btn_Periodic"}},
         {"store-weekly", {menu + "Btn_Store", store + "Tabs/Btn_Periodic", store + "Tabs/Btn_Weekly"}},
         {"store-currency", {menu + "Btn_Store", store + "Tabs/Btn_Currency"}},
-        {"store-odds", {menu + "Btn_Store", store + "SummonContents/Viewport/Content/SkillSummon/Icon_Highlight"}},
+        {"store-odds",
+         {menu + "Btn_Store", store + "SummonContents/Viewport/Content/SkillSummon/Icon_Highlight"}},
         {"store-payment",
-         {menu + "Btn_Store", store + "Tabs/Btn_Currency", store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
+         {menu + "Btn_Store", store + "Tabs/Btn_Currency",
+          store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
     };
     return screens;
 }
