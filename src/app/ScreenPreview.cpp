@@ -88,7 +88,12 @@ void ScreenPreview::Step()
     const int before = tapper_.Taps();
     tapper_.Step();
     if (tapper_.Taps() > before)
+    {
         ++next_;
+        settle_ = kSettleFrames;
+    }
+    else if (settle_ > 0)
+        --settle_;
     else if (next_ < taps_.size())
     {
         if (!HeadlessTapper::CanTap(taps_[next_]))

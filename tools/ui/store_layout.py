@@ -111,20 +111,20 @@ def goods_layer(slots, r, cell=(250, 290), columns=3, width=None):
         node(f"Slot{i + 1}", at([0.5, 0.5], [0, 0], list(cell)),
              [image("Sprite/UI/Panel_Dark", sliced=True, raycast=True), {"type": "Button"}], [
                  box("Icon", ([0.5, 1], [0.5, 1]), (0, -20), (170, 170), pivot=(0.5, 1), components=[image()]),
-                 txt("Text_Amount", ([0, 0], [1, 0]), (0, 16), (-16, 80), pivot=(0.5, 0), text="", font=CAPTION,
-                          color=WHITE, wrap=False),
+                 txt("Text_Amount", ([0, 0], [1, 0]), (0, 10), (-16, 104), pivot=(0.5, 0), text="", font=44,
+                     color=WHITE),
              ]) for i in range(slots)])
 
 
 def ribbon(name, label_name, r):
     return box(name, r[0], r[1], r[2], pivot=r[3], components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
-        txt(label_name, STRETCH, (0, 0), (-20, 0), text="", font=CAPTION, color=INK, outline=False, wrap=False)])
+        txt(label_name, STRETCH, (0, 0), (-20, 0), text="", font=48, color=GOLD, wrap=False)])
 
 
 # ---- the shell ----
 
-def tab_button(name, x, width, dot, active=True):
-    children = [txt("Text", STRETCH, (0, 0), (-30, -20), text="", font=SMALL, color=TEXT, wrap=False)]
+def tab_button(name, x, width, dot, active=True, font=SMALL):
+    children = [txt("Text", STRETCH, (0, 0), (-30, -20), text="", font=font, color=TEXT, wrap=False)]
     if dot:
         children.append(red_dot())
     b = switch_button(name, at([0, 1], [x, 0], [width, 190], [0, 1]), on="Sprite/UI/Tab_Selected",
@@ -138,7 +138,8 @@ def tab_button(name, x, width, dot, active=True):
 
 def shell():
     tabs = [tab_button(name, 20 + 470 * i, 450, dot) for i, (name, dot) in enumerate(TABS)]
-    periodic = [tab_button(name, 960 + 470 * i, 450, dot, active=False) for i, (name, dot) in enumerate(PERIODIC_TABS)]
+    periodic = [tab_button(name, 960 + 470 * i, 450, dot, active=False, font=64)
+                for i, (name, dot) in enumerate(PERIODIC_TABS)]
     for b in periodic:
         b["rect"]["anchoredPosition"] = [b["rect"]["anchoredPosition"][0], -200]
         b["rect"]["sizeDelta"] = [450, 160]
@@ -279,8 +280,8 @@ def package_card(index, name):
     ], [
         box("Image_Title", ([0, 1], [1, 1]), (0, -30), (-60, 120), pivot=(0.5, 1), children=[
             txt("Text_Title", STRETCH, text="", font=SMALL, color=GOLD, wrap=False)]),
-        goods_layer(goods, placed(([0, 1], [1, 1]), (0, -160), (-60, 470), (0.5, 1)), cell=(240, 225)),
-        box("Image_TextBalloon", ([0, 1], [1, 1]), (0, -640), (-70, 150), pivot=(0.5, 1),
+        goods_layer(goods, placed(([0, 1], [1, 1]), (0, -160), (-60, 420), (0.5, 1)), cell=(220, 200)),
+        box("Image_TextBalloon", ([0, 1], [1, 1]), (0, -590), (-70, 130), pivot=(0.5, 1),
             components=[image("Sprite/UI/Panel", sliced=True)], children=[
                 txt("Text_Description", STRETCH, (0, 0), (-40, -16), text="", font=48, color=INK,
                     outline=False)]),
@@ -288,7 +289,7 @@ def package_card(index, name):
             txt("Text_Period", STRETCH, text="", font=CAPTION, color=MUTED, wrap=False)]),
         box("Image_PurchasedCount", ([0, 0], [1, 0]), (0, 245), (-70, 70), pivot=(0.5, 0), children=[
             txt("Text_PurchasedCount", STRETCH, text="", font=CAPTION, color=TEXT, wrap=False)]),
-        ribbon("SalesMark", "Text (TMP)", (([1, 1], [1, 1]), (-10, 30), (300, 100), (1, 1))),
+        ribbon("SalesMark", "Text (TMP)", (([0.5, 1], [0.5, 1]), (0, 40), (420, 70), (0.5, 1))),
         price_button("Btn_Purchasing", at([0.5, 0], [0, 30], [620, 200], [0.5, 0])),
     ])
 
@@ -336,22 +337,22 @@ def asset_card(index, name, r):
                     columns=max(goods, 1), width=840),
         box("LeftCount", ([0, 0], [1, 0]), (0, 205), (-80, 70), pivot=(0.5, 0), children=[
             txt("Text_Count", STRETCH, text="", font=CAPTION, color=TEXT, wrap=False)]),
-        ribbon("SalesMark", "Text_Sales", (([1, 1], [1, 1]), (-10, 30), (280, 90), (1, 1))),
+        ribbon("SalesMark", "Text_Sales", (([0.5, 1], [0.5, 1]), (0, 36), (380, 60), (0.5, 1))),
         price_button("Btn_Purchasing", at([0.5, 0], [0, 20], [560, 180], [0.5, 0])),
     ])
 
 
 def free_gem(r):
     buy = switch_button("Btn_Purchasing", at([0.5, 0], [0, 20], [560, 180], [0.5, 0]), children=[
-        txt("Text_Button", CENTER, (0, 8), (330, 100), text="", font=BODY, color=INK, outline=False, wrap=False),
+        txt("Text_Button", CENTER, (0, 8), (380, 150), text="", font=BODY, color=INK, outline=False, wrap=False),
         box("AD_Icon", ([0, 0.5], [0, 0.5]), (40, 0), (110, 110), pivot=(0, 0.5), components=[image(AD_ICON)]),
         red_dot(),
     ])
     buy["components"].append({"type": "UAttentionButton"})
     return node("FreeGem", r, [
         image("Sprite/UI/Panel_Dark", sliced=True, raycast=True),
-        {"type": "UStoreFreeGemLayer", "fields": {"buttonTextPos": [60, 0], "adTextSize": [330, 100],
-                                                  "freeTextSize": [330, 100]}},
+        {"type": "UStoreFreeGemLayer", "fields": {"buttonTextPos": [60, 0], "adTextSize": [330, 150],
+                                                  "freeTextSize": [380, 150]}},
     ], [
         box("TitleTag", ([0, 1], [1, 1]), (0, -20), (-60, 110), pivot=(0.5, 1), children=[
             txt("Text_Name", STRETCH, text="", font=64, color=GOLD, wrap=False)]),
@@ -387,16 +388,15 @@ def gem_pack(index, r):
     ], [
         box("Img_NameTag", ([0, 1], [1, 1]), (0, -20), (-60, 110), pivot=(0.5, 1), children=[
             txt("Text_Title", STRETCH, text="", font=64, color=GOLD, wrap=False)]),
-        node("Outline_img", at([0.5, 1], [0, -140], [240, 240], [0.5, 1]),
+        node("Outline_img", at([0.5, 1], [0, -140], [200, 200], [0.5, 1]),
              [image("Sprite/UI/Panel", sliced=True, raycast=True), {"type": "Button"}], [
                  box("Icon", STRETCH, (0, 0), (-40, -40), components=[image(GEM_ICON)])]),
-        txt("Text_Count", ([0, 0], [1, 0]), (0, 215), (-80, 90), pivot=(0.5, 0), text="", font=BODY, color=SKY,
+        txt("Text_Count", ([0, 0], [1, 0]), (0, 205), (-80, 110), pivot=(0.5, 0), text="", font=SMALL, color=SKY,
             wrap=False),
-        box("FirstPurchase", ([0, 0], [0, 0]), (10, 330), (380, 90), pivot=(0, 0),
+        box("FirstPurchase", ([0.5, 0], [0.5, 0]), (0, 318), (600, 80), pivot=(0.5, 0),
             components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
-                txt("Text_First", STRETCH, (0, 0), (-20, 0), text="", font=44, color=INK, outline=False,
-                    wrap=False)]),
-        ribbon("SalesMark", "Text_Sales", (([1, 1], [1, 1]), (-10, 30), (280, 90), (1, 1))),
+                txt("Text_First", STRETCH, (0, 0), (-20, 0), text="", font=46, color=GOLD, wrap=False)]),
+        ribbon("SalesMark", "Text_Sales", (([0.5, 1], [0.5, 1]), (0, 36), (380, 60), (0.5, 1))),
         price_button("Btn_RequestPurchase", at([0.5, 0], [0, 20], [560, 180], [0.5, 0]), switch=False),
     ])
 
