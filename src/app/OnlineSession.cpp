@@ -157,8 +157,8 @@ std::string OnlineSession::RemoteString(const std::string& key) const
 
 std::string OnlineSession::Describe(const SnapshotData& data)
 {
-    return fmt::format("stage {} with {:.0f} gold (saved {})", data.CurrentStageIndex(), data.Gold(),
-                       SnapshotDocument::DateText(data.CommitDate()));
+    return fmt::format("stage {} with {:.0f} gold and {} gems (saved {})", data.CurrentStageIndex(),
+                       data.Gold(), data.Gem(), SnapshotDocument::DateText(data.CommitDate()));
 }
 
 void OnlineSession::DescribeStart(bool resumed)

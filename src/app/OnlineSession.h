@@ -76,7 +76,7 @@ public:
 
 private:
     void DescribeStart(bool resumed);
-    // Where a record stands: stage, gold and the date it was saved.
+    // Where a record stands: stage, gold, gems and the date it was saved.
     static std::string Describe(const SnapshotData& data);
     // Prints a line for each acknowledged save write (the kill test reads them).
     void ReportSaves(NetworkManager& network);

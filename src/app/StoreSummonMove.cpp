@@ -4,7 +4,10 @@
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UMainUI.h"
 #include "ui/screens/store/UStoreSummonElement.h"
+#include "ui/screens/store/UStoreUI.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -59,6 +62,15 @@ std::string StoreSummonMove::Choice(std::int64_t& cost)
                        large ? UStoreSummonElement::kLarge : UStoreSummonElement::kSmall);
 }
 
+bool StoreSummonMove::Sliding()
+{
+    if (!UIManager::HasInstance() || UIManager::Instance().Main() == nullptr)
+        return false;
+    const auto* store =
+        dynamic_cast<const UStoreUI*>(UIManager::Instance().Main()->GetSubUI(UMainUI::eSubUI::Store));
+    return store != nullptr && store->IsSliding();
+}
+
 bool StoreSummonMove::Tap(HeadlessTapper& tapper, const std::string& path)
 {
     if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
@@ -95,6 +107,9 @@ bool StoreSummonMove::Step(HeadlessTapper& tapper)
         next(Phase::Opening);
         return true;
     case Phase::Opening:
+        // A button that still slides is not where the finger lands.
+        if (Sliding())
+            return true;
         // The summon tab first, when the store opened on another.
         if (!HeadlessTapper::CanTap(kFirstOdds))
         {
@@ -118,7 +133,12 @@ bool StoreSummonMove::Step(HeadlessTapper& tapper)
     }
     case Phase::Result:
         if (!Tap(tapper, kResultExit))
+        {
+            // The tap missed (nothing was taken): again.
+            if (Player::Data().Gem() == gemsBefore_)
+                next(Phase::Summoning);
             return true;
+        }
         if (const std::int64_t spent = gemsBefore_ - Player::Data().Gem(); spent > 0)
         {
             gemsSpent_ += spent;

@@ -28,6 +28,8 @@ private:
     };
     // The card path of the kind to summon now; empty when none can be.
     static std::string Choice(std::int64_t& cost);
+    // The store slides in or out.
+    static bool Sliding();
     // Taps `path` once it can be reached; false while it cannot.
     bool Tap(HeadlessTapper& tapper, const std::string& path);
 
