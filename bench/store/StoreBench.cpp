@@ -83,6 +83,8 @@ void BM_StoreOpenOnSummonTab(benchmark::State& state)
         run.Main().SetSubUI(UMainUI::eSubUI::Store);
         run.Frames(1);
         state.PauseTiming();
+        if (!run.Store().IsActive())
+            state.SkipWithError("the store did not open");
         run.Store().DisableWithoutAnimation();
         run.Main().SetSubUI(UMainUI::eSubUI::None);
         run.Frames(1);
@@ -106,6 +108,8 @@ void BM_LargeSummonToFirstTile(benchmark::State& state)
         run.Card().OnClickSummon(UStoreSummonElement::kLargeCost, UStoreSummonElement::kLargeCount);
         run.Frames(1);
         state.PauseTiming();
+        if (Player::Data().Gem() != 0 || !run.Result().IsActive())
+            state.SkipWithError("the summon did not run");
         run.Result().Disable();
         run.Frames(1);
         state.ResumeTiming();

@@ -79,6 +79,8 @@ TEST_F(UStorePeriodicTest, ASoldOutDailyCardKeepsItsOffLookUntilTheDayChanges)
     const std::string card = "DailyGemPackage/";
     EXPECT_EQ(driver.Text(Daily(card + UStoreAssetElement::kLeftCount)), "Purchases left 1/1");
     EXPECT_EQ(driver.Text(Daily(card + UStoreAssetElement::kPrice)), "$0.99");
+    // Coins are minutes of idle gold: two hours, in the one form every store card uses.
+    EXPECT_EQ(driver.Text(Daily(card + "IconLayer/Slot2/Text_Amount")), "2h of gold");
     const std::int64_t gems = Save().Gem();
     Buy(Daily(card + UStoreAssetElement::kBuy));
     EXPECT_EQ(Save().Gem(), gems + 60);
