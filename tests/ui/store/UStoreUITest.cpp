@@ -83,6 +83,15 @@ TEST_F(UStoreUITest, ExitClosesAtOnceAndTheStoreReopensOnItsLastTab)
     EXPECT_EQ(driver.Text(Store(UStoreUI::kGem)), "77");
 }
 
+TEST_F(UStoreUITest, TheBackKeyClosesTheStoreAtOnce)
+{
+    OpenStore();
+    driver.BackKey();
+    Frames(1);
+    EXPECT_FALSE(driver.Find(Store())->activeSelf());
+    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::None);
+}
+
 TEST_F(UStoreUITest, TheMenuButtonSlidesTheStoreOutAndItOpensAgainFromTheRight)
 {
     OpenStore();
