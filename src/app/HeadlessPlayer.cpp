@@ -2,6 +2,7 @@
 
 #include "app/CharacterChangeMove.h"
 #include "app/IdleRewardMove.h"
+#include "app/StoreSummonMove.h"
 #include "engine/Time.h"
 
 namespace app
@@ -12,6 +13,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     HeadlessPlayer player;
     player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
+    player.Add(std::make_unique<StoreSummonMove>());
     return player;
 }
 

@@ -96,6 +96,7 @@ bool HeadlessTapper::TapNow(std::string_view path)
     const engine::Vector2 at = CenterOf(*Find(path));
     x_ = at.x;
     y_ = at.y;
+    target_ = path;
     engine::Input::PointerDown(0, at);
     down_ = true;
     return true;
@@ -105,6 +106,13 @@ void HeadlessTapper::Step()
 {
     if (down_)
     {
+        // A finger lifts where the button is now: a panel that still slides carries it along.
+        if (engine::GameObject* target = Find(target_))
+        {
+            const engine::Vector2 at = CenterOf(*target);
+            x_ = at.x;
+            y_ = at.y;
+        }
         engine::Input::PointerUp(0, {x_, y_});
         down_ = false;
         ++taps_;

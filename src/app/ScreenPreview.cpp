@@ -1,15 +1,16 @@
 #include "app/ScreenPreview.h"
 
-#include "engine/GameObject.h"
+#include "data/GuideTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Input.h"
-#include "engine/Transform.h"
-#include "ui/framework/GameUI.h"
+#include "flow/GuideManager.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
-#include "ui/hud/GuideButtons.h"
-#include "ui/hud/GuideLockHook.h"
 
+#include <algorithm>
 #include <map>
-#include <string_view>
 
 namespace app
 {
@@ -17,7 +18,6 @@ namespace app
 namespace
 {
 
-constexpr std::string_view kGameUI = "UIManager/GameUI/";
 constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Character";
 constexpr const char* kChangeCharacter =
     "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_ChangeCharacter";
@@ -28,6 +28,8 @@ constexpr int kBackKeyFrames = 10;
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
+    static const std::string menu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
+    static const std::string store = "UIManager/GameUI/USafeArea/UMainUI/StoreRect/";
     static const std::map<std::string, std::vector<std::string>> screens = {
         {"character-select", {kCharacterTab, kChangeCharacter}},
         {"character-story", {kCharacterTab, kChangeCharacter, kStory}},
@@ -35,19 +37,49 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"idle-bonus",
          {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward",
           "UIManager/GameUI/USafeArea/UIdleRewardUI/RewardLayer/Btn_Bonus"}},
+        {"store", {menu + "Btn_Store"}},
+        {"store-package", {menu + "Btn_Store", store + "Tabs/Btn_Package"}},
+        {"store-daily", {menu + "Btn_Store", store + "Tabs/Btn_Periodic"}},
+        {"store-weekly", {menu + "Btn_Store", store + "Tabs/Btn_Periodic", store + "Tabs/Btn_Weekly"}},
+        {"store-currency", {menu + "Btn_Store", store + "Tabs/Btn_Currency"}},
+        {"store-odds",
+         {menu + "Btn_Store", store + "SummonContents/Viewport/Content/SkillSummon/Icon_Highlight"}},
+        {"store-payment",
+         {menu + "Btn_Store", store + "Tabs/Btn_Currency",
+          store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
     };
     return screens;
 }
 
-void UnlockForItsGuide(std::string_view path)
+// A fresh run is far from the tutorial step that unlocks most buttons: the preview's player is one
+// who played that far, so the guides up to the one that locks `tap` count as done.
+void PlayThroughTheTutorialTo(const std::string& tap)
 {
-    if (!path.starts_with(kGameUI) || !UIManager::HasInstance() || !UIManager::Instance().GameUIRoot())
+    const auto* table = DataManager::Find<GuideTable>();
+    if (table == nullptr || !GuideManager::HasInstance() || !Player::SnapshotDataProperty().HasData())
         return;
-    const std::string below(path.substr(kGameUI.size()));
-    const engine::Transform* found = UIManager::Instance().GameUIRoot()->transform().Find(below);
-    const auto* hook = found ? found->gameObject().GetComponent<GuideLockHook>() : nullptr;
-    if (hook && hook->enabled())
-        GuideButtons().UnlockButton(below);
+    GuideManager& guides = GuideManager::Instance();
+    const std::vector<std::int32_t> pending = guides.PendingGuides();
+    const auto locks = [&](std::int32_t key)
+    {
+        const auto guide = table->GetGuideData().find(key);
+        if (guide == table->GetGuideData().end())
+            return false;
+        for (const std::string& path : guide->second.ActiveButtonPath)
+            if (!path.empty() && tap.ends_with(path))
+                return true;
+        return false;
+    };
+    const auto locking = std::ranges::find_if(pending, locks);
+    if (locking == pending.end())
+        return;
+    for (const std::int32_t key : pending)
+    {
+        if (key > *locking)
+            break;
+        GuideManager::SetCompletedGuide(Player::Data(), key);
+        guides.OnCompleteGuide(key);
+    }
 }
 
 } // namespace
@@ -73,12 +105,16 @@ void ScreenPreview::Step()
     if (backWait_ > 0)
         --backWait_;
     if (tapper_.Taps() > before)
+    {
         ++next_;
+        settle_ = kSettleFrames;
+    }
+    else if (settle_ > 0)
+        --settle_;
     else if (next_ < taps_.size())
     {
-        // A button that a tutorial of a later stage still locks (the character tab's) opens as it
-        // does once that tutorial has run: the picture is of the screen, not of the tutorial.
-        UnlockForItsGuide(taps_[next_]);
+        if (!HeadlessTapper::CanTap(taps_[next_]))
+            PlayThroughTheTutorialTo(taps_[next_]);
         if (!tapper_.TapNow(taps_[next_]) && next_ == 0 && backWait_ == 0 && UIManager::HasInstance() &&
             UIManager::Instance().IsPossibleClosePopup())
         {

@@ -16,6 +16,8 @@ class ScreenPreview
 public:
     // Frames before the run's end at which the taps begin: every slide has ended by the last one.
     static constexpr std::int64_t kLeadFrames = 120;
+    // Frames after a tap before the next: the screen it opened has slid in.
+    static constexpr int kSettleFrames = 24;
 
     static std::vector<std::string> Names();
     explicit ScreenPreview(const std::string& name);
@@ -30,6 +32,7 @@ private:
     std::vector<std::string> taps_;
     std::size_t next_ = 0;
     int backWait_ = 0;
+    int settle_ = 0;
     HeadlessTapper tapper_{{}};
 };
 

@@ -102,6 +102,8 @@ CHARACTER_CHANGE = {
         {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],
         [text("Text", color=INK, outline=False)]),
 }
+# Tabs that other scripts write.
+BUILT_TABS = {"StoreRect"}  # store_layout.py
 # Layers still to come that show nothing yet.
 PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
 
@@ -208,6 +210,8 @@ def build():
     for name in PLACEHOLDER_LAYERS:
         files[f"Templates/{paths[name]}.json"] = placeholder_layer(name)
     for name, path in TABS:
+        if name in BUILT_TABS:
+            continue
         # The status tab shows the quest panel until the status screen comes.
         extra = [ref("UI/Rows/QuestRect", r=at([0.5, 0.5], [0, -1080], [1500, 300]))] if name == "StatusButtonRect" \
             else []

@@ -38,6 +38,7 @@
 #include "ui/screens/character/CharacterScreenComponents.h"
 #include "ui/screens/content/events/BonusRect.h"
 #include "ui/screens/content/events/UIdleRewardUI.h"
+#include "ui/screens/store/StoreComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -160,4 +161,5 @@ void FrameworkComponents::Register()
     HudComponents::Register();
     ResultComponents::Register();
     CharacterScreenComponents::Register();
+    StoreComponents::Register();
 }
