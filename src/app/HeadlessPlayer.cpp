@@ -1,5 +1,6 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/StatusUpgradeMove.h"
 #include "engine/Time.h"
 
 namespace app
@@ -8,6 +9,7 @@ namespace app
 HeadlessPlayer HeadlessPlayer::Standard()
 {
     HeadlessPlayer player;
+    player.Add(std::make_unique<StatusUpgradeMove>());
     return player;
 }
 

@@ -11,7 +11,9 @@ namespace
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
-    static const std::map<std::string, std::vector<std::string>> screens = {};
+    static const std::map<std::string, std::vector<std::string>> screens = {
+        {"status", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Status"}},
+    };
     return screens;
 }
 

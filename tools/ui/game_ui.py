@@ -84,6 +84,9 @@ TABS = [
     ("DailyQuestRect", "UI/Screens/DailyQuest"),
 ]
 
+# Tabs that other scripts write: (child name, its writer).
+OWN_SCRIPT_TABS = {"StatusButtonRect": "status_layout.py"}
+
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UCharacterChangeUI", "UBlessUI", "UIdleRewardUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
@@ -93,7 +96,7 @@ PLACEHOLDER_POPUPS = ["UCharacterChangeUI", "UBlessUI", "UIdleRewardUI", "UadPop
 PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
 
 
-def placeholder(name, panel_size, sounds, shaded, children=()):
+def placeholder(name, panel_size, sounds, shaded):
     comps = [image(color=POPUP_SCRIM, raycast=True)] if shaded else []
     comps.append({"type": "UPlaceholderUI", "fields": {"openSound": sounds[0], "closeSound": sounds[1]}})
     return node(name, stretch(), comps, [
@@ -103,7 +106,6 @@ def placeholder(name, panel_size, sounds, shaded, children=()):
             node("Btn_Close", at([1, 1], [-40, -40], [200, 200]),
                  [image("Sprite/UI/Close", raycast=True), {"type": "Button"}]),
         ]),
-        *children,
     ], active=False)
 
 
@@ -116,9 +118,9 @@ def placeholder_layer(name):
                 active=False)
 
 
-def tab(name, children=()):
+def tab(name):
     """A tab of the main panel still to come: its frame fills the panel; it sounds only on closing."""
-    return placeholder(name, [1800, 2600], (False, True), False, children)
+    return placeholder(name, [1800, 2600], (False, True), False)
 
 
 def main_panel():
@@ -194,10 +196,8 @@ def build():
     for name in PLACEHOLDER_LAYERS:
         files[f"Templates/{paths[name]}.json"] = placeholder_layer(name)
     for name, path in TABS:
-        # The status tab shows the quest panel until the status screen comes.
-        extra = [ref("UI/Rows/QuestRect", r=at([0.5, 0.5], [0, -1080], [1500, 300]))] if name == "StatusButtonRect" \
-            else []
-        files[f"Templates/{path}.json"] = tab(name, extra)
+        if name not in OWN_SCRIPT_TABS:
+            files[f"Templates/{path}.json"] = tab(name)
     files["Templates/UI/Hud/SpineGUIContainer.json"] = node("USpineGUIContainer", stretch(),
                                                             [{"type": "USpineGUIContainer"}], active=False)
     files["Templates/UI/Hud/SafeAreaField.json"] = node("USafeAreaFieldUI", stretch(), [{"type": "USafeAreaFieldUI"}])

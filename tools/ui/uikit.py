@@ -206,6 +206,23 @@ def localized(updates):
     return table
 
 
+def put_texts(table, texts):
+    """The localisation table with the rows of `texts` ({key: five texts}) replaced where they are and
+    added at the end where they are not; other rows stay."""
+    lines = table.split("\r\n")
+    done = set()
+    for i, line in enumerate(lines):
+        key = line.split(",", 1)[0]
+        if key.isdigit() and int(key) in texts:
+            lines[i] = ",".join([key] + list(texts[int(key)]))
+            done.add(int(key))
+    for key in sorted(set(texts) - done):
+        lines.append(",".join([str(key)] + list(texts[key])))
+    for row in texts.values():
+        assert all("," not in t and "\"" not in t for t in row), row
+    return "\r\n".join(lines)
+
+
 def main(build, script, texts=None):
     """The command line of a layout script: writes what build() returns (and its rows of the
     localisation table), or with --check fails when a committed file differs from it."""

@@ -35,6 +35,8 @@
 #include "ui/hud/FieldUIComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/results/ResultComponents.h"
+#include "ui/screens/character/UStatusButtonElement.h"
+#include "ui/screens/character/UStatusUI.h"
 
 #include <nlohmann/json.hpp>
 
@@ -141,6 +143,11 @@ void FrameworkComponents::Register()
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+    ComponentRegistry::Register<UStatusUI>("UStatusUI");
+    ComponentRegistry::Register<UStatusButtonElement>("UStatusButtonElement")
+        .Field("onOffCoinSprites", &UStatusButtonElement::_onOffCoinSprites)
+        .Field("onOffButtonSprites", &UStatusButtonElement::_onOffButtonSprites)
+        .Field("max", &UStatusButtonElement::_maxPath);
     FieldUIComponents::Register();
     // The HUD's screens and the result overlay sit in the same canvas template.
     HudComponents::Register();
