@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectComponents.h"
 #include "battle/effects/EffectManager.h"
 #include "data/StatusTable.h"
 #include "data/loader/DataManager.h"
@@ -31,6 +32,7 @@ protected:
 
     StatusScreenFixture()
     {
+        RegisterEffectComponents();
         hero_ = &engine::GameObject::Create("Hero");
         hero_->transform().SetPosition({2.0f, -1.0f, 0.0f});
         Player::SetPlayerCharacter(&hero_->transform());

@@ -78,7 +78,9 @@ TEST_F(UStatusButtonElementTest, AHoldBuysStepsThatGrowTheLongerItLasts)
         EXPECT_GT(held, 0.5f);
         EXPECT_EQ(steps[i].second, held > 1.5f ? 2 : 1);
         if (i > 0)
+        {
             EXPECT_EQ(steps[i].first - steps[i - 1].first, 3) << "every third frame";
+        }
     }
     EXPECT_EQ(Level(eStatusType::AttackDamage), before + 20 + 10 * 2) << "the release bought nothing";
     EXPECT_EQ(powerChanges, 1);

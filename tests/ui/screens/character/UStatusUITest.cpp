@@ -5,10 +5,12 @@
 #include "engine/Connection.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "ui/framework/UMenuButtonUI.h"
 #include "ui/hud/HudLink.h"
 #include "ui/hud/USlideNotificationViewer.h"
 #include "ui/screens/character/StatusScreenFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -30,7 +32,7 @@ protected:
     }
 };
 
-// The slide in and out accelerates: open after 11 frames at 60 fps (dt·n(n+1)/2 ≥ 1), hidden
+// The slide in and out accelerates: open 11 frames after the tap at 60 fps (dt·n(n+1)/2 ≥ 1), hidden
 // after 8 on the way out (dt·n(n+1) ≥ 1); the exit closes the screen and the bar's highlight.
 TEST_F(UStatusUITest, TheMenuOpensTheScreenThatSlidesInFromTheRightAndTheExitSlidesItOut)
 {
@@ -42,9 +44,10 @@ TEST_F(UStatusUITest, TheMenuOpensTheScreenThatSlidesInFromTheRightAndTheExitSli
     ASSERT_TRUE(driver.Click(Menu("Btn_Status")));
     EXPECT_EQ(UIManager::Instance().Main()->SubUI(), eSubUI::Status);
     EXPECT_EQ(Played(UISound::Open), 1);
-    // The click's frame made the first step.
-    int frames = 1;
-    std::vector<float> xs{rect.anchoredPosition().x};
+    // The click's frame shows it a width to the right; its steps come with the frames after.
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().x, closed);
+    int frames = 0;
+    std::vector<float> xs;
     while (rect.anchoredPosition().x != open && frames < 60)
     {
         Frames(1);
@@ -98,16 +101,26 @@ TEST_F(UStatusUITest, ATapOnTheAttackButtonBuysALevelWithItsFeedback)
         << "the power follows its change";
 }
 
-// A row still at level 0 draws its level, value and price like any other.
-TEST_F(UStatusUITest, ARowAtLevelZeroIsDrawn)
+// Each open row draws its level, value and price from the table on opening, its first level
+// included (the template's labels are empty).
+TEST_F(UStatusUITest, EachOpenRowShowsItsLevelValueAndPriceOnOpening)
 {
-    Save().SetHP(0);
+    Save().SetHP(7);
     OpenStatus();
-    EXPECT_EQ(driver.Text(Row(eStatusType::HP, "Text_Level")), "Lv 0");
-    EXPECT_EQ(driver.Text(Row(eStatusType::HP, "Text_Explanation")),
-              DigitExtension::ToCurrencyString(Table().GetValue(eStatusType::HP, 0)));
-    EXPECT_EQ(driver.Text(Row(eStatusType::HP, "Button/Text_Gold")),
-              DigitExtension::ToCurrencyString(Table().GetGold(eStatusType::HP, 0)));
+    for (int i = 0; i < 6; ++i)
+    {
+        const auto stat = static_cast<eStatusType>(i);
+        SCOPED_TRACE(i);
+        const std::int64_t level = Level(stat);
+        const double value = Table().GetValue(stat, level);
+        const bool twoDecimals = stat == eStatusType::AttackSpeed || stat == eStatusType::CriticalProbability;
+        EXPECT_EQ(driver.Text(Row(stat, "Text_Level")), "Lv " + std::to_string(level));
+        EXPECT_EQ(driver.Text(Row(stat, "Text_Explanation")),
+                  twoDecimals ? fmt::format("{:.2f}", value) : DigitExtension::ToCurrencyString(value));
+        EXPECT_EQ(driver.Text(Row(stat, "Button/Text_Gold")),
+                  DigitExtension::ToCurrencyString(Table().GetGold(stat, level)));
+    }
+    EXPECT_EQ(driver.Text(Row(eStatusType::HP, "Text_Level")), "Lv 7");
 }
 
 TEST_F(UStatusUITest, ARowAtItsMaximumShowsMaxAndSitsAtTheBottom)
@@ -168,19 +181,19 @@ TEST_F(UStatusUITest, AHeldRowHoldsTheListStillAndClosingTheScreenEndsTheHold)
     int powerChanges = 0;
     const engine::Connection power =
         Player::ChangeCombatPowerEvent().Connect([&](double, double) { ++powerChanges; });
-    ASSERT_TRUE(driver.Press(Button(eStatusType::HP)));
+    ASSERT_TRUE(driver.Press(Button(eStatusType::AttackDamage)));
     EXPECT_FALSE(List().enabled()) << "the list takes no drag under the finger";
     Frames(60);
-    ASSERT_GT(Level(eStatusType::HP), 1);
+    ASSERT_GT(Level(eStatusType::AttackDamage), 1);
     EXPECT_EQ(powerChanges, 0) << "the power waits for the end of the hold";
     driver.BackKey();
-    EXPECT_FALSE(Element(eStatusType::HP).IsDown());
+    EXPECT_FALSE(Element(eStatusType::AttackDamage).IsDown());
     EXPECT_TRUE(List().enabled());
     EXPECT_EQ(powerChanges, 1);
-    const std::int64_t level = Level(eStatusType::HP);
+    const std::int64_t level = Level(eStatusType::AttackDamage);
     Frames(30);
     driver.Release();
-    EXPECT_EQ(Level(eStatusType::HP), level) << "the hold is over";
+    EXPECT_EQ(Level(eStatusType::AttackDamage), level) << "the hold is over";
 }
 
 // While the first quests ask for a stat, the quest's hand points at that row and the list
