@@ -2,6 +2,8 @@
 
 #include "app/HeadlessTapper.h"
 #include "data/QuestData.h"
+#include "data/StageData.h"
+#include "data/StageTable.h"
 #include "data/StatusTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
@@ -184,7 +186,11 @@ bool StatusUpgradeMove::Step(HeadlessTapper& tapper)
     switch (phase_)
     {
     case Phase::Idle:
-        if (!Choice() || OpenScreen() != eSubUI::None)
+        if (OpenScreen() != eSubUI::None)
+            return false;
+        if (ChallengeBoss(tapper))
+            return true;
+        if (!Choice())
             return false;
         if (tapper.TapNow(kStatusButton) || ClearTheWay(tapper))
         {
@@ -231,7 +237,6 @@ bool StatusUpgradeMove::Step(HeadlessTapper& tapper)
         if (OpenScreen() == eSubUI::None)
         {
             phase_ = Phase::Idle;
-            ChallengeBoss(tapper);
             return false;
         }
         if (tapper.TapNow(fmt::format("{}{}", kScreen, UStatusUI::kExitPath)))
@@ -300,12 +305,20 @@ bool StatusUpgradeMove::ScrollTo(eStatusType stat)
     return true;
 }
 
-void StatusUpgradeMove::ChallengeBoss(HeadlessTapper& tapper)
+bool StatusUpgradeMove::ChallengeBoss(HeadlessTapper& tapper)
 {
+    const Data::StageData* stage = DataManager::Get<StageTable>().Item(Player::Data().CurrentStageIndex());
+    if (stage == nullptr)
+        return false;
     const double fight = Fight(Levels());
-    if (fight < lastChallenge_ * kChallengeGrowth || !tapper.TapNow(kBossButton))
-        return;
+    // The fight the boss met, whoever started it.
+    if (stage->StageType == eStageType::Boss)
+        lastChallenge_ = fight;
+    if (stage->StageType != eStageType::Loop || fight < lastChallenge_ * kChallengeGrowth ||
+        !tapper.TapNow(kBossButton))
+        return false;
     lastChallenge_ = fight;
+    return true;
 }
 
 void StatusUpgradeMove::Count()

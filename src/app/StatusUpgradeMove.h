@@ -44,9 +44,9 @@ private:
     // The list brought to the row when its button is scrolled out of sight; false when it cannot be.
     bool ScrollTo(eStatusType stat);
     void Count();
-    // On a loop stage, the boss that beat the hero once the levels bought since the last try made
-    // it enough stronger.
-    void ChallengeBoss(HeadlessTapper& tapper);
+    // On a loop stage, the boss that beat the hero once the levels bought since it last fought
+    // the boss made it enough stronger; true when it tapped.
+    bool ChallengeBoss(HeadlessTapper& tapper);
 
     Phase phase_ = Phase::Idle;
     // Frames left to wait for the last tap's effect, and the frames a phase has waited in all.
@@ -58,7 +58,7 @@ private:
     int misses_ = 0;
     int scrolls_ = 0;
     std::array<std::int64_t, 8> bought_{};
-    // The fight (of the stats' table values) at the last challenge of a boss.
+    // The fight (of the stats' table values) when the hero last fought a boss.
     double lastChallenge_ = 0.0;
 };
 
