@@ -13,7 +13,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (BODY, CLEAR, GOLD, INK, LARGE, MUTED, SMALL, TEXT, TITLE, at, box, frame,  # noqa: E402
+from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, SMALL, TEXT, TITLE, at, box, frame,  # noqa: E402
                    image, label, main, node, placed, put_texts, rect, ref, stretch, text)
 
 # The rows below the list's content, in the order of eStatusType AttackDamage to TripleShot.
@@ -31,19 +31,19 @@ TEXTS = {
     247: ("최대", "MAX", "MAX", "已滿", "已满"),
     1136: ("더블샷", "Double Shot", "ダブルショット", "雙重射擊", "双重射击"),
     1137: ("트리플샷", "Triple Shot", "トリプルショット", "三重射擊", "三重射击"),
-    1148: ("공격 속도 최대 시 해제", "Unlocks at max Attack Speed", "攻撃速度MAXで解放", "攻擊速度達上限後解鎖",
-           "攻击速度达上限后解锁"),
-    1149: ("더블샷 최대 시 해제", "Unlocks at max Double Shot", "ダブルショットMAXで解放", "雙重射擊達上限後解鎖",
-           "双重射击达上限后解锁"),
+    1148: ("공격 속도 최대 시 해제", "Unlocks at max Attack Speed", "攻撃速度MAXで解放", "攻擊速度滿級解鎖",
+           "攻击速度满级解锁"),
+    1149: ("더블샷 최대 시 해제", "Unlocks at max Double Shot", "ダブルショットMAXで解放", "雙重射擊滿級解鎖",
+           "双重射击满级解锁"),
 }
 
 
 def row(locked):
     """One stat's row: name, level and value on the left, the buy button (or MAX) on the right."""
-    cover = [box("BlockBG", ([0.42, 0], [1, 1]), (-15, 0), (-30, -30), components=[
-        image("Sprite/UI/Panel", sliced=True, raycast=True)], children=[
-        node("Img_Lock", at([0, 0.5], [40, 0], [110, 110], [0, 0.5]), [image("Sprite/UI/Lock")]),
-        text("Text", rect([0, 0], [1, 1], [0.5, 0.5], [85, 0], [-230, -20]), font=SMALL, color=MUTED),
+    cover = [node("BlockBG", at([1, 0.5], [-30, 0], [660, 220], [1, 0.5]), [
+        image("Sprite/UI/Panel", sliced=True, raycast=True)], [
+        node("Img_Lock", at([0, 0.5], [25, 0], [90, 90], [0, 0.5]), [image("Sprite/UI/Lock")]),
+        text("Text", rect([0, 0], [1, 1], [0.5, 0.5], [55, 0], [-150, -20]), font=CAPTION, color=MUTED),
     ], active=False)] if locked else []
     return node("Row", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, ROW_HEIGHT]), [
         image("Sprite/UI/Panel_Dark", sliced=True),
@@ -65,8 +65,11 @@ def row(locked):
                 "states": [{"name": s, "length": 0.1} for s in ("Normal", "Pressed", "Selecting", "Selected")],
                 "transitions": [{"trigger": s, "to": s} for s in ("Normal", "Pressed", "Selecting", "Selected")]}},
         ], [
-            text("Text_Upgrade", rect([0, 0.5], [1, 1], [0.5, 0.5], [0, -5], [-40, 0]), font=SMALL, color=INK,
+            text("Text_Upgrade", rect([0, 0.5], [1, 1], [0.5, 0.5], [0, 2], [-40, 0]), font=SMALL, color=INK,
                  outline=False, wrap=False),
+            # A dark strip under the price keeps it and the coin readable on the button's face.
+            box("Price_BG", ([0, 0], [1, 0.5]), (0, 14), (-70, -22), components=[image("Sprite/UI/Panel_Dark",
+                                                                                      sliced=True)]),
             box("Text_Gold", ([0, 0], [1, 0.5]), (95, 12), (-230, 0), components=[label("", SMALL, TEXT, "Left",
                                                                                    wrap=False)],
                 children=[node("Img_Coin", at([0, 0.5], [-15, 0], [80, 80], [1, 0.5]), [image("Sprite/UI/Gold")])]),
