@@ -39,17 +39,25 @@ protected:
 
 TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap)
 {
-    const std::pair<const char*, const char*> buttons[] = {{"Btn_Status", "StatusButtonRect"},
-                                                           {"Btn_Character", "CharacterRect"},
-                                                           {"Btn_Partner", "PartnerRect"},
-                                                           {"Btn_BattleContents", "BattleContentsRect"},
-                                                           {"Btn_ExtensionContents", "ExtensionContentsRect"},
-                                                           {"Btn_Store", "StoreRect"},
-                                                           {"Btn_Collection", "EncyclopediaRect"},
-                                                           {"Btn_Post", "PostRect"},
-                                                           {"Btn_Option", "OptionRect"},
-                                                           {"Btn_Quest", "DailyQuestRect"}};
-    for (const auto& [button, screen] : buttons)
+    struct Case
+    {
+        const char* button;
+        const char* screen;
+        // The status screen slides out, silently, for eight frames; the others close at once with
+        // their own sound before the panel's.
+        bool slides = false;
+    };
+    const Case cases[] = {{"Btn_Status", "StatusButtonRect", true},
+                          {"Btn_Character", "CharacterRect"},
+                          {"Btn_Partner", "PartnerRect"},
+                          {"Btn_BattleContents", "BattleContentsRect"},
+                          {"Btn_ExtensionContents", "ExtensionContentsRect"},
+                          {"Btn_Store", "StoreRect"},
+                          {"Btn_Collection", "EncyclopediaRect"},
+                          {"Btn_Post", "PostRect"},
+                          {"Btn_Option", "OptionRect"},
+                          {"Btn_Quest", "DailyQuestRect"}};
+    for (const auto& [button, screen, slides] : cases)
     {
         sounds.played.clear();
         seen.clear();
@@ -57,9 +65,13 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         EXPECT_TRUE(Shown(screen)) << button;
         EXPECT_NE(bar->SubUI(), eSubUI::None);
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
+        if (slides)
+            Frames(8);
         EXPECT_FALSE(Shown(screen)) << button;
         // The panel opens; the screen closes, then the panel.
-        EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003, 20002, 20002})) << button;
+        EXPECT_EQ(sounds.played, slides ? (std::vector<std::int32_t>{20003, 20002})
+                                        : (std::vector<std::int32_t>{20003, 20002, 20002}))
+            << button;
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], 0);
         EXPECT_EQ(bar->SubUI(), eSubUI::None);
@@ -80,11 +92,12 @@ TEST_F(UMenuButtonUITest, CharacterOverStatusSwapsScreensWithOneOpenSound)
     sounds.played.clear();
     seen.clear();
     ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
-    EXPECT_FALSE(Shown("StatusButtonRect"));
     EXPECT_TRUE(Shown("CharacterRect"));
+    Frames(8);
+    EXPECT_FALSE(Shown("StatusButtonRect")) << "once it has slid out";
     EXPECT_EQ(seen, (std::vector<int>{2}));
-    EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20002, 20003}))
-        << "the status screen closes, one open";
+    EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003}))
+        << "the status screen slides out silently, one open";
     EXPECT_TRUE(bar->GetButton(eSubUI::Character)->Button() != nullptr);
 }
 
