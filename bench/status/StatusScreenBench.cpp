@@ -43,12 +43,17 @@ public:
     void Frame()
     {
         Update();
-        benchmark::DoNotOptimize(
-            view.drawer().Build(540, 960, engine::Time::realtimeSinceStartup(), 1.0f / 60.0f));
+        Draw();
     }
     // The frame without its draw list: update, routines, late pass, layout.
     void Update() { engine_->RunFrames(1); }
-    // Opens the screen as the menu does and lets its slide finish; or closes it and lets it go.
+    void Draw()
+    {
+        benchmark::DoNotOptimize(
+            view.drawer().Build(540, 960, engine::Time::realtimeSinceStartup(), 1.0f / 60.0f));
+    }
+    // Opens the screen as the menu does, with the frame it opens on; or closes it and lets it slide
+    // out.
     void Open()
     {
         Main().SetSubUI(eSubUI::Status);
@@ -60,6 +65,7 @@ public:
         for (int i = 0; i < 10; ++i)
             Frame();
     }
+    // Frames enough for a slide in to end and what it started to settle.
     void Settle()
     {
         for (int i = 0; i < 15; ++i)
@@ -157,8 +163,7 @@ void BM_StatusOpenIdleUpdate(benchmark::State& state)
         // The interface's own work timed apart from the draw list built for it.
         scene.Update();
         state.PauseTiming();
-        benchmark::DoNotOptimize(
-            scene.view.drawer().Build(540, 960, engine::Time::realtimeSinceStartup(), 1.0f / 60.0f));
+        scene.Draw();
         state.ResumeTiming();
     }
     const auto frames = static_cast<double>(state.iterations());
