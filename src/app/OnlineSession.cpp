@@ -157,8 +157,12 @@ std::string OnlineSession::RemoteString(const std::string& key) const
 
 std::string OnlineSession::Describe(const SnapshotData& data)
 {
-    return fmt::format("stage {} with {:.0f} gold and {} gems (saved {})", data.CurrentStageIndex(),
-                       data.Gold(), data.Gem(), SnapshotDocument::DateText(data.CommitDate()));
+    std::int64_t purchases = 0;
+    for (const auto& [product, count] : data.PurchasingState())
+        purchases += count;
+    return fmt::format("stage {} with {:.0f} gold, {} gems and {} purchases (saved {})",
+                       data.CurrentStageIndex(), data.Gold(), data.Gem(), purchases,
+                       SnapshotDocument::DateText(data.CommitDate()));
 }
 
 void OnlineSession::DescribeStart(bool resumed)

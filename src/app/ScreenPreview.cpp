@@ -31,6 +31,7 @@ const std::map<std::string, std::vector<std::string>>& Screens()
     static const std::string menu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
     static const std::string store = "UIManager/GameUI/USafeArea/UMainUI/StoreRect/";
     static const std::map<std::string, std::vector<std::string>> screens = {
+        {"status", {menu + "Btn_Status"}},
         {"character-select", {kCharacterTab, kChangeCharacter}},
         {"character-story", {kCharacterTab, kChangeCharacter, kStory}},
         {"idle-reward", {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward"}},

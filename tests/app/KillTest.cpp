@@ -145,14 +145,14 @@ TEST(KillTest, ADungeonRewardSurvivesAKillWhileItsPanelShows)
 namespace
 {
 
-// The gems of a "... with G gold and N gems (saved ...)" line; -1 when it has none.
-long long GemsOf(const std::string& line)
+// The purchases of a "... with G gold, N gems and P purchases (saved ...)" line; -1 when it has none.
+long long PurchasesOf(const std::string& line)
 {
-    const auto gems = line.find(" gems (saved ");
-    const auto and_ = line.rfind(" and ", gems);
-    if (gems == std::string::npos || and_ == std::string::npos)
+    const auto purchases = line.find(" purchases (saved ");
+    const auto and_ = line.rfind(" and ", purchases);
+    if (purchases == std::string::npos || and_ == std::string::npos)
         return -1;
-    return std::stoll(line.substr(and_ + 5, gems - and_ - 5));
+    return std::stoll(line.substr(and_ + 5, purchases - and_ - 5));
 }
 
 // A paid store purchase is the player's: killed at any moment after the payment, before or after
@@ -185,7 +185,7 @@ TEST(KillTest, AStorePurchaseIsGrantedOnceWhateverMomentTheGameIsKilled)
                 if (*line == "result produced: purchase")
                     break;
                 if (After(*line, "saved at "))
-                    before = GemsOf(*line);
+                    before = PurchasesOf(*line);
             }
             ASSERT_GE(before, 0) << "a save before the purchase";
             // The payment is in the ledger now; its grant, save and acknowledgment follow.
@@ -195,26 +195,26 @@ TEST(KillTest, AStorePurchaseIsGrantedOnceWhateverMomentTheGameIsKilled)
             }
             game.Kill();
         }
-        // Twice the first gem pack's 100: its first purchase.
-        const long long expected = before + 200;
+        // Counted once, whatever the headless player's moves earn and spend meanwhile.
+        const long long expected = before + 1;
         for (int start = 0; start < 2; ++start)
         {
             GameProcess again(args);
             const auto first = again.FirstAfterBoot();
             ASSERT_TRUE(first) << again.Said();
             ASSERT_TRUE(After(*first, "resumed the saved player at ")) << *first;
-            long long gems = GemsOf(*first);
-            EXPECT_TRUE(gems == before || gems == expected) << *first;
+            long long purchases = PurchasesOf(*first);
+            EXPECT_TRUE(purchases == before || purchases == expected) << *first;
             for (int saves = 0; saves < 2;)
             {
                 const auto line = again.Line(20000);
                 ASSERT_TRUE(line) << "the output stopped";
                 if (!After(*line, "saved at "))
                     continue;
-                gems = GemsOf(*line);
+                purchases = PurchasesOf(*line);
                 ++saves;
             }
-            EXPECT_EQ(gems, expected) << "start " << start;
+            EXPECT_EQ(purchases, expected) << "start " << start;
             again.Kill();
         }
     }

@@ -86,6 +86,9 @@ TABS = [
     ("DailyQuestRect", "UI/Screens/DailyQuest"),
 ]
 
+# Tabs that other scripts write: (child name, its writer).
+BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py"}
+
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
@@ -102,8 +105,6 @@ CHARACTER_CHANGE = {
         {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],
         [text("Text", color=INK, outline=False)]),
 }
-# Tabs that other scripts write.
-BUILT_TABS = {"StoreRect"}  # store_layout.py
 # Layers still to come that show nothing yet.
 PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
 
@@ -212,11 +213,8 @@ def build():
     for name, path in TABS:
         if name in BUILT_TABS:
             continue
-        # The status tab shows the quest panel until the status screen comes.
-        extra = [ref("UI/Rows/QuestRect", r=at([0.5, 0.5], [0, -1080], [1500, 300]))] if name == "StatusButtonRect" \
-            else []
         links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
-        files[f"Templates/{path}.json"] = tab(name, extra + links)
+        files[f"Templates/{path}.json"] = tab(name, links)
     files["Templates/UI/Hud/SpineGUIContainer.json"] = node("USpineGUIContainer", stretch(),
                                                             [{"type": "USpineGUIContainer"}], active=False)
     files["Templates/UI/Hud/SafeAreaField.json"] = node("USafeAreaFieldUI", stretch(), [{"type": "USafeAreaFieldUI"}])
