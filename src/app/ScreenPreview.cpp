@@ -8,10 +8,21 @@ namespace app
 namespace
 {
 
+const std::string kSafe = "UIManager/GameUI/USafeArea/";
+const std::string kMenu = kSafe + "UMenuButtonUI/Layout/";
+const std::string kHub = kSafe + "UMainUI/ExtensionContentsRect/";
+const std::string kPlunder = kHub + "PlunderRect/";
+
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
-    static const std::map<std::string, std::vector<std::string>> screens = {};
+    static const std::map<std::string, std::vector<std::string>> screens = {
+        {"plunder", {kMenu + "Btn_ExtensionContents", kHub + "Plunder/Btn_RectOpen"}},
+        {"plunder-detail",
+         {kMenu + "Btn_ExtensionContents", kHub + "Plunder/Btn_RectOpen", kPlunder + "ElementsItemsRect/Building1/BGButton"}},
+        {"plunder-levels",
+         {kMenu + "Btn_ExtensionContents", kHub + "Plunder/Btn_RectOpen", kPlunder + "EXPRect/InfoButton"}},
+    };
     return screens;
 }
 

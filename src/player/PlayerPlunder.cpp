@@ -96,15 +96,10 @@ std::optional<PlunderIncomeSettlement> PlayerPlunder::SettleAccumulatedIncome(st
             "plunder building {}: last-received date \"{}\" cannot be read; no cycles counted", building,
             date == data.PlunderBuildingLastReceivedDate().end() ? "" : date->second);
 
-    if (seconds < 0)
-    {
-        // The clock is behind the saved date: nothing is counted, and keeping the date keeps the
-        // same hours from being paid twice once the clock is right again.
-        settled.IsStorageFull = settled.Assets >= GetMaxStorage(building);
-        return settled;
-    }
-
-    if (CharacterAt(building) != 0)
+    // A date after now (a clock put right after it ran ahead) counts no cycles and takes nothing
+    // from the piles; the date starts again from now, so the building does not stand idle until
+    // the clock catches up with it.
+    if (seconds > 0 && CharacterAt(building) != 0)
     {
         settled.Cycles =
             static_cast<std::int64_t>(std::trunc(static_cast<double>(seconds) / row->TimePerCycle));
@@ -127,7 +122,7 @@ std::optional<PlunderIncomeSettlement> PlayerPlunder::SettleAccumulatedIncome(st
     if (last && settled.Cycles > 0)
         received = *last + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(
                                static_cast<double>(row->TimePerCycle) * static_cast<double>(settled.Cycles)));
-    else if (last && CharacterAt(building) != 0)
+    else if (last && seconds > 0 && CharacterAt(building) != 0)
         received = *last;
     data.PlunderBuildingLastReceivedDate().insert_or_assign(key, Culture::FormatDateTime(received));
     return settled;

@@ -54,9 +54,9 @@ public:
     // ---- income over time ----
     // Settles a built building's income since its last-received date: with a character there, the
     // whole cycles elapsed add their income and experience, each pile capped (and kept at 0 or
-    // more); without one the time is not counted. The piles and the date (now) are written to the
-    // save together. A clock behind the saved date counts nothing and keeps the date, and a date
-    // that cannot be read counts nothing. None for a building that is not built.
+    // more); without one the time is not counted. The piles and the date are written to the save
+    // together. A saved date after now, or one that cannot be read, counts nothing, keeps the
+    // piles and starts the date again from now. None for a building that is not built.
     std::optional<PlunderIncomeSettlement> SettleAccumulatedIncome(std::int64_t building);
     // Writes a built building's piles as the screen grew them, with the date set back by the seconds
     // already spent in the running cycle, so the next settlement neither counts the screen's cycles

@@ -318,9 +318,14 @@ TEST_F(PlayerPlunderTest, SettlementKeepsThePilesWhenTheDateCannotBeTrusted)
             d.PlunderBuildingAccumulatedAssets().insert_or_assign("5", 10.0);
             d.PlunderBuildingLastReceivedDate().insert_or_assign("5", "not a date");
         });
-    // A clock behind the saved date loses nothing and keeps the date, so no hour is paid twice.
-    EXPECT_DOUBLE_EQ(plunder.SettleAccumulatedIncome(1)->Assets, 10);
-    EXPECT_EQ(Data().PlunderBuildingLastReceivedDate().at("1"), future);
+    // A date after now loses nothing and counts nothing; the building produces again from now.
+    const auto behind = plunder.SettleAccumulatedIncome(1);
+    EXPECT_DOUBLE_EQ(behind->Assets, 10);
+    EXPECT_EQ(behind->Cycles, 0);
+    EXPECT_EQ(behind->GaugeSeconds, 0);
+    EXPECT_EQ(Data().PlunderBuildingLastReceivedDate().at("1"), DateText(world.Now()));
+    world.clock.Advance(61s);
+    EXPECT_EQ(plunder.SettleAccumulatedIncome(1)->Cycles, 1);
 
     EXPECT_DOUBLE_EQ(plunder.SettleAccumulatedIncome(5)->Assets, 10);
     EXPECT_EQ(Data().PlunderBuildingLastReceivedDate().at("5"), DateText(world.Now()));

@@ -84,6 +84,9 @@ TABS = [
     ("DailyQuestRect", "UI/Screens/DailyQuest"),
 ]
 
+# Tabs whose screens other scripts write.
+TABS_BUILT_ELSEWHERE = {"ExtensionContentsRect"}  # plunder_layout.py
+
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UCharacterChangeUI", "UBlessUI", "UIdleRewardUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
@@ -194,6 +197,8 @@ def build():
     for name in PLACEHOLDER_LAYERS:
         files[f"Templates/{paths[name]}.json"] = placeholder_layer(name)
     for name, path in TABS:
+        if name in TABS_BUILT_ELSEWHERE:
+            continue
         # The status tab shows the quest panel until the status screen comes.
         extra = [ref("UI/Rows/QuestRect", r=at([0.5, 0.5], [0, -1080], [1500, 300]))] if name == "StatusButtonRect" \
             else []

@@ -39,17 +39,25 @@ protected:
 
 TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap)
 {
-    const std::pair<const char*, const char*> buttons[] = {{"Btn_Status", "StatusButtonRect"},
-                                                           {"Btn_Character", "CharacterRect"},
-                                                           {"Btn_Partner", "PartnerRect"},
-                                                           {"Btn_BattleContents", "BattleContentsRect"},
-                                                           {"Btn_ExtensionContents", "ExtensionContentsRect"},
-                                                           {"Btn_Store", "StoreRect"},
-                                                           {"Btn_Collection", "EncyclopediaRect"},
-                                                           {"Btn_Post", "PostRect"},
-                                                           {"Btn_Option", "OptionRect"},
-                                                           {"Btn_Quest", "DailyQuestRect"}};
-    for (const auto& [button, screen] : buttons)
+    // The screens still to come close with a sound of their own; the extension hub leaves it to
+    // the panel.
+    struct Row
+    {
+        const char* button;
+        const char* screen;
+        bool ownCloseSound;
+    };
+    const Row buttons[] = {{"Btn_Status", "StatusButtonRect", true},
+                           {"Btn_Character", "CharacterRect", true},
+                           {"Btn_Partner", "PartnerRect", true},
+                           {"Btn_BattleContents", "BattleContentsRect", true},
+                           {"Btn_ExtensionContents", "ExtensionContentsRect", false},
+                           {"Btn_Store", "StoreRect", true},
+                           {"Btn_Collection", "EncyclopediaRect", true},
+                           {"Btn_Post", "PostRect", true},
+                           {"Btn_Option", "OptionRect", true},
+                           {"Btn_Quest", "DailyQuestRect", true}};
+    for (const auto& [button, screen, ownCloseSound] : buttons)
     {
         sounds.played.clear();
         seen.clear();
@@ -59,7 +67,9 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
         EXPECT_FALSE(Shown(screen)) << button;
         // The panel opens; the screen closes, then the panel.
-        EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003, 20002, 20002})) << button;
+        const std::vector<std::int32_t> closing =
+            ownCloseSound ? std::vector<std::int32_t>{20003, 20002, 20002} : std::vector<std::int32_t>{20003, 20002};
+        EXPECT_EQ(sounds.played, closing) << button;
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], 0);
         EXPECT_EQ(bar->SubUI(), eSubUI::None);
