@@ -188,6 +188,9 @@ void UPlunderElementUI::RefreshAccumulatedReward()
     const std::optional<PlunderIncomeSettlement> settled = plunder->SettleAccumulatedIncome(_plunderData->Index);
     if (!settled)
         return;
+    // Boosts bought and plunder levels gained since the last opening count from now on.
+    _maxStorage = plunder->GetMaxStorage(_plunderData->Index);
+    _maxExpStorage = plunder->GetMaxExp(_plunderData->Index);
     // The saved date already carries the part of a cycle under way, so the gauge takes it from the
     // settlement: a gauge kept from before would count that part a second time.
     _elpasedTime = _isInvadable ? settled->GaugeSeconds : 0.0f;
