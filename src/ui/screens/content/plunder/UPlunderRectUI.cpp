@@ -176,7 +176,8 @@ void UPlunderRectUI::Enable()
     RedrawPurchasedState();
     RedrawAssetTexts();
     RedrawPlayerExp();
-    RedrawQuestRect();
+    // The whole quest, as a save loaded since may stand at another one.
+    OnPlunderQuestIndexChanged_UIEvent();
     RedrawGuideCompletedState();
     gameObject().SetActive(true);
 }
