@@ -412,7 +412,7 @@ void UPlunderRectUI::ReceiveAll()
     };
     // The tutorial's silent collection grants every sum of the press, not the bronze alone.
     if (!HasCompletedGuide && sums[0] > 0.0 && sums[0] + Player::Data().TreasureBronze() >= kGuideBronze)
-        plunder->OnIncomeTakenPlaceWithoutResultUI(types, amounts, exp, true, redraw);
+        plunder->OnIncomeTakenPlaceWithoutResultUI(eAssetType::TreasureBronze, sums[0], exp, true, redraw);
     else
         UIManager::Instance().StartCoroutine(
             plunder->OnIncomeTakenPlace(std::move(types), std::move(amounts), exp, true, redraw),
