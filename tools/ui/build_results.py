@@ -250,18 +250,7 @@ TEXTS = {
 
 def update_texts(table):
     """The localisation table with the panels' rows replaced or added; other rows stay."""
-    lines = table.split("\r\n")
-    done = set()
-    for i, line in enumerate(lines):
-        key = line.split(",", 1)[0]
-        if key.isdigit() and int(key) in TEXTS:
-            lines[i] = ",".join([key] + list(TEXTS[int(key)]))
-            done.add(int(key))
-    for key in sorted(set(TEXTS) - done):
-        lines.append(",".join([str(key)] + list(TEXTS[key])))
-    for row in TEXTS.values():
-        assert all("," not in t and "\"" not in t for t in row), row
-    return "\r\n".join(lines)
+    return text_rows(table, TEXTS)
 
 
 def overlay():

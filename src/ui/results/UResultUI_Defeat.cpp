@@ -1,7 +1,5 @@
 #include "ui/results/UResultUI_Defeat.h"
 
-#include "battle/stages/StageManager.h"
-#include "core/TimeManager.h"
 #include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,12 +9,9 @@
 #include "engine/ui/Label.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
-#include "ui/framework/GameUI.h"
+#include "ui/framework/StoreShortcut.h"
 #include "ui/framework/SwitchButton.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
-#include "ui/framework/UMainUI.h"
-#include "ui/hud/UGuideUI.h"
 
 #include <algorithm>
 
@@ -28,7 +23,6 @@ constexpr std::int64_t kTakenLimit = 3;
 constexpr const char* kTier2 = "periodic_tier2_package_01";
 constexpr const char* kTier3 = "periodic_tier3_package_01";
 constexpr const char* kFade = "_FadeAmount";
-constexpr const char* kPackages = "StoreRect/PackageContents/Viewport/Content/Packages/";
 
 engine::ui::Label* FirstText(engine::GameObject& go)
 {
@@ -123,9 +117,7 @@ void UResultUI_Defeat::Disable()
 
 void UResultUI_Defeat::OnClickStore()
 {
-    UMainUI* main = UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
-    if (main)
-        main->SetSubUI(UMainUI::eSubUI::Store);
+    StoreShortcut::Open(StoreTab::Package);
     Disable();
     SnapshotData& data = Player::Data();
     auto& state = data.PurchasingState();
@@ -145,31 +137,7 @@ void UResultUI_Defeat::OnClickStore()
 
 bool UResultUI_Defeat::PackageContents(int MaskIndex, const std::string& PackageName)
 {
-    UMainUI* main = UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
-    if (!main || !main->transform().Find(std::string(kPackages) + PackageName))
-        engine::Log::Error("Target object not found!");
-    auto* guide =
-        UIManager::HasInstance() && UIManager::Instance().GameUIRoot()
-            ? dynamic_cast<UGuideUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::GuidUI))
-            : nullptr;
-    // The battle waits only while a guide is there to be released.
-    if (!guide || !guide->SetMask(MaskIndex, [guide] { ReleaseGuide(*guide); }))
-        return false;
-    guide->Enable();
-    if (StageManager::HasInstance())
-        StageManager::Instance().LockStage = true;
-    if (TimeManager::HasInstance())
-        TimeManager::Instance().IsActiveTimeFlow = false;
-    return true;
-}
-
-void UResultUI_Defeat::ReleaseGuide(UGuideUI& guide)
-{
-    guide.Disable();
-    if (StageManager::HasInstance())
-        StageManager::Instance().LockStage = false;
-    if (TimeManager::HasInstance())
-        TimeManager::Instance().IsActiveTimeFlow = true;
+    return StoreShortcut::OpenWithHighlight(StoreTab::Package, PackageName, MaskIndex);
 }
 
 void UResultUI_Defeat::OnDestroy()

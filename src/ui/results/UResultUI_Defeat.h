@@ -13,7 +13,6 @@ class Image;
 class Label;
 } // namespace engine::ui
 class SwitchButton;
-class UGuideUI;
 
 // The panel after the hero fell: title, three tips and the exit fade in over two seconds; from
 // quest order 16 on a speech bubble offers a package, and its button jumps to the store.
@@ -40,7 +39,6 @@ protected:
 private:
     void OnClickExit();
     void RedrawPackageBubble();
-    static void ReleaseGuide(UGuideUI& guide);
 
     engine::ui::Label* titleText = nullptr;
     engine::ui::Image* mainContentImage = nullptr;

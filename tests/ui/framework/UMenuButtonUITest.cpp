@@ -29,7 +29,12 @@ protected:
         bar = ui.MainMenu();
         changes = main->OnSubUIChanged().Connect([this](eSubUI v) { seen.push_back(static_cast<int>(v)); });
     }
-    bool Shown(const char* sub) { return driver.IsVisible(Safe(std::string("UMainUI/") + sub + "/Panel")); }
+    // A placeholder screen shows its panel; the store is a screen of its own.
+    bool Shown(const char* sub)
+    {
+        const std::string screen = Safe(std::string("UMainUI/") + sub);
+        return driver.IsVisible(driver.Find(screen + "/Panel") ? screen + "/Panel" : screen);
+    }
 
     UMainUI* main = nullptr;
     UMenuButtonUI* bar = nullptr;
@@ -39,8 +44,8 @@ protected:
 
 TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap)
 {
-    // The screens still to come close with a sound of their own; the extension hub leaves it to
-    // the panel.
+    // The screens still to come close with a sound of their own; the store and the extension hub
+    // leave it to the panel.
     struct Row
     {
         const char* button;
@@ -52,7 +57,7 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
                            {"Btn_Partner", "PartnerRect", true},
                            {"Btn_BattleContents", "BattleContentsRect", true},
                            {"Btn_ExtensionContents", "ExtensionContentsRect", false},
-                           {"Btn_Store", "StoreRect", true},
+                           {"Btn_Store", "StoreRect", false},
                            {"Btn_Collection", "EncyclopediaRect", true},
                            {"Btn_Post", "PostRect", true},
                            {"Btn_Option", "OptionRect", true},
@@ -65,10 +70,15 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         EXPECT_TRUE(Shown(screen)) << button;
         EXPECT_NE(bar->SubUI(), eSubUI::None);
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
+        // The store slides out before it hides.
+        const bool store = std::string(button) == "Btn_Store";
+        if (store)
+            Frames(40);
         EXPECT_FALSE(Shown(screen)) << button;
         // The panel opens; the screen closes, then the panel.
-        const std::vector<std::int32_t> closing =
-            ownCloseSound ? std::vector<std::int32_t>{20003, 20002, 20002} : std::vector<std::int32_t>{20003, 20002};
+        const std::vector<std::int32_t> closing = ownCloseSound
+                                                      ? std::vector<std::int32_t>{20003, 20002, 20002}
+                                                      : std::vector<std::int32_t>{20003, 20002};
         EXPECT_EQ(sounds.played, closing) << button;
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], 0);
@@ -81,7 +91,7 @@ TEST_F(UMenuButtonUITest, TheStoreTwiceOpensThenClosesWithOneChangeEach)
     ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
     ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
     EXPECT_EQ(seen, (std::vector<int>{6, 0}));
-    EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003, 20002, 20002}));
+    EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003, 20002}));
 }
 
 TEST_F(UMenuButtonUITest, CharacterOverStatusSwapsScreensWithOneOpenSound)
