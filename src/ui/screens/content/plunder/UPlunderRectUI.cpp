@@ -54,8 +54,8 @@ void SetBadge(engine::ui::Label& badge, const std::string& text)
 {
     badge.SetText(text);
     if (engine::RectTransform* rect = badge.transform().AsRectTransform())
-        rect->SetSizeDelta({badge.GetPreferredValues(text, engine::ui::Label::kUnlimited, kBadgeHeight).x,
-                            kBadgeHeight});
+        rect->SetSizeDelta(
+            {badge.GetPreferredValues(text, engine::ui::Label::kUnlimited, kBadgeHeight).x, kBadgeHeight});
 }
 } // namespace
 
@@ -111,12 +111,13 @@ void UPlunderRectUI::InitReference()
         if (auto* row = items.GetChild(i).gameObject().GetComponent<UPlunderElementUI>())
             _plunderElements.push_back(row);
     if (static_cast<std::int64_t>(_plunderElements.size()) != kBuildingCount)
-        throw std::runtime_error(fmt::format("screen '{}': '{}' holds {} buildings, not {}", gameObject().name(),
-                                             kElementsItemsRect, _plunderElements.size(), kBuildingCount));
+        throw std::runtime_error(fmt::format("screen '{}': '{}' holds {} buildings, not {}",
+                                             gameObject().name(), kElementsItemsRect, _plunderElements.size(),
+                                             kBuildingCount));
     for (std::size_t i = 0; i < _plunderElements.size(); ++i)
-        _plunderElements[i]->Initialize(static_cast<int>(i),
-                                        UPlunderElementUI::ZoomIn::Bind<&UPlunderRectUI::ZoomIn>(*this),
-                                        UPlunderElementUI::Redraw::Bind<&UPlunderRectUI::RedrawAfterCollection>(*this));
+        _plunderElements[i]->Initialize(
+            static_cast<int>(i), UPlunderElementUI::ZoomIn::Bind<&UPlunderRectUI::ZoomIn>(*this),
+            UPlunderElementUI::Redraw::Bind<&UPlunderRectUI::RedrawAfterCollection>(*this));
 
     Subscribe();
     Require<engine::ui::Button>(kInfoButton).onClick.Add([this] { _levelRewardsListUI->Enable(); });
@@ -149,11 +150,13 @@ void UPlunderRectUI::Subscribe()
     _connections.push_back(plunder->OnBuildingQuestCompleted_UIEvent.Connect(
         engine::Delegate<void()>::Bind<&UPlunderRectUI::OnBuildingQuestCompleted>(*this)));
     _connections.push_back(plunder->OnBuildingBecomeAvailableEvent.Connect(
-        engine::Delegate<void(std::int64_t)>::Bind<&UPlunderRectUI::CheckBoughtBuildingAndEnableClickable>(*this)));
+        engine::Delegate<void(std::int64_t)>::Bind<&UPlunderRectUI::CheckBoughtBuildingAndEnableClickable>(
+            *this)));
     _connections.push_back(plunder->OnBuildingStatChanged_UIEvent.Connect(
         engine::Delegate<void()>::Bind<&UPlunderRectUI::OnBuildingStatChanged>(*this)));
     _connections.push_back(plunder->OnCharacterSelectUIEnabled.Connect([this] { _fadeBG->SetActive(true); }));
-    _connections.push_back(plunder->OnCharacterSelectUIDisabled.Connect([this] { _fadeBG->SetActive(false); }));
+    _connections.push_back(
+        plunder->OnCharacterSelectUIDisabled.Connect([this] { _fadeBG->SetActive(false); }));
     _connections.push_back(plunder->OnPlayerPlunderLevelChanged.Connect(
         engine::Delegate<void()>::Bind<&UPlunderRectUI::OnPlayerPlunderLevelChanged>(*this)));
 }
@@ -288,8 +291,10 @@ void UPlunderRectUI::OnPlunderQuestIndexChanged_UIEvent()
         return;
     }
     SetQuestTexts();
-    _questRewardImage->SetSprite(ResultAssets::AssetIcon(PlayerPlunder::GetQuestRewardAssetType(quest->RewardType)));
-    _questRewardText->SetText(DigitExtension::ToCurrencyStringZeroPoint(static_cast<double>(quest->RewardValue)));
+    _questRewardImage->SetSprite(
+        ResultAssets::AssetIcon(PlayerPlunder::GetQuestRewardAssetType(quest->RewardType)));
+    _questRewardText->SetText(
+        DigitExtension::ToCurrencyStringZeroPoint(static_cast<double>(quest->RewardValue)));
     RedrawQuestRect();
 }
 
@@ -301,9 +306,9 @@ void UPlunderRectUI::SetQuestTexts()
         return;
     _questName->SetText(LocalizingManager::GetLocalizing(kQuestTitleKey));
     // The condition as written: the cached number texts stop at 200.
-    _questExplanation->SetText(LocalizingManager::GetLocalizing(
-        kQuestTextKey, LocalizingManager::GetLocalizing(quest->NameKey),
-        fmt::format("{}", quest->QuestConditionValue)));
+    _questExplanation->SetText(
+        LocalizingManager::GetLocalizing(kQuestTextKey, LocalizingManager::GetLocalizing(quest->NameKey),
+                                         fmt::format("{}", quest->QuestConditionValue)));
 }
 
 void UPlunderRectUI::RedrawQuestRect()
@@ -412,7 +417,7 @@ void UPlunderRectUI::ReceiveAll()
     };
     // The tutorial's silent collection grants every sum of the press, not the bronze alone.
     if (!HasCompletedGuide && sums[0] > 0.0 && sums[0] + Player::Data().TreasureBronze() >= kGuideBronze)
-        plunder->OnIncomeTakenPlaceWithoutResultUI(eAssetType::TreasureBronze, sums[0], exp, true, redraw);
+        plunder->OnIncomeTakenPlaceWithoutResultUI(types, amounts, exp, true, redraw);
     else
         UIManager::Instance().StartCoroutine(
             plunder->OnIncomeTakenPlace(std::move(types), std::move(amounts), exp, true, redraw),
@@ -480,11 +485,11 @@ engine::Routine UPlunderRectUI::ZoomRoutine(bool in, int arrayIndex)
     if (in)
     {
         // The building moves towards the target point, ZoomAmount times as far as it stands from it.
-        const engine::Vector2 element =
-            Element(arrayIndex).transform().AsRectTransform()->anchoredPosition();
+        const engine::Vector2 element = Element(arrayIndex).transform().AsRectTransform()->anchoredPosition();
         const engine::Vector2 toTarget = targetElementZoomInPosition - element;
         const float distance = toTarget.magnitude();
-        const engine::Vector2 direction = distance <= kNoDirection ? engine::Vector2{} : toTarget * (1.0f / distance);
+        const engine::Vector2 direction =
+            distance <= kNoDirection ? engine::Vector2{} : toTarget * (1.0f / distance);
         targetScale = kZoomedScale;
         targetPosition = element + direction * distance * ZoomAmount;
     }
