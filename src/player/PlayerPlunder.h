@@ -154,16 +154,18 @@ private:
     void CacheDatas(std::int64_t building);
     void RecacheAllBuildings();
 
-    // Applies `remaining` experience up to the next level gained; the reward is the caller's.
-    LevelStepResult ApplyLevelStep(std::int64_t& remaining);
+    // Adds collected experience to the saved bar, which may fill past its level until the level
+    // steps are taken: a quit while the panels show loses none of it.
+    void AddExperience(std::int64_t exp);
+    // Takes the next level the bar holds, keeping the rest on it; the reward is the caller's.
+    LevelStepResult ApplyLevelStep();
     // The reward of reaching the current level.
     PlunderLevelUpResultStruct CurrentLevelReward() const;
     void AddIncome(eAssetType type, double amount);
     void AddIncomes(const std::vector<eAssetType>& types, const std::vector<double>& amounts);
     // The level steps of a collection without panels, each reward granted at once.
     void ApplyExperienceAtOnce(std::int64_t stackedExp);
-    engine::Routine ShowLevelUps(std::int64_t remaining, bool waitForRewardBoxes,
-                                 std::function<void()> onCompleted);
+    engine::Routine ShowLevelUps(bool waitForRewardBoxes, std::function<void()> onCompleted);
     bool IsPanelBusy(bool withRewardBoxes) const;
 
     const Data::PlunderData* Building(std::int64_t building) const;

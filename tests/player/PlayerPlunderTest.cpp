@@ -577,6 +577,26 @@ TEST_F(PlunderRoutineTest, EachLevelGetsItsOwnPanelAfterTheIncomePanelCloses)
     EXPECT_EQ(Data().PlunderExpPoint(), 60);
 }
 
+// The experience is saved with the income, before any panel: quit while the panels show (the
+// routine never resumes), and the next collection takes the levels it holds.
+TEST_F(PlunderRoutineTest, TheExperienceIsOnTheSavedBarWhileThePanelsShow)
+{
+    engine::Coroutine routine =
+        host.StartCoroutine(Plunder().OnIncomeTakenPlace(eAssetType::TreasureBronze, 40, 250, true, {}));
+    EXPECT_EQ(Data().TreasureBronze(), 40);
+    EXPECT_EQ(Data().PlunderExpPoint(), 30 + 250) << "past level 5's 100 until the levels show";
+    ClosePanel();
+    Frames(3);
+    ASSERT_EQ(Results().plunderLevelUps.size(), 1u);
+    EXPECT_EQ(Data().PlunderPlayerLevel(), 6);
+    EXPECT_EQ(Data().PlunderExpPoint(), 180);
+
+    host.StopCoroutine(routine);
+    Plunder().OnIncomeTakenPlaceWithoutResultUI(eAssetType::TreasureBronze, 0, 0, true, {});
+    EXPECT_EQ(Data().PlunderPlayerLevel(), 7);
+    EXPECT_EQ(Data().PlunderExpPoint(), 60);
+}
+
 TEST_F(PlunderRoutineTest, CollectingAllListsTheIncomesAndWaitsForRewardBoxes)
 {
     Data().SetPlunderExpPoint(90); // 10 to level 6, then 5 into it
