@@ -2,6 +2,7 @@
 
 #include "app/CharacterChangeMove.h"
 #include "app/IdleRewardMove.h"
+#include "app/PlunderMove.h"
 #include "app/StoreSummonMove.h"
 #include "engine/Time.h"
 
@@ -14,6 +15,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
     player.Add(std::make_unique<StoreSummonMove>());
+    player.Add(std::make_unique<PlunderMove>());
     return player;
 }
 
