@@ -8,6 +8,7 @@
 #include "player/Player.h"
 #include "player/PlayerAnalytics.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/GameUI.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
@@ -36,10 +37,11 @@ void UExtensionContentsUI::InitReference()
                     owner.Analytics().EnteredCastle(eCastleContentsType::Plunder);
             });
     if (UIManager::HasInstance())
-        _plunderDot = UIManager::Instance()
-                          .OnAttention(UIManager::eAttentionEvent::Plunder)
-                          .Connect(engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(
-                              *_plunderEntry));
+        _plunderDot =
+            UIManager::Instance()
+                .OnAttention(UIManager::eAttentionEvent::Plunder)
+                .Connect(engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(
+                    *_plunderEntry));
 }
 
 void UExtensionContentsUI::OnRefresh()
@@ -52,19 +54,37 @@ void UExtensionContentsUI::OnRefresh()
 void UExtensionContentsUI::Enable()
 {
     Refresh();
+    HideStageHud();
     gameObject().SetActive(true);
 }
 
 void UExtensionContentsUI::Disable()
 {
     CloseSubUI();
+    RestoreStageHud();
     gameObject().SetActive(false);
 }
 
 void UExtensionContentsUI::DisableWithoutAnimation()
 {
-    CloseSubUI();
-    gameObject().SetActive(false);
+    Disable();
+}
+
+void UExtensionContentsUI::HideStageHud()
+{
+    const GameUI* root = UIManager::HasInstance() ? UIManager::Instance().GameUIRoot() : nullptr;
+    UBaseSubUI* stage = root ? root->Screen(GameUI::Row::Stage) : nullptr;
+    if (!stage || !stage->gameObject().activeSelf())
+        return;
+    _hiddenStageHud = &stage->gameObject();
+    _hiddenStageHud->SetActive(false);
+}
+
+void UExtensionContentsUI::RestoreStageHud()
+{
+    if (_hiddenStageHud)
+        _hiddenStageHud->SetActive(true);
+    _hiddenStageHud = nullptr;
 }
 
 UBaseSubUI* UExtensionContentsUI::GetSubUI(eSubUI value) const

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 
+namespace engine
+{
+class GameObject;
+}
 namespace engine::ui
 {
 class Label;
@@ -52,6 +56,10 @@ private:
     void CloseSubUI();
     // A sub-screen's exit: after its own Disable.
     void OnSubUIClosed();
+    // The stage's bar and name would stand over the hub's screens, which fill the main panel: hidden
+    // while the hub shows, and shown again when it closes.
+    void HideStageHud();
+    void RestoreStageHud();
 
     eSubUI _currentSubUI = eSubUI::End;
     std::array<UBaseSubUI*, static_cast<std::size_t>(eSubUI::End)> _subUIDic{};
@@ -59,4 +67,5 @@ private:
     engine::ui::Label* _plunderTitleText = nullptr;
     UAttentionButton* _plunderEntry = nullptr;
     engine::Connection _plunderDot;
+    engine::GameObject* _hiddenStageHud = nullptr;
 };
