@@ -74,7 +74,10 @@ protected:
     }
     PlayerPlunder& Model() const { return Player::SnapshotDataProperty().Plunder(); }
     SnapshotData& Data() const { return Player::Data(); }
-    static std::string DateText(engine::Clock::TimePoint at) { return Culture::FormatDateTime(ToDateTime(at)); }
+    static std::string DateText(engine::Clock::TimePoint at)
+    {
+        return Culture::FormatDateTime(ToDateTime(at));
+    }
     // A character at work in building `building` (1..8).
     void Assign(int building, std::int64_t character)
     {

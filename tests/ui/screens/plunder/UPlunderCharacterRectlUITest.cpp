@@ -46,10 +46,14 @@ protected:
     static std::string Select(const std::string& path) { return Detail("CharacterSelectRect/" + path); }
     static std::string Tile(std::int64_t character, const std::string& path = "")
     {
-        const std::string tile = Select("SelectRect/Scroll View/Viewport/Content/Character" + std::to_string(character));
+        const std::string tile =
+            Select("SelectRect/Scroll View/Viewport/Content/Character" + std::to_string(character));
         return path.empty() ? tile : tile + "/" + path;
     }
-    std::int64_t At(int building) const { return Data().PlunderCharacters()[static_cast<std::size_t>(building - 1)]; }
+    std::int64_t At(int building) const
+    {
+        return Data().PlunderCharacters()[static_cast<std::size_t>(building - 1)];
+    }
     std::string EquipLabel() const { return driver.Text(Select("SelectRect/Btn_Equip")); }
 };
 
@@ -106,9 +110,11 @@ TEST_F(UPlunderCharacterRectlUITest, ACharacterNotOwnedCannotBeChosenAndTypesSho
     {
         const std::int64_t character = panel.Tile(i).CharacterIndex();
         const ePlunderBonusType type = DataManager::Get<CharacterTable>().Item(character)->BonusType;
-        const std::string expected = ResultAssets::Sprite(type == building.BonusType ? PlunderTable::GetIconPath(type)
-                                                                                     : PlunderTable::GetDisabledIconPath(type));
-        EXPECT_EQ(driver.Find(Tile(character, "TypeIcon"))->GetComponent<engine::ui::Image>()->sprite(), expected)
+        const std::string expected =
+            ResultAssets::Sprite(type == building.BonusType ? PlunderTable::GetIconPath(type)
+                                                            : PlunderTable::GetDisabledIconPath(type));
+        EXPECT_EQ(driver.Find(Tile(character, "TypeIcon"))->GetComponent<engine::ui::Image>()->sprite(),
+                  expected)
             << character;
     }
 }

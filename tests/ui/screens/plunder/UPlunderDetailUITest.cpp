@@ -73,13 +73,16 @@ TEST_F(UPlunderDetailUITest, APressUpgradesOnceAndAHoldOncePerTenthOfASecondAfte
     for (std::size_t i = 2; i < gained.size(); ++i)
         EXPECT_EQ(gained[i] - gained[i - 1], 7) << i;
     EXPECT_EQ(Level(), 1 + static_cast<std::int64_t>(gained.size()));
-    EXPECT_DOUBLE_EQ(Data().TreasureBronze(), bronze - cost - [&]
-    {
-        double paid = 0;
-        for (std::int64_t level = 2; level <= Level() - 1; ++level)
-            paid += Plunder().Element(0).PlunderData()->GetEnhanceCost(level);
-        return paid;
-    }());
+    EXPECT_DOUBLE_EQ(
+        Data().TreasureBronze(), bronze - cost -
+                                     [&]
+                                     {
+                                         double paid = 0;
+                                         for (std::int64_t level = 2; level <= Level() - 1; ++level)
+                                             paid +=
+                                                 Plunder().Element(0).PlunderData()->GetEnhanceCost(level);
+                                         return paid;
+                                     }());
     EXPECT_FALSE(Plunder().Detail().IsHolding()) << "the release ends the hold";
     EXPECT_EQ(driver.Text(Detail("DescriptionRect/LevelInfo/LevelValue")), std::to_string(Level()));
     EXPECT_EQ(driver.Text(Row(1, "LevelField")), std::to_string(Level())) << "the zoomed row follows";
@@ -135,7 +138,8 @@ TEST_F(UPlunderDetailUITest, TheCharacterAreaTellsHowWellTheCharacterFits)
     const std::int64_t required = building.CharacterRequiredLevel;
     const Case cases[] = {
         {0, 0, UPlunderDetailUI::kNoCharacterKey, 0, 0},
-        {same, required, UPlunderDetailUI::kAssignedKey, UPlunderDetailUI::kLevelMetKey, UPlunderDetailUI::kSameTypeKey},
+        {same, required, UPlunderDetailUI::kAssignedKey, UPlunderDetailUI::kLevelMetKey,
+         UPlunderDetailUI::kSameTypeKey},
         {other, required, UPlunderDetailUI::kAssignedKey, UPlunderDetailUI::kLevelMetKey,
          UPlunderDetailUI::kOtherTypeKey},
     };
@@ -166,7 +170,8 @@ TEST_F(UPlunderDetailUITest, ACharacterBelowTheRequiredLevelShowsRedValuesAndADo
     ASSERT_LT(3, Plunder().Element(1).PlunderData()->CharacterRequiredLevel);
     EXPECT_EQ(driver.Text(Detail("RecommendRect/LevelLine/Verdict")), Text(UPlunderDetailUI::kUnderLevelKey));
     EXPECT_EQ(driver.Text(Detail("CharacterRect/Text_level/Arrow")), "▼");
-    const auto* value = driver.Find(Detail("DescriptionRect/StatRect/TimeValueText"))->GetComponent<engine::ui::Label>();
+    const auto* value =
+        driver.Find(Detail("DescriptionRect/StatRect/TimeValueText"))->GetComponent<engine::ui::Label>();
     EXPECT_EQ(value->color().g, 0.0f);
     EXPECT_EQ(value->color().r, 1.0f);
 }

@@ -25,7 +25,10 @@ protected:
     double Cap() const { return Model().GetMaxStorage(1); }
     std::string Shown(double amount) const { return DigitExtension::ToCurrencyStringZeroPoint(amount); }
     double SavedStack() const { return Data().PlunderBuildingAccumulatedAssets().at("1"); }
-    float Gauge() const { return driver.Find(Row(1, "ProgressRect/Gauge"))->GetComponent<SwitchImage>()->fillAmount(); }
+    float Gauge() const
+    {
+        return driver.Find(Row(1, "ProgressRect/Gauge"))->GetComponent<SwitchImage>()->fillAmount();
+    }
     void Collect() { ASSERT_TRUE(driver.Click(Row(1, "ProgressRect"))); }
     // Frames of 1/60 s.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
@@ -189,7 +192,8 @@ TEST_F(UPlunderElementUITest, BuildingsAboveThePlunderLevelShowTheirUnlockLevel)
     const Data::PlunderData& third = *Plunder().Element(2).PlunderData();
     ASSERT_GT(third.UnlockLevel, Data().PlunderPlayerLevel());
     EXPECT_TRUE(driver.IsVisible(Row(3, "ConditionRect/text")));
-    EXPECT_NE(driver.Text(Row(3, "ConditionRect/text")).find(std::to_string(third.UnlockLevel)), std::string::npos);
+    EXPECT_NE(driver.Text(Row(3, "ConditionRect/text")).find(std::to_string(third.UnlockLevel)),
+              std::string::npos);
     EXPECT_FALSE(driver.IsVisible(Row(3, "ProgressRect")));
     EXPECT_FALSE(driver.CanClick(Row(3, "BGButton")));
     EXPECT_EQ(driver.Text(Row(1, "LevelField")), "1");

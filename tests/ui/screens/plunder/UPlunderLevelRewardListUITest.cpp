@@ -44,11 +44,13 @@ TEST_F(UPlunderLevelRewardListUITest, LevelsReachedAreCheckedTheNextStandsOutThe
         for (std::size_t i = 0; i < List().TileCount(); ++i)
         {
             const std::int64_t tile = static_cast<std::int64_t>(i) + 1;
-            const State expected = tile <= level ? State::Reached : (tile == level + 1 ? State::Next : State::Later);
+            const State expected =
+                tile <= level ? State::Reached : (tile == level + 1 ? State::Next : State::Later);
             EXPECT_EQ(List().Tile(i).State(), expected) << "level " << level << ", tile " << tile;
             EXPECT_EQ(driver.Find(Tile(tile, "RewardImage/CheckIcon"))->activeSelf(), tile <= level);
         }
-        EXPECT_EQ(driver.Text(Screen("LevelRewardInfoRect/InfoRect/LevelBadge/Text_Level")), std::to_string(level));
+        EXPECT_EQ(driver.Text(Screen("LevelRewardInfoRect/InfoRect/LevelBadge/Text_Level")),
+                  std::to_string(level));
         ASSERT_TRUE(driver.Click(Screen("LevelRewardInfoRect/Btn_Ok")));
         EXPECT_FALSE(List().IsActive());
         ClosePlunder();
@@ -63,11 +65,13 @@ TEST_F(UPlunderLevelRewardListUITest, ABuildingRewardShowsTheBuildingWithoutAnAm
         const auto* icon = driver.Find(Tile(level, "RewardImage"))->GetComponent<engine::ui::Image>();
         if (row.RewardType == ePlunderRewardType::Plunder)
         {
-            EXPECT_EQ(icon->sprite(), ResultAssets::Sprite(DataManager::Get<PlunderTable>().Item(row.RewardValue)->IconPath));
+            EXPECT_EQ(icon->sprite(),
+                      ResultAssets::Sprite(DataManager::Get<PlunderTable>().Item(row.RewardValue)->IconPath));
             EXPECT_FALSE(driver.Find(Tile(level, "RewardImage/Text"))->activeSelf()) << level;
         }
         else
-            EXPECT_EQ(driver.Text(Tile(level, "RewardImage/Text")), "x" + std::to_string(row.RewardValue)) << level;
+            EXPECT_EQ(driver.Text(Tile(level, "RewardImage/Text")), "x" + std::to_string(row.RewardValue))
+                << level;
     }
 }
 

@@ -126,7 +126,8 @@ TEST_F(UPlunderRectUITest, ZoomingScalesTheMapOverAFifthOfASecondAndLocksTheExit
     EXPECT_TRUE(driver.IsVisible(Row(1, "SelectedLine")));
     EXPECT_TRUE(driver.IsVisible(Screen("ExitLock")));
     EXPECT_FALSE(driver.CanClick(Screen("Btn_Exit")));
-    EXPECT_EQ(driver.Text(Screen("InfoText")), LocalizingManager::GetLocalizing(UPlunderRectUI::kZoomedHintKey));
+    EXPECT_EQ(driver.Text(Screen("InfoText")),
+              LocalizingManager::GetLocalizing(UPlunderRectUI::kZoomedHintKey));
     EXPECT_FALSE(Plunder().ZoomIn(1, *driver.Find(Row(2, ""))->transform().AsRectTransform()))
         << "a second building waits for the zoom out";
 

@@ -29,14 +29,15 @@ void UPlunderCharacterRectlUI::InitReference()
     _buildingIcon = &Require<engine::ui::Image>(kBuildingIcon);
     _typeText = &Require<engine::ui::Label>(kTypeText);
     engine::Transform& typeText = _typeText->transform();
-    _typeIcon =
-        typeText.childCount() > 0 ? typeText.GetChild(0).gameObject().GetComponent<engine::ui::Image>() : nullptr;
+    _typeIcon = typeText.childCount() > 0
+                    ? typeText.GetChild(0).gameObject().GetComponent<engine::ui::Image>()
+                    : nullptr;
     _content = &Child(kContent).transform();
     _equipButton = &Require<SwitchButton>(kEquip);
     _equipLabel = _equipButton->gameObject().GetComponentInChildren<engine::ui::Label>(true);
     if (!_typeIcon || !_equipLabel)
-        throw std::runtime_error(
-            fmt::format("screen '{}': the type text lacks its icon or the equip button its label", gameObject().name()));
+        throw std::runtime_error(fmt::format(
+            "screen '{}': the type text lacks its icon or the equip button its label", gameObject().name()));
     _equipButton->onClick.Add(
         engine::Delegate<void()>::Bind<&UPlunderCharacterRectlUI::OnPressedEquipButton>(*this));
     Require<engine::ui::Button>(kExit).onClick.Add(
@@ -49,15 +50,16 @@ void UPlunderCharacterRectlUI::InitReference()
         {
             engine::GameObject* tile = engine::TemplateLibrary::Instantiate(kTileTemplate, _content);
             if (!tile)
-                throw std::runtime_error(fmt::format("screen '{}': no tile template '{}'", gameObject().name(),
-                                                     kTileTemplate));
+                throw std::runtime_error(
+                    fmt::format("screen '{}': no tile template '{}'", gameObject().name(), kTileTemplate));
             tile->SetName(fmt::format("Character{}", index));
             auto* element = tile->GetComponent<UPlunderCharacterElementUI>();
             if (!element)
                 throw std::runtime_error(fmt::format("'{}' is no character tile", kTileTemplate));
             const int position = static_cast<int>(_elementUIs.size());
             element->Initialize(
-                index, [this](std::int64_t character, int at) { OnSelectedCharacter(character, at); }, position);
+                index, [this](std::int64_t character, int at) { OnSelectedCharacter(character, at); },
+                position);
             _elementUIs.push_back(element);
         }
     RedrawButton(false);
@@ -85,7 +87,8 @@ void UPlunderCharacterRectlUI::SetEquipLabel(std::int32_t key)
 void UPlunderCharacterRectlUI::Enable(const Data::PlunderData& data)
 {
     _currentData = &data;
-    _currentEquippedCharacterIndex = Player::Data().PlunderCharacters()[static_cast<std::size_t>(data.Index - 1)];
+    _currentEquippedCharacterIndex =
+        Player::Data().PlunderCharacters()[static_cast<std::size_t>(data.Index - 1)];
     Redraw();
     SetEquipLabel(kAssignKey);
     // The selection of an earlier opening is looked at again for this building (its label too).
@@ -119,8 +122,8 @@ void UPlunderCharacterRectlUI::Redraw()
     const Data::PlunderData& data = *_currentData;
     _titleText->SetText(LocalizingManager::GetLocalizing(kAssignKey));
     _typeText->SetText(LocalizingManager::GetLocalizing(kTypeTextKey));
-    _requiredLevelText->SetText(
-        LocalizingManager::GetLocalizing(kRequiredLevelKey, static_cast<std::int64_t>(data.CharacterRequiredLevel)));
+    _requiredLevelText->SetText(LocalizingManager::GetLocalizing(
+        kRequiredLevelKey, static_cast<std::int64_t>(data.CharacterRequiredLevel)));
     _typeImage->SetSprite(ResultAssets::Sprite(PlunderTable::GetSpritePath(data.BonusType)));
     _typeIcon->SetSprite(ResultAssets::Sprite(PlunderTable::GetIconPath(data.BonusType)));
     _buildingIcon->SetSprite(ResultAssets::Sprite(data.IconPath));

@@ -99,15 +99,19 @@ void UPlunderDetailUI::InitReference()
     _typeN = &Require<engine::ui::Label>(kTypeVerdict);
     _typelArrowImage = &Require<engine::ui::Label>(kTypeArrow);
     if (!_typeNameIcon || !_timeIcon || !_storageIcon || !_typeTextIcon || !_maxLevelText)
-        throw std::runtime_error(fmt::format("screen '{}': a value text lacks its icon or the max-level plate "
-                                             "its text",
-                                             gameObject().name()));
+        throw std::runtime_error(
+            fmt::format("screen '{}': a value text lacks its icon or the max-level plate "
+                        "its text",
+                        gameObject().name()));
 
-    Require<engine::ui::Button>(kExit).onClick.Add(engine::Delegate<void()>::Bind<&UPlunderDetailUI::Disable>(*this));
-    _upgradeButton->OnPointerDownEvent += engine::Event<>::Handler::Bind<&UPlunderDetailUI::OnPointerDown>(*this);
+    Require<engine::ui::Button>(kExit).onClick.Add(
+        engine::Delegate<void()>::Bind<&UPlunderDetailUI::Disable>(*this));
+    _upgradeButton->OnPointerDownEvent +=
+        engine::Event<>::Handler::Bind<&UPlunderDetailUI::OnPointerDown>(*this);
     _upgradeButton->OnPointerUpEvent += engine::Event<>::Handler::Bind<&UPlunderDetailUI::OnPointerUp>(*this);
     // A finger that slides off the button lets go of it.
-    _upgradeButton->OnPointerExitEvent += engine::Event<>::Handler::Bind<&UPlunderDetailUI::OnPointerUp>(*this);
+    _upgradeButton->OnPointerExitEvent +=
+        engine::Event<>::Handler::Bind<&UPlunderDetailUI::OnPointerUp>(*this);
     _characterSelectUI = &Require<UPlunderCharacterRectlUI>(kCharacterSelect);
     _characterSelectUI->Initialize();
     _characterButton->onClick.Add(
@@ -188,7 +192,8 @@ std::int64_t UPlunderDetailUI::BuildingLevel() const
 std::int64_t UPlunderDetailUI::AssignedCharacter() const
 {
     const auto& characters = Player::Data().PlunderCharacters();
-    return _currentBuildingArrayIndex >= 0 && static_cast<std::size_t>(_currentBuildingArrayIndex) < characters.size()
+    return _currentBuildingArrayIndex >= 0 &&
+                   static_cast<std::size_t>(_currentBuildingArrayIndex) < characters.size()
                ? characters[static_cast<std::size_t>(_currentBuildingArrayIndex)]
                : 0;
 }
@@ -217,17 +222,19 @@ void UPlunderDetailUI::RedrawTexts(std::int64_t level)
     const Data::PlunderData& data = *_currentData;
     _subjectText->SetText(LocalizingManager::GetLocalizing(data.NameKey));
     _plunderLevelText->SetText(fmt::format("{}", level));
-    _timeTitleText->SetText(LocalizingManager::GetLocalizing(kCycleKey, fmt::format("{:.0f}", data.TimePerCycle)));
+    _timeTitleText->SetText(
+        LocalizingManager::GetLocalizing(kCycleKey, fmt::format("{:.0f}", data.TimePerCycle)));
     _timeValueText->SetText(DigitExtension::ToCurrencyStringZeroPoint(plunder.GetRewardCycle(data.Index)));
     _storageValueText->SetText(DigitExtension::ToCurrencyStringZeroPoint(plunder.GetMaxStorage(data.Index)));
     if (data.HasEnhanceCost())
         _upgradeCost->SetText(DigitExtension::ToCurrencyStringZeroPoint(data.GetEnhanceCost(level)));
     const auto& typeKeys = ClientConst::PlunderBonusTypeLocalizingKey();
     const auto typeKey = typeKeys.find(data.BonusType);
-    _typeNameText->SetText(typeKey == typeKeys.end() ? std::string() : LocalizingManager::GetLocalizing(typeKey->second));
+    _typeNameText->SetText(typeKey == typeKeys.end() ? std::string()
+                                                     : LocalizingManager::GetLocalizing(typeKey->second));
     _typeInfoText->SetText(LocalizingManager::GetLocalizing(data.InfoKey));
-    _requiredLevelText->SetText(
-        LocalizingManager::GetLocalizing(kRequiredLevelKey, static_cast<std::int64_t>(data.CharacterRequiredLevel)));
+    _requiredLevelText->SetText(LocalizingManager::GetLocalizing(
+        kRequiredLevelKey, static_cast<std::int64_t>(data.CharacterRequiredLevel)));
     _characterLevelText->SetText(fmt::format("{}", data.CharacterRequiredLevel));
 }
 
@@ -311,7 +318,8 @@ void UPlunderDetailUI::RedrawCharacter(std::int64_t characterLevel)
     SetVerdict(*_typeN, LocalizingManager::GetLocalizing(sameType ? kSameTypeKey : kOtherTypeKey),
                sameType ? kGreen : kRed);
     SetVerdict(*_characterN, LocalizingManager::GetLocalizing(kAssignedKey), kWhite);
-    SetVerdict(*_leverN, LocalizingManager::GetLocalizing(under ? kUnderLevelKey : kLevelMetKey), under ? kRed : kGreen);
+    SetVerdict(*_leverN, LocalizingManager::GetLocalizing(under ? kUnderLevelKey : kLevelMetKey),
+               under ? kRed : kGreen);
     _characterButton->SetInteractable(true);
 }
 

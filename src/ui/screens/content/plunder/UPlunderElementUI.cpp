@@ -61,7 +61,8 @@ void UPlunderElementUI::InitReference()
     _buildingImage = &Require<engine::ui::Image>(kBuildingImage);
     _nameText = &Require<engine::ui::Label>(kNameText);
     if (!_levelText)
-        throw std::runtime_error(fmt::format("screen '{}': '{}' has no level text", gameObject().name(), kLevelField));
+        throw std::runtime_error(
+            fmt::format("screen '{}': '{}' has no level text", gameObject().name(), kLevelField));
 
     // The gauge fills from the left.
     _gauge->SetType(engine::ui::ImageType::Filled);
@@ -185,7 +186,8 @@ void UPlunderElementUI::RefreshAccumulatedReward()
     PlayerPlunder* plunder = Plunder();
     if (!_isclickable || !plunder || !_plunderData)
         return;
-    const std::optional<PlunderIncomeSettlement> settled = plunder->SettleAccumulatedIncome(_plunderData->Index);
+    const std::optional<PlunderIncomeSettlement> settled =
+        plunder->SettleAccumulatedIncome(_plunderData->Index);
     if (!settled)
         return;
     // Boosts bought and plunder levels gained since the last opening count from now on.

@@ -40,8 +40,8 @@ void UPlunderLevelRewardListUI::InitReference()
         engine::GameObject* tile = engine::TemplateLibrary::Instantiate(kTileTemplate, _contentTr);
         auto* element = tile ? tile->GetComponent<UPlunderLevelRewardElementUI>() : nullptr;
         if (!element)
-            throw std::runtime_error(fmt::format("screen '{}': '{}' is no level tile", gameObject().name(),
-                                                 kTileTemplate));
+            throw std::runtime_error(
+                fmt::format("screen '{}': '{}' is no level tile", gameObject().name(), kTileTemplate));
         tile->SetName(fmt::format("Level{}", level));
         element->Initialize(*row);
         _elemenets.push_back(element);
@@ -56,7 +56,8 @@ void UPlunderLevelRewardListUI::SetTexts()
     _nameText->SetText(LocalizingManager::GetLocalizing(kNameKey));
     const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
     // The level as it is, whatever the cached number texts hold.
-    _levelText->SetText(owner.HasData() ? fmt::format("{}", owner.Data().PlunderPlayerLevel()) : std::string());
+    _levelText->SetText(owner.HasData() ? fmt::format("{}", owner.Data().PlunderPlayerLevel())
+                                        : std::string());
 }
 
 void UPlunderLevelRewardListUI::Enable()

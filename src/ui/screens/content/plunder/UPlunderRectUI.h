@@ -101,7 +101,10 @@ public:
     void CommitElementsDatas();
     void CheckBoughtBuildingAndEnableClickable(std::int64_t index);
 
-    UPlunderElementUI& Element(int arrayIndex) const { return *_plunderElements[static_cast<std::size_t>(arrayIndex)]; }
+    UPlunderElementUI& Element(int arrayIndex) const
+    {
+        return *_plunderElements[static_cast<std::size_t>(arrayIndex)];
+    }
     UPlunderDetailUI& Detail() const { return *_plunderDetail; }
     UPlunderLevelRewardListUI& LevelRewardList() const { return *_levelRewardsListUI; }
 
