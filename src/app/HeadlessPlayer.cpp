@@ -2,6 +2,7 @@
 
 #include "app/CharacterChangeMove.h"
 #include "app/IdleRewardMove.h"
+#include "app/PlunderMove.h"
 #include "app/StatusUpgradeMove.h"
 #include "app/StoreSummonMove.h"
 #include "engine/Time.h"
@@ -16,6 +17,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<CharacterChangeMove>());
     player.Add(std::make_unique<StoreSummonMove>());
     player.Add(std::make_unique<StatusUpgradeMove>());
+    player.Add(std::make_unique<PlunderMove>());
     return player;
 }
 

@@ -30,6 +30,7 @@ const std::map<std::string, std::vector<std::string>>& Screens()
 {
     static const std::string menu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
     static const std::string store = "UIManager/GameUI/USafeArea/UMainUI/StoreRect/";
+    static const std::string hub = "UIManager/GameUI/USafeArea/UMainUI/ExtensionContentsRect/";
     static const std::map<std::string, std::vector<std::string>> screens = {
         {"status", {menu + "Btn_Status"}},
         {"character-select", {kCharacterTab, kChangeCharacter}},
@@ -48,6 +49,13 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"store-payment",
          {menu + "Btn_Store", store + "Tabs/Btn_Currency",
           store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
+        {"plunder", {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen"}},
+        {"plunder-detail",
+         {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
+          hub + "PlunderRect/ElementsItemsRect/Building1/BGButton"}},
+        {"plunder-levels",
+         {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
+          hub + "PlunderRect/EXPRect/InfoButton"}},
     };
     return screens;
 }

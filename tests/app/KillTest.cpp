@@ -221,3 +221,64 @@ TEST(KillTest, AStorePurchaseIsGrantedOnceWhateverMomentTheGameIsKilled)
 }
 
 } // namespace
+
+namespace
+{
+
+// The plunder bronze held and piled in the buildings of a "stage S (plunder B bronze, P piled)
+// with ..." line; -1 when it has none.
+double PlunderBronzeOf(const std::string& line)
+{
+    const auto at = line.find("(plunder ");
+    const auto piled = line.find(" bronze, ", at);
+    if (at == std::string::npos || piled == std::string::npos)
+        return -1;
+    return std::stod(line.substr(at + 9)) + std::stod(line.substr(piled + 9));
+}
+
+// A plunder collection is saved whole with its panel up: killed at any moment while the panel
+// shows, the game resumes with the pile's bronze once, either in the treasure or still piled.
+TEST(KillTest, APlunderCollectionIsPaidOnceWhenTheGameIsKilledWhileItsPanelShows)
+{
+    testing_support::TempDir data;
+    const auto config =
+        data.Write("config.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]}})");
+    const std::vector<std::string> args = {
+        "--headless", "--minutes",           "600",      "--data-dir",   (data.Path() / "game").string(),
+        "--assets",   IDLERPG_SOURCE_ASSETS, "--config", config.string()};
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    {
+        std::vector<std::string> collecting = args;
+        collecting.insert(collecting.end(), {"--result", "plunder"});
+        GameProcess game(collecting);
+        bool produced = false;
+        bool savedAfter = false;
+        while (!savedAfter)
+        {
+            const auto line = game.Line(20000);
+            ASSERT_TRUE(line) << "the output stopped before the collection was saved";
+            if (*line == "result produced: plunder")
+                produced = true;
+            else if (produced && After(*line, "saved at "))
+                savedAfter = true;
+        }
+        const int wait = std::uniform_int_distribution<int>(0, 30)(random);
+        while (game.Line(wait))
+        {
+        }
+        game.Kill();
+    }
+    GameProcess again(args);
+    const auto first = again.FirstAfterBoot();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(After(*first, "resumed the saved player at ")) << *first;
+    // The million collected once, less what the headless player spent on building upgrades since
+    // (a small part of it), and at most the few hundred a building earns meanwhile.
+    const double bronze = PlunderBronzeOf(*first);
+    EXPECT_GE(bronze, 5e5) << *first;
+    EXPECT_LT(bronze, 1e6 + 1e4) << *first;
+}
+
+} // namespace

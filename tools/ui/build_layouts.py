@@ -21,6 +21,7 @@ import character_layouts  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import idle_reward_layout  # noqa: E402
+import plunder_layout  # noqa: E402
 import store_layout  # noqa: E402
 import status_layout  # noqa: E402
 import uikit  # noqa: E402
@@ -36,6 +37,7 @@ SCRIPTS = [
     ("tools/content/boot_templates.py", boot_templates.build, None),
     ("tools/ui/idle_reward_layout.py", idle_reward_layout.build, idle_reward_layout.update_texts),
     ("tools/ui/store_layout.py", store_layout.build, store_layout.update_texts),
+    ("tools/ui/plunder_layout.py", plunder_layout.build, plunder_layout.update_texts),
 ]
 
 

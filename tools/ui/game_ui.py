@@ -87,7 +87,8 @@ TABS = [
 ]
 
 # Tabs that other scripts write: (child name, its writer).
-BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py"}
+BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py",
+              "ExtensionContentsRect": "plunder_layout.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",

@@ -167,6 +167,18 @@ def switch_button(name, r, on="Sprite/UI/Button_Normal", off="Sprite/UI/Button_D
                           {"type": "SwitchButton", "fields": {"onImage": on, "offImage": off}}], kids, active)
 
 
+def scroll_view(name, r, content_components=(), content_height=0):
+    """A vertical scroll view: "Viewport" (masked) holds "Content", which hangs from the top and
+    grows with what its layout components give it; dragging anywhere on the view scrolls."""
+    return node(name, r, [image(color=CLEAR, raycast=True),
+                          {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
+                                                            "horizontal": False, "movementType": "Clamped"}}], [
+        node("Viewport", stretch(), [{"type": "RectMask2D"}], [
+            node("Content", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, content_height]), list(content_components)),
+        ]),
+    ])
+
+
 def canvas(order, scale=0.225):
     """The components of a screen-space canvas drawn at `order`."""
     return [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": order}},

@@ -40,6 +40,7 @@
 #include "ui/screens/character/UStatusUI.h"
 #include "ui/screens/content/events/BonusRect.h"
 #include "ui/screens/content/events/UIdleRewardUI.h"
+#include "ui/screens/content/extension/ExtensionComponents.h"
 #include "ui/screens/store/StoreComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -169,4 +170,5 @@ void FrameworkComponents::Register()
     ResultComponents::Register();
     CharacterScreenComponents::Register();
     StoreComponents::Register();
+    ExtensionComponents::Register();
 }

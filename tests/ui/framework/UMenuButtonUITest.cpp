@@ -48,21 +48,23 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
     {
         const char* button;
         const char* screen;
-        // The status screen and the store slide out, silently, for these frames; the others close
-        // at once with their own sound before the panel's.
+        // The status screen and the store slide out for these frames.
         int slideFrames = 0;
+        // The screens still to come close with a sound of their own; the status screen, the store
+        // and the extension hub leave it to the panel.
+        bool ownCloseSound = true;
     };
-    const Case cases[] = {{"Btn_Status", "StatusButtonRect", 8},
+    const Case cases[] = {{"Btn_Status", "StatusButtonRect", 8, false},
                           {"Btn_Character", "CharacterRect"},
                           {"Btn_Partner", "PartnerRect"},
                           {"Btn_BattleContents", "BattleContentsRect"},
-                          {"Btn_ExtensionContents", "ExtensionContentsRect"},
-                          {"Btn_Store", "StoreRect", 40},
+                          {"Btn_ExtensionContents", "ExtensionContentsRect", 0, false},
+                          {"Btn_Store", "StoreRect", 40, false},
                           {"Btn_Collection", "EncyclopediaRect"},
                           {"Btn_Post", "PostRect"},
                           {"Btn_Option", "OptionRect"},
                           {"Btn_Quest", "DailyQuestRect"}};
-    for (const auto& [button, screen, slideFrames] : cases)
+    for (const auto& [button, screen, slideFrames, ownCloseSound] : cases)
     {
         sounds.played.clear();
         seen.clear();
@@ -74,9 +76,10 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
             Frames(slideFrames);
         EXPECT_FALSE(Shown(screen)) << button;
         // The panel opens; the screen closes, then the panel.
-        EXPECT_EQ(sounds.played, slideFrames > 0 ? (std::vector<std::int32_t>{20003, 20002})
-                                                 : (std::vector<std::int32_t>{20003, 20002, 20002}))
-            << button;
+        const std::vector<std::int32_t> closing = ownCloseSound
+                                                      ? std::vector<std::int32_t>{20003, 20002, 20002}
+                                                      : std::vector<std::int32_t>{20003, 20002};
+        EXPECT_EQ(sounds.played, closing) << button;
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], 0);
         EXPECT_EQ(bar->SubUI(), eSubUI::None);
