@@ -17,6 +17,7 @@ sys.path.insert(0, str(HERE.parent / "content"))
 import boot_templates  # noqa: E402
 import build_bar_layouts  # noqa: E402
 import build_results  # noqa: E402
+import character_layout  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import uikit  # noqa: E402
@@ -28,6 +29,7 @@ SCRIPTS = [
     ("tools/ui/hud_layouts.py", hud_layouts.build, hud_layouts.update_texts),
     ("tools/ui/build_results.py", build_results.build, build_results.update_texts),
     ("tools/content/boot_templates.py", boot_templates.build, None),
+    ("tools/ui/character_layout.py", character_layout.build, character_layout.update_texts),
 ]
 
 

@@ -204,13 +204,11 @@ for child, title in [("SummonResult", "Summon"), ("UpgradeResult", "Upgrade"), (
 
 def grade_tile(name="GradeSprite"):
     """The grade tile of the item grids: corner frame, icon, glow line, count, white flash, burst."""
-    corners = ["Sprite/UI/Frame_" + g for g in
-               ("Common", "Uncommon", "Rare", "Epic", "Legendary", "Mystic", "Exotic")]
     return box(name, CENTER, size=(300, 300), components=[
         image(sprite="Sprite/UI/Frame_Common"),
         {"type": "Animator", "fields": {"states": [{"name": "Idle"}],
                                         "transitions": [{"trigger": "rotate", "to": "Idle"}]}},
-        {"type": "GradeSprite", "fields": {"gradeImageArray": corners}},
+        {"type": "GradeSprite", "fields": {"gradeImageArray": GRADE_FRAMES}},
     ], children=[
         box("Img_Icon", size=(-40, -40), components=[image()]),
         # The glow line of the high grades: a bright stripe along the tile's foot.
@@ -250,18 +248,7 @@ TEXTS = {
 
 def update_texts(table):
     """The localisation table with the panels' rows replaced or added; other rows stay."""
-    lines = table.split("\r\n")
-    done = set()
-    for i, line in enumerate(lines):
-        key = line.split(",", 1)[0]
-        if key.isdigit() and int(key) in TEXTS:
-            lines[i] = ",".join([key] + list(TEXTS[int(key)]))
-            done.add(int(key))
-    for key in sorted(set(TEXTS) - done):
-        lines.append(",".join([str(key)] + list(TEXTS[key])))
-    for row in TEXTS.values():
-        assert all("," not in t and "\"" not in t for t in row), row
-    return "\r\n".join(lines)
+    return put_texts(table, TEXTS)
 
 
 def overlay():

@@ -89,6 +89,8 @@ PLACEHOLDER_POPUPS = ["UCharacterChangeUI", "UBlessUI", "UIdleRewardUI", "UadPop
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
                       "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UCharacterStoryUI", "UDailyRewardADUI"]
+# Tabs that their own scripts write.
+BUILT_TABS = {"CharacterRect", "PartnerRect"}  # character_layout.py
 # Layers still to come that show nothing yet.
 PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
 
@@ -194,6 +196,8 @@ def build():
     for name in PLACEHOLDER_LAYERS:
         files[f"Templates/{paths[name]}.json"] = placeholder_layer(name)
     for name, path in TABS:
+        if name in BUILT_TABS:
+            continue
         # The status tab shows the quest panel until the status screen comes.
         extra = [ref("UI/Rows/QuestRect", r=at([0.5, 0.5], [0, -1080], [1500, 300]))] if name == "StatusButtonRect" \
             else []

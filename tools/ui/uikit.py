@@ -36,6 +36,10 @@ TITLE_SLATE = [0.2, 0.24, 0.34, 1.0]  # its toggles
 TITLE_SHADE = [0.071, 0.082, 0.129, 0.86]  # under its popups
 
 
+# The grade frames, by grade (Common first).
+GRADE_FRAMES = ["Sprite/UI/Frame_" + g for g in ("Common", "Uncommon", "Rare", "Epic", "Legendary", "Mystic", "Exotic")]
+
+
 def shade(alpha):
     """Black at `alpha`: what lies behind a popup or overlay."""
     return [0, 0, 0, alpha]
@@ -196,6 +200,23 @@ def emit(files, check):
 
 
 TABLE = "Database/LocalizingTable"
+
+
+def put_texts(table, texts):
+    """The localisation table with the rows of `texts` (key -> five languages) replaced, or added at
+    its end; the other rows stay."""
+    lines = table.split("\r\n")
+    done = set()
+    for i, line in enumerate(lines):
+        key = line.split(",", 1)[0]
+        if key.isdigit() and int(key) in texts:
+            lines[i] = ",".join([key] + list(texts[int(key)]))
+            done.add(int(key))
+    for key in sorted(set(texts) - done):
+        lines.append(",".join([str(key)] + list(texts[key])))
+    for row in texts.values():
+        assert len(row) == 5 and all("," not in t and "\"" not in t for t in row), row
+    return "\r\n".join(lines)
 
 
 def localized(updates):

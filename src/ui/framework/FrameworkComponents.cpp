@@ -35,6 +35,7 @@
 #include "ui/hud/FieldUIComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/results/ResultComponents.h"
+#include "ui/screens/character/CharacterScreenComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -145,4 +146,5 @@ void FrameworkComponents::Register()
     // The HUD's screens and the result overlay sit in the same canvas template.
     HudComponents::Register();
     ResultComponents::Register();
+    CharacterScreenComponents::Register();
 }

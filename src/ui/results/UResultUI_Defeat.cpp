@@ -1,7 +1,5 @@
 #include "ui/results/UResultUI_Defeat.h"
 
-#include "battle/stages/StageManager.h"
-#include "core/TimeManager.h"
 #include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -11,12 +9,10 @@
 #include "engine/ui/Label.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
-#include "ui/framework/GameUI.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/UMainUI.h"
-#include "ui/hud/UGuideUI.h"
 
 #include <algorithm>
 
@@ -148,28 +144,8 @@ bool UResultUI_Defeat::PackageContents(int MaskIndex, const std::string& Package
     UMainUI* main = UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
     if (!main || !main->transform().Find(std::string(kPackages) + PackageName))
         engine::Log::Error("Target object not found!");
-    auto* guide =
-        UIManager::HasInstance() && UIManager::Instance().GameUIRoot()
-            ? dynamic_cast<UGuideUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::GuidUI))
-            : nullptr;
     // The battle waits only while a guide is there to be released.
-    if (!guide || !guide->SetMask(MaskIndex, [guide] { ReleaseGuide(*guide); }))
-        return false;
-    guide->Enable();
-    if (StageManager::HasInstance())
-        StageManager::Instance().LockStage = true;
-    if (TimeManager::HasInstance())
-        TimeManager::Instance().IsActiveTimeFlow = false;
-    return true;
-}
-
-void UResultUI_Defeat::ReleaseGuide(UGuideUI& guide)
-{
-    guide.Disable();
-    if (StageManager::HasInstance())
-        StageManager::Instance().LockStage = false;
-    if (TimeManager::HasInstance())
-        TimeManager::Instance().IsActiveTimeFlow = true;
+    return _packageGuide.Start(MaskIndex, nullptr);
 }
 
 void UResultUI_Defeat::OnDestroy()

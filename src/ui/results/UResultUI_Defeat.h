@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/framework/HaltingGuide.h"
 #include "ui/results/UResultPanel.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@ class Image;
 class Label;
 } // namespace engine::ui
 class SwitchButton;
-class UGuideUI;
 
 // The panel after the hero fell: title, three tips and the exit fade in over two seconds; from
 // quest order 16 on a speech bubble offers a package, and its button jumps to the store.
@@ -40,7 +40,6 @@ protected:
 private:
     void OnClickExit();
     void RedrawPackageBubble();
-    static void ReleaseGuide(UGuideUI& guide);
 
     engine::ui::Label* titleText = nullptr;
     engine::ui::Image* mainContentImage = nullptr;
@@ -53,6 +52,8 @@ private:
     engine::ui::Label* _storeText = nullptr;
     SwitchButton* _storeButton = nullptr;
     std::function<void()> _successAction;
+    // The battle waits while the package's guide shows.
+    HaltingGuide _packageGuide;
     float _elapsedTime = 0.0f;
     // True while the fade-in runs.
     bool _isAnimationDone = false;
