@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "ui/framework/UExitUI.h"
+#include "ui/screens/store/SandboxPaymentDialog.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -84,7 +85,10 @@ int App::RunDesktop(const AppOptions& options)
         engine.SetAudioBackend(std::move(audio));
     else
         engine::Log::Warning("playing without sound: {}", audioError);
+    // Declared first, gone last: the payment provider asks through it until the end.
+    SandboxPaymentDialog payments;
     OnlineSession online;
+    online.SetPaymentConfirmation(&payments);
     // The simulated ads show over the window for their seconds.
     WindowAdPresenter ads;
     EngagementSession engagement;
@@ -142,7 +146,9 @@ int App::RunScreenshot(const AppOptions& options)
         return Fail(error);
     engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, kScreenshotDay));
     engine::Input::SetScreenSize(kWindowWidth, kWindowHeight);
+    SandboxPaymentDialog payments;
     OnlineSession online;
+    online.SetPaymentConfirmation(&payments);
     online.CheckTimeAgainstTheRunsClock();
     EngagementSession engagement;
     BattleRun battle(false);
@@ -208,9 +214,10 @@ int App::RunScreenshot(const AppOptions& options)
     engine.draw = nullptr;
     const std::string unsaved = services ? online.Quit(engine) : std::string();
     if (!screen.Done())
-        return Fail(fmt::format("the {} screen was not opened: the game was not ready for its taps by frame {}; "
-                                "give it more --frames",
-                                options.screen, frames));
+        return Fail(
+            fmt::format("the {} screen was not opened: the game was not ready for its taps by frame {}; "
+                        "give it more --frames",
+                        options.screen, frames));
     if (!options.result.empty() && !produced)
         return Fail(fmt::format("the {} result was not produced: the boot chain had not reached the battle "
                                 "by frame {}; give it more --frames",

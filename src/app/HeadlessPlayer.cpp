@@ -1,5 +1,9 @@
 #include "app/HeadlessPlayer.h"
 
+#include "app/CharacterChangeMove.h"
+#include "app/IdleRewardMove.h"
+#include "app/SkillPartnerRelicMove.h"
+#include "app/StoreSummonMove.h"
 #include "engine/Time.h"
 
 namespace app
@@ -8,6 +12,10 @@ namespace app
 HeadlessPlayer HeadlessPlayer::Standard()
 {
     HeadlessPlayer player;
+    player.Add(std::make_unique<IdleRewardMove>());
+    player.Add(std::make_unique<CharacterChangeMove>());
+    player.Add(std::make_unique<StoreSummonMove>());
+    player.Add(std::make_unique<SkillPartnerRelicMove>());
     return player;
 }
 

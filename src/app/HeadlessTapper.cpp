@@ -90,11 +90,13 @@ bool HeadlessTapper::CanTap(std::string_view path)
 
 bool HeadlessTapper::TapNow(std::string_view path)
 {
-    if (down_ || !CanTap(path))
+    // A press in the frame of the last release would not be seen as a new tap.
+    if (down_ || wait_ > 0 || !CanTap(path))
         return false;
     const engine::Vector2 at = CenterOf(*Find(path));
     x_ = at.x;
     y_ = at.y;
+    target_ = path;
     engine::Input::PointerDown(0, at);
     down_ = true;
     return true;
@@ -104,6 +106,13 @@ void HeadlessTapper::Step()
 {
     if (down_)
     {
+        // A finger lifts where the button is now: a panel that still slides carries it along.
+        if (engine::GameObject* target = Find(target_))
+        {
+            const engine::Vector2 at = CenterOf(*target);
+            x_ = at.x;
+            y_ = at.y;
+        }
         engine::Input::PointerUp(0, {x_, y_});
         down_ = false;
         ++taps_;

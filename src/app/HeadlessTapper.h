@@ -39,6 +39,8 @@ private:
 
     std::vector<std::string> paths_;
     bool down_ = false;
+    // The object under the finger while it is down.
+    std::string target_;
     float x_ = 0;
     float y_ = 0;
     int taps_ = 0;

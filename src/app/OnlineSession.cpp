@@ -95,6 +95,7 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const services
         },
         config_.store);
     payments_ = std::make_unique<services::LocalPaymentProvider>(*db_, config_.payments);
+    payments_->SetConfirmation(confirmation_);
     if (config_.remoteConfigFile.empty())
         remoteConfig_ = std::make_unique<services::JsonRemoteConfig>();
     else if (!(remoteConfig_ = services::JsonRemoteConfig::Load(
@@ -156,8 +157,8 @@ std::string OnlineSession::RemoteString(const std::string& key) const
 
 std::string OnlineSession::Describe(const SnapshotData& data)
 {
-    return fmt::format("stage {} with {:.0f} gold (saved {})", data.CurrentStageIndex(), data.Gold(),
-                       SnapshotDocument::DateText(data.CommitDate()));
+    return fmt::format("stage {} with {:.0f} gold and {} gems (saved {})", data.CurrentStageIndex(),
+                       data.Gold(), data.Gem(), SnapshotDocument::DateText(data.CommitDate()));
 }
 
 void OnlineSession::DescribeStart(bool resumed)

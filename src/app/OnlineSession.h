@@ -26,6 +26,7 @@ class LocalBackendTimeService;
 class LocalAuthService;
 class LocalGameServicesClient;
 class LocalPaymentProvider;
+class PaymentConfirmation;
 class SqliteDatabase;
 class SqliteDocumentStore;
 } // namespace services
@@ -66,12 +67,16 @@ public:
     // holds the player's progress, else what of it is not saved.
     std::string Quit(engine::Engine& engine);
 
+    // In the window the store asks through its sandbox dialog; without one (headless) the
+    // configured outcome answers. Not owned; set before Open.
+    void SetPaymentConfirmation(services::PaymentConfirmation* confirmation) { confirmation_ = confirmation; }
+
     const services::ServiceConfig& Config() const { return config_; }
     services::SqliteDocumentStore& Store() const { return *store_; }
 
 private:
     void DescribeStart(bool resumed);
-    // Where a record stands: stage, gold and the date it was saved.
+    // Where a record stands: stage, gold, gems and the date it was saved.
     static std::string Describe(const SnapshotData& data);
     // Prints a line for each acknowledged save write (the kill test reads them).
     void ReportSaves(NetworkManager& network);
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<services::LocalGameServicesClient> gameServices_;
     std::unique_ptr<services::SqliteDocumentStore> store_;
     std::unique_ptr<services::LocalPaymentProvider> payments_;
+    services::PaymentConfirmation* confirmation_ = nullptr;
     std::unique_ptr<services::JsonRemoteConfig> remoteConfig_;
     std::unique_ptr<StorePayment> storePayment_;
     std::unique_ptr<PreferenceStore> preferences_;

@@ -4,6 +4,7 @@
 #include "battle/stages/StageManager.h"
 #include "battle/stages/StageResultLink.h"
 #include "player/Player.h"
+#include "player/PlayerPurchasing.h"
 #include "player/PlayerSkill.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
@@ -24,11 +25,12 @@ constexpr std::int64_t kShownFrames = 150;
 constexpr std::int64_t kSummonShownFrames = 900;
 constexpr std::int64_t kLatestFrame = 600;
 constexpr double kPreviewGold = 1'000'000'000.0;
+constexpr const char* kPreviewProduct = "gems_01";
 } // namespace
 
 const std::vector<std::string>& ResultPreview::Names()
 {
-    static const std::vector<std::string> names{"summon", "victory", "defeat", "dungeon", "sbd"};
+    static const std::vector<std::string> names{"summon", "victory", "defeat", "dungeon", "sbd", "purchase"};
     return names;
 }
 
@@ -67,6 +69,9 @@ bool ResultPreview::Produce(const std::string& name)
             items.emplace_back(s.Type, s.Index, 1);
         result->ViewSBDResult(items, 4200.0, 1.25e9);
     }
+    else if (name == "purchase")
+        // The first gem pack from the store, paid as the run's payment outcome says.
+        owner.Purchasing().Purchasing(kPreviewProduct);
     std::printf("result produced: %s\n", name.c_str());
     std::fflush(stdout);
     return true;

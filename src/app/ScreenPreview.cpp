@@ -1,8 +1,15 @@
 #include "app/ScreenPreview.h"
 
+#include "data/GuideTable.h"
+#include "data/loader/DataManager.h"
+#include "engine/Input.h"
+#include "flow/GuideManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/framework/UIManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -12,14 +19,14 @@ namespace app
 namespace
 {
 
-constexpr const char* kMenu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
+constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Character";
+constexpr const char* kChangeCharacter =
+    "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_ChangeCharacter";
+constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Btn_Story";
+// Frames for a close by the back key to take effect before the next.
+constexpr int kBackKeyFrames = 10;
 constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
 constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
-
-std::string Menu(const char* button)
-{
-    return std::string(kMenu) + button;
-}
 
 std::string Panel(const char* path)
 {
@@ -29,28 +36,80 @@ std::string Panel(const char* path)
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
+    static const std::string menu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
+    static const std::string store = "UIManager/GameUI/USafeArea/UMainUI/StoreRect/";
     static const std::map<std::string, std::vector<std::string>> screens = {
-        {"skills", {Menu("Btn_Character")}},
+        {"character-select", {kCharacterTab, kChangeCharacter}},
+        {"character-story", {kCharacterTab, kChangeCharacter, kStory}},
+        {"idle-reward", {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward"}},
+        {"idle-bonus",
+         {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward",
+          "UIManager/GameUI/USafeArea/UIdleRewardUI/RewardLayer/Btn_Bonus"}},
+        {"store", {menu + "Btn_Store"}},
+        {"store-package", {menu + "Btn_Store", store + "Tabs/Btn_Package"}},
+        {"store-daily", {menu + "Btn_Store", store + "Tabs/Btn_Periodic"}},
+        {"store-weekly", {menu + "Btn_Store", store + "Tabs/Btn_Periodic", store + "Tabs/Btn_Weekly"}},
+        {"store-currency", {menu + "Btn_Store", store + "Tabs/Btn_Currency"}},
+        {"store-odds",
+         {menu + "Btn_Store", store + "SummonContents/Viewport/Content/SkillSummon/Icon_Highlight"}},
+        {"store-payment",
+         {menu + "Btn_Store", store + "Tabs/Btn_Currency",
+          store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
+        {"skills", {kCharacterTab}},
         {"skills-change",
-         {Menu("Btn_Character"), Panel("CharacterRect/SkillRect/InventoryRect/Viewport/Content/Btn_Grade1"),
+         {kCharacterTab, Panel("CharacterRect/SkillRect/InventoryRect/Viewport/Content/Btn_Grade1"),
           Panel("CharacterRect/SkillRect/DetailRect/Btn_Equip")}},
-        {"partners", {Menu("Btn_Partner")}},
+        {"partners", {menu + "Btn_Partner"}},
         {"partners-change",
-         {Menu("Btn_Partner"), Panel("PartnerRect/InventoryRect/Viewport/Content/Btn_Grade1"),
+         {menu + "Btn_Partner", Panel("PartnerRect/InventoryRect/Viewport/Content/Btn_Grade1"),
           Panel("PartnerRect/DetailRect/Btn_Equip")}},
-        {"relics", {Menu("Btn_Character"), Panel("CharacterRect/Btn_Relic")}},
+        {"relics", {kCharacterTab, Panel("CharacterRect/Btn_Relic")}},
         {"relic-draw",
-         {Menu("Btn_Character"), Panel("CharacterRect/Btn_Relic"),
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
           Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics")}},
         {"relic-detail",
-         {Menu("Btn_Character"), Panel("CharacterRect/Btn_Relic"),
-          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics"), std::string(kResults) + "RelicResult/Btn_Exit",
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
+          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics"),
+          std::string(kResults) + "RelicResult/Btn_Exit",
           Panel("CharacterRect/RelicRect/ElementsItemsRect/Relic_1/BGButton")}},
         {"relic-guide",
-         {Menu("Btn_Character"), Panel("CharacterRect/Btn_Relic"), Panel("CharacterRect/RelicRect/ButtonsRect/Btn_Guide"),
-          Panel("CharacterRect/RelicRect/GuideRect/InfoRect/Scroll View/Viewport/Content/Section_1/TitleImage")}},
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
+          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_Guide"),
+          Panel("CharacterRect/RelicRect/GuideRect/InfoRect/Scroll "
+                "View/Viewport/Content/Section_1/TitleImage")}},
     };
     return screens;
+}
+
+// A fresh run is far from the tutorial step that unlocks most buttons: the preview's player is one
+// who played that far, so the guides up to the one that locks `tap` count as done.
+void PlayThroughTheTutorialTo(const std::string& tap)
+{
+    const auto* table = DataManager::Find<GuideTable>();
+    if (table == nullptr || !GuideManager::HasInstance() || !Player::SnapshotDataProperty().HasData())
+        return;
+    GuideManager& guides = GuideManager::Instance();
+    const std::vector<std::int32_t> pending = guides.PendingGuides();
+    const auto locks = [&](std::int32_t key)
+    {
+        const auto guide = table->GetGuideData().find(key);
+        if (guide == table->GetGuideData().end())
+            return false;
+        for (const std::string& path : guide->second.ActiveButtonPath)
+            if (!path.empty() && tap.ends_with(path))
+                return true;
+        return false;
+    };
+    const auto locking = std::ranges::find_if(pending, locks);
+    if (locking == pending.end())
+        return;
+    for (const std::int32_t key : pending)
+    {
+        if (key > *locking)
+            break;
+        GuideManager::SetCompletedGuide(Player::Data(), key);
+        guides.OnCompleteGuide(key);
+    }
 }
 
 // What a screen's preview needs that a new player lacks, given before its first tap, as a player
@@ -91,10 +150,27 @@ void ScreenPreview::Step()
     }
     const int before = tapper_.Taps();
     tapper_.Step();
+    if (backWait_ > 0)
+        --backWait_;
     if (tapper_.Taps() > before)
+    {
         ++next_;
+        settle_ = kSettleFrames;
+    }
+    else if (settle_ > 0)
+        --settle_;
     else if (next_ < taps_.size())
-        tapper_.TapNow(taps_[next_]);
+    {
+        if (!HeadlessTapper::CanTap(taps_[next_]))
+            PlayThroughTheTutorialTo(taps_[next_]);
+        if (!tapper_.TapNow(taps_[next_]) && next_ == 0 && backWait_ == 0 && UIManager::HasInstance() &&
+            UIManager::Instance().IsPossibleClosePopup())
+        {
+            // What the game left open (a defeat's result) is closed first, as a player would.
+            engine::Input::BackKey();
+            backWait_ = kBackKeyFrames;
+        }
+    }
 }
 
 } // namespace app

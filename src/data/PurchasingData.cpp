@@ -49,7 +49,8 @@ PurchasingData::PurchasingData(int64_t index, const RawRow& row)
       ProductID(row.GetText("ProductID")), NameKey(row.GetInt("NameKey")), InfoKey(row.GetInt("InfoKey")),
       DescriptionKey(row.GetInt("DescriptionKey")), PurchasedCountKey(row.GetInt("PurchasedCountKey")),
       ValueKey(row.GetFloat("ValueKey")), PurchasingPeriod(OptionalDate(row, "PurchasingPeriod")),
-      PurchasingCount(row.GetInt("PurchasingCount")), AssetTypeList(ReadGoods(row))
+      PurchasingCount(row.GetInt("PurchasingCount")), Price(row.GetText("Price")),
+      AssetTypeList(ReadGoods(row))
 {
 }
 

@@ -35,6 +35,8 @@ struct PurchasingData
     DateTime PurchasingPeriod;
     // Purchases allowed per product; 0 means no limit.
     int32_t PurchasingCount;
+    // The price the store asks, as its card and the payment dialog show it ("$4.99").
+    std::string Price;
     // From the columns "Asset1", "Asset2", ... up to the first that is missing or empty.
     std::vector<Goods> AssetTypeList;
 };

@@ -72,6 +72,8 @@ void PurchasingTable::CheckReferences(std::vector<TableDefect>& defects) const
             check.Text(index, "PurchasedCountKey", product.PurchasedCountKey);
         if (product.PurchasingCount < 0)
             check.Fail(index, "PurchasingCount", "a negative purchase limit");
+        if (product.Price.empty())
+            check.Fail(index, "Price", "a product without a price");
         // Gem packs show the sales value as a number; every other card shows it as a text.
         if (product.Type != ePurchasingType::Currency)
             check.Text(index, "ValueKey", static_cast<int64_t>(product.ValueKey),
@@ -116,7 +118,7 @@ void PurchasingTable::OnLoad()
 {
     LoadData(_tableName);
     if (!RequireColumns({"Type", "ProductID", "NameKey", "InfoKey", "DescriptionKey", "PurchasedCountKey",
-                         "ValueKey", "PurchasingPeriod", "PurchasingCount"}))
+                         "ValueKey", "PurchasingPeriod", "PurchasingCount", "Price"}))
         return;
     ForEachRow(
         [&](const RawRow& row)

@@ -490,13 +490,16 @@ void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStor
     RequestPublicMessage();
     Player::SnapshotDataProperty().CloudMessage().RemoveInvalidMessage();
     ConnectState = eLoginState::Connect;
-    // Payments made before a quit that never reached the save are granted now.
+    // What was bought for good is what the store's ledger says, not the save alone; payments made
+    // before a quit that never reached the save are granted now.
+    Player::SnapshotDataProperty().Purchasing().RestoreEntitlements();
     Player::SnapshotDataProperty().Purchasing().RestorePurchases();
 }
 
 void NetworkManager::RequestCreateDatabase()
 {
     Player::Initialize();
+    Player::SnapshotDataProperty().Purchasing().RestoreEntitlements();
     ForceCommitData(nullptr);
     RequestPublicMessage();
     ConnectState = eLoginState::LogIn;

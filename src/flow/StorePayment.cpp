@@ -18,9 +18,10 @@ void StorePayment::RequestPurchase(
                        { onCompleted(status == services::PaymentProvider::Status::Paid, t.TransactionId); });
 }
 
-bool StorePayment::RecordGrant(const std::string& transactionId, std::int64_t mark)
+bool StorePayment::RecordGrant(const std::string& transactionId, std::int64_t mark,
+                               std::optional<std::int64_t> previous)
 {
-    return _provider.RecordGrant(transactionId, mark);
+    return _provider.RecordGrant(transactionId, mark, previous);
 }
 
 void StorePayment::Acknowledge(const std::string& transactionId)
@@ -36,4 +37,12 @@ void StorePayment::RestorePurchases(const Paid& onPaid)
         return;
     for (const auto& transaction : _provider.Unacknowledged(uid))
         onPaid(transaction.ProductId, transaction.TransactionId, transaction.GrantedMark);
+}
+
+std::optional<std::vector<std::string>> StorePayment::OwnedProducts()
+{
+    const std::string uid = _uid();
+    if (uid.empty())
+        return std::nullopt;
+    return _provider.Owned(uid);
 }

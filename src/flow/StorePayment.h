@@ -17,9 +17,11 @@ public:
     void
     RequestPurchase(const std::string& productId,
                     std::function<void(bool paid, const std::string& transactionId)> onCompleted) override;
-    bool RecordGrant(const std::string& transactionId, std::int64_t mark) override;
+    bool RecordGrant(const std::string& transactionId, std::int64_t mark,
+                     std::optional<std::int64_t> previous) override;
     void Acknowledge(const std::string& transactionId) override;
     void RestorePurchases(const Paid& onPaid) override;
+    std::optional<std::vector<std::string>> OwnedProducts() override;
 
 private:
     services::PaymentProvider& _provider;

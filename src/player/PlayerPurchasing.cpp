@@ -44,12 +44,12 @@ std::int64_t PlayerPurchasing::AllCountOfPurchase() const
 
 bool PlayerPurchasing::IsPurchasePending(std::string_view productID) const
 {
-    return std::ranges::find(_pending, productID) != _pending.end();
+    return std::ranges::find(_pending, productID, &Pending::product) != _pending.end();
 }
 
 // ---- buying ---------------------------------------------------------------------------------------
 
-void PlayerPurchasing::Purchasing(const std::string& productID)
+void PlayerPurchasing::Purchasing(const std::string& productID, std::function<void()> onGranted)
 {
     const PurchasingTable* table = DataManager::Find<PurchasingTable>();
     if (table == nullptr || table->Item(productID) == nullptr)
@@ -73,7 +73,7 @@ void PlayerPurchasing::Purchasing(const std::string& productID)
         engine::Log::Warning("purchase of \"{}\" refused: no payment provider is connected", productID);
         return;
     }
-    _pending.push_back(productID);
+    _pending.push_back({productID, std::move(onGranted)});
     std::weak_ptr<const bool> alive = _alive;
     payment->RequestPurchase(productID,
                              [this, alive, productID](bool paid, const std::string& transactionID)
@@ -95,19 +95,22 @@ void PlayerPurchasing::Purchasing(const std::string& productID)
 
 void PlayerPurchasing::OnPaid(const std::string& productID, bool paid, const std::string& transactionID)
 {
-    const auto pending = std::ranges::find(_pending, productID);
+    const auto pending = std::ranges::find(_pending, productID, &Pending::product);
     if (pending == _pending.end())
     {
         engine::Log::Warning("payment answer for \"{}\" ignored: no payment of it is under way", productID);
         return;
     }
+    const std::function<void()> onGranted = std::move(pending->onGranted);
     _pending.erase(pending);
     if (!paid)
     {
-        engine::Log::Info("purchase of \"{}\" not completed: the payment was cancelled or failed", productID);
+        engine::Log::Info("purchase of \"{}\" not completed: the payment was cancelled, failed or is pending",
+                          productID);
         return;
     }
-    GrantPaid(productID, transactionID, std::nullopt);
+    if (GrantPaid(productID, transactionID, std::nullopt) && onGranted)
+        onGranted();
 }
 
 void PlayerPurchasing::RestorePurchases()
@@ -120,11 +123,15 @@ void PlayerPurchasing::RestorePurchases()
                               { GrantPaid(productID, transactionID, grantedMark); });
 }
 
-void PlayerPurchasing::GrantPaid(const std::string& productID, const std::string& transactionID,
+bool PlayerPurchasing::GrantPaid(const std::string& productID, const std::string& transactionID,
                                  std::optional<std::int64_t> grantedMark)
 {
     if (std::ranges::find(_granted, transactionID) != _granted.end())
-        return;
+    {
+        engine::Log::Warning("payment {} for \"{}\" came again: granted once already", transactionID,
+                             productID);
+        return false;
+    }
     SnapshotData& data = Data();
     PaymentLink* payment = Context().Payment;
     // The record's stamp only rises and every write carries it, so a record stamped at or past the
@@ -136,7 +143,7 @@ void PlayerPurchasing::GrantPaid(const std::string& productID, const std::string
         _granted.push_back(transactionID);
         if (payment != nullptr)
             payment->Acknowledge(transactionID);
-        return;
+        return false;
     }
     // Paid means granted, even should the catalogue have changed its limit meanwhile.
     const Data::PurchasingData* row = DataManager::Get<PurchasingTable>().Item(productID);
@@ -144,20 +151,23 @@ void PlayerPurchasing::GrantPaid(const std::string& productID, const std::string
     {
         engine::Log::Error("payment for \"{}\" done but the store has no such product: nothing granted",
                            productID);
-        return;
+        return false;
     }
     // A stamp no earlier write carried, noted in the ledger before any write can carry the goods.
     const DateTime mark = data.CommitDate() + TimeSpan{1};
-    if (payment != nullptr && !payment->RecordGrant(transactionID, TicksOf(mark)))
+    // The ledger takes the mark only over the grant this answer came with, so an answer that comes
+    // twice (or a second start that finds it granted) grants nothing.
+    if (payment != nullptr && !payment->RecordGrant(transactionID, TicksOf(mark), grantedMark))
     {
-        engine::Log::Error(
-            "payment {} for \"{}\" could not be noted as granted: left open for the next start",
-            transactionID, productID);
-        return;
+        engine::Log::Error("payment {} for \"{}\" could not be noted as granted (refused, or granted "
+                           "already): nothing granted now",
+                           transactionID, productID);
+        return false;
     }
     data.SetCommitDate(mark);
     _granted.push_back(transactionID);
     Grant(*row, transactionID);
+    return true;
 }
 
 void PlayerPurchasing::Grant(const Data::PurchasingData& row, const std::string& transactionID)
@@ -218,6 +228,91 @@ void PlayerPurchasing::ApplySpecialEffect(const Data::PurchasingData& row)
     case PurchasingTable::PremiumSeasonPassRow:
         data.SetIsPremiumPass(true);
         Owner().SeasonPass().StartSeasonPass();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerPurchasing::RestoreEntitlements()
+{
+    PaymentLink* payment = Context().Payment;
+    const PurchasingTable* table = DataManager::Find<PurchasingTable>();
+    if (payment == nullptr || table == nullptr)
+        return;
+    const auto owned = payment->OwnedProducts();
+    if (!owned)
+    {
+        engine::Log::Warning("store entitlements kept as saved: the store cannot tell what was bought");
+        return;
+    }
+    for (const std::int64_t index :
+         {PurchasingTable::AutoBlessRow, PurchasingTable::AdPassRow, PurchasingTable::PlunderUpgradeRow,
+          PurchasingTable::PremiumSeasonPassRow})
+    {
+        const Data::PurchasingData* row = table->Item(index);
+        if (row == nullptr)
+            continue;
+        const bool bought = std::ranges::find(*owned, row->ProductID) != owned->end();
+        const bool saved = HasEntitlement(index);
+        if (bought)
+        {
+            // Sold once: the card stays sold out even when the save lost its count.
+            std::int64_t& count = Data().PurchasingState()[row->ProductID];
+            count = std::max<std::int64_t>(count, 1);
+            if (!saved)
+            {
+                engine::Log::Info("store entitlement \"{}\" restored from the store's ledger",
+                                  row->ProductID);
+                ApplySpecialEffect(*row);
+            }
+        }
+        else if (saved)
+        {
+            engine::Log::Warning(
+                "store entitlement \"{}\" taken back: the save holds it, the store never sold it",
+                row->ProductID);
+            TakeBackEntitlement(*row);
+        }
+    }
+}
+
+bool PlayerPurchasing::HasEntitlement(std::int64_t rowIndex) const
+{
+    const SnapshotData& data = Data();
+    switch (rowIndex)
+    {
+    case PurchasingTable::AutoBlessRow:
+        return data.AutoBless();
+    case PurchasingTable::AdPassRow:
+        return data.IsAdvertisementPass();
+    case PurchasingTable::PlunderUpgradeRow:
+        return data.IsPlunderMaxStoragePurchased() || data.IsPlunderRewardPurchased();
+    case PurchasingTable::PremiumSeasonPassRow:
+        return data.IsPremiumPass();
+    default:
+        return false;
+    }
+}
+
+void PlayerPurchasing::TakeBackEntitlement(const Data::PurchasingData& row)
+{
+    SnapshotData& data = Data();
+    data.PurchasingState().erase(row.ProductID);
+    switch (row.Index)
+    {
+    case PurchasingTable::AutoBlessRow:
+        data.SetAutoBless(false);
+        break;
+    case PurchasingTable::AdPassRow:
+        data.SetIsAdvertisementPass(false);
+        break;
+    case PurchasingTable::PlunderUpgradeRow:
+        data.SetIsPlunderMaxStoragePurchased(false);
+        data.SetIsPlunderRewardPurchased(false);
+        break;
+    case PurchasingTable::PremiumSeasonPassRow:
+        data.SetIsPremiumPass(false);
         break;
     default:
         break;

@@ -41,11 +41,18 @@ public:
     // one whose limit is reached, one already waiting for its payment, or without a provider.
     // When the payment goes through, the purchase is counted, the goods granted (twice the first
     // amount on the first purchase of a currency product), the special effect applied, the whole
-    // save written and OnChangedPurchasing raised.
-    void Purchasing(const std::string& productID);
+    // save written and OnChangedPurchasing raised; then `onGranted` runs. A cancelled, failed or
+    // pending payment grants nothing and runs nothing.
+    void Purchasing(const std::string& productID, std::function<void()> onGranted = {});
     // Grants the payments that went through but were never acknowledged: the game quit before their
     // goods were saved, or the answer came after the player it was made for was replaced.
     void RestorePurchases();
+    // The products bought once for good (automatic blessing, ad pass, plunder upgrade, premium
+    // pass) as the store's ledger has them: a save that lost one gets it back, and one the ledger
+    // never sold is taken back. Left as saved when the ledger cannot tell.
+    void RestoreEntitlements();
+    // The save holds the effect of a product bought once for good.
+    bool HasEntitlement(std::int64_t rowIndex) const;
     // The once-per-account gift of the first purchase: a character.
     void TakeFirstPurchasingGift(std::int64_t characterIndex);
 
@@ -61,17 +68,25 @@ public:
     std::function<void()> OnPurchasingAccelMode;
 
 private:
+    struct Pending
+    {
+        std::string product;
+        std::function<void()> onGranted;
+    };
+
     void OnPaid(const std::string& productID, bool paid, const std::string& transactionID);
-    // Grants a paid transaction once; the payment is acknowledged when the save holding it is written.
-    // A payment granted before (`grantedMark`) whose goods the record already holds is only acknowledged.
-    void GrantPaid(const std::string& productID, const std::string& transactionID,
+    // Grants a paid transaction once (true when its goods went in now); the payment is acknowledged
+    // when the save holding it is written. A payment granted before (`grantedMark`) whose goods the
+    // record already holds is only acknowledged.
+    bool GrantPaid(const std::string& productID, const std::string& transactionID,
                    std::optional<std::int64_t> grantedMark);
     void Grant(const Data::PurchasingData& row, const std::string& transactionID);
     void ApplySpecialEffect(const Data::PurchasingData& row);
     void ResetCounts(ePurchasingType type);
+    void TakeBackEntitlement(const Data::PurchasingData& row);
 
     // Products whose payment is under way.
-    std::vector<std::string> _pending;
+    std::vector<Pending> _pending;
     // Transactions this module has granted, so a restore and a late answer never grant one twice.
     std::vector<std::string> _granted;
     // A payment answer that arrives after this module was replaced goes to the current player.

@@ -20,6 +20,8 @@ public:
         Paid,
         Canceled,
         Failed,
+        // Waiting for a payment outside the store (a bank transfer, say): nothing is charged yet.
+        Pending,
     };
     struct Transaction
     {
@@ -35,12 +37,18 @@ public:
 
     virtual void Purchase(const std::string& uid, const std::string& productId, Done done) = 0;
     // Notes, before the save is written, that the goods of a paid transaction were granted into a
-    // record stamped `mark`; false when it is unknown, not paid, or the ledger cannot take it.
-    virtual bool RecordGrant(const std::string& transactionId, std::int64_t mark) = 0;
+    // record stamped `mark`. The grant before it must be `previous` (none for the first), so an
+    // answer that comes twice is granted once; false when it is unknown, not paid, was granted
+    // otherwise meanwhile, or the ledger cannot take it.
+    virtual bool RecordGrant(const std::string& transactionId, std::int64_t mark,
+                             std::optional<std::int64_t> previous) = 0;
     // Closes a paid transaction; false when it is unknown or not paid.
     virtual bool Acknowledge(const std::string& transactionId) = 0;
     // The paid, unacknowledged transactions of a user, oldest first.
     virtual std::vector<Transaction> Unacknowledged(const std::string& uid) = 0;
+    // The products a user has paid for (acknowledged or not), oldest first; none when the ledger
+    // cannot be read.
+    virtual std::optional<std::vector<std::string>> Owned(const std::string& uid) = 0;
 };
 
 } // namespace services

@@ -1,3 +1,4 @@
+#include "support/FileFacts.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
@@ -10,15 +11,9 @@
 namespace
 {
 
-using testing_support::RunProcess;
+using testing_support::ReadFile;
 
-std::string Read(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::RunProcess;
 
 // The running game loads its content through the catalogue, logs analytics into the data folder
 // and leaves its reminders and push registration there when it quits.
@@ -32,7 +27,7 @@ TEST(Engagement, TheHeadlessGameLoadsCheckedContentLogsAnalyticsAndRecordsRemind
     EXPECT_NE(r.out.find("content: catalogue version "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("playing with the content already here"), std::string::npos) << r.out;
 
-    std::istringstream analytics(Read(data.Path() / "analytics.jsonl"));
+    std::istringstream analytics(ReadFile(data.Path() / "analytics.jsonl"));
     // The run taps through the consent before the analytics start: once the guest account exists
     // every event carries its one pseudonymous id (none before).
     std::vector<std::string> events;
@@ -50,10 +45,10 @@ TEST(Engagement, TheHeadlessGameLoadsCheckedContentLogsAnalyticsAndRecordsRemind
     EXPECT_EQ(events.front(), "LoadingEntered");
     EXPECT_NE(std::find(events.begin(), events.end(), "AssetsEvent"), events.end()) << "a race stage began";
 
-    const auto schedule = nlohmann::json::parse(Read(data.Path() / "notifications.json"));
+    const auto schedule = nlohmann::json::parse(ReadFile(data.Path() / "notifications.json"));
     EXPECT_EQ(schedule["channels"].size(), 2u);
     ASSERT_FALSE(schedule["scheduled"].empty()) << "the idle-storage reminder, at least";
-    const auto push = nlohmann::json::parse(Read(data.Path() / "push.json"));
+    const auto push = nlohmann::json::parse(ReadFile(data.Path() / "push.json"));
     EXPECT_FALSE(push["token"].get<std::string>().empty());
     EXPECT_FALSE(push["topic"].get<std::string>().empty());
 }

@@ -141,3 +141,83 @@ TEST(KillTest, ADungeonRewardSurvivesAKillWhileItsPanelShows)
 }
 
 } // namespace
+
+namespace
+{
+
+// The gems of a "... with G gold and N gems (saved ...)" line; -1 when it has none.
+long long GemsOf(const std::string& line)
+{
+    const auto gems = line.find(" gems (saved ");
+    const auto and_ = line.rfind(" and ", gems);
+    if (gems == std::string::npos || and_ == std::string::npos)
+        return -1;
+    return std::stoll(line.substr(and_ + 5, gems - and_ - 5));
+}
+
+// A paid store purchase is the player's: killed at any moment after the payment, before or after
+// its grant was saved and acknowledged, the game resumes with the goods once, and a later start
+// grants nothing more.
+TEST(KillTest, AStorePurchaseIsGrantedOnceWhateverMomentTheGameIsKilled)
+{
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        testing_support::TempDir data;
+        const auto config =
+            data.Write("config.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]}})");
+        std::vector<std::string> args = {
+            "--headless", "--minutes",           "600",      "--data-dir",   (data.Path() / "game").string(),
+            "--assets",   IDLERPG_SOURCE_ASSETS, "--config", config.string()};
+        long long before = -1;
+        {
+            std::vector<std::string> buying = args;
+            buying.insert(buying.end(), {"--result", "purchase"});
+            GameProcess game(buying);
+            for (;;)
+            {
+                const auto line = game.Line(20000);
+                ASSERT_TRUE(line) << "the output stopped before the purchase";
+                if (*line == "result produced: purchase")
+                    break;
+                if (After(*line, "saved at "))
+                    before = GemsOf(*line);
+            }
+            ASSERT_GE(before, 0) << "a save before the purchase";
+            // The payment is in the ledger now; its grant, save and acknowledgment follow.
+            const int wait = std::uniform_int_distribution<int>(0, 40)(random);
+            while (game.Line(wait))
+            {
+            }
+            game.Kill();
+        }
+        // Twice the first gem pack's 100: its first purchase.
+        const long long expected = before + 200;
+        for (int start = 0; start < 2; ++start)
+        {
+            GameProcess again(args);
+            const auto first = again.FirstAfterBoot();
+            ASSERT_TRUE(first) << again.Said();
+            ASSERT_TRUE(After(*first, "resumed the saved player at ")) << *first;
+            long long gems = GemsOf(*first);
+            EXPECT_TRUE(gems == before || gems == expected) << *first;
+            for (int saves = 0; saves < 2;)
+            {
+                const auto line = again.Line(20000);
+                ASSERT_TRUE(line) << "the output stopped";
+                if (!After(*line, "saved at "))
+                    continue;
+                gems = GemsOf(*line);
+                ++saves;
+            }
+            EXPECT_EQ(gems, expected) << "start " << start;
+            again.Kill();
+        }
+    }
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "support/FileFacts.h"
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
@@ -9,16 +10,10 @@
 namespace
 {
 
+using testing_support::ReadFile;
+
 using testing_support::EnvironmentChanges;
 using testing_support::RunProcess;
-
-std::string Read(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Whether the text holds a Hangul syllable (U+AC00 to U+D7A3).
 bool HasHangul(const std::string& text)
@@ -60,8 +55,8 @@ GameRun Start(const std::filesystem::path& data, const EnvironmentChanges& envir
                                      IDLERPG_SOURCE_ASSETS, "--seed",      "7"};
     args.insert(args.end(), extra.begin(), extra.end());
     GameRun run{RunProcess(IDLERPG_EXE_PATH, args, environment), {}, {}};
-    run.preference = nlohmann::json::parse(Read(data / "Cache" / "Preference.json"), nullptr, false);
-    const auto push = nlohmann::json::parse(Read(data / "push.json"), nullptr, false);
+    run.preference = nlohmann::json::parse(ReadFile(data / "Cache" / "Preference.json"), nullptr, false);
+    const auto push = nlohmann::json::parse(ReadFile(data / "push.json"), nullptr, false);
     if (push.is_object() && push.contains("topic"))
         run.topic = push["topic"].get<std::string>();
     return run;
@@ -104,18 +99,18 @@ TEST(Language, TheLanguageOptionHoldsForTheRunAndLeavesTheSettingsAlone)
     ASSERT_EQ(first.process.exitCode, 0) << first.process.err;
     EXPECT_EQ(first.topic, "ko-kr");
     // The reminders left for the device are written in the run's language.
-    const auto schedule = nlohmann::json::parse(Read(data.Path() / "notifications.json"));
+    const auto schedule = nlohmann::json::parse(ReadFile(data.Path() / "notifications.json"));
     ASSERT_FALSE(schedule["scheduled"].empty());
     for (const auto& reminder : schedule["scheduled"])
         EXPECT_TRUE(HasHangul(reminder["text"].get<std::string>())) << reminder.dump();
     ASSERT_TRUE(first.preference.is_object());
     EXPECT_EQ(first.preference["Language"], 2) << "the device's language, not the option's";
 
-    const std::string settings = Read(data.Path() / "Cache" / "Preference.json");
+    const std::string settings = ReadFile(data.Path() / "Cache" / "Preference.json");
     const GameRun second = Start(data.Path(), Locale("en_US.UTF-8"), {"--language", "zh-Hans"});
     ASSERT_EQ(second.process.exitCode, 0) << second.process.err;
     EXPECT_EQ(second.topic, "zh_CN");
-    EXPECT_EQ(Read(data.Path() / "Cache" / "Preference.json"), settings);
+    EXPECT_EQ(ReadFile(data.Path() / "Cache" / "Preference.json"), settings);
 
     const GameRun third = Start(data.Path(), Locale("ja_JP.UTF-8"));
     ASSERT_EQ(third.process.exitCode, 0) << third.process.err;

@@ -48,8 +48,9 @@ TEST(AssetFileCheck, AMissingOrBrokenFileIsADefectOfWhatNamesIt)
         {"Sprite/Portrait/Chara_Pip_03.png", "",
          "StoryTable, row 5 (line 6), column \"PortraitPath\": "
          "picture Sprite/Portrait/Chara_Pip_03.png: no such file"},
-        {"Icons/AssetIcons/00_Icon_GoldCoin.png", "",
-         "ClientConst, column \"AssetData\": picture Icons/AssetIcons/00_Icon_GoldCoin.png: no such file"},
+        // An icon only the code names (screens name the gold coin too).
+        {"Icons/AssetIcons/ManaEnergy_Icon.png", "",
+         "ClientConst, column \"AssetData\": picture Icons/AssetIcons/ManaEnergy_Icon.png: no such file"},
         {"Sprite/Figure/MossSlime/body.png", "",
          "Templates/Actor/Monster/Normal/MossSlime.json, column \"/children/0/components/0/fields/figure\": "
          "picture Sprite/Figure/MossSlime/body.png: no such file"},
@@ -81,7 +82,8 @@ TEST(AssetFileCheck, AMissingOrBrokenFileIsADefectOfWhatNamesIt)
               std::string::npos)
         << text;
     EXPECT_EQ(report.DefectCount(), std::size(breakages) + 1) << text;
-    EXPECT_NE(report.ToText().find(fmt::format("{}: FAILED", AssetFileCheck::kReportName)), std::string::npos);
+    EXPECT_NE(report.ToText().find(fmt::format("{}: FAILED", AssetFileCheck::kReportName)),
+              std::string::npos);
 }
 
 } // namespace

@@ -10,14 +10,14 @@ namespace
 
 constexpr std::string_view Header =
     "Index,Type,ProductID,NameKey,InfoKey,DescriptionKey,PurchasedCountKey,ValueKey,"
-    "PurchasingPeriod,PurchasingCount,Asset1,Asset2,Asset3,Asset4";
+    "PurchasingPeriod,PurchasingCount,Price,Asset1,Asset2,Asset3,Asset4";
 
 TEST(PurchasingTable, GoodsRunUpToTheFirstEmptyAssetColumn)
 {
     data_test::TableFolder folder;
     folder.Table("PurchasingTable",
-                 {Header, "3,Package,pack_a,1,0,2,3,0,,1,Gem|100|200,Equipment|12|2,,Coin|60",
-                  "1,Currency,gems_01,4,0,5,0,1.5,12/31/2030,0,Gem|300,,,"});
+                 {Header, "3,Package,pack_a,1,0,2,3,0,,1,$1.99,Gem|100|200,Equipment|12|2,,Coin|60",
+                  "1,Currency,gems_01,4,0,5,0,1.5,12/31/2030,0,$1.99,Gem|300,,,"});
     const auto table = folder.Load<PurchasingTable>();
     ASSERT_TRUE(table->GetDefects().empty()) << data_test::DefectText(*table);
 
@@ -32,6 +32,7 @@ TEST(PurchasingTable, GoodsRunUpToTheFirstEmptyAssetColumn)
     EXPECT_EQ(pack->Type, ePurchasingType::Package);
     EXPECT_EQ(pack->PurchasingPeriod, DateTimeMinValue) << "an empty period";
     EXPECT_EQ(pack->PurchasingCount, 1);
+    EXPECT_EQ(pack->Price, "$1.99");
 
     const Data::PurchasingData* gems = table->Item(int64_t{1});
     ASSERT_NE(gems, nullptr);
@@ -50,12 +51,12 @@ TEST(PurchasingTable, BadProductRowsFailTheLoad)
         std::string_view defect;
     };
     const Case cases[] = {
-        {"1,Package,p,1,0,2,3,0,,1,Gems|100,,,", "column \"Asset1\": \"Gems\" is not a member name"},
-        {"1,Package,p,1,0,2,3,0,,1,Gem|3000000000,,,",
+        {"1,Package,p,1,0,2,3,0,,1,$1.99,Gems|100,,,", "column \"Asset1\": \"Gems\" is not a member name"},
+        {"1,Package,p,1,0,2,3,0,,1,$1.99,Gem|3000000000,,,",
          "column \"Asset1\": list item \"3000000000\" is not a 32-bit"},
-        {"1,Package,p,1,0,2,3,0,,1,Gem|10,Coin|x,,",
+        {"1,Package,p,1,0,2,3,0,,1,$1.99,Gem|10,Coin|x,,",
          "column \"Asset2\": list item \"x\" is not a 32-bit integer"},
-        {"1,Box,p,1,0,2,3,0,,1,Gem|10,,,", "column \"Type\": \"Box\" is not a member name"},
+        {"1,Box,p,1,0,2,3,0,,1,$1.99,Gem|10,,,", "column \"Type\": \"Box\" is not a member name"},
     };
     for (const Case& c : cases)
     {
@@ -65,8 +66,8 @@ TEST(PurchasingTable, BadProductRowsFailTheLoad)
         EXPECT_NE(text.find(c.defect), std::string::npos) << c.row << "\n" << text;
     }
     data_test::TableFolder folder;
-    folder.Table("PurchasingTable",
-                 {Header, "1,Package,same,1,0,2,3,0,,1,Gem|10,,,", "2,Daily,same,1,0,2,3,0,,1,Gem|10,,,"});
+    folder.Table("PurchasingTable", {Header, "1,Package,same,1,0,2,3,0,,1,$1.99,Gem|10,,,",
+                                     "2,Daily,same,1,0,2,3,0,,1,$1.99,Gem|10,,,"});
     EXPECT_NE(data_test::DefectText(*folder.Load<PurchasingTable>())
                   .find("row 2 (line 3), column \"ProductID\": a second product with the id \"same\""),
               std::string::npos);
@@ -75,9 +76,10 @@ TEST(PurchasingTable, BadProductRowsFailTheLoad)
 TEST(PurchasingTable, CheckWantsTheRowsAndProductsTheGameNames)
 {
     data_test::TableFolder folder;
-    folder.Table("PurchasingTable", {Header, "20,Package,wrong_id,1,0,2,3,0,,1,Gem|10,,,",
-                                     "30,Package,dailydungeonpack_01,1,0,2,3,0,,1,Gem|10,,,",
-                                     "31,Package,weeklylibrarypackage_01,1,0,2,3,0,,0,ManyGem|10,,,"});
+    folder.Table("PurchasingTable", {Header, "20,Package,wrong_id,1,0,2,3,0,,1,$1.99,Gem|10,,,",
+                                     "30,Package,dailydungeonpack_01,1,0,2,3,0,,1,$1.99,Gem|10,,,",
+                                     "31,Package,weeklylibrarypackage_01,1,0,2,3,0,,0,$1.99,ManyGem|10,,,",
+                                     "32,Package,unpriced,1,0,2,3,0,,1,,Gem|10,,,"});
     TableRegistry registry;
     registry.Add<PurchasingTable>();
     const std::string text = folder.Check(registry).DefectText();
@@ -92,6 +94,7 @@ TEST(PurchasingTable, CheckWantsTheRowsAndProductsTheGameNames)
                  "row 30 (line 3), column \"Type\": the product \"dailydungeonpack_01\" must be of type "
                  "Daily"),
              std::string_view("row 31 (line 4), column \"Asset1\": a ManyGem good grants nothing"),
+             std::string_view("row 32 (line 5), column \"Price\": a product without a price"),
          })
         EXPECT_NE(text.find(defect), std::string::npos) << defect << "\n" << text;
 }

@@ -3,6 +3,7 @@
 #include "data/LocalizingManager.h"
 #include "flow/ConsentPreference.h"
 #include "support/EngineFixture.h"
+#include "support/FileFacts.h"
 #include "support/TempDir.h"
 
 #include <fstream>
@@ -12,13 +13,7 @@
 namespace
 {
 
-std::string Read(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadFile;
 
 class PreferenceStoreTest : public ::testing::Test
 {
@@ -37,7 +32,7 @@ TEST_F(PreferenceStoreTest, AFirstRunWritesTheDefaultsForTheSystemLanguage)
 {
     store.Load(eLanguage::English);
     EXPECT_EQ(
-        Read(store.File()),
+        ReadFile(store.File()),
         R"({"MuteMusic":false,"MuteSFX":false,"Vibration":true,"Notice":true,"ConsentedGDPR":false,"Language":2})");
     store.Load(eLanguage::Japan);
     EXPECT_EQ(RuntimePreference::Preference().Language, eLanguage::English)
@@ -56,7 +51,7 @@ TEST_F(PreferenceStoreTest, APartialFileKeepsItsKeysAndIsWrittenWhole)
     EXPECT_FALSE(p.ConsentedGDPR);
     EXPECT_EQ(p.Language, eLanguage::Korean);
     EXPECT_EQ(
-        Read(store.File()),
+        ReadFile(store.File()),
         R"({"MuteMusic":true,"MuteSFX":false,"Vibration":true,"Notice":true,"ConsentedGDPR":false,"Language":1})");
 }
 
@@ -70,7 +65,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileGivesTheFirstRunDefaults)
         EXPECT_EQ(RuntimePreference::Preference().Language, eLanguage::Japan) << text;
         EXPECT_FALSE(RuntimePreference::Preference().MuteSFX) << text;
         bool repaired = false;
-        EXPECT_TRUE(PreferenceStore::FromText(Read(store.File()), repaired)) << "rewritten";
+        EXPECT_TRUE(PreferenceStore::FromText(ReadFile(store.File()), repaired)) << "rewritten";
     }
 }
 
@@ -156,7 +151,7 @@ TEST_F(PreferenceStoreTest, ARunLanguageHoldsOverTheSettingsAndIsNotSaved)
     ASSERT_TRUE(store.Save());
     LocalizingManager::SetRunLanguage(std::nullopt);
     EXPECT_EQ(
-        Read(store.File()),
+        ReadFile(store.File()),
         R"({"MuteMusic":true,"MuteSFX":false,"Vibration":true,"Notice":true,"ConsentedGDPR":false,"Language":2})");
     EXPECT_EQ(LocalizingManager::GetCurrentLanguage(), eLanguage::English);
 }

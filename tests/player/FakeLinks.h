@@ -56,13 +56,20 @@ public:
     {
         requests.emplace_back(productId, std::move(onCompleted));
     }
-    bool RecordGrant(const std::string& transactionId, std::int64_t mark) override
+    bool RecordGrant(const std::string& transactionId, std::int64_t mark,
+                     std::optional<std::int64_t> previous) override
     {
+        const auto found = marks.find(transactionId);
+        if ((found == marks.end() ? std::nullopt : std::optional<std::int64_t>(found->second)) != previous)
+            return false;
         marks[transactionId] = mark;
         return true;
     }
     void Acknowledge(const std::string& transactionId) override
     {
+        for (const auto& [product, transaction] : open)
+            if (transaction == transactionId)
+                owned.push_back(product);
         std::erase_if(open, [&](const auto& p) { return p.second == transactionId; });
         acknowledged.push_back(transactionId);
     }
@@ -75,6 +82,15 @@ public:
             onPaid(product, transaction,
                    mark == marks.end() ? std::nullopt : std::optional<std::int64_t>(mark->second));
         }
+    }
+    std::optional<std::vector<std::string>> OwnedProducts() override
+    {
+        if (!ledgerReadable)
+            return std::nullopt;
+        std::vector<std::string> products = owned;
+        for (const auto& [product, transaction] : open)
+            products.push_back(product);
+        return products;
     }
     // Settles the oldest open request.
     void Complete(bool paid)
@@ -91,6 +107,9 @@ public:
     // (product, transaction) paid and not yet acknowledged.
     std::vector<std::pair<std::string, std::string>> open;
     std::vector<std::string> acknowledged;
+    // Products paid and acknowledged in an earlier run; the ledger may be unreadable.
+    std::vector<std::string> owned;
+    bool ledgerReadable = true;
     // The grant mark noted for each transaction.
     std::map<std::string, std::int64_t> marks;
     int sequence = 0;

@@ -192,4 +192,70 @@ TEST_F(Store, ARestoredPurchaseAtTheCapStaysAtTheCap)
     EXPECT_EQ(world.payment.acknowledged.size(), 1u);
 }
 
+// What a purchase does besides its goods runs only once they are granted: never for a cancelled
+// payment, and never for an answer the provider gives twice.
+TEST_F(Store, TheGrantedActionRunsOnlyForAGrantedPayment)
+{
+    int runs = 0;
+    Module().Purchasing("gems_01", [&] { ++runs; });
+    world.payment.Complete(false);
+    EXPECT_EQ(runs, 0);
+    Module().Purchasing("gems_01", [&] { ++runs; });
+    auto answer = world.payment.requests.front().second;
+    world.payment.Complete(true);
+    EXPECT_EQ(runs, 1);
+    const std::int64_t gems = Data().Gem();
+    // The provider hands the same order in again: an answer to no purchase under way.
+    Module().Purchasing("gems_01", [&] { ++runs; });
+    world.payment.requests.clear();
+    answer(true, "tx-2");
+    EXPECT_EQ(Data().Gem(), gems) << "a replayed order grants nothing";
+    EXPECT_EQ(runs, 1);
+}
+
+// The products bought for good follow the store's ledger, not the save: a save that lost one gets
+// it back, a save that claims one the ledger never sold loses it, and an unreadable ledger leaves
+// the save as it is.
+TEST_F(Store, EntitlementsComeFromTheLedger)
+{
+    struct Case
+    {
+        const char* name;
+        bool saved;
+        bool owned;
+        bool readable;
+        bool after;
+    };
+    for (const Case c : {Case{"bought and saved", true, true, true, true},
+                         Case{"bought, the save lost it", false, true, true, true},
+                         Case{"saved, never bought", true, false, true, false},
+                         Case{"never bought", false, false, true, false},
+                         Case{"the ledger cannot tell", true, false, false, true}})
+    {
+        SCOPED_TRACE(c.name);
+        world.LoadPlayer(
+            [&](SnapshotData& d)
+            {
+                d.SetIsAdvertisementPass(c.saved);
+                d.SetIsPremiumPass(c.saved);
+                d.SetIsPlunderMaxStoragePurchased(c.saved);
+                d.SetIsPlunderRewardPurchased(c.saved);
+            });
+        world.payment.owned.clear();
+        if (c.owned)
+            world.payment.owned = {"adfreepass_01", "seasonpass_premium_01", "adventurerpack_01"};
+        world.payment.ledgerReadable = c.readable;
+        Module().RestoreEntitlements();
+        EXPECT_EQ(Data().IsAdvertisementPass(), c.after);
+        EXPECT_EQ(Data().IsPremiumPass(), c.after);
+        EXPECT_EQ(Data().IsPlunderMaxStoragePurchased(), c.after);
+        EXPECT_EQ(Data().IsPlunderRewardPurchased(), c.after);
+        if (c.readable)
+        {
+            EXPECT_EQ(Module().IsPossiblePurchasing("adfreepass_01"), !c.owned)
+                << "bought for good is sold once";
+        }
+    }
+}
+
 } // namespace

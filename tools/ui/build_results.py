@@ -248,7 +248,7 @@ TEXTS = {
 
 def update_texts(table):
     """The localisation table with the panels' rows replaced or added; other rows stay."""
-    return put_texts(table, TEXTS)
+    return text_rows(table, TEXTS)
 
 
 def overlay():

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import (BODY, CAPTION, CLEAR, GOLD, GRADE_FRAMES, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL,  # noqa: E402
-                   TEXT, TITLE, WHITE, at, box, button, frame, image, label, main, node, put_texts, rect, ref,
+                   TEXT, TITLE, WHITE, at, box, button, frame, image, label, main, node, text_rows, rect, ref,
                    shade, stretch, switch_button, text, tint)
 
 GRADE_BUTTON = "UI/Buttons/Btn_Grade"
@@ -260,11 +260,14 @@ def credit_frame(name, r, font=SMALL):
     ])
 
 
+LIST_HEIGHT = 470
+
+
 def relic_detail():
     bottom = []
     for i in range(4):
         x = (i - 1.5) * 340
-        bottom.append(node(f"Item_{i + 1}", at([0.5, 0.5], [x, -40], [300, 340]), [], [
+        bottom.append(node(f"Item_{i + 1}", at([0.5, 0.5], [x, 0], [280, 300]), [], [
             node("EquippedBG", stretch((0, 0), (30, 30)), [image("Sprite/UI/Frame_Legendary", sliced=True)],
                  active=False),
             node("Slot", stretch(), [
@@ -275,39 +278,41 @@ def relic_detail():
             node("Lock", at([0.5, 0.5], [0, 0], [96, 128]), [image("Sprite/UI/Lock")], active=False),
             text("Check", at([1, 1], [-10, -10], [90, 90], [1, 1]), "✓", LARGE, GOLD, wrap=False),
         ]))
-    item = frame("ItemDetailRect", at([0.5, 1], [0, -120], [1760, 2050], [0.5, 1]), [
-        node("OwnAssetRect", at([0, 1], [60, -60], [600, 130], [0, 1]), [],
+    # The relic fills the panel above the list of its kind's relics, whatever the panel's height.
+    item = frame("ItemDetailRect", rect([0.5, 0], [0.5, 1], [0.5, 1], [0, -30], [1760, -(LIST_HEIGHT + 100)]), [
+        node("OwnAssetRect", at([0, 1], [40, -30], [520, 110], [0, 1]), [],
              [credit_frame("Img_PointFrame", stretch())]),
-        button("Btn_Left", at([0, 0.5], [40, 380], [160, 240], [0, 0.5]), caption="◀"),
-        button("Btn_Right", at([1, 0.5], [-40, 380], [160, 240], [1, 0.5]), caption="▶"),
-        node("RelicElement", stretch((0, -120), (-440, -480)), [], [
-            node("RelicImage", at([0.5, 1], [0, -20], [340, 340], [0.5, 1]), [image()]),
-            node("NameBG", at([0.5, 1], [0, -380], [1000, 130], [0.5, 1]), [image("Sprite/UI/Panel_Dark", sliced=True)],
+        button("Btn_Left", at([0, 1], [40, -190], [150, 220], [0, 1]), caption="◀"),
+        button("Btn_Right", at([1, 1], [-40, -190], [150, 220], [1, 1]), caption="▶"),
+        node("RelicElement", stretch((0, 0), (-400, 0)), [], [
+            # A label's rect is at least 1.2 times its type size high, or its line is dropped.
+            node("RelicImage", at([0.5, 1], [0, -40], [300, 300], [0.5, 1]), [image()]),
+            node("NameBG", at([0.5, 1], [0, -360], [1000, 130], [0.5, 1]), [image("Sprite/UI/Panel_Dark", sliced=True)],
                  [text("Text_Name", stretch(), "", LARGE, GOLD, wrap=False)]),
-            text("Txt_Level", at([0.5, 1], [0, -520], [800, 100], [0.5, 1]), "", BODY, TEXT, wrap=False),
-            text("Text_Explanation", rect([0, 1], [1, 1], [0.5, 1], [0, -640], [-60, 260]), "", SMALL, TEXT),
-            node("BG1", rect([0, 1], [1, 1], [0.5, 1], [0, -920], [-60, 90]), [],
+            text("Txt_Level", at([0.5, 1], [0, -500], [800, 110], [0.5, 1]), "", BODY, TEXT, wrap=False),
+            text("Text_Explanation", rect([0, 1], [1, 1], [0.5, 1], [0, -620], [-20, 200]), "", SMALL, TEXT),
+            node("BG1", rect([0, 1], [1, 1], [0.5, 1], [0, -830], [-20, 100]), [],
                  [text("Text_OwnEffect", stretch(), "", SMALL, MUTED, wrap=False)]),
-            node("BG2", rect([0, 1], [1, 1], [0.5, 1], [0, -1010], [-60, 120]),
+            node("BG2", rect([0, 1], [1, 1], [0.5, 1], [0, -930], [-20, 110]),
                  [image("Sprite/UI/Panel_Dark", sliced=True)],
                  [text("Text_OwnEffectVariable", stretch(), "", SMALL, TEXT, wrap=False)]),
         ]),
-        node("ButtonsRect", rect([0, 0], [1, 0], [0.5, 0], [0, 60], [-120, 260]), [], [
-            button("Btn_MaxLevel", at([1, 0.5], [0, 0], [760, 240], [1, 0.5]), caption="",
+        node("ButtonsRect", rect([0, 0], [1, 0], [0.5, 0], [0, 40], [-120, 220]), [], [
+            button("Btn_MaxLevel", at([1, 0.5], [0, 0], [760, 220], [1, 0.5]), caption="",
                    sprite="Sprite/UI/Button_Disabled"),
-            button("Btn_Reinforce", at([1, 0.5], [0, 0], [760, 240], [1, 0.5]), children=[
-                text("Text_Reinforce", rect([0, 0.5], [1, 1], [0.5, 1], [0, -10], [0, -20]), "", SMALL, INK,
+            button("Btn_Reinforce", at([1, 0.5], [0, 0], [760, 220], [1, 0.5]), children=[
+                text("Text_Reinforce", rect([0, 0.5], [1, 1], [0.5, 1], [0, -2], [0, 0]), "", SMALL, INK,
                      outline=False, wrap=False),
                 credit_frame("Img_PointFrame", rect([0, 0], [1, 0.5], [0.5, 0], [0, 16], [-80, -10]), CAPTION),
             ]),
-            switch_button("Btn_Equip", at([0, 0.5], [0, 0], [760, 240], [0, 0.5]), children=[
+            switch_button("Btn_Equip", at([0, 0.5], [0, 0], [760, 220], [0, 0.5]), children=[
                 text("EquipText", stretch(), "", BODY, INK, outline=False, wrap=False)]),
-            button("Btn_NotExist", at([0.5, 0.5], [0, 0], [900, 240]), caption="", sprite="Sprite/UI/Button_Disabled"),
+            button("Btn_NotExist", at([0.5, 0.5], [0, 0], [900, 220]), caption="", sprite="Sprite/UI/Button_Disabled"),
         ]),
     ])
-    items = frame("ItemsListRect", at([0.5, 0], [0, 60], [1760, 600], [0.5, 0]), [
-        text("Text_TypeName", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-300, 110]), "", BODY, GOLD, wrap=False),
-        node("ItemsRect", stretch(), [], bottom),
+    items = frame("ItemsListRect", at([0.5, 0], [0, 40], [1760, LIST_HEIGHT], [0.5, 0]), [
+        text("Text_TypeName", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-300, 100]), "", BODY, GOLD, wrap=False),
+        node("ItemsRect", stretch((0, -50), (0, -100)), [], bottom),
         close_button(),
     ])
     return node("DetailRect", stretch(), [
@@ -350,33 +355,37 @@ GUIDE_BG = ["Sprite/UI/Panel", OPEN_SLOT, LOCKED_SLOT]  # owned, equipped, not o
 def guide_card(i):
     return node(f"Card_{i + 1}", at([0.5, 1], [0, 0], [1600, 300]), [
         {"type": "URelicGuide_itemsUI", "fields": {"bgImg": GUIDE_BG}},
+        {"type": "LayoutElement", "fields": {"preferredHeight": 300}},
     ], [
         node("FieldBG", stretch(), [image(GUIDE_BG[0], sliced=True)]),
         node("RelicElement", at([0, 0.5], [30, 0], [240, 240], [0, 0.5]), [
             {"type": "SwitchImage", "fields": {"color": WHITE, "raycastTarget": False,
                                                "sprites": [OPEN_SLOT, "Sprite/UI/Panel", LOCKED_SLOT]}}], [
             node("Icon", stretch((0, 0), (-50, -50)), [image()]),
-            text("levelText", rect([0, 0], [1, 0], [0.5, 0], [0, 6], [0, 60]), "", CAPTION, TEXT, wrap=False),
+            text("levelText", rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 70]), "", CAPTION, TEXT, wrap=False),
         ]),
         node("EquippedBG", at([0, 0.5], [16, 0], [268, 268], [0, 0.5]), [image("Sprite/UI/Frame_Legendary", sliced=True)],
              active=False),
         text("Check", at([0, 1], [220, -16], [80, 80], [0, 1]), "✓", LARGE, GOLD, wrap=False),
-        text("NameText", rect([0, 1], [1, 1], [0, 1], [310, -24], [-340, 90]), "", BODY, GOLD, "Left", wrap=False),
-        text("DescriptionTxt", rect([0, 0], [1, 1], [0, 0.5], [310, -40], [-340, -130]), "", SMALL, TEXT,
+        text("NameText", rect([0, 1], [1, 1], [0, 1], [310, -16], [-340, 110]), "", BODY, GOLD, "Left", wrap=False),
+        text("DescriptionTxt", rect([0, 0], [1, 1], [0, 0], [310, 10], [-340, -140]), "", CAPTION, TEXT,
              "TopLeft"),
     ])
 
 
+# The guide's groups size their children by the children's preferred heights: a nested size fitter
+# would size itself only after its parent had placed it, and the sections would overlap.
 def guide_section(i):
     return node(f"Section_{i + 1}", at([0.5, 1], [0, 0], [1640, 0]), [
         {"type": "URelicGuide_TypesRectUI"},
         {"type": "VerticalLayoutGroup", "fields": {"spacing": 16, "childAlignment": "UpperCenter",
                                                    "childForceExpandWidth": False, "childForceExpandHeight": False,
-                                                   "childControlWidth": False, "childControlHeight": False}},
+                                                   "childControlWidth": False, "childControlHeight": True}},
         {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
     ], [
         node("TitleImage", at([0.5, 1], [0, 0], [1640, 170]), [
-            image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}], [
+            image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"},
+            {"type": "LayoutElement", "fields": {"preferredHeight": 170}}], [
             node("Icon", at([0, 0.5], [30, 0], [120, 120], [0, 0.5]), [image()]),
             text("titleText", stretch((60, 0), (-400, 0)), "", BODY, GOLD, "Left", wrap=False),
             node("Arrow", at([1, 0.5], [-40, 0], [110, 110], [1, 0.5]), [
@@ -387,7 +396,7 @@ def guide_section(i):
             {"type": "VerticalLayoutGroup", "fields": {"spacing": 16, "childAlignment": "UpperCenter",
                                                        "childForceExpandWidth": False,
                                                        "childForceExpandHeight": False,
-                                                       "childControlWidth": False, "childControlHeight": False}},
+                                                       "childControlWidth": False, "childControlHeight": True}},
             {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
         ], [guide_card(c) for c in range(4)], active=False),
     ])
@@ -398,7 +407,7 @@ def relic_guide():
         {"type": "VerticalLayoutGroup", "fields": {"spacing": 24, "childAlignment": "UpperCenter",
                                                    "padding": {"left": 0, "right": 0, "top": 20, "bottom": 20},
                                                    "childForceExpandWidth": False, "childForceExpandHeight": False,
-                                                   "childControlWidth": False, "childControlHeight": False}},
+                                                   "childControlWidth": False, "childControlHeight": True}},
         {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
     ], [guide_section(i) for i in range(7)])
     return node("GuideRect", stretch(), [image("Sprite/UI/Panel", sliced=True, raycast=True), {"type": "URelicUI_Guide"}], [
@@ -435,6 +444,10 @@ def character_panel():
     return node("CharacterRect", stretch(), [{"type": "UCharacterUI"}], [
         tab_button("Btn_Skill", 40),
         tab_button("Btn_Relic", 580),
+        # To the character select screen, beside the tabs.
+        node("Btn_ChangeCharacter", at([1, 1], [-40, -TOP], [700, TAB_HEIGHT], [1, 1]), [
+            image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
+            {"type": "CharacterChangeButton", "fields": {"localizingKey": 1138}}], [text("Text", color=INK, outline=False)]),
         ref("UI/Screens/Character/SkillTab", "SkillRect", tab_rect(), active=False),
         ref("UI/Screens/Character/RelicTab", "RelicRect", tab_rect(), active=False),
     ], active=False)
@@ -445,13 +458,11 @@ def screen_rect():
     return rect([0, 0], [1, 1], [0.5, 0.5], [0, -TOP / 2 + 20], [0, -TOP - 40])
 
 
-# The texts the screens name: key -> (KR, EN, JP, CN1 traditional, CN2 simplified).
+# The texts the screens name: key -> (KR, EN, JP, CN1 traditional, CN2 simplified). Level up (16),
+# not owned (163), the max level (247) and equip (2044) come from the character select's script.
 TEXTS = {
-    16: ("레벨 업", "Level Up", "レベルアップ", "升級", "升级"),
     17: ("동료", "Partners", "仲間", "夥伴", "伙伴"),
-    163: ("미보유", "Not Owned", "未所持", "未擁有", "未拥有"),
     246: ("강화", "Enhance", "強化", "強化", "强化"),
-    247: ("최대 레벨", "Max Level", "最大レベル", "最高等級", "最高等级"),
     368: ("발견한 유물", "Relics found", "発見した遺物", "已發現遺物", "已发现遗物"),
     369: ("유물 도감", "Relic Guide", "遺物図鑑", "遺物圖鑑", "遗物图鉴"),
     370: ("유물 찾기", "Find Relic", "遺物を探す", "尋找遺物", "寻找遗物"),
@@ -462,14 +473,13 @@ TEXTS = {
     1023: ("장착 중", "Equipped", "装備中", "已裝備", "已装备"),
     1024: ("일괄 강화", "Upgrade All", "一括強化", "全部強化", "全部强化"),
     1030: ("공격력 +{0}%", "Attack +{0}%", "攻撃力 +{0}%", "攻擊力 +{0}%", "攻击力 +{0}%"),
-    2044: ("장착", "Equip", "装備", "裝備", "装备"),
     2048: ("해제", "Unequip", "解除", "卸下", "卸下"),
     9562: ("자동 장착", "Auto Equip", "自動装備", "自動裝備", "自动装备"),
 }
 
 
 def update_texts(table):
-    return put_texts(table, TEXTS)
+    return text_rows(table, TEXTS)
 
 
 def build():

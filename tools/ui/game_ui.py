@@ -21,12 +21,14 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, MUTED, NIGHT, POPUP_SCRIM, TEXT, TITLE, WHITE,  # noqa: E402
+from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, INK, MUTED, NIGHT, POPUP_SCRIM, TEXT, TITLE, WHITE,  # noqa: E402
                    at, button, canvas, frame, image, label, main, node, rect, ref, shade, stretch, switch_button, text,
                    tint)
 
-# The game canvas's screens under its safe area, in the order GameUI binds them: (child name,
-# template). Screens of other scripts are marked with their writer.
+# The game canvas's screens under its safe area, in the order GameUI binds them (GameUI finds each
+# by its name) and draws them, but for the story popup, which the select screen opens and whose
+# notices must show over it: (child name, template). Screens of other scripts are marked with
+# their writer.
 SCREENS = [
     ("UDailyRewardUI", "UI/Screens/DailyReward"),
     ("UPlayerPropertyUI", "UI/Hud/PlayerProperty"),  # build_bar_layouts.py
@@ -36,7 +38,8 @@ SCREENS = [
     ("UStageUI", "UI/Hud/Stage"),  # hud_layouts.py
     ("UBattleCutsceneUI", "UI/Hud/BattleCutscene"),  # hud_layouts.py
     ("USpineGUIContainer", "UI/Hud/SpineGUIContainer"),
-    ("UCharacterChangeUI", "UI/Screens/CharacterChange"),
+    ("UCharacterChangeUI", "UI/Screens/CharacterChange"),  # character_layouts.py
+    ("UCharacterStoryUI", "UI/Screens/CharacterStory"),  # character_layouts.py
     ("UResultUI", "UI/Screens/Result"),  # build_results.py
     ("UCombatPowerViewr", "UI/Hud/CombatPowerViewer"),  # hud_layouts.py
     ("USlideNotificationViewer", "UI/Hud/SlideNotification"),  # hud_layouts.py
@@ -44,7 +47,7 @@ SCREENS = [
     ("DialogueUI", "UI/Hud/Dialogue"),
     ("UToolTipUI", "UI/Hud/Tooltip"),  # hud_layouts.py
     ("UBlessUI", "UI/Popups/Bless"),
-    ("UIdleRewardUI", "UI/Popups/IdleReward"),
+    ("UIdleRewardUI", "UI/Popups/IdleReward"),  # idle_reward_layout.py
     ("UadPopupUI", "UI/Popups/AdPopup"),
     ("UDellaPopupUI", "UI/Popups/DellaPopup"),
     ("UMerryPopupUI", "UI/Popups/MerryPopup"),
@@ -62,7 +65,6 @@ SCREENS = [
     ("UAttendanceUI", "UI/Screens/Attendance"),
     ("UTagUI", "UI/Hud/Tag"),
     ("UExitUI", "UI/Popups/Exit"),
-    ("UCharacterStoryUI", "UI/Screens/CharacterStory"),
     ("UCoinEffectUI", "UI/Hud/CoinEffect"),  # hud_layouts.py
     ("URequestReviewUI", "UI/Popups/RequestReview"),  # hud_layouts.py
     ("UDailyRewardADUI", "UI/Popups/DailyRewardAD"),
@@ -85,12 +87,20 @@ TABS = [
 ]
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
-PLACEHOLDER_POPUPS = ["UCharacterChangeUI", "UBlessUI", "UIdleRewardUI", "UadPopupUI", "UDellaPopupUI",
+PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
-                      "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UCharacterStoryUI", "UDailyRewardADUI"]
-# Tabs that their own scripts write.
-BUILT_TABS = {"CharacterRect", "PartnerRect"}  # character_layout.py
+                      "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UDailyRewardADUI"]
+# Buttons on screens still to come that lead to the character select screen as those screens will:
+# the season pass's (on the season's character).
+CHARACTER_CHANGE = {
+    "USeasonPassUI": node("Btn_Character", at([0.5, 0.5], [0, -450], [900, 260]), [
+        image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
+        {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],
+        [text("Text", color=INK, outline=False)]),
+}
+# Tabs that other scripts write.
+BUILT_TABS = {"StoreRect", "CharacterRect", "PartnerRect"}  # store_layout.py, character_layout.py
 # Layers still to come that show nothing yet.
 PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
 
@@ -110,7 +120,8 @@ def placeholder(name, panel_size, sounds, shaded, children=()):
 
 
 def placeholder_popup(name):
-    return placeholder(name, [2100, 1500], (True, True), True)
+    links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
+    return placeholder(name, [2100, 1500], (True, True), True, links)
 
 
 def placeholder_layer(name):
@@ -201,7 +212,8 @@ def build():
         # The status tab shows the quest panel until the status screen comes.
         extra = [ref("UI/Rows/QuestRect", r=at([0.5, 0.5], [0, -1080], [1500, 300]))] if name == "StatusButtonRect" \
             else []
-        files[f"Templates/{path}.json"] = tab(name, extra)
+        links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
+        files[f"Templates/{path}.json"] = tab(name, extra + links)
     files["Templates/UI/Hud/SpineGUIContainer.json"] = node("USpineGUIContainer", stretch(),
                                                             [{"type": "USpineGUIContainer"}], active=False)
     files["Templates/UI/Hud/SafeAreaField.json"] = node("USafeAreaFieldUI", stretch(), [{"type": "USafeAreaFieldUI"}])

@@ -259,6 +259,33 @@ def tooltip_layout(name, pos, pivot, size, with_image):
     ], active=False)
 
 
+def passive_tooltip():
+    """A character passive's tooltip; the code sizes it to its texts (locked: the level box and "to
+    unlock" on the first line, then the stat, then "all characters"; unlocked: the stat, then "all
+    characters"). Its lower edge sits on the button's centre."""
+    def line(name, y, color=TEXT):
+        return node(name, rect([0, 1], [1, 1], [0, 1], [80, y], [-160, 60]),
+                    [label(font=48, color=color, align="Left", wrap=False, overflow="Overflow")])
+    return node("PassiveTooltip", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0], [0, 0], [600, 400]),
+                [image("Sprite/UI/Panel", sliced=True, raycast=True), {"type": "UPassiveTooltipUI"}], [
+        node("LockedLayer", stretch(), [], [
+            node("DescriptionRect", rect([0, 1], [1, 1], [0, 1], [80, -90], [-120, 60]), [], [
+                node("textRect", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [160, 60]),
+                     [image("Sprite/UI/Panel_Dark", sliced=True)],
+                     [text("levelText", stretch(), "LV1", font=44, color=GOLD, wrap=False, overflow="Overflow")]),
+                node("DescriptionTxt", rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [400, 60]),
+                     [label(font=44, align="Right", wrap=False, overflow="Overflow")]),
+            ]),
+            line("statInfoText", -150),
+            line("allCharactertext", -210, MUTED),
+        ]),
+        node("UnlockedLayer", stretch(), [], [
+            line("DescriptionTxt", -90, GOLD),
+            line("allCharactertext", -150, MUTED),
+        ]),
+    ], active=False)
+
+
 def tooltip_ui():
     return node("UToolTipUI", stretch(), [{"type": "UTooltipUI"}], [
         node("FadeBG", stretch(), [image(color=POPUP_SCRIM)], active=False),
@@ -269,6 +296,7 @@ def tooltip_ui():
         tooltip_layout("ImageDescriptionRightTop", [0, 0], [1, 1], [600, 300], True),
         tooltip_layout("ImageDescriptionLeftBottom", [0, 0], [0, 0], [600, 300], True),
         tooltip_layout("ImageDescriptionRightBottom", [0, 0], [1, 0], [600, 300], True),
+        passive_tooltip(),
         node("LevelUnlockTooltip", at([0.5, 0.5], [0, 0], [600, 200]), [], [
             node("Box", stretch(), [image("Sprite/UI/Panel", sliced=True)], [
                 node("textRect", rect([0, 0.5], [0, 0.5], [0, 0.5], [60, 0], [160, 60]),

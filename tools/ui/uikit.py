@@ -140,9 +140,9 @@ def text(name, r=None, value="", font=BODY, color=TEXT, align="Center", **kw):
     return node(name, r or stretch(), [label(value, font, color, align, **kw)])
 
 
-def box_text(name, anchors=STRETCH, pos=(0, 0), size=(0, 0), **kw):
-    """A label placed by its anchors, position and size; `kw` are label()'s."""
-    return box(name, anchors, pos, size, components=[label(**kw)])
+def box_text(name, anchors=STRETCH, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5), **kw):
+    """A label placed by its anchors, position, size and pivot; `kw` are label()'s."""
+    return box(name, anchors, pos, size, pivot, components=[label(**kw)])
 
 
 # ---- Frames and buttons ----
@@ -202,29 +202,35 @@ def emit(files, check):
 TABLE = "Database/LocalizingTable"
 
 
-def put_texts(table, texts):
-    """The localisation table with the rows of `texts` (key -> five languages) replaced, or added at
-    its end; the other rows stay."""
-    lines = table.split("\r\n")
-    done = set()
-    for i, line in enumerate(lines):
-        key = line.split(",", 1)[0]
-        if key.isdigit() and int(key) in texts:
-            lines[i] = ",".join([key] + list(texts[int(key)]))
-            done.add(int(key))
-    for key in sorted(set(texts) - done):
-        lines.append(",".join([str(key)] + list(texts[key])))
-    for row in texts.values():
-        assert len(row) == 5 and all("," not in t and "\"" not in t for t in row), row
-    return "\r\n".join(lines)
-
-
 def localized(updates):
     """The localisation table with each script's rows put in by its update (table text -> text)."""
     table = (ASSETS / TABLE).read_bytes().decode("utf-8")
     for update in updates:
         table = update(table)
     return table
+
+
+def text_rows(table, texts):
+    """The localisation table with the rows of `texts` ({key: five texts}) replaced where the key is
+    there and added at the end where it is not; other rows stay. A text with a comma or a quote is
+    quoted as the table's CSV quotes it."""
+    def cell(t):
+        return '"' + t.replace('"', '""') + '"' if "," in t or '"' in t else t
+
+    def row(key):
+        assert len(texts[key]) == 5, texts[key]
+        return ",".join([str(key)] + [cell(t) for t in texts[key]])
+
+    lines = table.split("\r\n")
+    done = set()
+    for i, line in enumerate(lines):
+        key = line.split(",", 1)[0]
+        if key.isdigit() and int(key) in texts:
+            lines[i] = row(int(key))
+            done.add(int(key))
+    for key in sorted(set(texts) - done):
+        lines.append(row(key))
+    return "\r\n".join(lines)
 
 
 def main(build, script, texts=None):

@@ -77,18 +77,35 @@ AsioDaytimeQuery::AsioDaytimeQuery(asio::io_context& io, const std::string& host
         asio::async_connect(s->socket, endpoints, onConnect);
         return;
     }
+    // IPv4 names first and alone: asking for both families at once sends the two questions
+    // together, and a resolver that drops one of them answers only after its time-out (seconds).
+    // A host with no IPv4 address is asked for its IPv6 one.
     s->resolver.async_resolve(
-        host, std::to_string(port),
-        [s, onConnect](const asio::error_code& rec, const asio::ip::tcp::resolver::results_type& results)
+        asio::ip::tcp::v4(), host, std::to_string(port),
+        [s, onConnect, host, port](const asio::error_code& rec,
+                                   const asio::ip::tcp::resolver::results_type& results)
         {
             if (s->state != State::Running)
                 return;
-            if (rec)
+            if (!rec)
             {
-                s->Finish(State::ConnectFailed, rec.message());
+                asio::async_connect(s->socket, results, onConnect);
                 return;
             }
-            asio::async_connect(s->socket, results, onConnect);
+            s->resolver.async_resolve(
+                asio::ip::tcp::v6(), host, std::to_string(port),
+                [s, onConnect, first = rec.message()](const asio::error_code& rec6,
+                                                      const asio::ip::tcp::resolver::results_type& results6)
+                {
+                    if (s->state != State::Running)
+                        return;
+                    if (rec6)
+                    {
+                        s->Finish(State::ConnectFailed, first);
+                        return;
+                    }
+                    asio::async_connect(s->socket, results6, onConnect);
+                });
         });
 }
 

@@ -8,11 +8,23 @@ namespace services
 
 void LocalPaymentProvider::Purchase(const std::string& uid, const std::string& productId, Done done)
 {
-    using Outcome = ServiceConfig::Payments::Outcome;
     Transaction transaction{"tx-" + SecureRandom::Id(20), uid, productId, std::nullopt};
-    Status status = settings_.outcome == Outcome::Paid       ? Status::Paid
-                    : settings_.outcome == Outcome::Canceled ? Status::Canceled
-                                                             : Status::Failed;
+    if (confirmation_ != nullptr)
+    {
+        confirmation_->Confirm(productId, [this, transaction, done = std::move(done)](Status status) mutable
+                               { Answer(std::move(transaction), status, std::move(done)); });
+        return;
+    }
+    using Outcome = ServiceConfig::Payments::Outcome;
+    const Status status = settings_.outcome == Outcome::Paid       ? Status::Paid
+                          : settings_.outcome == Outcome::Canceled ? Status::Canceled
+                          : settings_.outcome == Outcome::Pending  ? Status::Pending
+                                                                   : Status::Failed;
+    Answer(std::move(transaction), status, std::move(done));
+}
+
+void LocalPaymentProvider::Answer(Transaction transaction, Status status, Done done)
+{
     try
     {
         auto next = db_.Prepare("SELECT COALESCE(MAX(sequence), 0) + 1 FROM payments");
@@ -21,10 +33,11 @@ void LocalPaymentProvider::Purchase(const std::string& uid, const std::string& p
         auto insert = db_.Prepare("INSERT INTO payments(transaction_id, uid, product, state, sequence)"
                                   " VALUES (?1, ?2, ?3, ?4, ?5)");
         insert.Bind(1, transaction.TransactionId)
-            .Bind(2, uid)
-            .Bind(3, productId)
+            .Bind(2, transaction.Uid)
+            .Bind(3, transaction.ProductId)
             .Bind(4, status == Status::Paid       ? "paid"
                      : status == Status::Canceled ? "canceled"
+                     : status == Status::Pending  ? "pending"
                                                   : "failed")
             .Bind(5, sequence);
         insert.Step();
@@ -38,14 +51,18 @@ void LocalPaymentProvider::Purchase(const std::string& uid, const std::string& p
                                                 { done(status, transaction); });
 }
 
-bool LocalPaymentProvider::RecordGrant(const std::string& transactionId, std::int64_t mark)
+bool LocalPaymentProvider::RecordGrant(const std::string& transactionId, std::int64_t mark,
+                                       std::optional<std::int64_t> previous)
 {
     try
     {
+        // Compare and set: a second grant of the same answer finds the first one's mark.
         auto stmt =
             db_.Prepare("UPDATE payments SET granted_mark = ?2 WHERE transaction_id = ?1 AND state = 'paid'"
-                        " RETURNING transaction_id");
+                        " AND granted_mark IS ?3 RETURNING transaction_id");
         stmt.Bind(1, transactionId).Bind(2, mark);
+        if (previous)
+            stmt.Bind(3, *previous);
         return stmt.Step();
     }
     catch (const std::exception&)
@@ -74,6 +91,25 @@ std::vector<PaymentProvider::Transaction> LocalPaymentProvider::Unacknowledged(c
         open.push_back({stmt.Text(0), uid, stmt.Text(1),
                         stmt.IsNull(2) ? std::nullopt : std::optional<std::int64_t>(stmt.Int(2))});
     return open;
+}
+
+std::optional<std::vector<std::string>> LocalPaymentProvider::Owned(const std::string& uid)
+{
+    try
+    {
+        std::vector<std::string> owned;
+        auto stmt =
+            db_.Prepare("SELECT product FROM payments WHERE uid = ?1 AND state IN ('paid', 'acknowledged')"
+                        " ORDER BY sequence");
+        stmt.Bind(1, uid);
+        while (stmt.Step())
+            owned.push_back(stmt.Text(0));
+        return owned;
+    }
+    catch (const std::exception&)
+    {
+        return std::nullopt;
+    }
 }
 
 } // namespace services

@@ -145,7 +145,7 @@ void ServiceConfig::Read(ConfigDocument& doc)
     {
         using O = ServiceConfig::Payments::Outcome;
         static constexpr std::pair<const char*, O> outcomes[] = {
-            {"paid", O::Paid}, {"canceled", O::Canceled}, {"failed", O::Failed}};
+            {"paid", O::Paid}, {"canceled", O::Canceled}, {"failed", O::Failed}, {"pending", O::Pending}};
         ReadChoice(doc, *p, "/payments", "outcome", c.payments.outcome, outcomes);
     }
     if (const Json* t = doc.Member(root, "", "time"))

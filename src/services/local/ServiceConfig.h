@@ -96,7 +96,9 @@ struct ServiceConfig
             Paid,
             Canceled,
             Failed,
+            Pending,
         };
+        // How a purchase is answered where no dialog asks the player (headless).
         Outcome outcome = Outcome::Paid;
     } payments;
 

@@ -36,6 +36,9 @@
 #include "ui/hud/HudComponents.h"
 #include "ui/results/ResultComponents.h"
 #include "ui/screens/character/CharacterScreenComponents.h"
+#include "ui/screens/content/events/BonusRect.h"
+#include "ui/screens/content/events/UIdleRewardUI.h"
+#include "ui/screens/store/StoreComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -124,7 +127,15 @@ void FrameworkComponents::Register()
         .Field("sprite_ani", &SpriteAnimation::sprite_ani)
         .Field("delayTime", &SpriteAnimation::delayTime)
         .Field("audioClipKnock", &SpriteAnimation::audioClipKnock);
-    ComponentRegistry::Register<ModifySizeMatchTMP>("ModifySizeMatchTMP");
+    using engine::ui::Label;
+    ComponentRegistry::Register<ModifySizeMatchTMP>("ModifySizeMatchTMP")
+        .Property("fontSize", &Label::fontSize, &Label::SetFontSize)
+        .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
+        .Property("raycastTarget", &engine::ui::Graphic::raycastTarget,
+                  &engine::ui::Graphic::SetRaycastTarget)
+        .Property("outlineColor", &Label::outlineColor, &Label::SetOutlineColor)
+        .Property("outlineWidth", &Label::outlineWidth, &Label::SetOutlineWidth)
+        .Property("wordWrapping", &Label::wordWrapping, &Label::SetWordWrapping);
     ComponentRegistry::Register<SwitchImage>("SwitchImage")
         .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
         .Property("raycastTarget", &engine::ui::Graphic::raycastTarget,
@@ -142,9 +153,13 @@ void FrameworkComponents::Register()
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
         .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+    ComponentRegistry::Register<UIdleRewardUI>("UIdleRewardUI")
+        .Field("gradeSprite", &UIdleRewardUI::_gradeSprite);
+    ComponentRegistry::Register<BonusRect>("BonusRect").Field("gradeSprite", &BonusRect::_gradeSprite);
     FieldUIComponents::Register();
     // The HUD's screens and the result overlay sit in the same canvas template.
     HudComponents::Register();
     ResultComponents::Register();
     CharacterScreenComponents::Register();
+    StoreComponents::Register();
 }

@@ -14,6 +14,10 @@ void PanelSlide::Bind(engine::RectTransform& rect)
 
 void PanelSlide::Start(bool in)
 {
+    // The width as laid out now: at binding the layout may not have sized the panel yet.
+    if (_rectTransform != nullptr)
+        _deltaAnchoredPosition[1] = {_deltaAnchoredPosition[0].x + _rectTransform->rect().width,
+                                     _deltaAnchoredPosition[0].y};
     _isOpen = in;
     _accelerationAmount = 0.0f;
     _openElapsed = 0.0f;

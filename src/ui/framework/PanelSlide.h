@@ -14,7 +14,8 @@ class RectTransform;
 class PanelSlide
 {
 public:
-    // The open position is where the rectangle stands now; the closed one is a width to the right.
+    // The open position is where the rectangle stands now; the closed one is its width to the right,
+    // as laid out when a slide starts.
     void Bind(engine::RectTransform& rect);
     // Restarts the slide in (true) or out from its start (advance and progress 0).
     void Start(bool in);

@@ -11,6 +11,7 @@
 #include "ui/hud/UCombatPowerViewerUI.h"
 #include "ui/hud/ULackOfAssetsViewrUI.h"
 #include "ui/hud/UOnlyLetterSlideViewer.h"
+#include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/hud/UPercentInfoUI.h"
 #include "ui/hud/UPercentInfoUIElement.h"
 #include "ui/hud/UPlayerPropertyUI.h"
@@ -72,6 +73,7 @@ void HudComponents::Register()
     ComponentRegistry::Register<UStageClearUpdateRewardUI>("UStageClearUpdateRewardUI");
     ComponentRegistry::Register<UTooltipUI>("UTooltipUI");
     ComponentRegistry::Register<UTooltipElementsUI>("UTooltipElementsUI");
+    ComponentRegistry::Register<UPassiveTooltipUI>("UPassiveTooltipUI");
     ComponentRegistry::Register<UTooltipSingleInstance>("UTooltipSingleInstance");
     ComponentRegistry::Register<UTooltipSingleInstanceWithTitle>("UTooltipSingleInstanceWithTitle");
     ComponentRegistry::Register<AddressbleLoadUI>("AddressbleLoadUI");

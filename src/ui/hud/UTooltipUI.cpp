@@ -10,6 +10,7 @@
 #include "ui/framework/UIDevice.h"
 #include "ui/hud/HudRect.h"
 #include "ui/hud/TooltipRedrawInvoker.h"
+#include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/hud/UTooltipElementsUI.h"
 
 #include <fmt/format.h>
@@ -45,6 +46,11 @@ void UTooltipUI::InitReference()
         element.gameObject().SetActive(false);
         _subUIDic[layout.type] = &element;
     }
+    _passiveTooltip = &Require<UPassiveTooltipUI>("PassiveTooltip");
+    _passiveTooltip->SetType(eTooltipType::PassiveTooltip);
+    _passiveTooltip->Initialize();
+    _passiveTooltip->gameObject().SetActive(false);
+    _subUIDic[eTooltipType::PassiveTooltip] = _passiveTooltip;
     engine::GameObject& unlock = Child("LevelUnlockTooltip");
     _levelUnlockTooltipRect = &HudRect::Of(unlock);
     if (unlock.transform().childCount() == 0)
@@ -208,6 +214,37 @@ void UTooltipUI::EnableUnlockLevelConditionTooltip(int level, engine::RectTransf
     Enable();
     _levelUnlockTooltipRect->SetPosition(rectTransform.position());
     _levelUnlockTooltipRect->gameObject().SetActive(true);
+    IsEnabled = true;
+}
+
+void UTooltipUI::EnableLockedPassiveTooltip(eStatusType targetType, float targetValue, int targetLevel,
+                                            engine::RectTransform& rectTransform)
+{
+    SetFade(false);
+    Enable();
+    _passiveTooltip->EnableLockedLayer(targetType, targetValue, targetLevel, rectTransform);
+    ShowPassive();
+}
+
+void UTooltipUI::EnableUnLockedPassiveTooltip(eStatusType targetType, float targetValue,
+                                              engine::RectTransform& rectTransform)
+{
+    SetFade(false);
+    Enable();
+    _passiveTooltip->EnableUnlockedLayer(targetType, targetValue, rectTransform);
+    ShowPassive();
+}
+
+void UTooltipUI::ShowPassive()
+{
+    if (_currentMenu == eTooltipType::PassiveTooltip)
+        return;
+    // Another layout that shows gives way.
+    if (_currentMenu == eTooltipType::LevelUnlockTooltip)
+        _levelUnlockTooltipRect->gameObject().SetActive(false);
+    else if (UTooltipElementsUI* layout = Layout(_currentMenu))
+        layout->Disable();
+    _currentMenu = eTooltipType::PassiveTooltip;
     IsEnabled = true;
 }
 

@@ -18,6 +18,7 @@ namespace engine::ui
 class Image;
 class Label;
 } // namespace engine::ui
+class UPassiveTooltipUI;
 class UTooltipElementsUI;
 
 // The one tooltip overlay of the game screen: shows a layout next to an anchor, sized to its
@@ -48,6 +49,11 @@ public:
                                engine::RectTransform& rectTransform, int titleIdx = -1);
     // The box that tells at which level a feature unlocks; a second call while it shows closes it.
     void EnableUnlockLevelConditionTooltip(int level, engine::RectTransform& rectTransform);
+    // A character passive's tooltip: locked with the level that unlocks it, or unlocked.
+    void EnableLockedPassiveTooltip(eStatusType targetType, float targetValue, int targetLevel,
+                                    engine::RectTransform& rectTransform);
+    void EnableUnLockedPassiveTooltip(eStatusType targetType, float targetValue,
+                                      engine::RectTransform& rectTransform);
     void DisableTooltip();
 
     eTooltipType EnabledTooltipType() const { return _currentMenu; }
@@ -64,9 +70,12 @@ private:
     void Show(eTooltipType type, int titleIdx, int descriptionIdx, bool fade, bool useButton,
               engine::RectTransform& anchor, const std::string* sprite, bool setEnabled);
     void SetFade(bool on);
+    // Shows the passive layout after its layer call has drawn it.
+    void ShowPassive();
     engine::Vector2 ScreenPointOf(const engine::RectTransform& anchor) const;
 
     std::map<eTooltipType, UTooltipElementsUI*> _subUIDic;
+    UPassiveTooltipUI* _passiveTooltip = nullptr;
     eTooltipType _currentMenu = eTooltipType::End;
     engine::ui::Image* _bacgkroundForFade = nullptr;
     engine::RectTransform* _levelUnlockTooltipRect = nullptr;

@@ -35,6 +35,8 @@ public:
     // tile is handed to `setup` with its position (after its scale is reset when `atScaleZero`).
     template <typename Setup>
     void Fill(std::size_t count, bool atScaleZero, Setup&& setup);
+    // Hides every tile made so far.
+    void HideAll() { HideFrom(0); }
     std::size_t TileCount() const { return _spriteList.size(); }
     GradeSprite& Tile(std::size_t i) const { return *_spriteList[i]; }
 

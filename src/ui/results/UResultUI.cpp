@@ -31,6 +31,7 @@
 
 #include <fmt/format.h>
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
@@ -100,6 +101,21 @@ void UResultUI::Disable()
 void UResultUI::HideOverlay()
 {
     gameObject().SetActive(false);
+    if (_homeIndex >= 0)
+        transform().SetSiblingIndex(std::exchange(_homeIndex, -1));
+}
+
+void UResultUI::ShowOver(const engine::Transform& inside)
+{
+    const engine::Transform* screens = transform().parent();
+    const engine::Transform* screen = &inside;
+    while (screen && screen->parent() != screens)
+        screen = screen->parent();
+    if (!screen || screen->GetSiblingIndex() < transform().GetSiblingIndex())
+        return;
+    if (_homeIndex < 0)
+        _homeIndex = transform().GetSiblingIndex();
+    transform().SetSiblingIndex(screen->GetSiblingIndex());
 }
 
 void UResultUI::SetSubMenu(eSubUI value)

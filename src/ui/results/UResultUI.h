@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class Transform;
+}
 namespace engine::ui
 {
 class Image;
@@ -112,6 +116,9 @@ public:
     void ForceDisable() override { Disable(); }
     // The overlay's object alone (what a panel's own close calls).
     void HideOverlay();
+    // A popup drawn above the overlay opened the result: until it is hidden, the overlay draws
+    // just above the screen that holds `inside` (and under everything above that screen).
+    void ShowOver(const engine::Transform& inside);
 
 private:
     bool IsMainShowingSubScreen() const;
@@ -125,4 +132,6 @@ private:
     std::array<UResultPanel*, kPanelCount> _subUIDic{};
     eSubUI _currentMenu = eSubUI::SummonBox;
     engine::ui::Image* _bg = nullptr;
+    // The overlay's own place among the screens while ShowOver has moved it; -1 when at home.
+    int _homeIndex = -1;
 };

@@ -9,10 +9,9 @@
 #include "engine/ui/Label.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "ui/framework/StoreShortcut.h"
 #include "ui/framework/SwitchButton.h"
-#include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
-#include "ui/framework/UMainUI.h"
 
 #include <algorithm>
 
@@ -24,7 +23,6 @@ constexpr std::int64_t kTakenLimit = 3;
 constexpr const char* kTier2 = "periodic_tier2_package_01";
 constexpr const char* kTier3 = "periodic_tier3_package_01";
 constexpr const char* kFade = "_FadeAmount";
-constexpr const char* kPackages = "StoreRect/PackageContents/Viewport/Content/Packages/";
 
 engine::ui::Label* FirstText(engine::GameObject& go)
 {
@@ -119,9 +117,7 @@ void UResultUI_Defeat::Disable()
 
 void UResultUI_Defeat::OnClickStore()
 {
-    UMainUI* main = UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
-    if (main)
-        main->SetSubUI(UMainUI::eSubUI::Store);
+    StoreShortcut::Open(StoreTab::Package);
     Disable();
     SnapshotData& data = Player::Data();
     auto& state = data.PurchasingState();
@@ -141,11 +137,7 @@ void UResultUI_Defeat::OnClickStore()
 
 bool UResultUI_Defeat::PackageContents(int MaskIndex, const std::string& PackageName)
 {
-    UMainUI* main = UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
-    if (!main || !main->transform().Find(std::string(kPackages) + PackageName))
-        engine::Log::Error("Target object not found!");
-    // The battle waits only while a guide is there to be released.
-    return _packageGuide.Start(MaskIndex, nullptr);
+    return StoreShortcut::OpenWithHighlight(StoreTab::Package, PackageName, MaskIndex);
 }
 
 void UResultUI_Defeat::OnDestroy()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/framework/HaltingGuide.h"
 #include "ui/results/UResultPanel.h"
 
 #include <cstdint>
@@ -52,8 +51,6 @@ private:
     engine::ui::Label* _storeText = nullptr;
     SwitchButton* _storeButton = nullptr;
     std::function<void()> _successAction;
-    // The battle waits while the package's guide shows.
-    HaltingGuide _packageGuide;
     float _elapsedTime = 0.0f;
     // True while the fade-in runs.
     bool _isAnimationDone = false;

@@ -1,19 +1,14 @@
 #include "ui/results/UResultUI_DungeonClear.h"
 
-#include "battle/presentation/BaseCamera.h"
-#include "battle/presentation/CameraManager.h"
 #include "core/ClientConst.h"
 #include "core/DigitExtension.h"
 #include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "player/CoinEffectLink.h"
-#include "player/Player.h"
-#include "player/SnapshotDataProperty.h"
+#include "ui/framework/CoinBurst.h"
 
 #include <algorithm>
 
@@ -87,24 +82,15 @@ void UResultUI_DungeonClear::Disable()
 
 void UResultUI_DungeonClear::PresentRewardFromDungeonVictory(eAssetType rewardType, double rewardValue)
 {
-    CoinEffectLink* coins = Player::SnapshotDataProperty().HasData()
-                                ? Player::SnapshotDataProperty().Context().CoinEffect
-                                : nullptr;
-    if (!coins || rewardValue <= 0.0)
+    if (rewardValue <= 0.0)
         return;
     int count = 0;
     if (rewardType == eAssetType::Coin)
         count = 30;
     else if (rewardType == eAssetType::Gem)
         count = 25;
-    if (count == 0)
-        return;
-    BaseCamera* camera =
-        CameraManager::HasInstance() ? CameraManager::Instance().GetCamera(eCameraType::MainCamera) : nullptr;
-    if (camera)
-        coins->SpawnAsset(rewardType, count, 400.0f, 300.0f, camera->transform().position());
-    else
-        coins->SpawnAsset(rewardType, count, 400.0f, 300.0f);
+    if (count > 0)
+        CoinBurst::FromMainCamera(rewardType, count, 400.0f, 300.0f);
 }
 
 void UResultUI_DungeonClear::OnDestroy()

@@ -8,12 +8,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
+#include "player/GemSummon.h"
 #include "player/NetworkLink.h"
 #include "player/Player.h"
-#include "player/PlayerEquipment.h"
-#include "player/PlayerParnter.h"
-#include "player/PlayerSeasonPass.h"
-#include "player/PlayerSkill.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/GameUI.h"
@@ -178,33 +175,14 @@ engine::Routine UResultUI_Summon::IEDrawInventory()
 void UResultUI_Summon::OnClickSummon(std::int64_t requireGem, int summonCount)
 {
     SnapshotDataProperty& owner = Player::SnapshotDataProperty();
-    SnapshotData& data = owner.Data();
-    if (data.Gem() < requireGem)
+    const auto results = GemSummon::Draw(owner, _type, requireGem, summonCount);
+    if (!results)
         return;
-    data.SetGem(data.Gem() - requireGem);
-    std::vector<SummonResultStruct> results;
-    switch (_type)
-    {
-    case eSummonType::Skill:
-        results = owner.Skill().DrawSummonSkill(summonCount, true);
-        owner.SeasonPass().OnBroadcastQuestEvent(eSeasonQuestMissionType::SummonSkill, summonCount);
-        break;
-    case eSummonType::Partner:
-        results = owner.Partner().DrawSummonPartner(summonCount, true);
-        owner.SeasonPass().OnBroadcastQuestEvent(eSeasonQuestMissionType::SummonPartner, summonCount);
-        break;
-    case eSummonType::Equip:
-        results = owner.Equipment().DrawSummonEquipment(summonCount, true);
-        owner.SeasonPass().OnBroadcastQuestEvent(eSeasonQuestMissionType::SummonEquip, summonCount);
-        break;
-    default:
-        break;
-    }
     if (NetworkLink* network = owner.Context().Network)
         network->CommitPlayerData(kCommitDelay);
     Player::UpdateCombatPower();
     if (UResultUI* overlay = Overlay())
-        overlay->ViewSummonResult(RedrawAction, _type, results, true);
+        overlay->ViewSummonResult(RedrawAction, _type, *results, true);
     if (RedrawAction)
         RedrawAction();
 }

@@ -16,7 +16,7 @@ class GameUITest : public testing_support::GameUIFixture
 {
 };
 
-TEST_F(GameUITest, FortyScreensAreBoundInTheirFixedOrderUnderTheSafeArea)
+TEST_F(GameUITest, FortyScreensAreBoundByNameUnderTheSafeArea)
 {
     UIManager& ui = UIManager::Instance();
     GameUI& game = *ui.GameUIRoot();
@@ -28,8 +28,13 @@ TEST_F(GameUITest, FortyScreensAreBoundInTheirFixedOrderUnderTheSafeArea)
         UBaseSubUI* screen = game.Screen(row);
         ASSERT_NE(screen, nullptr) << GameUI::ChildName(row);
         EXPECT_EQ(screen->gameObject().name(), GameUI::ChildName(row));
-        EXPECT_EQ(&safe.GetChild(i - 1).gameObject(), &screen->gameObject()) << "row " << i;
+        EXPECT_EQ(screen->transform().parent(), &safe) << "row " << i;
     }
+    // The story popup draws over the select screen that opens it and under its notices and tooltips.
+    const auto drawn = [&](GameUI::Row row) { return game.Screen(row)->transform().GetSiblingIndex(); };
+    EXPECT_GT(drawn(GameUI::Row::CharacterStory), drawn(GameUI::Row::CharacterChange));
+    EXPECT_LT(drawn(GameUI::Row::CharacterStory), drawn(GameUI::Row::SlideNotificationViewer));
+    EXPECT_LT(drawn(GameUI::Row::CharacterStory), drawn(GameUI::Row::Tooltip));
     EXPECT_EQ(std::string(GameUI::ChildName(GameUI::Row::CombatPowerViewer)), "UCombatPowerViewr");
     EXPECT_NE(ui.Main(), nullptr);
     EXPECT_NE(ui.MainMenu(), nullptr);

@@ -29,7 +29,12 @@ protected:
         bar = ui.MainMenu();
         changes = main->OnSubUIChanged().Connect([this](eSubUI v) { seen.push_back(static_cast<int>(v)); });
     }
-    bool Shown(const char* sub) { return driver.IsVisible(Safe(std::string("UMainUI/") + sub + "/Panel")); }
+    // A placeholder screen shows its panel; the store is a screen of its own.
+    bool Shown(const char* sub)
+    {
+        const std::string screen = Safe(std::string("UMainUI/") + sub);
+        return driver.IsVisible(driver.Find(screen + "/Panel") ? screen + "/Panel" : screen);
+    }
 
     UMainUI* main = nullptr;
     UMenuButtonUI* bar = nullptr;
@@ -57,9 +62,17 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         EXPECT_TRUE(Shown(screen)) << button;
         EXPECT_NE(bar->SubUI(), eSubUI::None);
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
+        // The store slides out before it hides.
+        const bool store = std::string(button) == "Btn_Store";
+        if (store)
+            Frames(40);
         EXPECT_FALSE(Shown(screen)) << button;
-        // The panel opens; the screen closes, then the panel.
-        EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003, 20002, 20002})) << button;
+        // The panel opens; the screen closes (a placeholder with a sound of its own), then the panel.
+        const bool placeholder =
+            !store && std::string(button) != "Btn_Character" && std::string(button) != "Btn_Partner";
+        EXPECT_EQ(sounds.played, placeholder ? (std::vector<std::int32_t>{20003, 20002, 20002})
+                                             : (std::vector<std::int32_t>{20003, 20002}))
+            << button;
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], 0);
         EXPECT_EQ(bar->SubUI(), eSubUI::None);
@@ -71,7 +84,7 @@ TEST_F(UMenuButtonUITest, TheStoreTwiceOpensThenClosesWithOneChangeEach)
     ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
     ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
     EXPECT_EQ(seen, (std::vector<int>{6, 0}));
-    EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003, 20002, 20002}));
+    EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003, 20002}));
 }
 
 TEST_F(UMenuButtonUITest, CharacterOverStatusSwapsScreensWithOneOpenSound)
@@ -111,7 +124,7 @@ TEST_F(UMenuButtonUITest, ATapBesideAnOpenScreenClosesItOnceAndClearsTheBar)
 TEST_F(UMenuButtonUITest, TheHighlightClearsWhenTheScreenClosesByItsOwnButton)
 {
     ASSERT_TRUE(driver.Click(Menu("Btn_Partner")));
-    ASSERT_TRUE(driver.Click(Safe("UMainUI/PartnerRect/Panel/Btn_Close")));
+    ASSERT_TRUE(driver.Click(Safe("UMainUI/PartnerRect/Btn_Exit")));
     EXPECT_EQ(bar->SubUI(), eSubUI::None);
     EXPECT_EQ(seen, (std::vector<int>{3, 0}));
     // The next tap opens it again (the bar's record was not left on Partner).

@@ -231,41 +231,33 @@ TEST_F(DefeatTest, TheStoreShortcutKeepsTheMenuBarInStep)
 TEST_F(DefeatTest, TheStoreShortcutStopsTimeOnlyWhileItsGuideShows)
 {
     TimeManager& time = TimeManager::Instance();
-    // The store's package card the guide points at.
-    engine::Transform* parent = UIManager::Instance().Main()->transform().Find("StoreRect");
-    for (const char* name :
-         {"PackageContents", "Viewport", "Content", "Packages", "EpicPackageLayer", "Btn_Purchasing"})
+    // A high stage of its kind points at the epic card, a low one at the legendary card; a boss
+    // stage has no package guide.
+    const struct
     {
-        auto& go = engine::GameObject::Create(name, parent, true);
-        static_cast<engine::RectTransform&>(go.transform()).SetSizeDelta({400, 200});
-        parent = &go.transform();
-    }
-    Defeated(16, 10150);
-    Seconds(2.2);
-    ASSERT_TRUE(Bubble());
-    ASSERT_TRUE(driver.Click(Panel("DefeatResult/PackagePopup/Char/Bubble/Btn_Store")));
-    EXPECT_FALSE(OverlayShown());
-    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store);
-    EXPECT_TRUE(Player::Data().PurchasingState().contains("periodic_tier2_package_01"));
-    EXPECT_TRUE(Player::Data().PurchasingState().contains("periodic_tier3_package_01"));
-    EXPECT_TRUE(ScreenShown(GameUI::Row::GuidUI));
-    EXPECT_FALSE(time.IsActiveTimeFlow);
-    Frames(2);
-    ASSERT_TRUE(driver.Click(Safe("GuideUI/Mask/Unmask")));
-    EXPECT_TRUE(time.IsActiveTimeFlow);
-    EXPECT_FALSE(ScreenShown(GameUI::Row::GuidUI));
-
-    // A boss stage has no package guide; the tier-2 card of a low stage is not in the store.
-    for (const std::int64_t stage : {1050, 10055})
+        std::int64_t stage;
+        bool guide;
+    } cases[] = {{10150, true}, {10055, true}, {1050, false}};
+    for (const auto& c : cases)
     {
-        SCOPED_TRACE(stage);
+        SCOPED_TRACE(c.stage);
         UIManager::Instance().Main()->SetSubUI(UMainUI::eSubUI::None);
-        Defeated(16, stage);
+        Defeated(16, c.stage);
         Seconds(2.2);
+        ASSERT_TRUE(Bubble());
         ASSERT_TRUE(driver.Click(Panel("DefeatResult/PackagePopup/Char/Bubble/Btn_Store")));
+        EXPECT_FALSE(OverlayShown());
         EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store);
+        EXPECT_TRUE(Player::Data().PurchasingState().contains("periodic_tier2_package_01"));
+        EXPECT_TRUE(Player::Data().PurchasingState().contains("periodic_tier3_package_01"));
+        EXPECT_EQ(ScreenShown(GameUI::Row::GuidUI), c.guide);
+        EXPECT_EQ(time.IsActiveTimeFlow, !c.guide);
+        if (!c.guide)
+            continue;
+        Frames(2);
+        ASSERT_TRUE(driver.Click(Safe("GuideUI/Mask/Unmask")));
+        EXPECT_TRUE(time.IsActiveTimeFlow);
         EXPECT_FALSE(ScreenShown(GameUI::Row::GuidUI));
-        EXPECT_TRUE(time.IsActiveTimeFlow) << "no guide shows, so time flows on";
     }
 }
 

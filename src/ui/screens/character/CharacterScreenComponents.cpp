@@ -1,6 +1,10 @@
 #include "ui/screens/character/CharacterScreenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/character/CharacterChangeButton.h"
+#include "ui/screens/character/UCharacterChangeElement.h"
+#include "ui/screens/character/UCharacterChangeUI.h"
+#include "ui/screens/character/UCharacterStoryUI.h"
 #include "ui/screens/character/UCharacterUI.h"
 #include "ui/screens/character/UPartnerRectUI.h"
 #include "ui/screens/character/UPartnerRectUI_Detail.h"
@@ -12,10 +16,21 @@
 #include "ui/screens/character/URelicUI_ItemDetail.h"
 #include "ui/screens/character/USkillRectUI.h"
 #include "ui/screens/character/USkillRectUI_Detail.h"
+#include "ui/screens/character/UStoryElementUI.h"
 
 void CharacterScreenComponents::Register()
 {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<UCharacterChangeUI>("UCharacterChangeUI")
+        .Field("lock", &UCharacterChangeUI::_lockPaths)
+        .Field("lockText", &UCharacterChangeUI::_lockTextPath);
+    ComponentRegistry::Register<UCharacterChangeElement>("UCharacterChangeElement")
+        .Field("borderSprites", &UCharacterChangeElement::_borderSpr);
+    ComponentRegistry::Register<CharacterChangeButton>("CharacterChangeButton")
+        .Field("fromSeasonPass", &CharacterChangeButton::_fromSeasonPass)
+        .Field("localizingKey", &CharacterChangeButton::_localizingKey);
+    ComponentRegistry::Register<UCharacterStoryUI>("UCharacterStoryUI");
+    ComponentRegistry::Register<UStoryElementUI>("UStoryElementUI");
     ComponentRegistry::Register<UCharacterUI>("UCharacterUI");
     ComponentRegistry::Register<USkillRectUI>("USkillRectUI");
     ComponentRegistry::Register<USkillRectUI_Detail>("USkillRectUI_Detail");
@@ -28,5 +43,6 @@ void CharacterScreenComponents::Register()
         .Field("slotLocks", &URelicUI_ItemDetail::_slotLockPaths);
     ComponentRegistry::Register<URelicUI_Guide>("URelicUI_Guide");
     ComponentRegistry::Register<URelicGuide_TypesRectUI>("URelicGuide_TypesRectUI");
-    ComponentRegistry::Register<URelicGuide_itemsUI>("URelicGuide_itemsUI").Field("bgImg", &URelicGuide_itemsUI::_bgImg);
+    ComponentRegistry::Register<URelicGuide_itemsUI>("URelicGuide_itemsUI")
+        .Field("bgImg", &URelicGuide_itemsUI::_bgImg);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Registers the components of the character panel, the partner screen and their panels for the
-// screen templates.
+// Registers the character screens, the partner screen and their rows and panels with the template
+// factory.
 class CharacterScreenComponents
 {
 public:

@@ -8,6 +8,7 @@
 #include "ui/results/ResultAssets.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -19,8 +20,12 @@ PlayerParnter& Module()
 
 const SlotInventoryModel::Kind& PartnerSlotModel::kind() const
 {
-    static const Kind partners{59, eAttentionType::Partner, UIManager::eAttentionEvent::Partner,
-                               eReinforceType::Partner, eSummonType::Partner, 17};
+    static const Kind partners{59,
+                               eAttentionType::Partner,
+                               UIManager::eAttentionEvent::Partner,
+                               eReinforceType::Partner,
+                               eSummonType::Partner,
+                               17};
     return partners;
 }
 
@@ -115,4 +120,30 @@ const SnapshotData::LongMap& PartnerSlotModel::Levels() const
 const SnapshotData::LongMap& PartnerSlotModel::Copies() const
 {
     return Player::Data().PartnerExpDictionary();
+}
+
+std::vector<std::int64_t> PartnerSlotModel::AutoEquipSlots() const
+{
+    const int slots = SlotCount();
+    std::vector<std::int64_t> plan(static_cast<std::size_t>(slots), 0);
+    // The table's own partner indexes, highest first: 0 is the empty slot and never a partner, and
+    // the partners that are never shown stay out.
+    std::vector<std::int64_t> indexes;
+    for (const Row& row : Rows())
+        indexes.push_back(row.index);
+    std::ranges::sort(indexes, std::greater<>());
+    int next = slots;
+    for (const std::int64_t index : indexes)
+    {
+        if (!OwnedOf(index))
+            continue;
+        int slot = next - 1;
+        while (slot >= 0 && !IsSlotUnlocked(slot))
+            --slot;
+        if (slot < 0)
+            break;
+        plan[static_cast<std::size_t>(slot)] = index;
+        next = slot;
+    }
+    return plan;
 }

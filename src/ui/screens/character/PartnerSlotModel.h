@@ -23,6 +23,9 @@ public:
     std::vector<UpgradeResultStruct> LevelUpAll() override;
     double TotalEffectOwn() const override;
     std::string EffectOwnText(std::int64_t index, std::int64_t level) const override;
+    // What auto-equip puts in each slot: the owned partners with the highest indexes in the open
+    // slots, the highest in the highest; 0 for a slot left empty.
+    std::vector<std::int64_t> AutoEquipSlots() const;
 
 protected:
     std::span<const std::int64_t> Selected() const override;

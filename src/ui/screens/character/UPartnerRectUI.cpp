@@ -7,7 +7,7 @@
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UIManager.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -22,9 +22,11 @@ void UPartnerRectUI::BindExtras()
     auto& dot = Require<UAttentionButton>(kAuto);
     dot.Initialize();
     if (UIManager::HasInstance())
-        _autoAttention = UIManager::Instance()
-                             .OnAttention(UIManager::eAttentionEvent::PartnerAuto)
-                             .Connect(engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(dot));
+        _autoAttention =
+            UIManager::Instance()
+                .OnAttention(UIManager::eAttentionEvent::PartnerAuto)
+                .Connect(
+                    engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(dot));
     _scrollBG_Tape = &Child(kTape);
     _scrollBG_Tape->SetActive(false);
 }
@@ -58,25 +60,10 @@ void UPartnerRectUI::OnClickAutoEquip()
         model.SetSlot(slot, 0);
         DrawSlots();
     }
-    // The table's own partner indexes, highest first: 0 is the empty slot and never a partner, and
-    // the partners that are never shown stay out.
-    std::vector<std::int64_t> indexes;
-    for (const SlotInventoryModel::Row& row : model.Rows())
-        indexes.push_back(row.index);
-    std::ranges::sort(indexes, std::greater<>());
-    int next = slots;
-    for (const std::int64_t index : indexes)
-    {
-        if (!model.OwnedOf(index))
-            continue;
-        int slot = next - 1;
-        while (slot >= 0 && !model.IsSlotUnlocked(slot))
-            --slot;
-        if (slot < 0)
-            break;
-        model.SetSlot(slot, index);
-        next = slot;
-    }
+    const std::vector<std::int64_t> plan = model.AutoEquipSlots();
+    for (int slot = 0; slot < slots; ++slot)
+        if (plan[static_cast<std::size_t>(slot)] != 0)
+            model.SetSlot(slot, plan[static_cast<std::size_t>(slot)]);
     DrawSlots();
     _autoButton->SetInteractable(false);
     if (UIManager::HasInstance())

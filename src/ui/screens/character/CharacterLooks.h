@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace engine::ui
+{
+class Label;
+}
+
+// What the character screens read and show alike: a character's level when owned, its grade as
+// the grade's sign in the grade's colour, and the other screens of the game canvas.
+class CharacterLooks
+{
+public:
+    // A screen of the game canvas as T; none before the interface exists.
+    template <typename T>
+    static T* Screen(GameUI::Row row)
+    {
+        if (!UIManager::HasInstance() || !UIManager::Instance().GameUIRoot())
+            return nullptr;
+        return dynamic_cast<T*>(UIManager::Instance().GameUIRoot()->Screen(row));
+    }
+    // The level of an owned character; none while the save does not own it.
+    static std::optional<std::int64_t> OwnedLevel(std::int64_t characterIndex);
+    static void DrawGradeSign(engine::ui::Label& label, eTraitGrade grade);
+};

@@ -1,0 +1,42 @@
+#include "ui/screens/store/StoreComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/JsonMath.h"
+#include "ui/screens/store/UStoreAssetElement.h"
+#include "ui/screens/store/UStoreCurrencyContents.h"
+#include "ui/screens/store/UStoreCurrencyElement.h"
+#include "ui/screens/store/UStoreDailyContents.h"
+#include "ui/screens/store/UStoreFreeGemLayer.h"
+#include "ui/screens/store/UStorePackageContents.h"
+#include "ui/screens/store/UStorePackageElement.h"
+#include "ui/screens/store/UStorePercentInfoUI.h"
+#include "ui/screens/store/UStoreSummonContents.h"
+#include "ui/screens/store/UStoreSummonElement.h"
+#include "ui/screens/store/UStoreUI.h"
+#include "ui/screens/store/UStoreWeeklyContents.h"
+
+void StoreComponents::Register()
+{
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<UStoreUI>("UStoreUI")
+        .Field("labelColors", &UStoreUI::_labelColors)
+        .Field("ani", &UStoreUI::_aniPaths);
+    ComponentRegistry::Register<UStoreSummonContents>("UStoreSummonContents");
+    ComponentRegistry::Register<UStoreSummonElement>("UStoreSummonElement")
+        .Field("SummonType", &UStoreSummonElement::_summonType);
+    ComponentRegistry::Register<UStorePercentInfoUI>("UStorePercentInfoUI");
+    ComponentRegistry::Register<UStorePackageContents>("UStorePackageContents");
+    ComponentRegistry::Register<UStorePackageElement>("UStorePackageElement")
+        .Field("Index", &UStorePackageElement::_index);
+    ComponentRegistry::Register<UStoreWeeklyContents>("UStoreWeeklyContents");
+    ComponentRegistry::Register<UStoreDailyContents>("UStoreDailyContents");
+    ComponentRegistry::Register<UStoreAssetElement>("UStoreAssetElement")
+        .Field("Index", &UStoreAssetElement::_index);
+    ComponentRegistry::Register<UStoreFreeGemLayer>("UStoreFreeGemLayer")
+        .Field("buttonTextPos", &UStoreFreeGemLayer::buttonTextPos)
+        .Field("adTextSize", &UStoreFreeGemLayer::adTextSize)
+        .Field("freeTextSize", &UStoreFreeGemLayer::freeTextSize);
+    ComponentRegistry::Register<UStoreCurrencyContents>("UStoreCurrencyContents");
+    ComponentRegistry::Register<UStoreCurrencyElement>("UStoreCurrencyElement")
+        .Field("Index", &UStoreCurrencyElement::_index);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class UResultUI;
+class UTooltipUI;
+
+// What the store's tabs reach outside themselves: the result overlay, the tooltip and the save.
+class StoreSupport
+{
+public:
+    // Seconds after a grant of the store before its save upload starts.
+    static constexpr float kCommitDelay = 1.5f;
+
+    // Null when the game's interface is not there.
+    static UResultUI* Result();
+    static UTooltipUI* Tooltip();
+    // Schedules the upload of the save after kCommitDelay, so a grant survives a crash.
+    static void Commit();
+};

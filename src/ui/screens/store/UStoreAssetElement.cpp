@@ -1,0 +1,96 @@
+#include "ui/screens/store/UStoreAssetElement.h"
+
+#include "data/LocalizingManager.h"
+#include "data/PurchasingTable.h"
+#include "data/loader/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "player/Player.h"
+#include "player/PlayerPurchasing.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/framework/SwitchButton.h"
+#include "ui/hud/UTooltipUI.h"
+#include "ui/screens/store/StoreSupport.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+void UStoreAssetElement::InitReference()
+{
+    const auto* table = DataManager::Find<PurchasingTable>();
+    _row = table ? table->Item(_index) : nullptr;
+    if (_row == nullptr)
+        throw std::runtime_error(
+            fmt::format("screen '{}': the store has no product row {}", gameObject().name(), _index));
+    _slots.Bind(transform(), *_row, gameObject().name());
+    _differenceValueText = &Require<engine::ui::Label>(kSales);
+    _nameText = &Require<engine::ui::Label>(kName);
+    _leftCountText = &Require<engine::ui::Label>(kLeftCount);
+    _priceText = &Require<engine::ui::Label>(kPrice);
+    _switchButton = &Require<SwitchButton>(kBuy);
+    _switchButton->onClick.Add(engine::Delegate<void()>::Bind<&UStoreAssetElement::OnClickPurchase>(*this));
+    Require<engine::ui::Button>("").onClick.Add(
+        engine::Delegate<void()>::Bind<&UStoreAssetElement::OnClickToolTip>(*this));
+}
+
+void UStoreAssetElement::Enable(const StoreGoodsSlots::OpenTooltip& open)
+{
+    _openTooltip = open;
+    Enable();
+}
+
+void UStoreAssetElement::Enable()
+{
+    Draw();
+    gameObject().SetActive(true);
+}
+
+void UStoreAssetElement::Disable()
+{
+    gameObject().SetActive(false);
+}
+
+void UStoreAssetElement::Draw()
+{
+    const Data::PurchasingData& row = *_row;
+    _slots.Fill(row, false, _openTooltip);
+    const auto salesKey = static_cast<std::int32_t>(row.ValueKey);
+    if (engine::Transform* mark = _differenceValueText->transform().parent())
+        mark->gameObject().SetActive(salesKey != 0);
+    if (salesKey != 0)
+        _differenceValueText->SetText(LocalizingManager::GetLocalizing(salesKey));
+    // Used up, the card keeps its place with its button off (it still takes a tap, which buys nothing).
+    _switchButton->SetImage(Player::SnapshotDataProperty().Purchasing().IsPossiblePurchasing(row.ProductID));
+    _nameText->SetText(LocalizingManager::GetLocalizing(row.NameKey));
+    const bool limited = row.PurchasingCount > 0;
+    if (engine::Transform* badge = _leftCountText->transform().parent())
+        badge->gameObject().SetActive(limited);
+    if (limited)
+    {
+        const auto& state = Player::Data().PurchasingState();
+        const auto bought = state.find(row.ProductID);
+        const std::int64_t count = bought == state.end() ? 0 : bought->second;
+        _leftCountText->SetText(LocalizingManager::GetLocalizing(
+            row.PurchasedCountKey, row.PurchasingCount - count, row.PurchasingCount));
+    }
+    _priceText->SetText(row.Price);
+}
+
+void UStoreAssetElement::OnClickPurchase()
+{
+    PlayerPurchasing& store = Player::SnapshotDataProperty().Purchasing();
+    if (store.IsPossiblePurchasing(_row->ProductID))
+        store.Purchasing(_row->ProductID);
+}
+
+void UStoreAssetElement::OnClickToolTip()
+{
+    if (_row->InfoKey == 0)
+        return;
+    if (UTooltipUI* tooltip = StoreSupport::Tooltip())
+        tooltip->EnableTooltip_AutoPos(_row->InfoKey, false, false,
+                                       static_cast<engine::RectTransform&>(transform()));
+}

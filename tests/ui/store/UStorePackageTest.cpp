@@ -1,0 +1,144 @@
+#include "engine/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "player/PlayerPurchasing.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/screens/store/UStorePackageContents.h"
+#include "ui/screens/store/UStorePackageElement.h"
+#include "ui/store/StoreFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Element = UStorePackageElement;
+
+class UStorePackageTest : public testing_support::StoreFixture
+{
+protected:
+    UStorePackageTest()
+    {
+        for (const auto event :
+             {UIManager::eAttentionEvent::WeaponAutoButten, UIManager::eAttentionEvent::ArmorAutoButten,
+              UIManager::eAttentionEvent::PartnerAuto})
+            watch.push_back(UIManager::Instance().OnAttention(event).Connect([this](eAttentionType, bool on)
+                                                                             { dots += on ? 1 : 0; }));
+    }
+    static std::string Grid(const std::string& path = "")
+    {
+        return Store("PackageContents/Viewport/Content/Packages/" + path);
+    }
+    static std::string Featured(const std::string& path)
+    {
+        return Store("PackageContents/Viewport/Content/StarterPackageLayer/" + path);
+    }
+    static std::string Dialog(const std::string& path) { return "SandboxPayment/" + path; }
+    float GridWidth() const
+    {
+        return static_cast<engine::RectTransform&>(driver.Find(Grid())->transform()).sizeDelta().x;
+    }
+    void OpenPackages()
+    {
+        OpenStore();
+        ASSERT_TRUE(driver.Click(Tab("Btn_Package")));
+    }
+    // The store's question answered in its dialog, and the answer's frame run.
+    void Answer(const char* button)
+    {
+        ASSERT_TRUE(dialog.Showing());
+        // Drawn once before the finger can reach it.
+        Frames(1);
+        ASSERT_TRUE(driver.Click(Dialog(std::string("Panel/") + button)));
+        Frames(2);
+        EXPECT_FALSE(dialog.Showing());
+    }
+    static std::int64_t Count(const char* product)
+    {
+        const auto& state = Save().PurchasingState();
+        const auto found = state.find(product);
+        return found == state.end() ? 0 : found->second;
+    }
+
+    std::vector<engine::Connection> watch;
+    int dots = 0;
+};
+
+TEST_F(UStorePackageTest, ABoughtOutCardLeavesTheGridAfterItsPaymentAndGrantsOnce)
+{
+    OpenPackages();
+    const float width = GridWidth();
+    const std::string card = "AutoWeaponPackageLayer/";
+    EXPECT_EQ(driver.Text(Grid(card + Element::kPrice)), "$9.99");
+    EXPECT_EQ(driver.Text(Grid(card + Element::kCount)), "Purchases left 1/1");
+
+    ASSERT_TRUE(driver.Click(Grid(card + Element::kBuy)));
+    EXPECT_TRUE(driver.IsVisible(Dialog("Panel")));
+    EXPECT_EQ(driver.Text(Dialog("Panel/Text_Price")), "$9.99");
+    EXPECT_EQ(driver.Text(Dialog("Panel/Text_Product")), driver.Text(Grid(card + Element::kName)));
+    EXPECT_EQ(Count("autoweaponpack_01"), 0) << "nothing before the answer";
+    Answer("Btn_Buy");
+
+    EXPECT_EQ(Count("autoweaponpack_01"), 1);
+    EXPECT_EQ(dots, 3) << "the auto-upgrade dots come with the goods";
+    EXPECT_FALSE(driver.Find(Grid("AutoWeaponPackageLayer"))->activeSelf());
+    const auto& grid = *driver.Find(Grid())->GetComponent<engine::ui::GridLayoutGroup>();
+    EXPECT_FLOAT_EQ(width - GridWidth(), grid.cellSize().x + grid.spacing().x)
+        << "eleven cards in two rows, now ten";
+    EXPECT_TRUE(provider->Unacknowledged("me").empty()) << "acknowledged once saved";
+
+    // The same payment handed over again (a second start finds it) grants nothing.
+    Player::SnapshotDataProperty().Purchasing().RestorePurchases();
+    EXPECT_EQ(Count("autoweaponpack_01"), 1);
+}
+
+TEST_F(UStorePackageTest, ACancelledPaymentGrantsNothingAndRaisesNoDots)
+{
+    Save().SetGem(10);
+    OpenPackages();
+    const float width = GridWidth();
+    ASSERT_TRUE(driver.Click(Grid("AutoGrowthPackageLayer/" + std::string(Element::kBuy))));
+    Answer("Btn_Cancel");
+    EXPECT_EQ(Count("autogrowthpack_01"), 0);
+    EXPECT_EQ(dots, 0);
+    EXPECT_TRUE(driver.Find(Grid("AutoGrowthPackageLayer"))->activeSelf());
+    EXPECT_FLOAT_EQ(GridWidth(), width);
+    EXPECT_EQ(Save().Gem(), 10);
+    EXPECT_TRUE(provider->Unacknowledged("me").empty());
+}
+
+TEST_F(UStorePackageTest, AFeaturedCardOutsideTheGridNeverMovesItsWidth)
+{
+    Save().SetGem(0);
+    OpenPackages();
+    const float width = GridWidth();
+    ASSERT_TRUE(driver.Click(Featured(Element::kBuy)));
+    Answer("Btn_Buy");
+    EXPECT_EQ(Save().Gem(), 300);
+    EXPECT_FALSE(driver.Find(Featured(""))->activeSelf());
+    EXPECT_FLOAT_EQ(GridWidth(), width);
+}
+
+TEST_F(UStorePackageTest, APendingPaymentGrantsNothing)
+{
+    provider->SetConfirmation(nullptr);
+    provider->SetOutcome(services::ServiceConfig::Payments::Outcome::Pending);
+    Save().SetGem(0);
+    OpenPackages();
+    ASSERT_TRUE(driver.Click(Featured(Element::kBuy)));
+    Frames(2);
+    EXPECT_EQ(Save().Gem(), 0);
+    EXPECT_TRUE(driver.Find(Featured(""))->activeSelf());
+}
+
+// Coins are minutes of idle gold, shown in hours; amounts have separators and no decimals.
+TEST_F(UStorePackageTest, GoodsShowInTheirOwnUnits)
+{
+    OpenPackages();
+    EXPECT_EQ(driver.Text(Grid("AutoWeaponPackageLayer/IconLayer/Slot1/Text_Amount")), "x3");
+    EXPECT_EQ(driver.Text(Featured("IconLayer/Slot1/Text_Amount")), "x300");
+    EXPECT_FALSE(driver.Find(Grid("AutoWeaponPackageLayer/SalesMark"))->activeSelf())
+        << "no sales mark at all";
+    EXPECT_TRUE(driver.Find(Grid("AutoGrowthPackageLayer/SalesMark"))->activeSelf());
+}
+
+} // namespace
