@@ -12,6 +12,7 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
+#include "ui/hud/UGuideUI.h"
 #include "ui/screens/character/PartnerSlotModel.h"
 #include "ui/screens/character/SkillSlotModel.h"
 #include "ui/screens/character/UCharacterUI.h"
@@ -35,6 +36,8 @@ constexpr const char* kSkills = "CharacterRect/SkillRect/";
 constexpr const char* kPartners = "PartnerRect/";
 constexpr const char* kRelics = "CharacterRect/RelicRect/";
 constexpr int kKinds = 7;
+// Frames after a tap before the next is chosen.
+constexpr int kSettleFrames = 6;
 // Frames a tap may wait to land before the move closes up and gives its turn up.
 constexpr int kPatienceFrames = 180;
 
@@ -66,6 +69,16 @@ std::optional<std::string> OpenResult()
             return exit;
     }
     return std::nullopt;
+}
+
+// While a tutorial mask shows over the screens (the second slot's guide), the one tap that reaches
+// anything: the hole over its target.
+std::optional<std::string> GuideTarget()
+{
+    const UGuideUI* guide = UIManager::HasInstance() ? UIManager::Instance().Guide() : nullptr;
+    if (!guide || !guide->IsActive())
+        return std::nullopt;
+    return fmt::format("{}GuideUI/Mask/Unmask", kSafe);
 }
 
 // ---- skills and partners ----
@@ -181,8 +194,8 @@ std::string RelicDetailTap(const URelicUI_ItemDetail& detail, bool closing)
                     fmt::format("{}DetailRect/ItemsListRect/ItemsRect/Item_{}/Slot", kRelics, i + 1));
         return exit;
     }
-    const std::string buttons = Panel(kRelics, URelicUI_ItemDetail::kButtons);
-    return buttons + (ToEquip(shown->Type) == target ? "Btn_Equip" : "Btn_Reinforce");
+    return Panel(kRelics, fmt::format("DetailRect/{}{}", URelicUI_ItemDetail::kButtons,
+                                      ToEquip(shown->Type) == target ? "Btn_Equip" : "Btn_Reinforce"));
 }
 
 std::string RelicTabTap(bool closing)
@@ -221,6 +234,8 @@ std::string SkillPartnerRelicMove::NextTap(bool closing) const
     if (const auto result = OpenResult())
         return *result;
     UMainUI* main = Main();
+    if (const auto target = GuideTarget(); target && main && main->SubUI() != UMainUI::eSubUI::None)
+        return *target;
     if (!main)
         return {};
     const SkillSlotModel skills;
@@ -311,6 +326,12 @@ bool SkillPartnerRelicMove::Step(HeadlessTapper& tapper)
         return false;
     if (_inTurn)
         Tally();
+    if (_settle > 0)
+    {
+        // The last tap's screen changes before the next tap is chosen.
+        --_settle;
+        return true;
+    }
     const bool closing = _taps >= kTapsPerTurn || _stalled > kPatienceFrames;
     const std::string tap = NextTap(closing);
     if (tap.empty() || (!_inTurn && !HeadlessTapper::CanTap(tap)))
@@ -337,6 +358,7 @@ bool SkillPartnerRelicMove::Step(HeadlessTapper& tapper)
     }
     ++_taps;
     _stalled = 0;
+    _settle = kSettleFrames;
     if (tap == Panel(kPartners, "Btn_Equip"))
         ++_autoEquips;
     return true;

@@ -42,6 +42,7 @@ private:
 
     int _taps = 0;
     int _stalled = 0;
+    int _settle = 0;
     bool _inTurn = false;
     Counts _counts;
     std::int64_t _skillsEquipped = 0;
