@@ -1,7 +1,13 @@
 #include "ui/screens/character/URelicRectUI.h"
 
+#include "battle/BattleComponents.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/Character.h"
+#include "battle/presentation/CameraManager.h"
+#include "battle/skills/BaseSkill.h"
 #include "data/LocalizingManager.h"
 #include "data/RelicEnhanceTable.h"
+#include "data/RelicTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/ui/Label.h"
 #include "ui/screens/character/CharacterScreensFixture.h"
@@ -203,6 +209,42 @@ TEST_F(URelicRectUITest, EquipMovesTheMarksToTheNewRelicAndKeepsTheOldOneOwned)
     EXPECT_FALSE(driver.IsVisible(Bottom(0, "Check")));
     EXPECT_FALSE(network.commits.empty());
     EXPECT_EQ(driver.Text(Tab("ElementsItemsRect/Relic_1/BGButton/Txt_Level")), "Lv 2");
+}
+
+TEST_F(URelicRectUITest, EquipStartsTheRelicsSkillOverOnTheHeroAndSkipsItWithoutOne)
+{
+    // Relic 1 casts a battle skill; relic 2 is equipped first.
+    Own({{1, 1}, {2, 1}});
+    Save().SelectRelicArray()[0] = 2;
+    RegisterBattleComponents();
+    CameraManager::Instance();
+    auto spawn = ActorManager::Instance().SpawnCharacter<Character>(1, {});
+    for (int i = 0; i < 5 && !spawn->IsValid(); ++i)
+        Frames(1);
+    Character* hero = spawn->GetInstance();
+    ASSERT_NE(hero, nullptr);
+    Player::SetPlayerCharacter(hero);
+    BaseSkill* skill = BaseSkill::Of(DataManager::Get<RelicTable>().GetSkillData(1));
+    ASSERT_NE(skill, nullptr);
+    // Its cooldown has run out.
+    skill->Reset(true, *hero);
+    ASSERT_GT(skill->ElapsedCoolTime(), 0.0f);
+
+    ASSERT_TRUE(OpenTab());
+    ASSERT_TRUE(driver.Click(Tab("ElementsItemsRect/Relic_1/BGButton")));
+    ASSERT_TRUE(driver.Click(Bottom(0, "Slot")));
+    ASSERT_TRUE(driver.Click(Buttons("Btn_Equip")));
+    EXPECT_EQ(Save().SelectRelicArray()[0], 1);
+    EXPECT_EQ(skill->ElapsedCoolTime(), 0.0f) << "its cooldown starts over";
+    EXPECT_EQ(skill->Owner(), hero);
+
+    // Between stages there is no hero: the equip goes through without the reset.
+    Player::SetPlayerCharacter(nullptr);
+    ASSERT_TRUE(driver.Click(Bottom(1, "Slot")));
+    ASSERT_TRUE(driver.Click(Buttons("Btn_Equip")));
+    ASSERT_TRUE(driver.Click(Bottom(0, "Slot")));
+    ASSERT_TRUE(driver.Click(Buttons("Btn_Equip")));
+    EXPECT_EQ(Save().SelectRelicArray()[0], 1);
 }
 
 TEST_F(URelicRectUITest, AKindWithNoRelicOwnedNeverOpensItsDetail)
