@@ -28,9 +28,9 @@ bool HaltingGuide::Start(std::int64_t maskRow, std::function<void()> onDone)
 
 void HaltingGuide::Stop()
 {
-    if (!_guide)
+    if (!Running())
         return;
-    UGuideUI* guide = _guide;
+    UGuideUI* guide = _guide.Get();
     _guide = nullptr;
     guide->Disable();
     Halt(false);
@@ -42,4 +42,9 @@ void HaltingGuide::Halt(bool on)
         StageManager::Instance().LockStage = on;
     if (TimeManager::HasInstance())
         TimeManager::Instance().IsActiveTimeFlow = !on;
+}
+
+bool HaltingGuide::Running() const
+{
+    return _guide.Get() != nullptr;
 }

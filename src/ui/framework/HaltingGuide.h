@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Ref.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -16,10 +18,11 @@ public:
     bool Start(std::int64_t maskRow, std::function<void()> onDone);
     // Releases the game and hides the guide while it still waits; onDone does not run.
     void Stop();
-    bool Running() const { return _guide != nullptr; }
+    bool Running() const;
 
 private:
     static void Halt(bool on);
 
-    UGuideUI* _guide = nullptr;
+    // Dropped with the interface.
+    engine::Ref<UGuideUI> _guide;
 };
