@@ -8,7 +8,7 @@
 #include "player/PlayerSkill.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UMainUI.h"
-#include "ui/screens/character/CharacterScreensFixture.h"
+#include "ui/screens/character/CharacterPanelFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 namespace
 {
 
-class SkillPartnerRelicMoveTest : public testing_support::CharacterScreensFixture
+class SkillPartnerRelicMoveTest : public testing_support::CharacterPanelFixture
 {
 protected:
     SkillPartnerRelicMoveTest() { Open(); }

@@ -10,7 +10,7 @@
 #include "data/RelicTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/ui/Label.h"
-#include "ui/screens/character/CharacterScreensFixture.h"
+#include "ui/screens/character/CharacterPanelFixture.h"
 #include "ui/screens/character/URelicGuide_itemsUI.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,9 @@
 namespace
 {
 
-using testing_support::CharacterScreensFixture;
+using testing_support::CharacterPanelFixture;
 
-class URelicRectUITest : public CharacterScreensFixture
+class URelicRectUITest : public CharacterPanelFixture
 {
 protected:
     static std::string Tab(const std::string& path) { return Panel("CharacterRect/RelicRect/" + path); }

@@ -7,9 +7,9 @@
 #include "player/PlayerParnter.h"
 #include "player/PlayerSkill.h"
 #include "player/SnapshotDataProperty.h"
-#include "ui/screens/character/CharacterScreensFixture.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/hud/UGuideUI.h"
+#include "ui/screens/character/CharacterPanelFixture.h"
 #include "ui/screens/character/OwnEffectText.h"
 #include "ui/screens/character/UPartnerRectUI_Detail.h"
 
@@ -21,7 +21,7 @@
 namespace
 {
 
-using testing_support::CharacterScreensFixture;
+using testing_support::CharacterPanelFixture;
 using testing_support::FixtureAssets;
 
 // The two configurations of the slot-and-inventory screen.
@@ -38,7 +38,7 @@ const Kind kSkills{"skills", true, "CharacterRect/SkillRect", "Btn_Character", P
 const Kind kPartners{"partners", false, "PartnerRect", "Btn_Partner", PlayerParnter::SlotCount, 403};
 const Kind kKinds[] = {kSkills, kPartners};
 
-class USlotInventoryUITest : public CharacterScreensFixture
+class USlotInventoryUITest : public CharacterPanelFixture
 {
 protected:
     static SnapshotData::LongMap& Levels(const Kind& k)
@@ -79,7 +79,10 @@ protected:
             Copies(k).insert_or_assign(std::to_string(index), copies);
         }
     }
-    static std::string At(const Kind& k, const std::string& path) { return Panel(std::string(k.root) + "/" + path); }
+    static std::string At(const Kind& k, const std::string& path)
+    {
+        return Panel(std::string(k.root) + "/" + path);
+    }
     static std::string Cell(const Kind& k, std::int64_t index)
     {
         return At(k, "InventoryRect/Viewport/Content/Btn_Grade" + std::to_string(index));
@@ -122,7 +125,8 @@ TEST_F(USlotInventoryUITest, ACornerSwitchFillsTheFirstFreeOpenSlotAndEmptiesThe
     }
 }
 
-TEST_F(USlotInventoryUITest, WithEveryOpenSlotFullTheSwitchWaitsForASlotALockedOneShowsItsConditionAnOpenOneIsReplaced)
+TEST_F(USlotInventoryUITest,
+       WithEveryOpenSlotFullTheSwitchWaitsForASlotALockedOneShowsItsConditionAnOpenOneIsReplaced)
 {
     for (const Kind& k : kKinds)
     {
@@ -159,7 +163,8 @@ TEST_F(USlotInventoryUITest, WithEveryOpenSlotFullTheSwitchWaitsForASlotALockedO
         ASSERT_TRUE(driver.Click(SubButton(k, 2)));
         EXPECT_EQ(Screen(k).InputMode(), USlotInventoryUI::eInputMode::ChangeSlot);
         ASSERT_TRUE(driver.Click(At(k, "Btn_Back")));
-        EXPECT_EQ(Screen(k).InputMode(), USlotInventoryUI::eInputMode::Default) << "the back button leaves the mode";
+        EXPECT_EQ(Screen(k).InputMode(), USlotInventoryUI::eInputMode::Default)
+            << "the back button leaves the mode";
         EXPECT_EQ(Selected(k)[0], 1);
         EXPECT_EQ(Selected(k)[1], 3);
         TearDownGame();
@@ -214,7 +219,8 @@ TEST_F(USlotInventoryUITest, AutoEquipPutsTheHighestOwnedPartnersInTheHighestOpe
         ASSERT_TRUE(OpenScreen(kPartners));
         ASSERT_TRUE(driver.Click(At(kPartners, "Btn_Equip")));
         for (int slot = 0; slot < kPartners.slots; ++slot)
-            EXPECT_EQ(Selected(kPartners)[static_cast<std::size_t>(slot)], c.slots[static_cast<std::size_t>(slot)])
+            EXPECT_EQ(Selected(kPartners)[static_cast<std::size_t>(slot)],
+                      c.slots[static_cast<std::size_t>(slot)])
                 << "slot " << slot;
         EXPECT_FALSE(driver.IsInteractable(At(kPartners, "Btn_Equip"))) << "off until a slot changes";
         TearDownGame();
@@ -224,8 +230,9 @@ TEST_F(USlotInventoryUITest, AutoEquipPutsTheHighestOwnedPartnersInTheHighestOpe
 TEST_F(USlotInventoryUITest, AutoEquipWalksThePartnerTablesOwnIndexesFromOne)
 {
     // Five partners with indexes 1 to 5: a walk from the row count - 1 down to 0 would never reach 5.
-    FixtureAssets assets({{"PartnerTable", FixtureAssets::Rows("PartnerTable", [](const std::string& key)
-                                                               { return key.size() == 1 && key >= "1" && key <= "5"; })}});
+    FixtureAssets assets(
+        {{"PartnerTable", FixtureAssets::Rows("PartnerTable", [](const std::string& key)
+                                              { return key.size() == 1 && key >= "1" && key <= "5"; })}});
     UseAssets(assets.Path());
     Own(kPartners, {1, 2, 3, 4, 5});
     SetOpenSlots(kPartners, 3);
@@ -339,7 +346,8 @@ TEST_F(USlotInventoryUITest, TheDetailPanelShowsOwnedUnownedAndTopLevelItems)
     ASSERT_TRUE(driver.Click(At(kPartners, "DetailRect/Btn_Exit")));
 
     ASSERT_TRUE(driver.Click(Cell(kPartners, 3)));
-    EXPECT_EQ(driver.Text(At(kPartners, "DetailRect/Img_ExpBG/Text_Exp")), LocalizingManager::GetLocalizing(2045));
+    EXPECT_EQ(driver.Text(At(kPartners, "DetailRect/Img_ExpBG/Text_Exp")),
+              LocalizingManager::GetLocalizing(2045));
     EXPECT_FLOAT_EQ(driver.Find(At(kPartners, "DetailRect/Img_ExpBG/Img_FillAmount"))
                         ->GetComponent<engine::ui::Image>()
                         ->fillAmount(),

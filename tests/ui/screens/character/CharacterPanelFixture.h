@@ -63,12 +63,13 @@ private:
     TempDir dir_;
 };
 
-// The game canvas over a scripted save, as HudFixture has it, with recorded uploads; the battle's
-// stage and time managers are there for the screens that hold the game.
-class CharacterScreensFixture : public HudFixture
+// The character panel's tabs and the partner screen over a scripted save, as HudFixture has it,
+// with recorded uploads; the battle's stage and time managers are there for the screens that hold
+// the game.
+class CharacterPanelFixture : public HudFixture
 {
 protected:
-    CharacterScreensFixture() { StartPlayer(); }
+    CharacterPanelFixture() { StartPlayer(); }
 
     // Loads the tables and templates from other assets, then starts a new player over them.
     void UseAssets(const std::filesystem::path& root)
