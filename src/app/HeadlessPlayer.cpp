@@ -3,6 +3,7 @@
 #include "app/CharacterChangeMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/PlunderMove.h"
+#include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
 #include "app/StoreSummonMove.h"
 #include "engine/Time.h"
@@ -18,6 +19,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<StoreSummonMove>());
     player.Add(std::make_unique<StatusUpgradeMove>());
     player.Add(std::make_unique<PlunderMove>());
+    player.Add(std::make_unique<SkillPartnerRelicMove>());
     return player;
 }
 

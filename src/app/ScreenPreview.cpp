@@ -10,6 +10,7 @@
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace app
@@ -24,6 +25,13 @@ constexpr const char* kChangeCharacter =
 constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Btn_Story";
 // Frames for a close by the back key to take effect before the next.
 constexpr int kBackKeyFrames = 10;
+constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
+constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
+
+std::string Panel(const char* path)
+{
+    return std::string(kPanel) + path;
+}
 
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
@@ -56,6 +64,28 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"plunder-levels",
          {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
           hub + "PlunderRect/EXPRect/InfoButton"}},
+        {"skills", {kCharacterTab}},
+        {"skills-change",
+         {kCharacterTab, Panel("CharacterRect/SkillRect/InventoryRect/Viewport/Content/Btn_Grade1"),
+          Panel("CharacterRect/SkillRect/DetailRect/Btn_Equip")}},
+        {"partners", {menu + "Btn_Partner"}},
+        {"partners-change",
+         {menu + "Btn_Partner", Panel("PartnerRect/InventoryRect/Viewport/Content/Btn_Grade1"),
+          Panel("PartnerRect/DetailRect/Btn_Equip")}},
+        {"relics", {kCharacterTab, Panel("CharacterRect/Btn_Relic")}},
+        {"relic-draw",
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
+          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics")}},
+        {"relic-detail",
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
+          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics"),
+          std::string(kResults) + "RelicResult/Btn_Exit",
+          Panel("CharacterRect/RelicRect/ElementsItemsRect/Relic_1/BGButton")}},
+        {"relic-guide",
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
+          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_Guide"),
+          Panel("CharacterRect/RelicRect/GuideRect/InfoRect/Scroll "
+                "View/Viewport/Content/Section_1/TitleImage")}},
     };
     return screens;
 }
@@ -91,6 +121,17 @@ void PlayThroughTheTutorialTo(const std::string& tap)
     }
 }
 
+// What a screen's preview needs that a new player lacks, given before its first tap, as a player
+// who has played a while would have it.
+const std::map<std::string, std::function<void()>>& Stock()
+{
+    static const std::map<std::string, std::function<void()>> stock = {
+        {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
+        {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
+    };
+    return stock;
+}
+
 } // namespace
 
 std::vector<std::string> ScreenPreview::Names()
@@ -105,10 +146,17 @@ ScreenPreview::ScreenPreview(const std::string& name)
 {
     if (const auto it = Screens().find(name); it != Screens().end())
         taps_ = it->second;
+    if (const auto it = Stock().find(name); it != Stock().end())
+        stock_ = it->second;
 }
 
 void ScreenPreview::Step()
 {
+    if (stock_)
+    {
+        stock_();
+        stock_ = nullptr;
+    }
     const int before = tapper_.Taps();
     tapper_.Step();
     if (backWait_ > 0)

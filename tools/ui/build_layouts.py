@@ -17,6 +17,7 @@ sys.path.insert(0, str(HERE.parent / "content"))
 import boot_templates  # noqa: E402
 import build_bar_layouts  # noqa: E402
 import build_results  # noqa: E402
+import character_layout  # noqa: E402
 import character_layouts  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
@@ -35,6 +36,7 @@ SCRIPTS = [
     ("tools/ui/character_layouts.py", character_layouts.build, character_layouts.update_texts),
     ("tools/ui/status_layout.py", status_layout.build, status_layout.update_texts),
     ("tools/content/boot_templates.py", boot_templates.build, None),
+    ("tools/ui/character_layout.py", character_layout.build, character_layout.update_texts),
     ("tools/ui/idle_reward_layout.py", idle_reward_layout.build, idle_reward_layout.update_texts),
     ("tools/ui/store_layout.py", store_layout.build, store_layout.update_texts),
     ("tools/ui/plunder_layout.py", plunder_layout.build, plunder_layout.update_texts),

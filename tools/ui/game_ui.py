@@ -88,7 +88,8 @@ TABS = [
 
 # Tabs that other scripts write: (child name, its writer).
 BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py",
-              "ExtensionContentsRect": "plunder_layout.py"}
+              "ExtensionContentsRect": "plunder_layout.py", "CharacterRect": "character_layout.py",
+              "PartnerRect": "character_layout.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
@@ -96,11 +97,8 @@ PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
                       "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UDailyRewardADUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
-# the character tab's (on the main character) and the season pass's (on the season's character).
+# the season pass's (on the season's character).
 CHARACTER_CHANGE = {
-    "CharacterRect": node("Btn_ChangeCharacter", at([0.5, 0.5], [0, -300], [900, 260]), [
-        image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-        {"type": "CharacterChangeButton", "fields": {"localizingKey": 1138}}], [text("Text", color=INK, outline=False)]),
     "USeasonPassUI": node("Btn_Character", at([0.5, 0.5], [0, -450], [900, 260]), [
         image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
         {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],

@@ -36,6 +36,10 @@ TITLE_SLATE = [0.2, 0.24, 0.34, 1.0]  # its toggles
 TITLE_SHADE = [0.071, 0.082, 0.129, 0.86]  # under its popups
 
 
+# The grade frames, by grade (Common first).
+GRADE_FRAMES = ["Sprite/UI/Frame_" + g for g in ("Common", "Uncommon", "Rare", "Epic", "Legendary", "Mystic", "Exotic")]
+
+
 def shade(alpha):
     """Black at `alpha`: what lies behind a popup or overlay."""
     return [0, 0, 0, alpha]

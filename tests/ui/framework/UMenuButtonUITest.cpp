@@ -50,13 +50,13 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         const char* screen;
         // The status screen and the store slide out for these frames.
         int slideFrames = 0;
-        // The screens still to come close with a sound of their own; the status screen, the store
-        // and the extension hub leave it to the panel.
+        // The screens still to come close with a sound of their own; the built ones leave it to the
+        // panel.
         bool ownCloseSound = true;
     };
     const Case cases[] = {{"Btn_Status", "StatusButtonRect", 8, false},
-                          {"Btn_Character", "CharacterRect"},
-                          {"Btn_Partner", "PartnerRect"},
+                          {"Btn_Character", "CharacterRect", 0, false},
+                          {"Btn_Partner", "PartnerRect", 0, false},
                           {"Btn_BattleContents", "BattleContentsRect"},
                           {"Btn_ExtensionContents", "ExtensionContentsRect", 0, false},
                           {"Btn_Store", "StoreRect", 40, false},
@@ -132,7 +132,7 @@ TEST_F(UMenuButtonUITest, ATapBesideAnOpenScreenClosesItOnceAndClearsTheBar)
 TEST_F(UMenuButtonUITest, TheHighlightClearsWhenTheScreenClosesByItsOwnButton)
 {
     ASSERT_TRUE(driver.Click(Menu("Btn_Partner")));
-    ASSERT_TRUE(driver.Click(Safe("UMainUI/PartnerRect/Panel/Btn_Close")));
+    ASSERT_TRUE(driver.Click(Safe("UMainUI/PartnerRect/Btn_Exit")));
     EXPECT_EQ(bar->SubUI(), eSubUI::None);
     EXPECT_EQ(seen, (std::vector<int>{3, 0}));
     // The next tap opens it again (the bar's record was not left on Partner).

@@ -5,6 +5,17 @@
 #include "ui/screens/character/UCharacterChangeElement.h"
 #include "ui/screens/character/UCharacterChangeUI.h"
 #include "ui/screens/character/UCharacterStoryUI.h"
+#include "ui/screens/character/UCharacterUI.h"
+#include "ui/screens/character/UPartnerRectUI.h"
+#include "ui/screens/character/UPartnerRectUI_Detail.h"
+#include "ui/screens/character/URelicGuide_TypesRectUI.h"
+#include "ui/screens/character/URelicGuide_itemsUI.h"
+#include "ui/screens/character/URelicItemUI.h"
+#include "ui/screens/character/URelicRectUI.h"
+#include "ui/screens/character/URelicUI_Guide.h"
+#include "ui/screens/character/URelicUI_ItemDetail.h"
+#include "ui/screens/character/USkillRectUI.h"
+#include "ui/screens/character/USkillRectUI_Detail.h"
 #include "ui/screens/character/UStoryElementUI.h"
 
 void CharacterScreenComponents::Register()
@@ -20,4 +31,18 @@ void CharacterScreenComponents::Register()
         .Field("localizingKey", &CharacterChangeButton::_localizingKey);
     ComponentRegistry::Register<UCharacterStoryUI>("UCharacterStoryUI");
     ComponentRegistry::Register<UStoryElementUI>("UStoryElementUI");
+    ComponentRegistry::Register<UCharacterUI>("UCharacterUI");
+    ComponentRegistry::Register<USkillRectUI>("USkillRectUI");
+    ComponentRegistry::Register<USkillRectUI_Detail>("USkillRectUI_Detail");
+    ComponentRegistry::Register<UPartnerRectUI>("UPartnerRectUI");
+    ComponentRegistry::Register<UPartnerRectUI_Detail>("UPartnerRectUI_Detail");
+    ComponentRegistry::Register<URelicRectUI>("URelicRectUI");
+    ComponentRegistry::Register<URelicItemUI>("URelicItemUI").Field("lockSprite", &URelicItemUI::_lockSprite);
+    ComponentRegistry::Register<URelicUI_ItemDetail>("URelicUI_ItemDetail")
+        .Field("lockedSlotSprite", &URelicUI_ItemDetail::_lockedSlotSprite)
+        .Field("slotLocks", &URelicUI_ItemDetail::_slotLockPaths);
+    ComponentRegistry::Register<URelicUI_Guide>("URelicUI_Guide");
+    ComponentRegistry::Register<URelicGuide_TypesRectUI>("URelicGuide_TypesRectUI");
+    ComponentRegistry::Register<URelicGuide_itemsUI>("URelicGuide_itemsUI")
+        .Field("bgImg", &URelicGuide_itemsUI::_bgImg);
 }
