@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/CharacterChangeMove.h"
+#include "app/DailyChoresMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/StoreSummonMove.h"
 #include "engine/Time.h"
@@ -14,6 +15,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
     player.Add(std::make_unique<StoreSummonMove>());
+    player.Add(std::make_unique<DailyChoresMove>());
     return player;
 }
 

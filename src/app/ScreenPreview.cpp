@@ -44,6 +44,8 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"store-currency", {menu + "Btn_Store", store + "Tabs/Btn_Currency"}},
         {"store-odds",
          {menu + "Btn_Store", store + "SummonContents/Viewport/Content/SkillSummon/Icon_Highlight"}},
+        {"daily-quest", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Quest"}},
+        {"mail", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Post"}},
         {"store-payment",
          {menu + "Btn_Store", store + "Tabs/Btn_Currency",
           store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},

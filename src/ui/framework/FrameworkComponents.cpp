@@ -38,6 +38,7 @@
 #include "ui/screens/character/CharacterScreenComponents.h"
 #include "ui/screens/content/events/BonusRect.h"
 #include "ui/screens/content/events/UIdleRewardUI.h"
+#include "ui/screens/content/ContentComponents.h"
 #include "ui/screens/store/StoreComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -162,4 +163,5 @@ void FrameworkComponents::Register()
     ResultComponents::Register();
     CharacterScreenComponents::Register();
     StoreComponents::Register();
+    ContentComponents::Register();
 }

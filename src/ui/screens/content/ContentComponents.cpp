@@ -1,0 +1,18 @@
+#include "ui/screens/content/ContentComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/screens/content/daily/UDailyQuestElementUI.h"
+#include "ui/screens/content/daily/UDailyQuestUI.h"
+#include "ui/screens/content/mail/UPostElement.h"
+#include "ui/screens/content/mail/UPostUI.h"
+#include "ui/screens/content/mail/UPostUI_ReadLayer.h"
+
+void ContentComponents::Register()
+{
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<UDailyQuestUI>("UDailyQuestUI");
+    ComponentRegistry::Register<UDailyQuestElementUI>("UDailyQuestElementUI");
+    ComponentRegistry::Register<UPostUI>("UPostUI");
+    ComponentRegistry::Register<UPostElement>("UPostElement");
+    ComponentRegistry::Register<UPostUI_ReadLayer>("UPostUI_ReadLayer");
+}

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Writes the content screens: the daily quest tab (UI/Screens/DailyQuest) and its row
+(UI/Rows/DailyQuestElement), the mail tab (UI/Screens/Post) with its read layer and its row
+(UI/Rows/PostElement), and their rows of the localisation table.
+
+Deterministic; run it after a change here (--check: fail when a committed file differs):
+  python3 tools/ui/content_layouts.py
+"""
+
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, MUTED, SKY, SMALL, TEXT, TITLE, WHITE, at, box, frame,  # noqa: E402
+                   image, label, main, node, rect, stretch, text, text_rows)
+
+TOP = ([0.5, 1], [0.5, 1])
+# The tabs start below the stage bar, as the store does.
+TAB_TOP = 1040
+LEFT = ([0, 0.5], [0, 0.5])
+RIGHT = ([1, 0.5], [1, 0.5])
+
+
+def switch_image(sprites, color=WHITE, raycast=False, **fields):
+    f = {"color": color, "raycastTarget": raycast, "sprites": list(sprites)}
+    f.update(fields)
+    return {"type": "SwitchImage", "fields": f}
+
+
+def exit_button(name="Btn_Exit"):
+    return node(name, at([1, 1], [-40, -40], [200, 200], [1, 1]), [image("Sprite/UI/Close", raycast=True),
+                                                                  {"type": "Button"}])
+
+
+def scroll_list(pos_top, pos_bottom, spacing=30):
+    """A vertical scroll from `pos_top` below the frame's top to `pos_bottom` above its bottom."""
+    return node("Scroll View", rect([0, 0], [1, 1], [0.5, 0.5], [0, (pos_bottom - pos_top) / 2],
+                                    [-80, -(pos_top + pos_bottom)]), [
+        {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport", "horizontal": False,
+                                          "vertical": True, "movementType": "Clamped"}},
+    ], [
+        box("Viewport", components=[image(color=CLEAR, raycast=True), {"type": "RectMask2D"}], children=[
+            box("Content", ([0, 1], [1, 1]), (0, 0), (0, 0), pivot=(0.5, 1), components=[
+                {"type": "VerticalLayoutGroup", "fields": {"spacing": spacing, "childControlWidth": False,
+                                                           "childControlHeight": False,
+                                                           "childForceExpandWidth": False,
+                                                           "childForceExpandHeight": False,
+                                                           "childAlignment": "UpperCenter"}},
+                {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
+            ]),
+        ]),
+    ])
+
+
+# ---- daily quests ----
+def daily_quest_row():
+    on, off = "Sprite/UI/Button_Normal", "Sprite/UI/Button_Disabled"
+    return node("DailyQuestElement", at([0.5, 1], [0, 0], [1800, 330], [0.5, 1]), [
+        switch_image(["Sprite/UI/Panel_Lit", "Sprite/UI/Panel", "Sprite/UI/Panel_Lit"]),
+        {"type": "UDailyQuestElementUI"},
+    ], [
+        node("Img_Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [130, 0], [180, 180]),
+             [switch_image(["Sprite/UI/Frame_Legendary", "Sprite/UI/Frame_Common"])]),
+        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [250, -30], [-580, 130]), font=SMALL, color=TEXT,
+             align="Left", wrap=False),
+        node("GaugeBar", rect([0, 0], [1, 0], [0, 0], [250, 50], [-600, 90]),
+             [image("Sprite/UI/Bar_Background", sliced=True)], [
+            node("Fill", stretch((0, 0), (-16, -16)), [switch_image(["Sprite/UI/Bar_Fill", "Sprite/UI/Bar_Fill"],
+                                                                    color=SKY)]),
+            text("CompletedText", stretch(), font=CAPTION, color=WHITE, wrap=False),
+        ]),
+        node("Btn_Asset", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-450, 0], [200, 230]),
+             [image("Sprite/UI/Panel_Dark", sliced=True)], [
+            node("Img_Icon", at([0.5, 0.5], [0, 20], [140, 140]), [image("Icons/AssetIcons/00_Icon_Jam")]),
+            text("Text_Count", rect([0, 0], [1, 0], [0.5, 0], [0, 10], [0, 80]), font=CAPTION, color=TEXT,
+                 wrap=False),
+        ]),
+        node("Btn_Reward", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]), [
+            switch_image([on, off], raycast=True), {"type": "Button"}],
+            [text("Text", stretch((0, 0), (-30, 0)), font=CAPTION, color=INK, outline=False)], active=False),
+        node("Btn_Advertisement", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]), [
+            switch_image([on, off], raycast=True), {"type": "Button"}],
+            [node("Img_Ad", at([0.5, 0.5], [0, 0], [120, 120]), [image("Sprite/UI/Badge_Ad")])], active=False),
+        node("Img_Attention", rect([0, 1], [0, 1], [0.5, 0.5], [30, -30], [70, 70]), [image("Sprite/UI/RedDot")],
+             active=False),
+        node("CompletedRect", stretch(), [image(color=[0, 0, 0, 0.45], raycast=True)], [
+            text("Text", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]), font=CAPTION, color=GOLD,
+                 wrap=False)], active=False),
+    ])
+
+
+def daily_quest_tab():
+    return node("DailyQuestRect", stretch((0, -TAB_TOP / 2), (0, -TAB_TOP)), [image(color=CLEAR, raycast=True), {"type": "UDailyQuestUI"}], [
+        frame("Background", stretch()),
+        box("Text_Title", TOP, (0, -30), (1200, 180), pivot=(0.5, 1), components=[label("", TITLE, GOLD, wrap=False)]),
+        box("TimeRect", TOP, (0, -230), (900, 110), pivot=(0.5, 1), children=[
+            box("TimeImg", components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
+                text("leftTimeTxt", stretch(), font=BODY, color=SKY, wrap=False)])]),
+        scroll_list(360, 60),
+        exit_button(),
+    ], active=False)
+
+
+# ---- mail ----
+def asset_button(name, r, active=True):
+    """A reward: its icon and count, and the two received masks."""
+    return node(name, r, [image("Sprite/UI/Panel_Dark", sliced=True, raycast=True), {"type": "AssetButton"}], [
+        node("Img_Icon", at([0.5, 0.5], [0, 20], [140, 140]), [image("Icons/AssetIcons/00_Icon_Jam")]),
+        text("Text_Count", rect([0, 0], [1, 0], [0.5, 0], [0, 10], [0, 80]), font=CAPTION, color=TEXT, wrap=False),
+        node("Img_ReceivedMask", stretch(), [image(color=[0, 0, 0, 0.55])], active=False),
+        node("Img_ReceivedMask2", stretch(), [image(color=[0, 0, 0, 0.55])], active=False),
+    ], active)
+
+
+def row_button(name, caption_child=True, active=False, badge=False):
+    kids = [text("Text", stretch((0, 0), (-30, 0)), font=CAPTION, color=INK, outline=False)] \
+        if caption_child else []
+    if badge:
+        kids.append(node("Img_Ad", at([0.5, 0.5], [0, 0], [120, 120]), [image("Sprite/UI/Badge_Ad")]))
+    return node(name, rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [300, 180]), [
+        image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}], kids, active)
+
+
+def post_row():
+    return node("PostElement", at([0.5, 1], [0, 0], [1800, 300], [0.5, 1]), [
+        image("Sprite/UI/Panel", sliced=True), {"type": "UPostElement"}], [
+        node("Img_Type", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [110, 0], [140, 140]), [image("Sprite/UI/Gem")]),
+        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [220, -40], [-800, 120]), font=SMALL, color=TEXT, align="Left",
+             wrap=False),
+        text("Text_RemainingDate", rect([0, 0], [1, 0], [0, 0], [220, 40], [-800, 100]), font=SMALL,
+             color=[1, 0.5, 0, 1], align="Left", outline=False, wrap=False),
+        asset_button("Btn_Asset", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-470, 0], [220, 220])),
+        row_button("Btn_Default", active=True),
+        row_button("Btn_Read"),
+        row_button("Btn_Advertisement", caption_child=False, badge=True),
+    ])
+
+
+def read_layer():
+    slots = [asset_button(f"Btn_Asset{k}", at([0.5, 0.5], [(k % 4 - 1.5) * 280, 130 - (k // 4) * 280], [240, 240]),
+                          active=False) for k in range(8)]
+    return node("ReadLayer", stretch(), [image(color=[0.03, 0.04, 0.07, 0.6], raycast=True),
+                                        {"type": "UPostUI_ReadLayer"}], [
+        frame("Panel", at([0.5, 0.5], [0, 0], [1700, 2300]), [
+            node("Img_Type", rect([0, 1], [0, 1], [0.5, 0.5], [140, -140], [140, 140]), [image("Sprite/UI/Gem")]),
+            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [-560, 130]), font=TITLE, color=GOLD,
+                 wrap=False),
+            text("Text_RemainingDate", rect([0, 1], [1, 1], [0.5, 1], [0, -220], [-200, 100]), font=SMALL,
+                 color=MUTED, wrap=False),
+            text("Text_Message", rect([0, 1], [1, 1], [0.5, 1], [0, -340], [-200, 700]), font=BODY, color=TEXT,
+                 align="TopLeft"),
+            box("AssetLayer", ([0.5, 0.5], [0.5, 0.5]), (0, -300), (1200, 600), children=slots),
+            node("Btn_Receive", at([0.5, 0], [0, 110], [800, 240], [0.5, 0]), [
+                image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
+                {"type": "SwitchButton", "fields": {"onImage": "Sprite/UI/Button_Normal",
+                                                    "offImage": "Sprite/UI/Button_Disabled"}}],
+                [text("Text", stretch(), font=BODY, color=INK, outline=False, wrap=False)]),
+            exit_button(),
+        ]),
+    ], active=False)
+
+
+def bottom_button(name, x):
+    return node(name, at([0.5, 0], [x, 60], [760, 220], [0.5, 0]), [
+        image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}],
+        [text("Text", stretch(), font=BODY, color=INK, outline=False, wrap=False)])
+
+
+def post_tab():
+    return node("PostRect", stretch((0, -TAB_TOP / 2), (0, -TAB_TOP)), [image(color=CLEAR, raycast=True), {"type": "UPostUI"}], [
+        frame("Background", stretch()),
+        box("Text_Title", TOP, (0, -30), (1200, 180), pivot=(0.5, 1), components=[label("", TITLE, GOLD, wrap=False)]),
+        scroll_list(240, 320),
+        bottom_button("Btn_Delete", -420),
+        bottom_button("Btn_ReceiveAll", 420),
+        exit_button(),
+        read_layer(),
+    ], active=False)
+
+
+TEXTS = {
+    128: ("우편함", "Mailbox", "メールボックス", "信箱", "邮箱"),
+    130: ("읽기", "Read", "読む", "閱讀", "阅读"),
+    131: ("읽은 우편 삭제", "Delete Read", "既読を削除", "刪除已讀", "删除已读"),
+    132: ("모두 받기", "Receive All", "一括受取", "全部領取", "全部领取"),
+    133: ("{0}시간 남음", "{0} h left", "残り{0}時間", "剩餘{0}小時", "剩余{0}小时"),
+    158: ("수령 완료", "Received", "受取完了", "已領取", "已领取"),
+    9613: ("수령 완료", "Received", "受取済み", "已領取", "已领取"),
+    # The game's own mails.
+    136: ("오늘의 보석 선물", "Today's Gem Gift", "本日のジェムプレゼント", "今日寶石禮物", "今日宝石礼物"),
+    140: ("주말 보석 선물", "Weekend Gem Gift", "週末ジェムプレゼント", "週末寶石禮物", "周末宝石礼物"),
+    543: ("오늘의 던전 열쇠", "Today's Dungeon Key", "本日のダンジョンの鍵", "今日地城鑰匙", "今日地城钥匙"),
+    544: ("광고 보고 보석 받기", "Gems for an Ad", "広告を見てジェム", "看廣告領寶石", "看广告领宝石"),
+    9915: ("업데이트 선물", "Update Gift", "アップデート記念", "更新禮物", "更新礼物"),
+    9916: ("업데이트를 기념하는 선물입니다.", "A gift to celebrate the update.", "アップデート記念のプレゼントです。",
+           "慶祝更新的禮物。", "庆祝更新的礼物。"),
+    9918: ("환영 선물", "Welcome Gift", "ようこそプレゼント", "歡迎禮物", "欢迎礼物"),
+}
+
+
+def update_texts(table):
+    return text_rows(table, TEXTS)
+
+
+def build():
+    return {
+        "Templates/UI/Screens/DailyQuest.json": daily_quest_tab(),
+        "Templates/UI/Rows/DailyQuestElement.json": daily_quest_row(),
+        "Templates/UI/Screens/Post.json": post_tab(),
+        "Templates/UI/Rows/PostElement.json": post_row(),
+    }
+
+
+if __name__ == "__main__":
+    main(build, "tools/ui/content_layouts.py", update_texts)
