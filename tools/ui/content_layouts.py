@@ -178,6 +178,59 @@ def post_tab():
     ], active=False)
 
 
+# ---- attendance ----
+def attendance_element(day):
+    col, row = ((day - 1) % 4, (day - 1) // 4)
+    x = (col - 1.5) * 470 if row == 0 else (col - 1) * 470
+    return node(f"Day{day}", at([0.5, 0.5], [x, 330 - row * 640], [430, 600]), [
+        image("Sprite/UI/Panel", sliced=True), {"type": "UAttendanceElementUI"}], [
+        node("lightEffect", stretch((0, 0), (30, 30)), [image("Sprite/UI/Panel_Lit", sliced=True, color=[1, 0.85, 0.4, 0.6])],
+             active=False),
+        text("dayText", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-40, 100]), font=SMALL, color=GOLD, wrap=False),
+        node("Button", stretch((0, -40), (-60, -180)), [
+            image("Sprite/UI/Button_Disabled", sliced=True, raycast=True),
+            {"type": "SwitchButton", "fields": {"onImage": "Sprite/UI/Button_Normal",
+                                                "offImage": "Sprite/UI/Button_Disabled"}}], [
+            node("Icon", at([0.5, 0.5], [0, 50], [200, 200]), [image("Icons/AssetIcons/00_Icon_Jam")]),
+            node("mask", at([0.5, 0.5], [0, 50], [220, 220]), [image(color=CLEAR), {"type": "RectMask2D"}], [
+                node("Icon", stretch(), [image()])]),
+            text("valueText", rect([0, 0], [1, 0], [0.5, 0], [0, 100], [0, 110]), font=SMALL, color=INK, outline=False,
+                 wrap=False),
+            text("text", rect([0, 0], [1, 0], [0.5, 0], [0, 20], [0, 80]), font=CAPTION, color=INK, outline=False,
+                 wrap=False),
+        ]),
+        node("BlockImg", stretch(), [image(color=[0, 0, 0, 0.45], raycast=True)], active=False),
+        node("Lock", at([1, 1], [-70, -170], [90, 120]), [image("Sprite/UI/Lock")]),
+    ])
+
+
+def attendance_popup():
+    return node("UAttendanceUI", stretch(), [image(color=[0.03, 0.04, 0.07, 0.55], raycast=True),
+                                            {"type": "UAttendanceUI"}], [
+        frame("Panel", at([0.5, 0.5], [0, 0], [2100, 2500])),
+        box("NameRect", ([0.5, 0.5], [0.5, 0.5]), (0, 1110), (1500, 200),
+            components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
+            text("Text", stretch((0, 0), (-60, 0)), font=TITLE, color=GOLD, wrap=False)]),
+        box("DecoRect", ([0.5, 0.5], [0.5, 0.5]), (0, 900), (1800, 160), children=[
+            box("Bubble", components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
+                text("text", stretch((0, 0), (-40, 0)), font=SMALL, color=INK, outline=False, wrap=False)])]),
+        box("InfoRect", ([0.5, 0.5], [0.5, 0.5]), (0, 700), (1900, 200), children=[
+            text("durationText", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, -20], [900, 90]), font=CAPTION, color=GOLD,
+                 align="Left", wrap=False),
+            text("eventText", rect([0, 0.5], [0, 0.5], [0, 0.5], [300, 20], [1200, 90]), font=CAPTION, color=TEXT,
+                 align="Left", wrap=False),
+            text("wholeDurationText", rect([0, 0], [1, 0], [0, 0], [0, -60], [0, 80]), font=CAPTION, color=MUTED,
+                 align="Left", wrap=False),
+            text("RemainedDaysText", rect([1, 0.5], [1, 0.5], [1, 0.5], [0, -20], [700, 120]), font=SMALL, color=SKY,
+                 align="Right", wrap=False),
+        ]),
+        box("ElementsRect", ([0.5, 0.5], [0.5, 0.5]), (0, -280), (1900, 1300),
+            children=[attendance_element(d) for d in range(1, 8)]),
+        node("Btn_Exit", at([0.5, 0.5], [960, 1160], [200, 200]), [image("Sprite/UI/Close", raycast=True),
+                                                                   {"type": "Button"}]),
+    ], active=False)
+
+
 TEXTS = {
     128: ("우편함", "Mailbox", "メールボックス", "信箱", "邮箱"),
     130: ("읽기", "Read", "読む", "閱讀", "阅读"),
@@ -208,6 +261,7 @@ def build():
         "Templates/UI/Rows/DailyQuestElement.json": daily_quest_row(),
         "Templates/UI/Screens/Post.json": post_tab(),
         "Templates/UI/Rows/PostElement.json": post_row(),
+        "Templates/UI/Screens/Attendance.json": attendance_popup(),
     }
 
 

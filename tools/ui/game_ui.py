@@ -90,7 +90,7 @@ TABS = [
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
-                      "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UDailyRewardADUI"]
+                      "USeasonPassUI", "URouletteUI", "UDailyRewardADUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
 # the character tab's (on the main character) and the season pass's (on the season's character).
 CHARACTER_CHANGE = {

@@ -1,6 +1,8 @@
 #include "ui/screens/content/ContentComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/content/attendance/UAttendanceElementUI.h"
+#include "ui/screens/content/attendance/UAttendanceUI.h"
 #include "ui/screens/content/daily/UDailyQuestElementUI.h"
 #include "ui/screens/content/daily/UDailyQuestUI.h"
 #include "ui/screens/content/mail/UPostElement.h"
@@ -12,6 +14,8 @@ void ContentComponents::Register()
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UDailyQuestUI>("UDailyQuestUI");
     ComponentRegistry::Register<UDailyQuestElementUI>("UDailyQuestElementUI");
+    ComponentRegistry::Register<UAttendanceUI>("UAttendanceUI");
+    ComponentRegistry::Register<UAttendanceElementUI>("UAttendanceElementUI");
     ComponentRegistry::Register<UPostUI>("UPostUI");
     ComponentRegistry::Register<UPostElement>("UPostElement");
     ComponentRegistry::Register<UPostUI_ReadLayer>("UPostUI_ReadLayer");
