@@ -11,7 +11,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, MUTED, SKY, SMALL, TEXT, TITLE, WHITE, at, box, frame,  # noqa: E402
+from uikit import (BODY, CAPTION, LARGE, CLEAR, GOLD, INK, MUTED, SKY, SMALL, TEXT, TITLE, WHITE, at, box, frame,  # noqa: E402
                    image, label, main, node, rect, stretch, text, text_rows)
 
 TOP = ([0.5, 1], [0.5, 1])
@@ -231,6 +231,37 @@ def attendance_popup():
     ], active=False)
 
 
+# ---- the floating reward box ----
+def reward_box_layer():
+    return node("UDailyRewardUI", stretch(), [{"type": "UDailyRewardUI"}], [
+        node("RewardImage", at([0.5, 0.5], [1100, 500], [260, 260]), [
+            image("Icons/AssetIcons/RewardBox1", raycast=True), {"type": "Button"}], active=False),
+    ], active=False)
+
+
+def reward_box_popup():
+    def btn(name, x, face, badge):
+        kids = [text("Text", stretch((60 if badge else 0, 0), (-140 if badge else -40, 0)), font=SMALL, color=INK,
+                     outline=False, wrap=False)]
+        if badge:
+            kids.append(node("Img_Ad", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [90, 0], [110, 110]),
+                             [image("Sprite/UI/Badge_Ad")]))
+        return node(name, at([0.5, 0], [x, 100], [760, 230], [0.5, 0]), [
+            image(face, sliced=True, raycast=True), {"type": "Button"}], kids)
+    return node("UDailyRewardADUI", stretch(), [image(color=[0.03, 0.04, 0.07, 0.55], raycast=True),
+                                               {"type": "UDailyRewardADUI"}], [
+        frame("Panel", at([0.5, 0.5], [0, 0], [1800, 1500]), [
+            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -70], [-200, 170]), font=TITLE, color=GOLD,
+                 wrap=False),
+            text("Text_Desc", rect([0, 1], [1, 1], [0.5, 1], [0, -260], [-200, 200]), font=SMALL, color=TEXT),
+            node("Img_Icon", at([0.5, 0.5], [0, 60], [300, 300]), [image("Icons/AssetIcons/00_Icon_Jam")]),
+            text("Text_Value", at([0.5, 0.5], [0, -170], [800, 130]), font=LARGE, color=GOLD, wrap=False),
+            btn("Btn_Play", 400, "Sprite/UI/Button_Normal", True),
+            btn("Btn_Cancel", -400, "Sprite/UI/Button_Disabled", False),
+        ]),
+    ], active=False)
+
+
 TEXTS = {
     128: ("우편함", "Mailbox", "メールボックス", "信箱", "邮箱"),
     130: ("읽기", "Read", "読む", "閱讀", "阅读"),
@@ -239,6 +270,9 @@ TEXTS = {
     133: ("{0}시간 남음", "{0} h left", "残り{0}時間", "剩餘{0}小時", "剩余{0}小时"),
     158: ("수령 완료", "Received", "受取完了", "已領取", "已领取"),
     9613: ("수령 완료", "Received", "受取済み", "已領取", "已领取"),
+    122: ("보물 상자", "Treasure Box", "宝箱", "寶箱", "宝箱"),
+    123: ("광고를 보고 상자 안의 보상을 받으세요!", "Watch an ad to take what the box holds!", "広告を見て宝箱の中身を受け取ろう！",
+          "觀看廣告領取寶箱內的獎勵！", "观看广告领取宝箱内的奖励！"),
     # The game's own mails.
     136: ("오늘의 보석 선물", "Today's Gem Gift", "本日のジェムプレゼント", "今日寶石禮物", "今日宝石礼物"),
     140: ("주말 보석 선물", "Weekend Gem Gift", "週末ジェムプレゼント", "週末寶石禮物", "周末宝石礼物"),
@@ -262,6 +296,8 @@ def build():
         "Templates/UI/Screens/Post.json": post_tab(),
         "Templates/UI/Rows/PostElement.json": post_row(),
         "Templates/UI/Screens/Attendance.json": attendance_popup(),
+        "Templates/UI/Screens/DailyReward.json": reward_box_layer(),
+        "Templates/UI/Popups/DailyRewardAD.json": reward_box_popup(),
     }
 
 

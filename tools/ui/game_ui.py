@@ -90,7 +90,7 @@ TABS = [
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
-                      "USeasonPassUI", "URouletteUI", "UDailyRewardADUI"]
+                      "USeasonPassUI", "URouletteUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
 # the character tab's (on the main character) and the season pass's (on the season's character).
 CHARACTER_CHANGE = {
@@ -105,7 +105,7 @@ CHARACTER_CHANGE = {
 # Tabs that other scripts write.
 BUILT_TABS = {"StoreRect", "DailyQuestRect", "PostRect"}  # store_layout.py, content_layouts.py
 # Layers still to come that show nothing yet.
-PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
+PLACEHOLDER_LAYERS = ["UTagUI"]
 
 
 def placeholder(name, panel_size, sounds, shaded, children=()):

@@ -8,6 +8,8 @@
 #include "ui/screens/content/mail/UPostElement.h"
 #include "ui/screens/content/mail/UPostUI.h"
 #include "ui/screens/content/mail/UPostUI_ReadLayer.h"
+#include "ui/screens/content/reward/UDailyRewardADUI.h"
+#include "ui/screens/content/reward/UDailyRewardUI.h"
 
 void ContentComponents::Register()
 {
@@ -16,6 +18,8 @@ void ContentComponents::Register()
     ComponentRegistry::Register<UDailyQuestElementUI>("UDailyQuestElementUI");
     ComponentRegistry::Register<UAttendanceUI>("UAttendanceUI");
     ComponentRegistry::Register<UAttendanceElementUI>("UAttendanceElementUI");
+    ComponentRegistry::Register<UDailyRewardUI>("UDailyRewardUI");
+    ComponentRegistry::Register<UDailyRewardADUI>("UDailyRewardADUI");
     ComponentRegistry::Register<UPostUI>("UPostUI");
     ComponentRegistry::Register<UPostElement>("UPostElement");
     ComponentRegistry::Register<UPostUI_ReadLayer>("UPostUI_ReadLayer");

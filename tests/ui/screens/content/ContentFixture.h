@@ -1,6 +1,8 @@
 #pragma once
 
 #include "flow/AdMobManager.h"
+#include "player/PlayerContext.h"
+#include "ui/results/ResultOverlayLink.h"
 #include "services/local/SimulatedAdProvider.h"
 #include "ui/framework/GameUIFixture.h"
 
@@ -20,6 +22,14 @@ protected:
     {
         using namespace std::chrono;
         clock().SetUtcNow(sys_days{year{2026} / 12 / 30} + hours{10});
+        // A new player whose results show on the overlay, as in the game.
+        PlayerContext context;
+        context.ResultView = &results;
+        Player::Reset(context);
+        auto data = std::make_unique<SnapshotData>(DateTime{});
+        data->SetCurrentStageIndex(1);
+        data->SetIsStageClearUpdateReward(true);
+        Player::Initialize(std::move(data));
     }
     ~ContentFixture() override
     {
@@ -50,6 +60,7 @@ protected:
         Frames(1);
     }
 
+    ResultOverlayLink results;
     std::unique_ptr<services::SimulatedAdProvider> ads;
     int watched = 0;
     int noAdToasts = 0;
