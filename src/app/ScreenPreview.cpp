@@ -46,6 +46,7 @@ const std::map<std::string, std::vector<std::string>>& Screens()
          {menu + "Btn_Store", store + "SummonContents/Viewport/Content/SkillSummon/Icon_Highlight"}},
         {"daily-quest", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Quest"}},
         {"mail", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Post"}},
+        {"battle-contents", {menu + "Btn_BattleContents"}},
         {"attendance", {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_Attendance"}},
         {"store-payment",
          {menu + "Btn_Store", store + "Tabs/Btn_Currency",

@@ -262,6 +262,110 @@ def reward_box_popup():
     ], active=False)
 
 
+# ---- side-mode entry ----
+MODES = [("BossRush", 3, "Icons/AssetIcons/03_dungeon_Key_Red"), ("GoldDungeon", 4, "Icons/AssetIcons/03_dungeon_Key_Yellow"),
+         ("TownOffense", 5, "Icons/AssetIcons/03_dungeon_Key_Blue"), ("SBD", 6, "Icons/AssetIcons/03_dungeon_Key_Grey")]
+
+
+def mode_row(name, mode, key_icon):
+    arrows = [
+        node("Btn_Left", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [90, 150]),
+             [image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}],
+             [text("Text", stretch(), "<", font=SMALL, color=INK, outline=False, wrap=False)]),
+        node("Btn_Right", rect([1, 0.5], [1, 0.5], [1, 0.5], [0, 0], [90, 150]),
+             [image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}],
+             [text("Text", stretch(), ">", font=SMALL, color=INK, outline=False, wrap=False)]),
+    ]
+    return node(name, at([0.5, 1], [0, 0], [1800, 420], [0.5, 1]), [
+        image("Sprite/UI/Panel", sliced=True), {"type": "UBattleContentsElement", "fields": {"ContentsType": mode}}], [
+        box("Image_Title", ([0, 1], [0, 1]), (40, -30), (900, 120), pivot=(0, 1), children=[
+            text("Text", stretch(), font=BODY, color=GOLD, align="Left", wrap=False)]),
+        node("guideIcon", rect([0, 1], [0, 1], [0.5, 1], [990, -30], [110, 110]),
+             [image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
+             [text("Text", stretch(), "?", font=SMALL, color=INK, outline=False, wrap=False)]),
+        box("LevelSelectRect", ([0, 0], [0, 0]), (40, 40), (420, 200), pivot=(0, 0), children=[
+            text("Text", stretch((0, 0), (-180, 0)), font=SMALL, color=TEXT, wrap=True), *arrows],
+            active=mode != 6),
+        box("Image_Reward", ([0, 0], [0, 0]), (500, 40), (560, 200), pivot=(0, 0),
+            components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
+            text("Text", stretch((40, 0), (-120, 0)), font=SMALL, color=TEXT, wrap=False),
+            node("Image_ReardText", rect([0, 1], [1, 1], [0.5, 0], [0, 0], [0, 10]), [], [
+                node("Text_Reward", stretch(), [])]),
+        ]),
+        node("Btn_Join", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, -20], [560, 300]), [
+            switch_image(["Sprite/UI/Button_Normal", "Sprite/UI/Button_Pressed", "Sprite/UI/Button_Disabled"],
+                         raycast=True), {"type": "Button"}], [
+            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-40, 120]), font=BODY, color=INK,
+                 outline=False, wrap=False),
+            box("Image_KeyCount", ([0, 0], [1, 0]), (0, 30), (-40, 120), pivot=(0.5, 0), children=[
+                node("Image_Key", rect([0, 0.5], [0, 0.5], [0, 0.5], [20, 0], [100, 100]), [image(key_icon)]),
+                node("Image_Watch", rect([0, 0.5], [0, 0.5], [0, 0.5], [20, 0], [100, 100]),
+                     [image("Sprite/UI/Bless_Cooltime")], active=False),
+                node("Image_Ad", rect([0, 0.5], [0, 0.5], [0, 0.5], [20, 0], [100, 100]), [image("Sprite/UI/Badge_Ad")],
+                     active=False),
+                text("Text", stretch((60, 0), (-120, 0)), font=SMALL, color=INK, outline=False, wrap=False),
+            ]),
+        ]),
+        node("Img_Lock", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-320, 60], [90, 120]), [image("Sprite/UI/Lock")],
+             active=False),
+    ])
+
+
+def key_holder(name, x, icon):
+    return node(name, at([0.5, 0.5], [x, 0], [400, 130]), [], [
+        node("Image", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [110, 110]),
+             [image(icon, raycast=True), {"type": "Button"}]),
+        text("Text", stretch((60, 0), (-120, 0)), font=SMALL, color=TEXT, wrap=False),
+    ])
+
+
+def battle_contents_tab():
+    keys = [key_holder(h, x, icon) for h, x, icon in [
+        ("BossRush", -660, MODES[0][2]), ("GoldDungeon", -220, MODES[1][2]), ("TownOffense", 220, MODES[2][2]),
+        ("3SBD", 660, MODES[3][2])]]
+    keys.append(node("AttackWitch", at([0.5, 0.5], [0, 0], [10, 10]), [], [text("Text", stretch(), font=CAPTION)],
+                     active=False))
+    return node("BattleContentsRect", stretch((0, -TAB_TOP / 2), (0, -TAB_TOP)), [
+        image("Sprite/UI/Panel", sliced=True, raycast=True), {"type": "UBattleContentsUI"}], [
+        box("Img_NameTag", TOP, (0, -30), (1200, 180), pivot=(0.5, 1), children=[
+            text("Text_Title", stretch(), font=TITLE, color=GOLD, wrap=False)]),
+        box("Layout_Key", TOP, (0, -230), (1800, 140), pivot=(0.5, 1), components=[
+            image("Sprite/UI/Panel_Dark", sliced=True)], children=keys),
+        box("Image_KeyInfo", TOP, (-80, -390), (1560, 100), pivot=(0.5, 1), children=[
+            text("Text", stretch(), font=CAPTION, color=MUTED, align="Left", wrap=False)]),
+        node("Icon_ResetTooltip", at([0.5, 1], [780, -440], [90, 90]), [image("Sprite/UI/Panel_Lit", raycast=True),
+                                                                        {"type": "Button"}]),
+        node("Scroll View", rect([0, 0], [1, 1], [0.5, 0.5], [0, -170], [-80, -860]), [
+            {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
+                                              "horizontal": False, "vertical": True, "movementType": "Clamped"}}], [
+            box("Viewport", components=[image(color=CLEAR, raycast=True), {"type": "RectMask2D"}], children=[
+                box("Content", ([0, 1], [1, 1]), (0, 0), (0, 0), pivot=(0.5, 1), components=[
+                    {"type": "VerticalLayoutGroup", "fields": {"spacing": 30, "childControlWidth": False,
+                                                               "childControlHeight": False,
+                                                               "childForceExpandWidth": False,
+                                                               "childForceExpandHeight": False,
+                                                               "childAlignment": "UpperCenter"}},
+                    {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
+                ], children=[mode_row(*m) for m in MODES]),
+            ]),
+        ]),
+        node("Btn_Shop", at([0.5, 0], [0, 60], [760, 200], [0.5, 0]), [
+            image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}],
+            [text("Text", stretch(), "", font=BODY, color=INK, outline=False, wrap=False)]),
+        node("BattlePopup", stretch(), [], [
+            node("Img_Character", at([0, 0], [260, 420], [300, 300]), [image("Icons/AssetIcons/Inva_Reward_Box_Icon")],
+                 active=False),
+            node("Bubble", at([0.5, 0], [150, 300], [1300, 360]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
+                text("Text", stretch((-200, 0), (-460, -40)), font=SMALL, color=INK, outline=False),
+                node("Btn_Store", rect([1, 0.5], [1, 0.5], [1, 0.5], [-30, 0], [380, 200]), [
+                    image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}],
+                    [text("Text", stretch(), font=SMALL, color=INK, outline=False, wrap=False)]),
+            ], active=False),
+        ], active=False),
+        exit_button(),
+    ], active=False)
+
+
 TEXTS = {
     128: ("우편함", "Mailbox", "メールボックス", "信箱", "邮箱"),
     130: ("읽기", "Read", "読む", "閱讀", "阅读"),
@@ -270,6 +374,22 @@ TEXTS = {
     133: ("{0}시간 남음", "{0} h left", "残り{0}時間", "剩餘{0}小時", "剩余{0}小时"),
     158: ("수령 완료", "Received", "受取完了", "已領取", "已领取"),
     9613: ("수령 완료", "Received", "受取済み", "已領取", "已领取"),
+    1133: ("입장", "Enter", "入場", "進入", "进入"),
+    32: ("전투 콘텐츠", "Battle Content", "バトルコンテンツ", "戰鬥內容", "战斗内容"),
+    25006: ("입장 열쇠는 매일 0시(UTC)에 충전됩니다.", "Entry keys refill daily at 00:00 UTC.",
+            "入場キーは毎日0時(UTC)に補充されます。", "入場鑰匙每日0點(UTC)補充。", "入场钥匙每日0点(UTC)补充。"),
+    9509: ("열쇠가 없나요? 던전 패키지를 확인하세요!", "Out of keys? See the dungeon packs!", "鍵がない？ダンジョンパックをチェック！",
+           "沒有鑰匙？看看地城禮包！", "没有钥匙？看看地城礼包！"),
+    359: ("랭킹 보상", "Ranking reward", "ランキング報酬", "排名獎勵", "排名奖励"),
+    25002: ("강력한 보스를 연달아 쓰러뜨리세요.", "Defeat strong bosses one after another.", "強力なボスを次々と倒そう。",
+            "接連擊敗強大的首領。", "接连击败强大的首领。"),
+    503: ("골드를 잔뜩 모으는 던전입니다.", "A dungeon full of gold.", "ゴールドがたくさん手に入るダンジョンです。",
+          "充滿金幣的地城。", "充满金币的地城。"),
+    502: ("마을을 지키는 적을 물리치세요.", "Beat the town's defenders.", "町の守り手を倒そう。", "擊敗城鎮的守衛。", "击败城镇的守卫。"),
+    25004: ("허수아비에게 최대한 피해를 주세요.", "Deal as much damage as you can to the dummy.", "カカシに最大のダメージを与えよう。",
+            "對木樁造成最大傷害。", "对木桩造成最大伤害。"),
+    364: ("골드 던전 열쇠", "Gold Dungeon Key", "ゴールドダンジョンの鍵", "金幣地城鑰匙", "金币地城钥匙"),
+    366: ("마을 공격 열쇠", "Town Offense Key", "町攻撃の鍵", "城鎮進攻鑰匙", "城镇进攻钥匙"),
     122: ("보물 상자", "Treasure Box", "宝箱", "寶箱", "宝箱"),
     123: ("광고를 보고 상자 안의 보상을 받으세요!", "Watch an ad to take what the box holds!", "広告を見て宝箱の中身を受け取ろう！",
           "觀看廣告領取寶箱內的獎勵！", "观看广告领取宝箱内的奖励！"),
@@ -297,6 +417,7 @@ def build():
         "Templates/UI/Rows/PostElement.json": post_row(),
         "Templates/UI/Screens/Attendance.json": attendance_popup(),
         "Templates/UI/Screens/DailyReward.json": reward_box_layer(),
+        "Templates/UI/Screens/BattleContents.json": battle_contents_tab(),
         "Templates/UI/Popups/DailyRewardAD.json": reward_box_popup(),
     }
 

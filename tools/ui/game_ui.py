@@ -103,7 +103,7 @@ CHARACTER_CHANGE = {
         [text("Text", color=INK, outline=False)]),
 }
 # Tabs that other scripts write.
-BUILT_TABS = {"StoreRect", "DailyQuestRect", "PostRect"}  # store_layout.py, content_layouts.py
+BUILT_TABS = {"StoreRect", "DailyQuestRect", "PostRect", "BattleContentsRect"}  # store_layout.py, content_layouts.py
 # Layers still to come that show nothing yet.
 PLACEHOLDER_LAYERS = ["UTagUI"]
 

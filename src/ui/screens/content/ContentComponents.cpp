@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/screens/content/attendance/UAttendanceElementUI.h"
 #include "ui/screens/content/attendance/UAttendanceUI.h"
+#include "ui/screens/content/battle/UBattleContentsElement.h"
+#include "ui/screens/content/battle/UBattleContentsUI.h"
 #include "ui/screens/content/daily/UDailyQuestElementUI.h"
 #include "ui/screens/content/daily/UDailyQuestUI.h"
 #include "ui/screens/content/mail/UPostElement.h"
@@ -18,6 +20,10 @@ void ContentComponents::Register()
     ComponentRegistry::Register<UDailyQuestElementUI>("UDailyQuestElementUI");
     ComponentRegistry::Register<UAttendanceUI>("UAttendanceUI");
     ComponentRegistry::Register<UAttendanceElementUI>("UAttendanceElementUI");
+    ComponentRegistry::Register<UBattleContentsUI>("UBattleContentsUI");
+    ComponentRegistry::Register<UBattleContentsElement>("UBattleContentsElement")
+        .Field("ContentsType", &UBattleContentsElement::_contentsType)
+        .Field("DisabledColor", &UBattleContentsElement::DisabledColor);
     ComponentRegistry::Register<UDailyRewardUI>("UDailyRewardUI");
     ComponentRegistry::Register<UDailyRewardADUI>("UDailyRewardADUI");
     ComponentRegistry::Register<UPostUI>("UPostUI");
