@@ -138,11 +138,6 @@ std::optional<CloudMessage> CloudMessage::TryParse(std::string_view text, std::s
 
 bool CloudMessage::Validate(std::string& error)
 {
-    if (ValidDate < RegistDate)
-    {
-        error = "its validity ends before it was registered";
-        return false;
-    }
     if (!RewardIndex && !RewardAmount)
         return true;
     if (!RewardIndex || !RewardAmount || RewardIndex->size() != RewardAmount->size())

@@ -32,9 +32,9 @@ public:
     // The largest amount of one reward.
     static constexpr std::int64_t kMaxAmount = std::int64_t{1} << 53;
     // Checks a mail read from outside (the server's documents, the save): both reward lists or none,
-    // of equal length, each type one a mail pays, each amount from 0 to kMaxAmount, a validity that
-    // does not end before the mail was registered. False with the reason in `error` when it fails;
-    // rewards beyond kMaxRewards are dropped with a warning.
+    // of equal length, each type one a mail pays, each amount from 0 to kMaxAmount. False with the
+    // reason in `error` when it fails; rewards beyond kMaxRewards are dropped with a warning. (A
+    // validity that ends before the registration is an expired mail, which the mailbox drops.)
     bool Validate(std::string& error);
 
     // The string form: "Index@@Type@@RegistDate@@ValidDate@@Title@@Message@@RequireAdvertisement@@

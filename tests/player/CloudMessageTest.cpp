@@ -205,8 +205,6 @@ TEST(CloudMessage, OutsideMailIsCheckedWhenRead)
         {R"({"Index": 7, "RewardIndex": [-1], "RewardAmount": [5]})", "which a mail does not pay"},
         {R"({"Index": 7, "RewardIndex": [1], "RewardAmount": [-5]})", "outside 0 to"},
         {R"({"Index": 7, "RewardIndex": [1], "RewardAmount": [9007199254740993]})", "outside 0 to"},
-        {R"({"Index": 7, "RegistDate": "2024-03-07T00:00:00.0000000Z", "ValidDate": "2024-03-06T00:00:00.0000000Z"})",
-         "validity ends before"},
         {hugeTitle, "expected an integer"},
     };
     for (const Case& c : cases)

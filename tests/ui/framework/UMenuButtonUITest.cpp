@@ -61,14 +61,19 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
         EXPECT_TRUE(Shown(screen)) << button;
         EXPECT_NE(bar->SubUI(), eSubUI::None);
+        // The store and the mailbox slide in over the side buttons, and out before they hide.
+        const std::string name = button;
+        if (name == "Btn_Store" || name == "Btn_Post")
+            Frames(40);
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
-        // The store slides out before it hides.
-        const bool store = std::string(button) == "Btn_Store";
-        if (store)
+        if (name == "Btn_Store" || name == "Btn_Post")
             Frames(40);
         EXPECT_FALSE(Shown(screen)) << button;
-        // The panel opens; the screen closes (the store without a sound of its own), then the panel.
-        EXPECT_EQ(sounds.played, store ? (std::vector<std::int32_t>{20003, 20002})
+        // The panel opens; the screen closes (the built ones without a sound of their own), then the
+        // panel.
+        const bool built = name == "Btn_Store" || name == "Btn_Post" || name == "Btn_Quest" ||
+                           name == "Btn_BattleContents";
+        EXPECT_EQ(sounds.played, built ? (std::vector<std::int32_t>{20003, 20002})
                                        : (std::vector<std::int32_t>{20003, 20002, 20002}))
             << button;
         ASSERT_EQ(seen.size(), 2u);
@@ -101,11 +106,11 @@ TEST_F(UMenuButtonUITest, CharacterOverStatusSwapsScreensWithOneOpenSound)
 
 TEST_F(UMenuButtonUITest, ATapBesideAnOpenScreenClosesItOnceAndClearsTheBar)
 {
-    ASSERT_TRUE(driver.Click(Menu("Btn_Post")));
+    ASSERT_TRUE(driver.Click(Menu("Btn_Option")));
     sounds.played.clear();
     seen.clear();
     driver.Tap({270, 920}); // above the panel, on the main panel's own background
-    EXPECT_FALSE(Shown("PostRect"));
+    EXPECT_FALSE(Shown("OptionRect"));
     EXPECT_EQ(seen, (std::vector<int>{0})) << "one change event";
     EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20002})) << "the screen's close, once";
     EXPECT_EQ(bar->SubUI(), eSubUI::None);

@@ -1,11 +1,19 @@
 #include "ui/screens/content/ContentSupport.h"
 
 #include "engine/QuotedText.h"
+#include "player/Player.h"
+#include "player/SnapshotDataProperty.h"
 #include "engine/TemplateLibrary.h"
 #include "ui/framework/UBaseSubUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/framework/UMenuButtonUI.h"
+
+bool ContentSupport::HasPlayer()
+{
+    const auto& owner = Player::SnapshotDataProperty();
+    return owner.HasData() && owner.HasModules();
+}
 
 void ContentSupport::CloseMainPanel()
 {

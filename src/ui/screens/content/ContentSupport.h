@@ -19,6 +19,8 @@ class Label;
 // rows made from a row template, and the countdown text.
 namespace ContentSupport
 {
+// A player's save and modules are loaded (the data check binds the screens without them).
+bool HasPlayer();
 // Closes the main panel's open tab and clears the menu bar's highlight, as a tab's exit button does.
 void CloseMainPanel();
 // A row from `path` under `parent`, named `name`; throws when the template lacks the component.

@@ -60,7 +60,8 @@ void UAttendanceUI::InitReference()
             _elements.push_back(element);
         }
     Require<engine::ui::Button>("Btn_Exit").onClick.Add(engine::Delegate<void()>::Bind<&UAttendanceUI::Disable>(*this));
-    Redraw();
+    if (ContentSupport::HasPlayer())
+        Redraw();
     static_cast<engine::RectTransform&>(_durationText->transform()).SetAnchoredPosition({0.0f, -20.0f});
     gameObject().SetActive(false);
 }

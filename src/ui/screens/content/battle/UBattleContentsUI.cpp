@@ -158,6 +158,8 @@ void UBattleContentsUI::LateUpdate()
 
 void UBattleContentsUI::CheckPromo()
 {
+    if (!ContentSupport::HasPlayer())
+        return;
     const SnapshotData& data = Owner().Data();
     if (data.QuestOrder() < kPromoQuestOrder)
         return;

@@ -35,13 +35,18 @@ DateTime UDailyQuestUI::NextUtcMidnight()
 
 void UDailyQuestUI::InitReference()
 {
-    Module().Initialize();
+    const bool player = ContentSupport::HasPlayer();
+    if (player)
+        Module().Initialize();
     _parent = &Child(kContentPath).transform();
     tomorrow = NextUtcMidnight();
     _titleText = &Require<engine::ui::Label>("Text_Title");
     _timeText = &Require<engine::ui::Label>(kTimePath);
     Require<engine::ui::Button>("Btn_Exit").onClick.Add([] { ContentSupport::CloseMainPanel(); });
     _scannedReceivableList.reserve(kScannedCapacity);
+    gameObject().SetActive(false);
+    if (!player)
+        return;
     InitializeElemetns();
     PlayerDailyQuest& module = Module();
     _moduleEvents.push_back(module.OnChangedQuestProgressUI.Connect(
@@ -49,7 +54,6 @@ void UDailyQuestUI::InitReference()
     _moduleEvents.push_back(module.OnReceivedElementEvent_DeleteFromScannedArray.Connect(
         engine::Event<std::int64_t>::Handler::Bind<&UDailyQuestUI::RemoveLongIndexFromScannedArray>(*this)));
     UIManager::Instance().RaiseAttention(eAttentionType::DailyQuest, ThereisAvailableReward());
-    gameObject().SetActive(false);
 }
 
 void UDailyQuestUI::InitializeElemetns()
@@ -97,8 +101,8 @@ void UDailyQuestUI::Enable()
 void UDailyQuestUI::Disable()
 {
     static_cast<engine::RectTransform&>(*_parent).SetAnchoredPosition({0.0f, 0.0f});
-    UIManager::Instance().RaiseAttention(eAttentionType::DailyQuest, ThereisAvailableReward());
     gameObject().SetActive(false);
+    UIManager::Instance().RaiseAttention(eAttentionType::DailyQuest, ThereisAvailableReward());
 }
 
 void UDailyQuestUI::DisableWithoutAnimation()
@@ -155,7 +159,7 @@ bool UDailyQuestUI::ThereisAvailableReward() const
 
 void UDailyQuestUI::LateUpdate()
 {
-    if (gameObject().activeInHierarchy())
+    if (ContentSupport::HasPlayer())
         OnRefreshRemainedTimeText();
 }
 

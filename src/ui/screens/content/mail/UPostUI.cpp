@@ -57,6 +57,8 @@ void UPostUI::OnRefresh()
 
 void UPostUI::Enable()
 {
+    if (!ContentSupport::HasPlayer())
+        return;
     _changes = Mailbox().OnChangedMessageEvent.Connect(
         engine::Event<std::int64_t>::Handler::Bind<&UPostUI::OnChangedMessageCallback>(*this));
     Refresh();

@@ -12,6 +12,7 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/screens/content/ContentSupport.h"
 #include "ui/screens/content/reward/UDailyRewardADUI.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void UDailyRewardUI::InitReference()
     _skeletonGraphic = &Require<engine::ui::Image>(kBoxPath);
     _initPos = _skeletonGraphic->transform().localPosition();
     RecomputeTarget();
-    if (Player::SnapshotDataProperty().HasModules())
+    if (ContentSupport::HasPlayer())
     {
         PlayerDailyReward& module = Module();
         _moduleEvents.push_back(module.OnSpawnedReward.Connect(
