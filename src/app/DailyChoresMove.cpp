@@ -28,10 +28,11 @@ const std::string kAttendanceButton = kSafe + "UPlayerPropertyUI/ButtonsRect/Btn
 const std::string kAttendance = kSafe + "UAttendanceUI/";
 const std::string kBattleButton = kSafe + "UMenuButtonUI/Layout/Btn_BattleContents";
 const std::string kBattleRows = kSafe + "UMainUI/BattleContentsRect/Scroll View/Viewport/Content/";
-constexpr std::array<std::pair<eContentsType, const char*>, 4> kModes{{{eContentsType::BossRush, "BossRush"},
-                                                                         {eContentsType::GoldDungeon, "GoldDungeon"},
-                                                                         {eContentsType::TownOffense, "TownOffense"},
-                                                                         {eContentsType::SBD, "SBD"}}};
+constexpr std::array<std::pair<eContentsType, const char*>, 4> kModes{
+    {{eContentsType::BossRush, "BossRush"},
+     {eContentsType::GoldDungeon, "GoldDungeon"},
+     {eContentsType::TownOffense, "TownOffense"},
+     {eContentsType::SBD, "SBD"}}};
 // Frames for a tap to land and its screen to react; an ad gets longer.
 constexpr int kTapFrames = 4;
 constexpr int kAdFrames = 120;
@@ -177,9 +178,10 @@ std::string DailyChoresMove::Summary() const
 {
     if (quests_ == 0 && mailRounds_ == 0 && boxes_ == 0 && attendance_ == 0 && sideModes_ == 0)
         return {};
-    return fmt::format("daily quests claimed {}, mailbox emptied {} times, reward boxes {}, attendance days {}, "
-                       "side modes entered {}",
-                       quests_, mailRounds_, boxes_, attendance_, sideModes_);
+    return fmt::format(
+        "daily quests claimed {}, mailbox emptied {} times, reward boxes {}, attendance days {}, "
+        "side modes entered {}",
+        quests_, mailRounds_, boxes_, attendance_, sideModes_);
 }
 
 } // namespace app

@@ -48,7 +48,8 @@ private:
     // The screen of the stage was tapped open.
     bool opened_ = false;
     std::int64_t taken_ = 0;
-    double nextVisit_ = 0.0;
+    // The first round waits a little, as a player first watches the battle.
+    double nextVisit_ = 180.0;
 };
 
 } // namespace app

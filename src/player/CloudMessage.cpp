@@ -164,8 +164,8 @@ bool CloudMessage::Validate(std::string& error)
     }
     if (RewardIndex->size() > kMaxRewards)
     {
-        engine::Log::Warning("mail {} carries {} rewards; only the first {} are kept", Index, RewardIndex->size(),
-                             kMaxRewards);
+        engine::Log::Warning("mail {} carries {} rewards; only the first {} are kept", Index,
+                             RewardIndex->size(), kMaxRewards);
         RewardIndex->resize(kMaxRewards);
         RewardAmount->resize(kMaxRewards);
     }

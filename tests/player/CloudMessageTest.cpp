@@ -161,7 +161,8 @@ TEST(CloudMessage, PublicMailDocumentRoundTrips)
 // List items have the range of single numbers: above INT64_MAX is refused, never wrapped.
 TEST(CloudMessage, RewardListItemsBeyondSixtyFourBitsAreRefused)
 {
-    const auto fine = CloudMessage::FromDocument(engine::OrderedJson::parse(R"({"Index": 9223372036854775807})"));
+    const auto fine =
+        CloudMessage::FromDocument(engine::OrderedJson::parse(R"({"Index": 9223372036854775807})"));
     EXPECT_EQ(fine.Index, INT64_MAX);
     for (const char* document : {R"({"Index": 1, "RewardAmount": [9223372036854775808]})",
                                  R"({"Index": 1, "RewardIndex": [1, 18446744073709551615]})"})
@@ -182,14 +183,16 @@ TEST(CloudMessage, RewardListItemsBeyondSixtyFourBitsAreRefused)
 // over is refused, and rewards beyond the read layer's slots are dropped with a warning.
 TEST(CloudMessage, OutsideMailIsCheckedWhenRead)
 {
-    const std::string rewards40 = [] {
+    const std::string rewards40 = []
+    {
         std::string types, amounts;
         for (int i = 0; i < 40; ++i)
         {
             types += (i ? "," : "") + std::string("1");
             amounts += (i ? "," : "") + std::to_string(i + 1);
         }
-        return R"({"Index": 7, "Title": 3, "RewardIndex": [)" + types + R"(], "RewardAmount": [)" + amounts + "]}";
+        return R"({"Index": 7, "Title": 3, "RewardIndex": [)" + types + R"(], "RewardAmount": [)" + amounts +
+               "]}";
     }();
     const std::string hugeTitle = R"({"Index": 7, "Title": ")" + std::string(100 * 1024, 'x') + R"("})";
     struct Case

@@ -288,7 +288,7 @@ def mode_row(name, mode, key_icon):
             active=mode != 6),
         box("Image_Reward", ([0, 0], [0, 0]), (500, 40), (560, 200), pivot=(0, 0),
             components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
-            text("Text", stretch((40, 0), (-120, 0)), font=SMALL, color=TEXT, wrap=False),
+            text("Text", stretch((0, 0), (-60, 0)), font=CAPTION, color=TEXT, wrap=False),
             node("Image_ReardText", rect([0, 1], [1, 1], [0.5, 0], [0, 0], [0, 10]), [], [
                 node("Text_Reward", stretch(), [])]),
         ]),

@@ -36,9 +36,9 @@
 #include "ui/hud/HudComponents.h"
 #include "ui/results/ResultComponents.h"
 #include "ui/screens/character/CharacterScreenComponents.h"
+#include "ui/screens/content/ContentComponents.h"
 #include "ui/screens/content/events/BonusRect.h"
 #include "ui/screens/content/events/UIdleRewardUI.h"
-#include "ui/screens/content/ContentComponents.h"
 #include "ui/screens/store/StoreComponents.h"
 
 #include <nlohmann/json.hpp>

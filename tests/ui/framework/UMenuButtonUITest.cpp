@@ -71,8 +71,8 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         EXPECT_FALSE(Shown(screen)) << button;
         // The panel opens; the screen closes (the built ones without a sound of their own), then the
         // panel.
-        const bool built = name == "Btn_Store" || name == "Btn_Post" || name == "Btn_Quest" ||
-                           name == "Btn_BattleContents";
+        const bool built =
+            name == "Btn_Store" || name == "Btn_Post" || name == "Btn_Quest" || name == "Btn_BattleContents";
         EXPECT_EQ(sounds.played, built ? (std::vector<std::int32_t>{20003, 20002})
                                        : (std::vector<std::int32_t>{20003, 20002, 20002}))
             << button;

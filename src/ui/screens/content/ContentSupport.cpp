@@ -1,9 +1,9 @@
 #include "ui/screens/content/ContentSupport.h"
 
 #include "engine/QuotedText.h"
+#include "engine/TemplateLibrary.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"
-#include "engine/TemplateLibrary.h"
 #include "ui/framework/UBaseSubUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"

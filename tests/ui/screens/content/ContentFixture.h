@@ -2,9 +2,9 @@
 
 #include "flow/AdMobManager.h"
 #include "player/PlayerContext.h"
-#include "ui/results/ResultOverlayLink.h"
 #include "services/local/SimulatedAdProvider.h"
 #include "ui/framework/GameUIFixture.h"
+#include "ui/results/ResultOverlayLink.h"
 
 #include <chrono>
 #include <memory>

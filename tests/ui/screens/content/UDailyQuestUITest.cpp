@@ -21,7 +21,8 @@ protected:
     static std::string Tab(const std::string& path) { return Safe("UMainUI/DailyQuestRect/" + path); }
     static std::string Row(const std::string& index, const std::string& path = "")
     {
-        return Tab("Scroll View/Viewport/Content/DailyQuestElement" + index + (path.empty() ? "" : "/" + path));
+        return Tab("Scroll View/Viewport/Content/DailyQuestElement" + index +
+                   (path.empty() ? "" : "/" + path));
     }
     static PlayerDailyQuest& Module() { return Player::SnapshotDataProperty().DailyQuest(); }
     static const Data::DailyQuestData& Quest(const std::string& index)

@@ -63,10 +63,10 @@ TEST_F(UDailyRewardUITest, ATapOpensThePopupAndCancelPaysNothing)
     ASSERT_TRUE(driver.Click(Box()));
     EXPECT_FALSE(driver.IsVisible(Box()));
     ASSERT_TRUE(driver.IsVisible(Popup("Text_Value")));
-    const std::string expected = kind == eDailyBuff::Gem            ? "x500"
-                                 : kind == eDailyBuff::CooltimeBuff ? "10MIN"
-                                                                    : "x" + DigitExtension::ToCurrencyString(
-                                                                                Module().CoinAmount());
+    const std::string expected = kind == eDailyBuff::Gem ? "x500"
+                                 : kind == eDailyBuff::CooltimeBuff
+                                     ? "10MIN"
+                                     : "x" + DigitExtension::ToCurrencyString(Module().CoinAmount());
     EXPECT_EQ(driver.Text(Popup("Text_Value")), expected);
     ASSERT_TRUE(driver.Click(Popup("Btn_Cancel")));
     EXPECT_FALSE(driver.IsVisible(Popup("Text_Value")));

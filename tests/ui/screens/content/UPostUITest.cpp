@@ -64,7 +64,8 @@ protected:
                 break;
             ++at;
         }
-        return Tab(fmt::format("Scroll View/Viewport/Content/PostElement{}", at) + (path.empty() ? "" : "/" + path));
+        return Tab(fmt::format("Scroll View/Viewport/Content/PostElement{}", at) +
+                   (path.empty() ? "" : "/" + path));
     }
     // The action button shown (rows below the fold included).
     std::string Action(std::int64_t index)
@@ -86,9 +87,9 @@ TEST_F(UPostUITest, RowsFollowTheActionTable)
     };
     const Case cases[] = {
         {true, false, true, false, "Btn_Advertisement"}, {true, true, true, true, "Btn_Read"},
-        {true, false, false, false, "Btn_Read"},          {false, true, true, false, "Btn_Read"},
-        {false, true, false, false, "Btn_Read"},          {false, false, true, false, "Btn_Default"},
-        {false, false, true, true, "Btn_Read"},           {false, false, false, false, "Btn_Read"},
+        {true, false, false, false, "Btn_Read"},         {false, true, true, false, "Btn_Read"},
+        {false, true, false, false, "Btn_Read"},         {false, false, true, false, "Btn_Default"},
+        {false, false, true, true, "Btn_Read"},          {false, false, false, false, "Btn_Read"},
     };
     std::int64_t index = 10;
     for (const Case& c : cases)

@@ -78,8 +78,8 @@ void UAttendanceElementUI::Bind(const Data::AttendanceData& row, PressAction onP
 
 void UAttendanceElementUI::OnRefresh()
 {
-    _dayText->SetText(
-        ContentSupport::ReplaceFirstParameter(LocalizingManager::GetLocalizing(kDayKey), std::to_string(_elementDay)));
+    _dayText->SetText(ContentSupport::ReplaceFirstParameter(LocalizingManager::GetLocalizing(kDayKey),
+                                                            std::to_string(_elementDay)));
 }
 
 void UAttendanceElementUI::SetAvailable(bool value)

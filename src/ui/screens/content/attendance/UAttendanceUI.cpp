@@ -59,7 +59,8 @@ void UAttendanceUI::InitReference()
             element->Bind(*row, [this](UAttendanceElementUI& pressed) { OnPress(pressed); });
             _elements.push_back(element);
         }
-    Require<engine::ui::Button>("Btn_Exit").onClick.Add(engine::Delegate<void()>::Bind<&UAttendanceUI::Disable>(*this));
+    Require<engine::ui::Button>("Btn_Exit")
+        .onClick.Add(engine::Delegate<void()>::Bind<&UAttendanceUI::Disable>(*this));
     if (ContentSupport::HasPlayer())
         Redraw();
     static_cast<engine::RectTransform&>(_durationText->transform()).SetAnchoredPosition({0.0f, -20.0f});
@@ -73,8 +74,9 @@ void UAttendanceUI::OnRefresh()
     _wholeDurationText->SetText(LocalizingManager::GetLocalizing(kWholeDurationKey));
     _eventLocalText->SetText(LocalizingManager::GetLocalizing(kEventKey));
     _titleText->SetText(LocalizingManager::GetLocalizing(kTitleKey));
-    const float w = _durationText->GetPreferredValues(LocalizingManager::GetLocalizing(kDurationKey),
-                                                      engine::ui::Label::kUnlimited, 100.0f)
+    const float w = _durationText
+                        ->GetPreferredValues(LocalizingManager::GetLocalizing(kDurationKey),
+                                             engine::ui::Label::kUnlimited, 100.0f)
                         .x;
     static_cast<engine::RectTransform&>(_eventLocalText->transform()).SetAnchoredPosition({w + 30.0f, 20.0f});
 }
@@ -161,14 +163,15 @@ void UAttendanceUI::Claim(UAttendanceElementUI& element)
         owner.Attendance().GetRewardCharacterByButtonPressed(row.RewardValue, true);
     else
     {
-        const bool box = row.RewardType == eAssetType::RewardBox1 || row.RewardType == eAssetType::RewardBox2 ||
-                         row.RewardType == eAssetType::RewardBox3;
+        const bool box = row.RewardType == eAssetType::RewardBox1 ||
+                         row.RewardType == eAssetType::RewardBox2 || row.RewardType == eAssetType::RewardBox3;
         owner.Attendance().GetReawrdAssetByButtonPressed(row.RewardType, !box, {row.RewardValue});
     }
     element.Refresh();
     element.RedrawState();
     if (UIManager::Instance().GameUIRoot())
-        if (auto* bar = dynamic_cast<UPlayerPropertyUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::PlayerProperty)))
+        if (auto* bar = dynamic_cast<UPlayerPropertyUI*>(
+                UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::PlayerProperty)))
             bar->RefreshAttendanceBtn();
     if (StageManager::HasInstance())
         StageManager::Instance()._rayPopup = true;

@@ -66,10 +66,12 @@ void UBattleContentsElement::InitReference()
     _keyIcon = &Child("Btn_Join/Image_KeyCount/Image_Key");
     _watchIcon = &Child("Btn_Join/Image_KeyCount/Image_Watch");
     _adIcon = &Child("Btn_Join/Image_KeyCount/Image_Ad");
-    _leftLevelButton->onClick.Add(engine::Delegate<void()>::Bind<&UBattleContentsElement::OnSelectLeftLevel>(*this));
+    _leftLevelButton->onClick.Add(
+        engine::Delegate<void()>::Bind<&UBattleContentsElement::OnSelectLeftLevel>(*this));
     _rightLevelButton->onClick.Add(
         engine::Delegate<void()>::Bind<&UBattleContentsElement::OnSelectRightLevel>(*this));
-    _switchButton->onClick.Add(engine::Delegate<void()>::Bind<&UBattleContentsElement::OnJoinContents>(*this));
+    _switchButton->onClick.Add(
+        engine::Delegate<void()>::Bind<&UBattleContentsElement::OnJoinContents>(*this));
 }
 
 void UBattleContentsElement::Enable()
@@ -112,7 +114,8 @@ void UBattleContentsElement::OnDrawLevel()
     if (_contentsType == eContentsType::SBD)
         return;
     _leftLevelButton->SetInteractable(_currentSelectLevel > 1);
-    _rightLevelButton->SetInteractable(_currentSelectLevel < Owner().GetContentsChallengeLevel(_contentsType));
+    _rightLevelButton->SetInteractable(_currentSelectLevel <
+                                       Owner().GetContentsChallengeLevel(_contentsType));
     const auto* table = DataManager::Find<DungeonTable>();
     const bool max = table != nullptr && _currentSelectLevel >= table->GetContentMaxLevel(_contentsType);
     _levelText->SetText(max ? std::string("Lv\nMax") : fmt::format("Lv\n{}", _currentSelectLevel));
@@ -184,7 +187,8 @@ void UBattleContentsElement::LateUpdate()
 {
     if (!_keyChargeEnd)
         return;
-    const auto remaining = std::chrono::duration_cast<std::chrono::seconds>(*_keyChargeEnd - Owner().UtcNow());
+    const auto remaining =
+        std::chrono::duration_cast<std::chrono::seconds>(*_keyChargeEnd - Owner().UtcNow());
     if (remaining.count() <= 0)
     {
         // Keys refilled by the day change show now; else the count goes on to the next midnight.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Enums.h"
 #include "engine/Color.h"
 #include "ui/framework/UBaseSubUI.h"
-
-#include "core/DateTime.h"
 
 #include <chrono>
 #include <cstdint>

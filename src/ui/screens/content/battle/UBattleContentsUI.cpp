@@ -41,12 +41,12 @@ struct KeyHolder
     int description;
 };
 constexpr std::array<KeyHolder, 4> kKeys{{
-    {eContentsType::BossRush, "BossRush", eAssetType::BossRushKey, eTooltipType::ImageDescriptionLeftTop, 25010,
-     25011},
-    {eContentsType::GoldDungeon, "GoldDungeon", eAssetType::GoldDungeonKey, eTooltipType::ImageDescriptionLeftTop,
-     364, 365},
-    {eContentsType::TownOffense, "TownOffense", eAssetType::TownOffenseKey, eTooltipType::ImageDescriptionRightTop,
-     366, 367},
+    {eContentsType::BossRush, "BossRush", eAssetType::BossRushKey, eTooltipType::ImageDescriptionLeftTop,
+     25010, 25011},
+    {eContentsType::GoldDungeon, "GoldDungeon", eAssetType::GoldDungeonKey,
+     eTooltipType::ImageDescriptionLeftTop, 364, 365},
+    {eContentsType::TownOffense, "TownOffense", eAssetType::TownOffenseKey,
+     eTooltipType::ImageDescriptionRightTop, 366, 367},
     {eContentsType::SBD, "3SBD", eAssetType::SBDKey, eTooltipType::ImageDescriptionRightTop, 25012, 25013},
 }};
 // The rows' info tooltips, by row: title, description.
@@ -80,15 +80,17 @@ void UBattleContentsUI::InitReference()
     {
         const std::string holder = std::string("Layout_Key/") + key.holder;
         _contentsKeyTextDictionary[key.type] = &Require<engine::ui::Label>(holder + "/Text");
-        Require<engine::ui::Button>(holder + "/Image").onClick.Add([this, type = key.type] { ShowKeyTooltip(type); });
+        Require<engine::ui::Button>(holder + "/Image")
+            .onClick.Add([this, type = key.type] { ShowKeyTooltip(type); });
     }
     _storeText = &Require<engine::ui::Label>("BattlePopup/Bubble/Btn_Store/Text");
+    _shopText = &Require<engine::ui::Label>("Btn_Shop/Text");
     _bubbleText = &Require<engine::ui::Label>("BattlePopup/Bubble/Text");
     battlePopup = &Child("BattlePopup");
     battleImg = &Child("BattlePopup/Img_Character");
     battleBtn = &Child("BattlePopup/Bubble");
-    Require<engine::ui::Button>("Btn_Shop").onClick.Add(
-        engine::Delegate<void()>::Bind<&UBattleContentsUI::OnClickStore>(*this));
+    Require<engine::ui::Button>("Btn_Shop")
+        .onClick.Add(engine::Delegate<void()>::Bind<&UBattleContentsUI::OnClickStore>(*this));
     Require<engine::ui::Button>("Btn_Exit").onClick.Add([] { ContentSupport::CloseMainPanel(); });
     Require<engine::ui::Button>("BattlePopup/Bubble/Btn_Store")
         .onClick.Add(engine::Delegate<void()>::Bind<&UBattleContentsUI::OnClickPromoStore>(*this));
@@ -99,6 +101,7 @@ void UBattleContentsUI::InitReference()
 void UBattleContentsUI::OnRefresh()
 {
     _storeText->SetText(LocalizingManager::GetLocalizing(kStoreKey));
+    _shopText->SetText(LocalizingManager::GetLocalizing(kStoreKey));
     _bubbleText->SetText(LocalizingManager::GetLocalizing(kBubbleKey));
     _titleText->SetText(LocalizingManager::GetLocalizing(kTitleKey));
     _keysResetInfoTxt->SetText(LocalizingManager::GetLocalizing(kResetInfoKey));
@@ -110,8 +113,8 @@ void UBattleContentsUI::OnRedraw()
     for (const KeyHolder& key : kKeys)
     {
         const auto found = refill.find(key.type);
-        _contentsKeyTextDictionary[key.type]->SetText(
-            fmt::format("{}/{}", Owner().GetContentsKeyCount(key.type), found == refill.end() ? 0 : found->second));
+        _contentsKeyTextDictionary[key.type]->SetText(fmt::format(
+            "{}/{}", Owner().GetContentsKeyCount(key.type), found == refill.end() ? 0 : found->second));
     }
 }
 
@@ -216,9 +219,10 @@ void UBattleContentsUI::ShowKeyTooltip(eContentsType type)
             continue;
         const auto found = ClientConst::AssetData().find(key.key);
         tooltip->EnableTooltipWithTitleAndImage(
-            key.layout, found != ClientConst::AssetData().end() ? found->second.IconPath : std::string(), key.title,
-            key.description, false, false,
-            static_cast<engine::RectTransform&>(Child(std::string("Layout_Key/") + key.holder + "/Image").transform()));
+            key.layout, found != ClientConst::AssetData().end() ? found->second.IconPath : std::string(),
+            key.title, key.description, false, false,
+            static_cast<engine::RectTransform&>(
+                Child(std::string("Layout_Key/") + key.holder + "/Image").transform()));
     }
 }
 
@@ -227,9 +231,10 @@ void UBattleContentsUI::ShowInfoTooltip(std::size_t row)
     UTooltipUI* tooltip = StoreSupport::Tooltip();
     if (tooltip == nullptr || row >= kInfo.size() || row >= _contentsElementArr.size())
         return;
-    engine::Transform* anchor = _contentsElementArr[row]->transform().Find("Image_Reward/Image_ReardText/Text_Reward");
+    engine::Transform* anchor =
+        _contentsElementArr[row]->transform().Find("Image_Reward/Image_ReardText/Text_Reward");
     if (anchor == nullptr)
         return;
-    tooltip->EnableTooltipWithTitle(eTooltipType::DescriptionUpward, kInfo[row][0], kInfo[row][1], false, true,
-                                    static_cast<engine::RectTransform&>(*anchor));
+    tooltip->EnableTooltipWithTitle(eTooltipType::DescriptionUpward, kInfo[row][0], kInfo[row][1], false,
+                                    true, static_cast<engine::RectTransform&>(*anchor));
 }

@@ -44,6 +44,8 @@ private:
     std::vector<UBattleContentsElement*> _contentsElementArr;
     std::map<eContentsType, engine::ui::Label*> _contentsKeyTextDictionary;
     engine::ui::Label* _storeText = nullptr;
+    // The store button's label (the same word as the promotion's).
+    engine::ui::Label* _shopText = nullptr;
     engine::ui::Label* _bubbleText = nullptr;
     engine::GameObject* battlePopup = nullptr;
     engine::GameObject* battleImg = nullptr;

@@ -158,12 +158,11 @@ void UDailyQuestElementUI::RedrawTexts()
 {
     if (_questData == nullptr)
         return;
-    const std::string value =
-        _questData->ConditionAmount < 2
-            ? std::string("1")
-            : fmt::format("({0}/{1})", Progress(), _questData->ConditionAmount);
-    _titleText->SetText(
-        ContentSupport::ReplaceFirstParameter(LocalizingManager::GetLocalizing(_questData->QuestInfoKey), value));
+    const std::string value = _questData->ConditionAmount < 2
+                                  ? std::string("1")
+                                  : fmt::format("({0}/{1})", Progress(), _questData->ConditionAmount);
+    _titleText->SetText(ContentSupport::ReplaceFirstParameter(
+        LocalizingManager::GetLocalizing(_questData->QuestInfoKey), value));
 }
 
 void UDailyQuestElementUI::RedrawImages()
@@ -181,8 +180,9 @@ void UDailyQuestElementUI::RedrawImages()
     _background->SwitchSpriteWithoutCondition(look);
     _icon->SwitchSpriteWithoutCondition(look);
     _fill->SwitchSpriteWithoutCondition(look);
-    _fill->SetFillAmount(static_cast<float>(static_cast<double>(Progress()) /
-                                            static_cast<double>(std::max<std::int64_t>(1, _questData->ConditionAmount))));
+    _fill->SetFillAmount(
+        static_cast<float>(static_cast<double>(Progress()) /
+                           static_cast<double>(std::max<std::int64_t>(1, _questData->ConditionAmount))));
     _completedGaugeText->SetActive(done);
     if (WaitsForAd())
     {

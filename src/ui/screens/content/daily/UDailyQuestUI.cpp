@@ -61,7 +61,7 @@ void UDailyQuestUI::InitializeElemetns()
     for (const auto& [index, progress] : Player::Data().DailyQuestsDictionary())
     {
         auto& row = ContentSupport::MakeRow<UDailyQuestElementUI>(UDailyQuestElementUI::kTemplate, *_parent,
-                                                                 "DailyQuestElement" + index);
+                                                                  "DailyQuestElement" + index);
         _questElementList.push_back(&row);
         row.Bind(index);
         if (const auto* quest = row.Quest())
@@ -135,8 +135,8 @@ void UDailyQuestUI::RedrawTypeElements(eDailyQuestType type)
     {
         if (row->IsReceived())
             continue;
-        if (row->IsCompleted() && std::ranges::find(_scannedReceivableList, row->LongIndex()) ==
-                                      _scannedReceivableList.end())
+        if (row->IsCompleted() &&
+            std::ranges::find(_scannedReceivableList, row->LongIndex()) == _scannedReceivableList.end())
         {
             _scannedReceivableList.push_back(row->LongIndex());
             UIManager::Instance().RaiseAttention(eAttentionType::DailyQuest, true);
@@ -153,8 +153,9 @@ void UDailyQuestUI::RemoveLongIndexFromScannedArray(std::int64_t index)
 bool UDailyQuestUI::ThereisAvailableReward() const
 {
     return std::ranges::any_of(_questElementList,
-                               [](const UDailyQuestElementUI* row)
-                               { return row->Quest() != nullptr && row->IsCompleted() && !row->IsReceived(); });
+                               [](const UDailyQuestElementUI* row) {
+                                   return row->Quest() != nullptr && row->IsCompleted() && !row->IsReceived();
+                               });
 }
 
 void UDailyQuestUI::LateUpdate()

@@ -34,7 +34,8 @@ std::string MailText::Remaining(const CloudMessage& message)
 {
     const std::chrono::duration<double, std::ratio<3600>> hours =
         message.ValidDate - Player::SnapshotDataProperty().UtcNow();
-    return LocalizingManager::GetLocalizing(kRemainingKey, fmt::format("{:.0f}", std::max(0.0, hours.count())));
+    return LocalizingManager::GetLocalizing(kRemainingKey,
+                                            fmt::format("{:.0f}", std::max(0.0, hours.count())));
 }
 
 bool MailText::HasRewards(const CloudMessage& message)

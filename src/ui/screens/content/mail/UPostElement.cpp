@@ -104,7 +104,8 @@ void UPostElement::Enable(const CloudMessage& message)
         _assetButton->gameObject().SetActive(false);
     else
     {
-        const std::int64_t amount = message.RewardAmount && !message.RewardAmount->empty() ? message.RewardAmount->front() : 0;
+        const std::int64_t amount =
+            message.RewardAmount && !message.RewardAmount->empty() ? message.RewardAmount->front() : 0;
         _assetButton->Enable(message.RewardIndex->front(), amount);
         _assetButton->SetReceived2(message.IsReceived);
         if (message.IsReceived)

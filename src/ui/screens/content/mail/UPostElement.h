@@ -54,7 +54,8 @@ private:
     void OnClickAdvertisement();
     void OnClickAsset();
 
-    std::array<std::string, 3> _backgroundArr{"Sprite/UI/Panel_Lit", "Sprite/UI/Panel", "Sprite/UI/Panel_Dark"};
+    std::array<std::string, 3> _backgroundArr{"Sprite/UI/Panel_Lit", "Sprite/UI/Panel",
+                                              "Sprite/UI/Panel_Dark"};
     std::array<std::string, 2> _btnAssetImgArr{"Sprite/UI/Panel_Lit", "Sprite/UI/Panel_Dark"};
     std::array<std::string, 2> _postArr{"Sprite/UI/Gem", "Sprite/UI/Frame_Common"};
 

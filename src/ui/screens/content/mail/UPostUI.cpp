@@ -44,7 +44,8 @@ void UPostUI::InitReference()
     Require<engine::ui::Button>("Btn_ReceiveAll")
         .onClick.Add(engine::Delegate<void()>::Bind<&UPostUI::OnClickReceiveAll>(*this));
     _postReadLayer = &Require<UPostUI_ReadLayer>("ReadLayer");
-    _postReadLayer->Initialize([this](eAssetType type, engine::RectTransform& anchor) { OnEnableTooltip(type, anchor); });
+    _postReadLayer->Initialize([this](eAssetType type, engine::RectTransform& anchor)
+                               { OnEnableTooltip(type, anchor); });
     gameObject().SetActive(false);
 }
 
@@ -74,7 +75,8 @@ void UPostUI::Enable()
             auto& row = ContentSupport::MakeRow<UPostElement>(UPostElement::kTemplate, *_parent,
                                                               fmt::format("PostElement{}", used));
             row.Initialize([this](const CloudMessage& mail) { _postReadLayer->Enable(mail); },
-                           [this](eAssetType type, engine::RectTransform& anchor) { OnEnableTooltip(type, anchor); });
+                           [this](eAssetType type, engine::RectTransform& anchor)
+                           { OnEnableTooltip(type, anchor); });
             _postElementList.push_back(&row);
         }
         _postElementList[used++]->Enable(message);

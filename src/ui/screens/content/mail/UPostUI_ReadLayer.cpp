@@ -73,7 +73,8 @@ std::size_t UPostUI_ReadLayer::Shown() const
 {
     if (!_message || !MailText::HasRewards(*_message) || !_message->RewardAmount)
         return 0;
-    return std::min({_message->RewardIndex->size(), _message->RewardAmount->size(), _messageButtonArr.size()});
+    return std::min(
+        {_message->RewardIndex->size(), _message->RewardAmount->size(), _messageButtonArr.size()});
 }
 
 void UPostUI_ReadLayer::Enable(const CloudMessage& message)

@@ -31,8 +31,8 @@ void UDailyRewardADUI::InitReference()
     iconImage = &Require<engine::ui::Image>("Panel/Img_Icon");
     Require<engine::ui::Button>(kPlayPath).onClick.Add(
         engine::Delegate<void()>::Bind<&UDailyRewardADUI::OnClickAdvertise>(*this));
-    Require<engine::ui::Button>(kCancelPath).onClick.Add(
-        engine::Delegate<void()>::Bind<&UDailyRewardADUI::OnClickCancel>(*this));
+    Require<engine::ui::Button>(kCancelPath)
+        .onClick.Add(engine::Delegate<void()>::Bind<&UDailyRewardADUI::OnClickCancel>(*this));
     gameObject().SetActive(false);
 }
 
@@ -89,8 +89,9 @@ void UDailyRewardADUI::ViewPopup(eDailyBuff type, std::function<void()> onClose)
     const eAssetType asset = type == eDailyBuff::Gem ? eAssetType::Gem : eAssetType::Coin;
     if (const auto found = ClientConst::AssetData().find(asset); found != ClientConst::AssetData().end())
         iconImage->SetSprite(found->second.IconPath);
-    rewardValueText->SetText("x" + (type == eDailyBuff::Gem ? std::to_string(PlayerDailyReward::GemAmount)
-                                                             : DigitExtension::ToCurrencyString(GetRewardAmount(type))));
+    rewardValueText->SetText("x" + (type == eDailyBuff::Gem
+                                        ? std::to_string(PlayerDailyReward::GemAmount)
+                                        : DigitExtension::ToCurrencyString(GetRewardAmount(type))));
 }
 
 void UDailyRewardADUI::Close()

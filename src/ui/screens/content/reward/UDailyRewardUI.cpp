@@ -1,8 +1,8 @@
 #include "ui/screens/content/reward/UDailyRewardUI.h"
 
 #include "core/TimeManager.h"
-#include "engine/Ref.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -141,7 +141,8 @@ void UDailyRewardUI::OnClickDaily()
         _isActiveAdvertisement = false;
         return;
     }
-    popup->ViewPopup(type, [self = engine::Ref<UDailyRewardUI>(this)]
+    popup->ViewPopup(type,
+                     [self = engine::Ref<UDailyRewardUI>(this)]
                      {
                          if (self)
                              self->_isActiveAdvertisement = false;
