@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/CharacterChangeMove.h"
+#include "app/DailyChoresMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/PlunderMove.h"
 #include "app/SkillPartnerRelicMove.h"
@@ -20,6 +21,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<StatusUpgradeMove>());
     player.Add(std::make_unique<PlunderMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
+    player.Add(std::make_unique<DailyChoresMove>());
     return player;
 }
 

@@ -23,8 +23,7 @@ struct DailyQuestData
     int64_t RewardAmount;
     // A text with a "{0}" placeholder for the progress.
     int32_t QuestInfoKey;
-    // Asks for a rewarded ad before the claim; the daily quest screen clears it in memory once the
-    // ad has been watched.
+    // Asks for a rewarded ad before the claim (the daily quest module keeps which ads were watched).
     bool IsBonus;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Culture.h"
 #include "core/Utility.h"
 #include "engine/Log.h"
+#include "player/PlayerData.h"
 #include "player/SnapshotDocument.h"
 
 #include <fmt/format.h>
@@ -130,7 +131,45 @@ std::optional<CloudMessage> CloudMessage::TryParse(std::string_view text, std::s
     if (parts.size() >= 10 && (!read.List(parts[8], "RewardIndex", mail.RewardIndex) ||
                                !read.List(parts[9], "RewardAmount", mail.RewardAmount)))
         return std::nullopt;
+    if (!mail.Validate(error))
+        return std::nullopt;
     return mail;
+}
+
+bool CloudMessage::Validate(std::string& error)
+{
+    if (!RewardIndex && !RewardAmount)
+        return true;
+    if (!RewardIndex || !RewardAmount || RewardIndex->size() != RewardAmount->size())
+    {
+        error = fmt::format("{} reward kinds but {} amounts", RewardIndex ? RewardIndex->size() : 0,
+                            RewardAmount ? RewardAmount->size() : 0);
+        return false;
+    }
+    for (std::size_t i = 0; i < RewardIndex->size(); ++i)
+    {
+        const std::int64_t type = (*RewardIndex)[i];
+        const std::int64_t amount = (*RewardAmount)[i];
+        if (type < 0 || type >= static_cast<std::int64_t>(eAssetType::Length) ||
+            !PlayerData::PaidByOneAmount(static_cast<eAssetType>(type)))
+        {
+            error = fmt::format("reward {} is of kind {}, which a mail does not pay", i + 1, type);
+            return false;
+        }
+        if (amount < 0 || amount > kMaxAmount)
+        {
+            error = fmt::format("reward {} has the amount {}, outside 0 to {}", i + 1, amount, kMaxAmount);
+            return false;
+        }
+    }
+    if (RewardIndex->size() > kMaxRewards)
+    {
+        engine::Log::Warning("mail {} carries {} rewards; only the first {} are kept", Index,
+                             RewardIndex->size(), kMaxRewards);
+        RewardIndex->resize(kMaxRewards);
+        RewardAmount->resize(kMaxRewards);
+    }
+    return true;
 }
 
 std::optional<CloudMessage> CloudMessage::FromStored(std::string_view key, std::string_view text)
@@ -222,6 +261,8 @@ CloudMessage CloudMessage::FromDocument(const engine::OrderedJson& document)
     list("RewardIndex", mail.RewardIndex);
     list("RewardAmount", mail.RewardAmount);
     boolean("IsReceived", mail.IsReceived);
+    if (std::string error; !mail.Validate(error))
+        throw std::invalid_argument("mail refused: " + error);
     return mail;
 }
 

@@ -3,6 +3,7 @@
 #include "core/DateTime.h"
 #include "engine/JsonObject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,16 @@ public:
     // Reads a stored mail of the mailbox; a malformed one is logged as a warning naming its key and
     // dropped, so one damaged mail never keeps the others from loading. The text itself stays saved.
     static std::optional<CloudMessage> FromStored(std::string_view key, std::string_view text);
+
+    // The most rewards a mail carries: the mail's read layer has this many reward slots.
+    static constexpr std::size_t kMaxRewards = 8;
+    // The largest amount of one reward.
+    static constexpr std::int64_t kMaxAmount = std::int64_t{1} << 53;
+    // Checks a mail read from outside (the server's documents, the save): both reward lists or none,
+    // of equal length, each type one a mail pays, each amount from 0 to kMaxAmount. False with the
+    // reason in `error` when it fails; rewards beyond kMaxRewards are dropped with a warning. (A
+    // validity that ends before the registration is an expired mail, which the mailbox drops.)
+    bool Validate(std::string& error);
 
     // The string form: "Index@@Type@@RegistDate@@ValidDate@@Title@@Message@@RequireAdvertisement@@
     // IsReceived", then "@@" and the reward types joined by '|', then "@@" and the amounts, each only

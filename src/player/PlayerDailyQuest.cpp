@@ -48,6 +48,7 @@ void PlayerDailyQuest::RedrawQuests()
     SnapshotData& data = Data();
     data.DailyQuestsReceivedList().clear();
     data.DailyQuestsDictionary().clear();
+    _unlockedBonus.clear();
     data.SetDailyQuestRefreshedDate(DateOf(Owner().UtcNow()));
     _currentSelectedQuests.clear();
 
@@ -150,6 +151,11 @@ void PlayerDailyQuest::OnReceivedQuestReward(eDailyQuestType type, const std::st
         engine::Log::Warning("daily quest \"{}\" is not finished; nothing is paid", index);
         return;
     }
+    if (NeedsAdvertisement(*quest))
+    {
+        engine::Log::Warning("bonus daily quest \"{}\" waits for its ad; nothing is paid", index);
+        return;
+    }
     OnReceivedElementEvent_DeleteFromScannedArray.Raise(quest->Index);
     GrantReward(*quest);
     Data().DailyQuestsReceivedList().push_back(index);
@@ -157,6 +163,17 @@ void PlayerDailyQuest::OnReceivedQuestReward(eDailyQuestType type, const std::st
     // Looked up again: a handler of the event above may have redrawn the lists.
     if (const auto again = _currentSelectedQuests.find(type); again != _currentSelectedQuests.end())
         std::erase(again->second, index);
+}
+
+void PlayerDailyQuest::UnlockBonus(const std::string& index)
+{
+    if (Progress(index) != nullptr)
+        _unlockedBonus.insert(index);
+}
+
+bool PlayerDailyQuest::NeedsAdvertisement(const Data::DailyQuestData& quest) const
+{
+    return quest.IsBonus && !_unlockedBonus.contains(quest.IndexToString);
 }
 
 void PlayerDailyQuest::GrantReward(const Data::DailyQuestData& quest)
@@ -236,7 +253,7 @@ bool PlayerDailyQuest::ThereAreOnlyAdvertisementQuests() const
             const Data::DailyQuestData* quest = table.Item(index);
             const std::int64_t* progress = Progress(index);
             if (quest != nullptr && progress != nullptr && *progress >= quest->ConditionAmount &&
-                !quest->IsBonus)
+                !NeedsAdvertisement(*quest))
                 return false;
         }
     }

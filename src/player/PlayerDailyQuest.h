@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,13 @@ public:
     // Pays a finished, unclaimed quest of today's set and records the claim.
     void OnReceivedQuestReward(eDailyQuestType type, const std::string& index);
 
+    // ---- bonus quests ----
+    // A bonus quest's ad was watched: its claim is open for the rest of the day's set. Kept here,
+    // per day, and never on the shared table row; not saved, so a restart asks for the ad again.
+    void UnlockBonus(const std::string& index);
+    // The quest is a bonus quest whose ad has not been watched for today's set.
+    bool NeedsAdvertisement(const Data::DailyQuestData& quest) const;
+
     // ---- badge ----
     // No finished quest waits to be claimed, other than ones behind an ad.
     bool ThereAreOnlyAdvertisementQuests() const;
@@ -70,5 +78,6 @@ private:
     std::int64_t* Progress(std::string_view index) const;
 
     std::map<eDailyQuestType, std::vector<std::string>> _currentSelectedQuests;
+    std::set<std::string, std::less<>> _unlockedBonus;
     engine::Connection _progressHook;
 };

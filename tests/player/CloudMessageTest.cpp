@@ -161,9 +161,9 @@ TEST(CloudMessage, PublicMailDocumentRoundTrips)
 // List items have the range of single numbers: above INT64_MAX is refused, never wrapped.
 TEST(CloudMessage, RewardListItemsBeyondSixtyFourBitsAreRefused)
 {
-    const auto fine = CloudMessage::FromDocument(
-        engine::OrderedJson::parse(R"({"Index": 1, "RewardAmount": [9223372036854775807]})"));
-    EXPECT_EQ(fine.RewardAmount->front(), INT64_MAX);
+    const auto fine =
+        CloudMessage::FromDocument(engine::OrderedJson::parse(R"({"Index": 9223372036854775807})"));
+    EXPECT_EQ(fine.Index, INT64_MAX);
     for (const char* document : {R"({"Index": 1, "RewardAmount": [9223372036854775808]})",
                                  R"({"Index": 1, "RewardIndex": [1, 18446744073709551615]})"})
     {
@@ -177,6 +177,64 @@ TEST(CloudMessage, RewardListItemsBeyondSixtyFourBitsAreRefused)
             EXPECT_NE(std::string(e.what()).find("an array of integers"), std::string::npos) << e.what();
         }
     }
+}
+
+// A mail from the server is checked when it is read: what a grant or the read layer would trip
+// over is refused, and rewards beyond the read layer's slots are dropped with a warning.
+TEST(CloudMessage, OutsideMailIsCheckedWhenRead)
+{
+    const std::string rewards40 = []
+    {
+        std::string types, amounts;
+        for (int i = 0; i < 40; ++i)
+        {
+            types += (i ? "," : "") + std::string("1");
+            amounts += (i ? "," : "") + std::to_string(i + 1);
+        }
+        return R"({"Index": 7, "Title": 3, "RewardIndex": [)" + types + R"(], "RewardAmount": [)" + amounts +
+               "]}";
+    }();
+    const std::string hugeTitle = R"({"Index": 7, "Title": ")" + std::string(100 * 1024, 'x') + R"("})";
+    struct Case
+    {
+        std::string document;
+        const char* refusal; // empty: read
+    };
+    const Case cases[] = {
+        {rewards40, ""},
+        {R"({"Index": 7, "RewardIndex": [1, 0], "RewardAmount": [5]})", "2 reward kinds but 1 amounts"},
+        {R"({"Index": 7, "RewardIndex": [1]})", "1 reward kinds but 0 amounts"},
+        {R"({"Index": 7, "RewardIndex": [99], "RewardAmount": [5]})", "which a mail does not pay"},
+        {R"({"Index": 7, "RewardIndex": [-1], "RewardAmount": [5]})", "which a mail does not pay"},
+        {R"({"Index": 7, "RewardIndex": [1], "RewardAmount": [-5]})", "outside 0 to"},
+        {R"({"Index": 7, "RewardIndex": [1], "RewardAmount": [9007199254740993]})", "outside 0 to"},
+        {hugeTitle, "expected an integer"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto document = engine::OrderedJson::parse(c.document);
+        if (std::string(c.refusal).empty())
+        {
+            const CloudMessage mail = CloudMessage::FromDocument(document);
+            ASSERT_EQ(mail.RewardIndex->size(), CloudMessage::kMaxRewards);
+            EXPECT_EQ(mail.RewardAmount->size(), CloudMessage::kMaxRewards);
+            EXPECT_EQ(mail.RewardAmount->back(), 8);
+            continue;
+        }
+        try
+        {
+            (void)CloudMessage::FromDocument(document);
+            ADD_FAILURE() << c.refusal;
+        }
+        catch (const std::invalid_argument& e)
+        {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+    }
+    // The stored form is checked the same way: a damaged mail is dropped, not indexed past its end.
+    CloudMessage mismatched = GiftMail();
+    mismatched.RewardAmount->push_back(5);
+    EXPECT_FALSE(CloudMessage::FromStored("1", mismatched.ParseString()).has_value());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "player/PlayerDailyQuest.h"
 
 #include "DailyWorld.h"
+#include "data/DailyQuestData.h"
 #include "data/DailyQuestTable.h"
 #include "data/loader/DataManager.h"
 #include "player/PlayerEquipment.h"
@@ -166,6 +167,7 @@ TEST_F(DailyQuests, GoldIsPaidAsItStandsAndGemsFly)
     LoadToday(10, 0);
     Quest().Initialize();
     Data().DailyQuestsDictionary().at("20") = 2;
+    Quest().UnlockBonus("20");
     const double gold = Data().Gold();
     const std::int64_t gems = Data().Gem();
     Quest().OnReceivedQuestReward(eDailyQuestType::AdCount, "20");
@@ -238,6 +240,27 @@ TEST_F(DailyQuests, TheBadgeIgnoresQuestsBehindAnAd)
     Quest().OnReceivedQuestReward(eDailyQuestType::Kill, "2");
     Quest().RefreshAttentionIconState();
     EXPECT_EQ(badge, (std::vector<bool>{true, true, false, true}));
+}
+
+// A bonus quest pays only after its ad; the unlock is kept per day, beside the table row and not on
+// it, so the next day's draw asks for the ad again.
+TEST_F(DailyQuests, ABonusQuestPaysOnlyAfterItsAdOfTheDay)
+{
+    LoadToday(0, 0);
+    Quest().Initialize();
+    Data().DailyQuestsDictionary().at("20") = 2;
+    const double gold = Data().Gold();
+    Quest().OnReceivedQuestReward(eDailyQuestType::AdCount, "20");
+    EXPECT_DOUBLE_EQ(Data().Gold(), gold);
+    EXPECT_TRUE(Quest().ThereAreOnlyAdvertisementQuests());
+    Quest().UnlockBonus("20");
+    EXPECT_FALSE(Quest().ThereAreOnlyAdvertisementQuests());
+    const auto& row = *DataManager::Get<DailyQuestTable>().Item("20");
+    EXPECT_TRUE(row.IsBonus);
+    EXPECT_FALSE(Quest().NeedsAdvertisement(row));
+    Data().SetDailyQuestRefreshedDate(Data().DailyQuestRefreshedDate() - std::chrono::days{1});
+    Quest().Redraw();
+    EXPECT_TRUE(Quest().NeedsAdvertisement(row));
 }
 
 TEST(DailyQuestsShipped, OneQuestFromEveryBlockOfTheShippedTable)

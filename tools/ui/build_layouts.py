@@ -19,6 +19,7 @@ import build_bar_layouts  # noqa: E402
 import build_results  # noqa: E402
 import character_layout  # noqa: E402
 import character_layouts  # noqa: E402
+import content_layouts  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import idle_reward_layout  # noqa: E402
@@ -40,6 +41,7 @@ SCRIPTS = [
     ("tools/ui/idle_reward_layout.py", idle_reward_layout.build, idle_reward_layout.update_texts),
     ("tools/ui/store_layout.py", store_layout.build, store_layout.update_texts),
     ("tools/ui/plunder_layout.py", plunder_layout.build, plunder_layout.update_texts),
+    ("tools/ui/content_layouts.py", content_layouts.build, content_layouts.update_texts),
 ]
 
 

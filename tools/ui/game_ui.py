@@ -89,13 +89,14 @@ TABS = [
 # Tabs that other scripts write: (child name, its writer).
 BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py",
               "ExtensionContentsRect": "plunder_layout.py", "CharacterRect": "character_layout.py",
-              "PartnerRect": "character_layout.py"}
+              "PartnerRect": "character_layout.py", "DailyQuestRect": "content_layouts.py",
+              "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
-                      "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UDailyRewardADUI"]
+                      "USeasonPassUI", "URouletteUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
 # the season pass's (on the season's character).
 CHARACTER_CHANGE = {
@@ -105,7 +106,7 @@ CHARACTER_CHANGE = {
         [text("Text", color=INK, outline=False)]),
 }
 # Layers still to come that show nothing yet.
-PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
+PLACEHOLDER_LAYERS = ["UTagUI"]
 
 
 def placeholder(name, panel_size, sounds, shaded, children=()):

@@ -38,6 +38,7 @@
 #include "ui/screens/character/CharacterScreenComponents.h"
 #include "ui/screens/character/UStatusButtonElement.h"
 #include "ui/screens/character/UStatusUI.h"
+#include "ui/screens/content/ContentComponents.h"
 #include "ui/screens/content/events/BonusRect.h"
 #include "ui/screens/content/events/UIdleRewardUI.h"
 #include "ui/screens/content/extension/ExtensionComponents.h"
@@ -171,4 +172,5 @@ void FrameworkComponents::Register()
     CharacterScreenComponents::Register();
     StoreComponents::Register();
     ExtensionComponents::Register();
+    ContentComponents::Register();
 }

@@ -91,9 +91,7 @@ void GameUI::Initialize()
             _main = dynamic_cast<UMainUI*>(screen);
         else if (row == Row::ExitUI)
             _exit = dynamic_cast<UExitUI*>(screen);
-        // The watch-ad popup of the reward box is looked up, not bound.
-        if (row != Row::DailyRewardADUI)
-            screen->Initialize();
+        screen->Initialize();
         if (row == Row::Main && _main && _mainMenu)
             _mainMenu->FollowPanel(*_main);
     }

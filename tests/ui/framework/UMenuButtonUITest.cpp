@@ -48,7 +48,7 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
     {
         const char* button;
         const char* screen;
-        // The status screen and the store slide out for these frames.
+        // The status screen, the store and the mail slide out for these frames.
         int slideFrames = 0;
         // The screens still to come close with a sound of their own; the built ones leave it to the
         // panel.
@@ -57,13 +57,13 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
     const Case cases[] = {{"Btn_Status", "StatusButtonRect", 8, false},
                           {"Btn_Character", "CharacterRect", 0, false},
                           {"Btn_Partner", "PartnerRect", 0, false},
-                          {"Btn_BattleContents", "BattleContentsRect"},
+                          {"Btn_BattleContents", "BattleContentsRect", 0, false},
                           {"Btn_ExtensionContents", "ExtensionContentsRect", 0, false},
                           {"Btn_Store", "StoreRect", 40, false},
                           {"Btn_Collection", "EncyclopediaRect"},
-                          {"Btn_Post", "PostRect"},
+                          {"Btn_Post", "PostRect", 40, false},
                           {"Btn_Option", "OptionRect"},
-                          {"Btn_Quest", "DailyQuestRect"}};
+                          {"Btn_Quest", "DailyQuestRect", 0, false}};
     for (const auto& [button, screen, slideFrames, ownCloseSound] : cases)
     {
         sounds.played.clear();
@@ -71,6 +71,10 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
         EXPECT_TRUE(Shown(screen)) << button;
         EXPECT_NE(bar->SubUI(), eSubUI::None);
+        // The store and the mailbox slide in over the side buttons, and out before they hide.
+        const std::string name = button;
+        if (name == "Btn_Store" || name == "Btn_Post")
+            Frames(40);
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
         if (slideFrames > 0)
             Frames(slideFrames);
@@ -111,11 +115,11 @@ TEST_F(UMenuButtonUITest, CharacterOverStatusSwapsScreensWithOneOpenSound)
 
 TEST_F(UMenuButtonUITest, ATapBesideAnOpenScreenClosesItOnceAndClearsTheBar)
 {
-    ASSERT_TRUE(driver.Click(Menu("Btn_Post")));
+    ASSERT_TRUE(driver.Click(Menu("Btn_Option")));
     sounds.played.clear();
     seen.clear();
     driver.Tap({270, 920}); // above the panel, on the main panel's own background
-    EXPECT_FALSE(Shown("PostRect"));
+    EXPECT_FALSE(Shown("OptionRect"));
     EXPECT_EQ(seen, (std::vector<int>{0})) << "one change event";
     EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20002})) << "the screen's close, once";
     EXPECT_EQ(bar->SubUI(), eSubUI::None);

@@ -106,6 +106,8 @@ TEST_F(UResultUI_SummonTest, SummonAgainSpendsGemsCommitsAndRestartsTheRevealWit
     Player::Data().SetGem(2000);
     Show(Commons(11));
     Seconds(1.0);
+    // Only the summon's own commit (the daily quests drew theirs when the interface was set up).
+    network.commits.clear();
     ASSERT_TRUE(driver.Click(Panel("SummonResult/ButtonLayer/Btn_SummonLarge")));
     EXPECT_EQ(Player::Data().Gem(), 500);
     EXPECT_EQ(network.commits, (std::vector<float>{1.5f}));

@@ -1,0 +1,187 @@
+#include "app/DailyChoresMove.h"
+
+#include "app/HeadlessTapper.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <utility>
+
+namespace app
+{
+
+namespace
+{
+const std::string kSafe = "UIManager/GameUI/USafeArea/";
+const std::string kQuestButton = kSafe + "UMenuButtonUI/Btn_Quest";
+const std::string kPostButton = kSafe + "UMenuButtonUI/Btn_Post";
+const std::string kQuestTab = kSafe + "UMainUI/DailyQuestRect/";
+const std::string kQuestRows = kQuestTab + "Scroll View/Viewport/Content";
+const std::string kPostTab = kSafe + "UMainUI/PostRect/";
+const std::string kBox = kSafe + "UDailyRewardUI/RewardImage";
+const std::string kBoxPlay = kSafe + "UDailyRewardADUI/Panel/Btn_Play";
+const std::string kAttendanceButton = kSafe + "UPlayerPropertyUI/ButtonsRect/Btn_Attendance";
+const std::string kAttendance = kSafe + "UAttendanceUI/";
+const std::string kBattleButton = kSafe + "UMenuButtonUI/Layout/Btn_BattleContents";
+const std::string kBattleRows = kSafe + "UMainUI/BattleContentsRect/Scroll View/Viewport/Content/";
+constexpr std::array<std::pair<eContentsType, const char*>, 4> kModes{
+    {{eContentsType::BossRush, "BossRush"},
+     {eContentsType::GoldDungeon, "GoldDungeon"},
+     {eContentsType::TownOffense, "TownOffense"},
+     {eContentsType::SBD, "SBD"}}};
+// Frames for a tap to land and its screen to react; an ad gets longer.
+constexpr int kTapFrames = 4;
+constexpr int kAdFrames = 120;
+// Seconds of game time between two rounds of chores.
+constexpr double kVisitSeconds = 180.0;
+// Taps on one visit of the quest tab: an ad that never pays must not hold the player there.
+constexpr int kMostQuestTaps = 12;
+// Frames for a close by the back key to take effect.
+constexpr int kBackKeyFrames = 10;
+} // namespace
+
+bool DailyChoresMove::Tap(HeadlessTapper& tapper, const std::string& path)
+{
+    if (!tapper.TapNow(path))
+        return false;
+    wait_ = kTapFrames;
+    return true;
+}
+
+bool DailyChoresMove::ClaimQuest(HeadlessTapper& tapper)
+{
+    if (!Player::SnapshotDataProperty().HasData())
+        return false;
+    // A row is named after today's quest it shows.
+    for (const auto& [index, progress] : Player::Data().DailyQuestsDictionary())
+    {
+        const std::string row = kQuestRows + "/DailyQuestElement" + index;
+        if (Tap(tapper, row + "/Btn_Reward"))
+        {
+            ++quests_;
+            return true;
+        }
+        if (Tap(tapper, row + "/Btn_Advertisement"))
+        {
+            wait_ = kAdFrames;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DailyChoresMove::RewardBox(HeadlessTapper& tapper)
+{
+    if (Tap(tapper, kBoxPlay))
+    {
+        ++boxes_;
+        wait_ = kAdFrames;
+        return true;
+    }
+    return Tap(tapper, kBox);
+}
+
+std::string DailyChoresMove::ModeWithKey()
+{
+    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    for (const auto& [type, row] : kModes)
+        if (owner.IsContainsContentsKey(type) == eContentsKeyState::Accept)
+            return row;
+    return {};
+}
+
+bool DailyChoresMove::Step(HeadlessTapper& tapper)
+{
+    if (wait_ > 0)
+    {
+        --wait_;
+        return true;
+    }
+    if (stage_ == Stage::Idle && RewardBox(tapper))
+        return true;
+    switch (stage_)
+    {
+    case Stage::Idle:
+        if (engine::Time::time() < nextVisit_ || !Tap(tapper, kQuestButton))
+            return false;
+        stage_ = Stage::Quests;
+        questTaps_ = 0;
+        return true;
+    case Stage::Quests:
+        if (questTaps_++ < kMostQuestTaps && ClaimQuest(tapper))
+            return true;
+        // Straight from one tab to the next, as the menu bar allows.
+        if (!Tap(tapper, kPostButton))
+            Tap(tapper, kQuestTab + "Btn_Exit");
+        stage_ = Stage::Mail;
+        return true;
+    case Stage::Mail:
+        if (HeadlessTapper::CanTap(kPostTab + "Btn_ReceiveAll") && !receivedAll_)
+        {
+            receivedAll_ = Tap(tapper, kPostTab + "Btn_ReceiveAll");
+            return true;
+        }
+        if (receivedAll_)
+            ++mailRounds_;
+        receivedAll_ = false;
+        Tap(tapper, kPostTab + "Btn_Exit");
+        stage_ = Stage::Attendance;
+        return true;
+    case Stage::Attendance:
+        if (!opened_)
+        {
+            opened_ = Tap(tapper, kAttendanceButton);
+            if (!opened_)
+                stage_ = Stage::Battle;
+            return true;
+        }
+        opened_ = false;
+        taken_ = Player::Data().AttendanceReceivedIndex();
+        // The day after the last one taken; a day not open yet only shows its tooltip.
+        if (taken_ < 7)
+            Tap(tapper, kAttendance + fmt::format("ElementsRect/Day{}/Button", taken_ + 1));
+        stage_ = Stage::AttendanceClose;
+        return true;
+    case Stage::AttendanceClose:
+        if (Player::Data().AttendanceReceivedIndex() > taken_)
+            ++attendance_;
+        // The back key closes the claim's result and the popup under it.
+        engine::Input::BackKey();
+        wait_ = kBackKeyFrames;
+        stage_ = Stage::Battle;
+        return true;
+    case Stage::Battle:
+    {
+        const std::string mode = ModeWithKey();
+        if (!mode.empty() && !opened_)
+        {
+            opened_ = Tap(tapper, kBattleButton);
+            if (opened_)
+                return true;
+        }
+        if (opened_ && Tap(tapper, kBattleRows + mode + "/Btn_Join"))
+            ++sideModes_;
+        opened_ = false;
+        stage_ = Stage::Idle;
+        nextVisit_ = engine::Time::time() + kVisitSeconds;
+        return true;
+    }
+    }
+    return false;
+}
+
+std::string DailyChoresMove::Summary() const
+{
+    if (quests_ == 0 && mailRounds_ == 0 && boxes_ == 0 && attendance_ == 0 && sideModes_ == 0)
+        return {};
+    return fmt::format(
+        "daily quests claimed {}, mailbox emptied {} times, reward boxes {}, attendance days {}, "
+        "side modes entered {}",
+        quests_, mailRounds_, boxes_, attendance_, sideModes_);
+}
+
+} // namespace app
