@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/CharacterChangeMove.h"
+#include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/StoreSummonMove.h"
 #include "engine/Time.h"
@@ -13,6 +14,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     HeadlessPlayer player;
     player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
+    player.Add(std::make_unique<EquipmentMove>());
     player.Add(std::make_unique<StoreSummonMove>());
     return player;
 }

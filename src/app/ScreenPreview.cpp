@@ -20,7 +20,8 @@ namespace
 
 constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Character";
 constexpr const char* kChangeCharacter =
-    "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_ChangeCharacter";
+    "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/InformationRect/ProfileRect/Btn_ChangeCharacter";
+constexpr const char* kInformation = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/InformationRect/";
 constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Btn_Story";
 // Frames for a close by the back key to take effect before the next.
 constexpr int kBackKeyFrames = 10;
@@ -33,6 +34,10 @@ const std::map<std::string, std::vector<std::string>>& Screens()
     static const std::map<std::string, std::vector<std::string>> screens = {
         {"character-select", {kCharacterTab, kChangeCharacter}},
         {"character-story", {kCharacterTab, kChangeCharacter, kStory}},
+        {"character-info", {kCharacterTab}},
+        {"character-weapon", {kCharacterTab, std::string(kInformation) + "ProfileRect/Btn_Weapon"}},
+        {"character-detail", {kCharacterTab, std::string(kInformation) + "Btn_Status"}},
+        {"tag", {"UIManager/GameUI/USafeArea/UTagUI/ProfileRect"}},
         {"idle-reward", {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward"}},
         {"idle-bonus",
          {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward",

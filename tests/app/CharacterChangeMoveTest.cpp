@@ -31,7 +31,11 @@ protected:
         }
         return frames;
     }
-    bool ChangeButtonShown() { return driver.IsVisible(Safe("UMainUI/CharacterRect/Btn_ChangeCharacter")); }
+    bool ChangeButtonShown()
+    {
+        return driver.IsVisible(
+            Safe("UMainUI/CharacterRect/InformationRect/ProfileRect/Btn_ChangeCharacter"));
+    }
 
     static constexpr int kFrameLimit = 3000;
     app::HeadlessTapper tapper{{}};

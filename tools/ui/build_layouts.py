@@ -17,6 +17,7 @@ sys.path.insert(0, str(HERE.parent / "content"))
 import boot_templates  # noqa: E402
 import build_bar_layouts  # noqa: E402
 import build_results  # noqa: E402
+import character_info_layout  # noqa: E402
 import character_layouts  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
@@ -34,6 +35,7 @@ SCRIPTS = [
     ("tools/content/boot_templates.py", boot_templates.build, None),
     ("tools/ui/idle_reward_layout.py", idle_reward_layout.build, idle_reward_layout.update_texts),
     ("tools/ui/store_layout.py", store_layout.build, store_layout.update_texts),
+    ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
 ]
 
 

@@ -34,6 +34,7 @@ SCREENS = [
     ("UPlayerPropertyUI", "UI/Hud/PlayerProperty"),  # build_bar_layouts.py
     ("UMenuButtonUI", "UI/Hud/MenuBar"),  # build_bar_layouts.py
     ("UQuickSlotUI", "UI/Hud/QuickSlot"),  # build_bar_layouts.py
+    ("UTagUI", "UI/Hud/Tag"),  # character_info_layout.py
     ("UMainUI", "UI/Screens/MainUI"),
     ("UStageUI", "UI/Hud/Stage"),  # hud_layouts.py
     ("UBattleCutsceneUI", "UI/Hud/BattleCutscene"),  # hud_layouts.py
@@ -63,7 +64,6 @@ SCREENS = [
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
     ("URouletteUI", "UI/Screens/Roulette"),
     ("UAttendanceUI", "UI/Screens/Attendance"),
-    ("UTagUI", "UI/Hud/Tag"),
     ("UExitUI", "UI/Popups/Exit"),
     ("UCoinEffectUI", "UI/Hud/CoinEffect"),  # hud_layouts.py
     ("URequestReviewUI", "UI/Popups/RequestReview"),  # hud_layouts.py
@@ -92,20 +92,17 @@ PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
                       "USeasonPassUI", "URouletteUI", "UAttendanceUI", "UDailyRewardADUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
-# the character tab's (on the main character) and the season pass's (on the season's character).
+# the season pass's (on the season's character).
 CHARACTER_CHANGE = {
-    "CharacterRect": node("Btn_ChangeCharacter", at([0.5, 0.5], [0, -300], [900, 260]), [
-        image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-        {"type": "CharacterChangeButton", "fields": {"localizingKey": 1138}}], [text("Text", color=INK, outline=False)]),
     "USeasonPassUI": node("Btn_Character", at([0.5, 0.5], [0, -450], [900, 260]), [
         image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
         {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],
         [text("Text", color=INK, outline=False)]),
 }
 # Tabs that other scripts write.
-BUILT_TABS = {"StoreRect"}  # store_layout.py
+BUILT_TABS = {"StoreRect", "CharacterRect"}  # store_layout.py, character_info_layout.py
 # Layers still to come that show nothing yet.
-PLACEHOLDER_LAYERS = ["UDailyRewardUI", "UTagUI"]
+PLACEHOLDER_LAYERS = ["UDailyRewardUI"]
 
 
 def placeholder(name, panel_size, sounds, shaded, children=()):

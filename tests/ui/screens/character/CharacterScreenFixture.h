@@ -58,7 +58,8 @@ protected:
     // The character tab from the menu bar, then its change button.
     void OpenSelect()
     {
-        const std::string change = Safe("UMainUI/CharacterRect/Btn_ChangeCharacter");
+        const std::string change =
+            Safe("UMainUI/CharacterRect/InformationRect/ProfileRect/Btn_ChangeCharacter");
         if (!driver.IsVisible(change))
         {
             ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
