@@ -67,7 +67,7 @@ def passive_button(i):
     ], [
         node("Image_Lock", stretch(), [image(color=shade(0.6))], [
             node("Img_Lock", at([0.5, 0.5], [0, 0], [28, 28]), [image("Sprite/UI/Lock")]),
-            text("Text_UnlockLevel", at([0.5, 0], [0, -4], [100, 34], [0.5, 1]), "", 15, MUTED),
+            text("Text_UnlockLevel", at([0.5, 0], [0, -3], [78, 40], [0.5, 1]), "", 13, MUTED),
         ]),
     ])
 
@@ -84,8 +84,7 @@ def grade_cell(name, r, with_exp=True):
                  text("Text_Exp", at([0.5, 0], [0, 4], [220, 34], [0.5, 0]), "", 28, WHITE, wrap=False)]
     kids += [node("EquipRect", at([0, 1], [6, -6], [130, 52], [0, 1]), [image("Sprite/UI/Panel_Lit", sliced=True)],
                   [text("Text", stretch(), "", 30, INK, outline=False, wrap=False)], active=False),
-             node("Img_Lock", stretch(), [image(color=shade(0.6))],
-                  [node("Icon", at([0.5, 0.5], [0, 0], [90, 90]), [image("Sprite/UI/Lock")])])]
+             node("Img_Lock", at([0.5, 0.5], [0, 10], [100, 100]), [image("Sprite/UI/Lock")])]
     return node(name, r, [image(FRAMES[0], sliced=True, raycast=True), {"type": "Button"},
                           {"type": "GradeButton", "fields": {"gradeImageArray": FRAMES}}], kids)
 
@@ -100,12 +99,12 @@ def brief_panel():
         box("Img_Skill", TOP_LEFT, (10, -42), (44, 44), pivot=(0, 1),
             components=[image("Sprite/UI/Panel_Dark", sliced=True, raycast=True), {"type": "Button"}], children=[
             node("Image", stretch((0, 0), (-6, -6)), [image()]),
-            node("textObj", at([0, 0.5], [50, 0], [300, 34], [0, 0.5]), [], [
-                text("Text_Lock", stretch(), "", 18, MUTED, align="Left")]),
+            node("textObj", at([0, 0.5], [200, 0], [146, 34], [0, 0.5]), [], [
+                text("Text_Lock", stretch(), "", 18, GOLD, align="Right", wrap=False)]),
         ]),
-        box_text("Text_SkillName", TOP_LEFT, (64, -46), (330, 34), pivot=(0, 1), font=22, color=TEXT, align="Left",
+        box_text("Text_SkillName", TOP_LEFT, (64, -46), (190, 34), pivot=(0, 1), font=22, color=TEXT, align="Left",
                  wrap=False),
-        box_text("Text_SkillExplanation", ([0, 0], [1, 0]), (5, 4), (-10, 0), pivot=(0.5, 0), font=20, color=MUTED,
+        box_text("Text_SkillExplanation", ([0, 0], [1, 1]), (0, -45), (-10, -90), font=20, color=MUTED,
                  align="TopLeft"),
         node("Block", stretch(), [image(color=shade(0.35))], active=False),
     ])
@@ -125,7 +124,7 @@ def brief_panel():
                                                    "childForceExpandHeight": False, "childAlignment": "UpperCenter"}},
     ], children=[unique, melee, passive])
     content["transform"] = {"scale": [PANEL_SCALE, PANEL_SCALE, 1]}
-    return box("BrieflyInfoRect", TOP_LEFT, (60, -1020), (1800, 2060), pivot=(0, 1),
+    return box("BrieflyInfoRect", TOP_LEFT, (60, -1180), (1800, 2060), pivot=(0, 1),
                components=[image("Sprite/UI/Panel_Dark", sliced=True), {"type": "BrieflyInfoRect"}], children=[
         box("Scroll View", ([0, 0], [1, 1]), (0, 0), (-40, -40),
             components=[{"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
@@ -148,7 +147,7 @@ def detail_line(name, i):
 
 
 def detail_panel():
-    return box("DetailInfoRect", TOP_LEFT, (60, -1020), (1800, 2060), pivot=(0, 1),
+    return box("DetailInfoRect", TOP_LEFT, (60, -1180), (1800, 2060), pivot=(0, 1),
                components=[image("Sprite/UI/Panel_Dark", sliced=True), {"type": "DetailInfoRect"}], children=[
         box("List", ([0, 1], [1, 1]), (0, -20), (-100, 2000), pivot=(0.5, 1), components=[
             {"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childControlWidth": False,
@@ -161,7 +160,7 @@ def detail_panel():
 
 
 def equipment_button(name, x):
-    cell = grade_cell(name, at([0, 1], [x, -120], [230, 230], [0, 1]), with_exp=False)
+    cell = grade_cell(name, at([0, 1], [x, -110], [230, 230], [0, 1]), with_exp=False)
     return cell
 
 
@@ -171,16 +170,16 @@ def information():
         box_text("Text_Subject", TOP, (0, -50), (1200, 150), pivot=(0.5, 1), font=TITLE, color=GOLD, wrap=False),
         node("Btn_Exit", at([1, 1], [-40, -40], [180, 180], [1, 1]),
              [image("Sprite/UI/Close", raycast=True), {"type": "Button"}]),
-        box("ProfileRect", TOP_LEFT, (60, -230), (1800, 580), pivot=(0, 1),
+        box("ProfileRect", TOP_LEFT, (60, -220), (1800, 470), pivot=(0, 1),
             components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
-            box("Img_ProfileBG", TOP_LEFT, (30, -30), (300, 300), pivot=(0, 1),
+            box("Img_ProfileBG", TOP_LEFT, (30, -30), (260, 260), pivot=(0, 1),
                 components=[image("Sprite/UI/Panel_Lit", sliced=True)],
                 children=[node("Img_Profile", stretch((0, 0), (-30, -30)), [image()])]),
-            box_text("Text_Name", TOP_LEFT, (370, -30), (840, 120), pivot=(0, 1), font=LARGE, color=TEXT, align="Left",
+            box_text("Text_Name", TOP_LEFT, (330, -20), (880, 120), pivot=(0, 1), font=LARGE, color=TEXT, align="Left",
                      wrap=False),
-            box_text("Text_Level", TOP_LEFT, (370, -160), (600, 100), pivot=(0, 1), font=BODY, color=GOLD,
+            box_text("Text_Level", TOP_LEFT, (330, -140), (600, 90), pivot=(0, 1), font=BODY, color=GOLD,
                      align="Left", wrap=False),
-            box("FillImageRect", TOP_LEFT, (370, -280), (840, 80), pivot=(0, 1), children=[
+            box("FillImageRect", TOP_LEFT, (330, -240), (880, 70), pivot=(0, 1), children=[
                 box("BG", components=[image("Sprite/UI/Bar_Background", sliced=True)], children=[
                     node("fillImg", stretch(), [bar_fill(amount=0.0)]),
                     text("filltext", stretch(), "", 56, WHITE, wrap=False),
@@ -189,14 +188,14 @@ def information():
             box_text("Text_Equipment", TOP_LEFT, (1250, -20), (520, 90), pivot=(0, 1), font=SMALL, color=MUTED,
                      wrap=False),
             equipment_button("Btn_Weapon", 1260), equipment_button("Btn_Armor", 1520),
-            node("Btn_ChangeCharacter", at([0, 1], [370, -410], [840, 130], [0, 1]), [
+            node("Btn_ChangeCharacter", at([0, 1], [30, -320], [1180, 120], [0, 1]), [
                 image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
                 {"type": "CharacterChangeButton", "fields": {"localizingKey": 1138}}],
                 [text("Text", stretch(), "", SMALL, INK, outline=False, wrap=False)]),
         ]),
-        switch_button("Btn_Skill", at([0, 1], [60, -850], [890, 140], [0, 1]), on="Sprite/UI/Tab_Selected",
+        switch_button("Btn_Skill", at([0, 1], [60, -1020], [890, 140], [0, 1]), on="Sprite/UI/Tab_Selected",
                       off="Sprite/UI/Tab_Normal", caption="", font=SMALL),
-        switch_button("Btn_Status", at([0, 1], [970, -850], [890, 140], [0, 1]), on="Sprite/UI/Tab_Selected",
+        switch_button("Btn_Status", at([0, 1], [970, -1020], [890, 140], [0, 1]), on="Sprite/UI/Tab_Selected",
                       off="Sprite/UI/Tab_Normal", caption="", font=SMALL),
         brief_panel(),
         detail_panel(),
@@ -221,31 +220,31 @@ def information():
     ], active=True)
 
 
-def effect_box(name, y, font, color):
-    return box(name, TOP_LEFT, (560, y), (1160, 90), pivot=(0, 1), components=[image("Sprite/UI/Panel", sliced=True)],
+def effect_box(name, y, font, color, x):
+    return box(name, TOP_LEFT, (x, y), (590, 80), pivot=(0, 1), components=[image("Sprite/UI/Panel", sliced=True)],
                children=[text("Text", stretch((0, 0), (-40, 0)), "", font, color, align="Left", wrap=False)])
 
 
 def equipment_screen(component):
     """The weapon or armor screen over the whole tab: the focused item's panel, its actions, the grid."""
-    focus = box("FocusInfoRect", TOP_LEFT, (60, -230), (1800, 700), pivot=(0, 1),
+    focus = box("FocusInfoRect", TOP_LEFT, (60, -220), (1800, 480), pivot=(0, 1),
                 components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
-        grade_cell("Btn_Grade", at([0, 1], [40, -40], [460, 460], [0, 1]), with_exp=False),
-        box_text("Text_Grade", TOP_LEFT, (560, -30), (500, 90), pivot=(0, 1), font=SMALL, color=GOLD, align="Left",
+        grade_cell("Btn_Grade", at([0, 1], [30, -30], [300, 300], [0, 1]), with_exp=False),
+        box_text("Text_Grade", TOP_LEFT, (380, -20), (600, 80), pivot=(0, 1), font=SMALL, color=GOLD, align="Left",
                  wrap=False),
-        box_text("Text_Level", TOP_LEFT, (1400, -30), (330, 90), pivot=(0, 1), font=SMALL, color=TEXT, align="Right",
+        box_text("Text_Level", TOP_LEFT, (1400, -20), (360, 80), pivot=(0, 1), font=SMALL, color=TEXT, align="Right",
                  wrap=False),
-        box_text("Text_Name", TOP_LEFT, (560, -120), (1170, 110), pivot=(0, 1), font=LARGE, color=TEXT, align="Left",
+        box_text("Text_Name", TOP_LEFT, (380, -100), (1380, 100), pivot=(0, 1), font=LARGE, color=TEXT, align="Left",
                  wrap=False),
-        effect_box("OwnBG1", -250, CAPTION, GOLD), effect_box("OwnBG2", -340, SMALL, TEXT),
-        effect_box("EquipBG1", -440, CAPTION, GOLD), effect_box("EquipBG2", -530, SMALL, TEXT),
-        box("Img_ExpBG", TOP_LEFT, (40, -530), (460, 80), pivot=(0, 1),
+        effect_box("OwnBG1", -210, CAPTION, GOLD, 560), effect_box("OwnBG2", -290, SMALL, TEXT, 560),
+        effect_box("EquipBG1", -210, CAPTION, GOLD, 1170), effect_box("EquipBG2", -290, SMALL, TEXT, 1170),
+        box("Img_ExpBG", TOP_LEFT, (30, -350), (300, 70), pivot=(0, 1),
             components=[image("Sprite/UI/Bar_Background", sliced=True)], children=[
             node("Img_FillAmount", stretch(), [bar_fill(amount=0.0)]),
         ]),
-        box_text("Text_Exp", TOP_LEFT, (40, -530), (460, 80), pivot=(0, 1), font=48, color=WHITE, wrap=False),
+        box_text("Text_Exp", TOP_LEFT, (30, -350), (300, 70), pivot=(0, 1), font=44, color=WHITE, wrap=False),
     ])
-    actions_y = -960
+    actions_y = -1020
     return node(component[1], stretch(), [image("Sprite/UI/Panel", sliced=True, raycast=True),
                                           {"type": component[0], "fields": {"autoSprites": [
                                               "Sprite/UI/Button_Normal", "Sprite/UI/Button_Pressed"]}}], [
@@ -260,7 +259,7 @@ def equipment_screen(component):
         switch_button("Btn_UpgradeAll", at([0, 1], [1300, actions_y], [560, 170], [0, 1]), caption="", font=SMALL,
                       children=[node("Img_Attention", at([1, 1], [-10, -10], [60, 60], [1, 1]),
                                      [image("Sprite/UI/RedDot")], active=False)]),
-        box("InventoryRect", ([0, 0], [1, 1]), (0, -620), (-120, -1240 - 60),
+        box("InventoryRect", ([0, 0], [1, 1]), (0, -660), (-120, -1320),
             components=[image("Sprite/UI/Panel_Dark", sliced=True),
                         {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
                                                           "horizontal": False}}], children=[
