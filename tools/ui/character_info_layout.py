@@ -279,7 +279,7 @@ def equipment_screen(component):
 def tag_profile(name, r, children=()):
     """A character in the tag panel: portrait with the cooldown shade over it, grade badge, level, lock."""
     return node(name, r, [image("Sprite/UI/Panel_Dark", sliced=True, raycast=True), {"type": "Button"},
-                          {"type": "TagProfileButton"}], [
+                          {"type": "TagProfileButton", "fields": {"levelTextColor": TEXT}}], [
         box("Img_ProfileBG", STRETCH_ALL, (0, 20), (-30, -70), components=[image("Sprite/UI/Panel_Lit", sliced=True)],
             children=[node("Img_Profile", stretch((0, 0), (-16, -16)), [image()]),
                       node("Mask", stretch((0, 0), (-16, -16)),
