@@ -133,8 +133,10 @@ bool EquipmentMove::Work(HeadlessTapper& tapper)
         best != 0 && best != Equipped(_kind) &&
         HeadlessTapper::CanTap(ScreenPath(_kind, UEquipmentUI::kAutoPath)))
     {
+        if (!tapper.TapNow(ScreenPath(_kind, UEquipmentUI::kAutoPath)))
+            return false;
         ++_equips;
-        return tapper.TapNow(ScreenPath(_kind, UEquipmentUI::kAutoPath));
+        return true;
     }
     if (Wanted(_kind))
         return tapper.TapNow(ScreenPath(_kind, UEquipmentUI::kUpgradeAllPath));

@@ -19,18 +19,7 @@ protected:
         Player::Data().SetMainCharacter(1);
     }
 
-    // The move's turns as the headless player gives them, one a frame, until it gives its turn up.
-    int Play()
-    {
-        int frames = 0;
-        for (bool busy = true; busy && frames < kFrameLimit; ++frames)
-        {
-            tapper.Step();
-            busy = move.Step(tapper);
-            Frames(1);
-        }
-        return frames;
-    }
+    int Play() { return PlayMove(tapper, move, kFrameLimit); }
     bool ChangeButtonShown()
     {
         return driver.IsVisible(

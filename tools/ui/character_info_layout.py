@@ -292,14 +292,14 @@ def tag_profile(name, r, children=()):
 
 
 def tag_panel():
-    """The battle's tag panel at the left edge, below the stage panel and clear of the hero: the hero's button, and below it the list sliding open."""
+    """The battle's tag panel at the left edge, beside the stage panel and clear of the hero: the hero's button, and below it the list sliding open."""
     return node("UTagUI", stretch(), [{"type": "UTagUI"}], [
-        tag_profile("ProfileRect", at([0, 1], [30, -1160], [240, 260], [0, 1]), [
-            node("Btn_ViewSlot", at([0.5, 0], [0, -50], [120, 60], [0.5, 0.5]),
+        tag_profile("ProfileRect", at([0, 1], [30, -760], [240, 260], [0, 1]), [
+            node("Btn_ViewSlot", at([1, 1], [-4, -4], [70, 60], [1, 1]),
                  [image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}],
                  [text("Text", stretch(), "▼", 36, INK, outline=False, wrap=False)]),
         ]),
-        box("SelectLayer", TOP_LEFT, (30, -1440), (240, 0), pivot=(0, 1), children=[
+        box("SelectLayer", TOP_LEFT, (30, -1030), (240, 0), pivot=(0, 1), children=[
             box("ScrollLayer", STRETCH_ALL, (0, 0), (0, 0), components=[image("Sprite/UI/Panel_Dark", sliced=True)],
                 children=[
                 box("Period_img", ([0, 1], [1, 1]), (0, -10), (-20, 70), pivot=(0.5, 1),

@@ -24,15 +24,7 @@ protected:
     {
         Own(1, 10);
         Player::Data().SetMainCharacter(1);
-        Player::Data().EquipmentLevelDictionary().clear();
-        Player::Data().EquipmentExpDictionary().clear();
-        Player::Data().SetEquipWeapon(0);
-        Player::Data().SetEquipArmor(0);
-    }
-    static void OwnItem(std::int64_t index, std::int64_t level, std::int64_t copies = 0)
-    {
-        Player::Data().EquipmentLevelDictionary().insert_or_assign(ClientConst::LongToString(index), level);
-        Player::Data().EquipmentExpDictionary().insert_or_assign(ClientConst::LongToString(index), copies);
+        ClearEquipment();
     }
     static std::string Tab(std::string_view path)
     {
