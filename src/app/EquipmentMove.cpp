@@ -22,6 +22,7 @@ namespace
 {
 constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Character";
 constexpr const char* kTab = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/InformationRect/";
+constexpr const char* kInformationTab = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_Information";
 constexpr const char* kResultExit = "UIManager/GameUI/USafeArea/UResultUI/UpgradeResult/Btn_Exit";
 constexpr int kPatienceFrames = 180;
 
@@ -127,6 +128,8 @@ bool EquipmentMove::Work(HeadlessTapper& tapper)
         const std::string button = TabPath(_kind == 1 ? "ProfileRect/Btn_Weapon" : "ProfileRect/Btn_Armor");
         if (HeadlessTapper::CanTap(button))
             return tapper.TapNow(button);
+        if (HeadlessTapper::CanTap(kInformationTab))
+            return tapper.TapNow(kInformationTab); // the panel is open on another tab
         return tapper.TapNow(kCharacterTab);
     }
     if (const std::int64_t best = screen.AutoEquipIndex();

@@ -31,6 +31,7 @@ HeadlessGame::HeadlessGame(bool print)
     else
         engine::Log::Warning("text measured roughly: {}", fontError);
     engine::Input::SetScreenSize(kHeadlessWidth, kHeadlessHeight);
+    battle_.SetStageScreen(&stageScreen_);
 }
 
 HeadlessGame::~HeadlessGame()

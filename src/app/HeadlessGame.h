@@ -9,6 +9,7 @@
 #include "app/UiStart.h"
 #include "engine/Engine.h"
 #include "engine/sdl/SdlFontChain.h"
+#include "ui/hud/HudLink.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,8 @@ private:
     OnlineSession online_;
     EngagementSession engagement_;
     bool print_;
+    // The stage panels show as in the window (the loop stage's boss challenge is tapped there).
+    HudLink stageScreen_;
     BattleRun battle_;
     UiStart ui_;
     std::unique_ptr<TitleServices> services_;

@@ -3,6 +3,9 @@
 #include "app/CharacterChangeMove.h"
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
+#include "app/PlunderMove.h"
+#include "app/SkillPartnerRelicMove.h"
+#include "app/StatusUpgradeMove.h"
 #include "app/StoreSummonMove.h"
 #include "engine/Time.h"
 
@@ -16,6 +19,9 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<CharacterChangeMove>());
     player.Add(std::make_unique<EquipmentMove>());
     player.Add(std::make_unique<StoreSummonMove>());
+    player.Add(std::make_unique<StatusUpgradeMove>());
+    player.Add(std::make_unique<PlunderMove>());
+    player.Add(std::make_unique<SkillPartnerRelicMove>());
     return player;
 }
 

@@ -20,8 +20,9 @@ namespace
 {
 // Frames between taps, so a screen that opens on a tap has drawn once before the next.
 constexpr int kFramesBetweenTaps = 3;
+} // namespace
 
-engine::Vector2 CenterOf(engine::GameObject& object)
+engine::Vector2 HeadlessTapper::CenterOf(const engine::GameObject& object)
 {
     auto* rt = dynamic_cast<engine::RectTransform*>(&object.transform());
     if (!rt)
@@ -31,7 +32,6 @@ engine::Vector2 CenterOf(engine::GameObject& object)
     const engine::Vector2 b = engine::ui::RectTransformUtility::WorldToScreenPoint(*rt, corners[2]);
     return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
 }
-} // namespace
 
 HeadlessTapper::HeadlessTapper(std::vector<std::string> paths) : paths_(std::move(paths)) {}
 
@@ -78,14 +78,14 @@ bool HeadlessTapper::CanTap(std::string_view path)
     if (!object || !object->activeInHierarchy())
         return false;
     using engine::ui::EventSystem;
-    engine::GameObject* target = EventSystem::FindHandler(object, engine::ui::PointerEventType::Click);
+    engine::GameObject* target = EventSystem::FindTapHandler(object);
     if (!target)
         return false;
     if (auto* s = target->GetComponent<engine::ui::Selectable>(); s && !s->IsInteractable())
         return false;
     const engine::ui::Canvas* canvas = nullptr;
     engine::ui::Graphic* hit = EventSystem::Raycast(CenterOf(*object), &canvas);
-    return hit && EventSystem::FindHandler(&hit->gameObject(), engine::ui::PointerEventType::Click) == target;
+    return hit && EventSystem::FindTapHandler(&hit->gameObject()) == target;
 }
 
 bool HeadlessTapper::TapNow(std::string_view path)

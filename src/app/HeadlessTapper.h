@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Vector2.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,10 @@ public:
     static bool CanTap(std::string_view path);
     // Pressing there now would reach it: the pointer goes down this frame and up the next.
     bool TapNow(std::string_view path);
+    // A tap is under way (the pointer is down until the next Step).
+    bool Busy() const { return down_; }
+    // The centre of a laid-out object on the screen.
+    static engine::Vector2 CenterOf(const engine::GameObject& object);
 
 private:
     static engine::GameObject* Find(std::string_view path);

@@ -157,8 +157,16 @@ std::string OnlineSession::RemoteString(const std::string& key) const
 
 std::string OnlineSession::Describe(const SnapshotData& data)
 {
-    return fmt::format("stage {} with {:.0f} gold and {} gems (saved {})", data.CurrentStageIndex(),
-                       data.Gold(), data.Gem(), SnapshotDocument::DateText(data.CommitDate()));
+    std::int64_t purchases = 0;
+    for (const auto& [product, count] : data.PurchasingState())
+        purchases += count;
+    double piled = 0.0;
+    for (const auto& [building, pile] : data.PlunderBuildingAccumulatedAssets())
+        piled += pile;
+    return fmt::format("stage {} (plunder {:.0f} bronze, {:.0f} piled) with {:.0f} gold, {} gems and {} "
+                       "purchases (saved {})",
+                       data.CurrentStageIndex(), data.TreasureBronze(), piled, data.Gold(), data.Gem(),
+                       purchases, SnapshotDocument::DateText(data.CommitDate()));
 }
 
 void OnlineSession::DescribeStart(bool resumed)

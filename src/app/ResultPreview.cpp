@@ -4,10 +4,12 @@
 #include "battle/stages/StageManager.h"
 #include "battle/stages/StageResultLink.h"
 #include "player/Player.h"
+#include "player/PlayerPlunder.h"
 #include "player/PlayerPurchasing.h"
 #include "player/PlayerSkill.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/UIManager.h"
 #include "ui/results/ResultOverlayLink.h"
 #include "ui/results/UResultUI.h"
 
@@ -26,11 +28,13 @@ constexpr std::int64_t kSummonShownFrames = 900;
 constexpr std::int64_t kLatestFrame = 600;
 constexpr double kPreviewGold = 1'000'000'000.0;
 constexpr const char* kPreviewProduct = "gems_01";
+constexpr double kPreviewPile = 1'000'000.0;
 } // namespace
 
 const std::vector<std::string>& ResultPreview::Names()
 {
-    static const std::vector<std::string> names{"summon", "victory", "defeat", "dungeon", "sbd", "purchase"};
+    static const std::vector<std::string> names{"summon", "victory",  "defeat", "dungeon",
+                                                "sbd",    "purchase", "plunder"};
     return names;
 }
 
@@ -68,6 +72,17 @@ bool ResultPreview::Produce(const std::string& name)
         for (const SummonResultStruct& s : drawn)
             items.emplace_back(s.Type, s.Index, 1);
         result->ViewSBDResult(items, 4200.0, 1.25e9);
+    }
+    else if (name == "plunder")
+    {
+        // The first building's pile, collected as its row collects it: out of the building first,
+        // then granted with its panel, which stays up.
+        PlayerPlunder& plunder = owner.Plunder();
+        plunder.StoreAccumulatedIncome(1, kPreviewPile, 0, 0.0f);
+        plunder.ClearAccumulatedIncome(1);
+        UIManager::Instance().StartCoroutine(
+            plunder.OnIncomeTakenPlace(eAssetType::TreasureBronze, kPreviewPile, 0, true, {}),
+            "plunder preview");
     }
     else if (name == "purchase")
         // The first gem pack from the store, paid as the run's payment outcome says.

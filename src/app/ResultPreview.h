@@ -8,8 +8,9 @@ namespace app
 {
 
 // `--result NAME`: a run that produces one result the way the game does (a 35-item skill summon,
-// a victory, a defeat, a won gold dungeon, a damage-dummy run, a store purchase) a few seconds
-// before it ends, so a screenshot shows its panel and a headless run shows its effect on the save.
+// a victory, a defeat, a won gold dungeon, a damage-dummy run, a store purchase, a plunder
+// collection) a few seconds before it ends, so a screenshot shows its panel and a headless run
+// shows its effect on the save.
 class ResultPreview
 {
 public:

@@ -12,6 +12,7 @@
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace app
@@ -30,13 +31,22 @@ constexpr std::int64_t kTagPanelGuideBit = 1 << 7;
 constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Btn_Story";
 // Frames for a close by the back key to take effect before the next.
 constexpr int kBackKeyFrames = 10;
+constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
+constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
+
+std::string Panel(const char* path)
+{
+    return std::string(kPanel) + path;
+}
 
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
     static const std::string menu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
     static const std::string store = "UIManager/GameUI/USafeArea/UMainUI/StoreRect/";
+    static const std::string hub = "UIManager/GameUI/USafeArea/UMainUI/ExtensionContentsRect/";
     static const std::map<std::string, std::vector<std::string>> screens = {
+        {"status", {menu + "Btn_Status"}},
         {"character-select", {kCharacterTab, kChangeCharacter}},
         {"character-story", {kCharacterTab, kChangeCharacter, kStory}},
         {"character-info", {kCharacterTab}},
@@ -57,6 +67,36 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"store-payment",
          {menu + "Btn_Store", store + "Tabs/Btn_Currency",
           store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
+        {"plunder", {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen"}},
+        {"plunder-detail",
+         {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
+          hub + "PlunderRect/ElementsItemsRect/Building1/BGButton"}},
+        {"plunder-levels",
+         {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
+          hub + "PlunderRect/EXPRect/InfoButton"}},
+        {"skills", {kCharacterTab, Panel("CharacterRect/Btn_Skill")}},
+        {"skills-change",
+         {kCharacterTab, Panel("CharacterRect/Btn_Skill"),
+          Panel("CharacterRect/SkillRect/InventoryRect/Viewport/Content/Btn_Grade1"),
+          Panel("CharacterRect/SkillRect/DetailRect/Btn_Equip")}},
+        {"partners", {menu + "Btn_Partner"}},
+        {"partners-change",
+         {menu + "Btn_Partner", Panel("PartnerRect/InventoryRect/Viewport/Content/Btn_Grade1"),
+          Panel("PartnerRect/DetailRect/Btn_Equip")}},
+        {"relics", {kCharacterTab, Panel("CharacterRect/Btn_Relic")}},
+        {"relic-draw",
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
+          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics")}},
+        {"relic-detail",
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
+          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics"),
+          std::string(kResults) + "RelicResult/Btn_Exit",
+          Panel("CharacterRect/RelicRect/ElementsItemsRect/Relic_1/BGButton")}},
+        {"relic-guide",
+         {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
+          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_Guide"),
+          Panel("CharacterRect/RelicRect/GuideRect/InfoRect/Scroll "
+                "View/Viewport/Content/Section_1/TitleImage")}},
     };
     return screens;
 }
@@ -92,6 +132,17 @@ void PlayThroughTheTutorialTo(const std::string& tap)
     }
 }
 
+// What a screen's preview needs that a new player lacks, given before its first tap, as a player
+// who has played a while would have it.
+const std::map<std::string, std::function<void()>>& Stock()
+{
+    static const std::map<std::string, std::function<void()>> stock = {
+        {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
+        {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
+    };
+    return stock;
+}
+
 } // namespace
 
 std::vector<std::string> ScreenPreview::Names()
@@ -106,10 +157,17 @@ ScreenPreview::ScreenPreview(const std::string& name)
 {
     if (const auto it = Screens().find(name); it != Screens().end())
         taps_ = it->second;
+    if (const auto it = Stock().find(name); it != Stock().end())
+        stock_ = it->second;
 }
 
 void ScreenPreview::Step()
 {
+    if (stock_)
+    {
+        stock_();
+        stock_ = nullptr;
+    }
     const int before = tapper_.Taps();
     tapper_.Step();
     if (backWait_ > 0)
@@ -126,9 +184,10 @@ void ScreenPreview::Step()
         if (!HeadlessTapper::CanTap(taps_[next_]))
             PlayThroughTheTutorialTo(taps_[next_]);
         // The preview's player has had the tag panel's guide, which shows the panel as a stage does.
-        UBaseSubUI* tag = taps_[next_] == kTagPanel && UIManager::HasInstance() && UIManager::Instance().GameUIRoot()
-                              ? UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::TagUI)
-                              : nullptr;
+        UBaseSubUI* tag =
+            taps_[next_] == kTagPanel && UIManager::HasInstance() && UIManager::Instance().GameUIRoot()
+                ? UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::TagUI)
+                : nullptr;
         if (tag && !tag->IsActive())
         {
             Player::Data().SetGuideBitMask(Player::Data().GuideBitMask() | kTagPanelGuideBit);

@@ -3,6 +3,7 @@
 #include "app/HeadlessTapper.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
 private:
     std::vector<std::string> taps_;
+    // Given before the first tap, then dropped.
+    std::function<void()> stock_;
     std::size_t next_ = 0;
     int backWait_ = 0;
     int settle_ = 0;

@@ -96,15 +96,10 @@ std::optional<PlunderIncomeSettlement> PlayerPlunder::SettleAccumulatedIncome(st
             "plunder building {}: last-received date \"{}\" cannot be read; no cycles counted", building,
             date == data.PlunderBuildingLastReceivedDate().end() ? "" : date->second);
 
-    if (seconds < 0)
-    {
-        // The clock is behind the saved date: nothing is counted, and keeping the date keeps the
-        // same hours from being paid twice once the clock is right again.
-        settled.IsStorageFull = settled.Assets >= GetMaxStorage(building);
-        return settled;
-    }
-
-    if (CharacterAt(building) != 0)
+    // A date after now (a clock put right after it ran ahead) counts no cycles and takes nothing
+    // from the piles; the date starts again from now, so the building does not stand idle until
+    // the clock catches up with it.
+    if (seconds > 0 && CharacterAt(building) != 0)
     {
         settled.Cycles =
             static_cast<std::int64_t>(std::trunc(static_cast<double>(seconds) / row->TimePerCycle));
@@ -127,7 +122,7 @@ std::optional<PlunderIncomeSettlement> PlayerPlunder::SettleAccumulatedIncome(st
     if (last && settled.Cycles > 0)
         received = *last + std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(
                                static_cast<double>(row->TimePerCycle) * static_cast<double>(settled.Cycles)));
-    else if (last && CharacterAt(building) != 0)
+    else if (last && seconds > 0 && CharacterAt(building) != 0)
         received = *last;
     data.PlunderBuildingLastReceivedDate().insert_or_assign(key, Culture::FormatDateTime(received));
     return settled;
@@ -281,8 +276,8 @@ void PlayerPlunder::OnIncomeTakenPlaceWithoutResultUI(const std::vector<eAssetTy
 
 void PlayerPlunder::ApplyExperienceAtOnce(std::int64_t stackedExp)
 {
-    std::int64_t remaining = stackedExp;
-    while (ApplyLevelStep(remaining) == LevelStepResult::LevelGained)
+    AddExperience(stackedExp);
+    while (ApplyLevelStep() == LevelStepResult::LevelGained)
     {
         OnReceivedLevelUpReward(CurrentLevelReward());
         PlunderPlayerLevelUp();
@@ -295,9 +290,10 @@ engine::Routine PlayerPlunder::OnIncomeTakenPlace(eAssetType costType, double co
 {
     PlaySound(SoundCollect);
     AddIncome(costType, cost);
+    AddExperience(stackedExp);
     if (ResultViewLink* view = Context().ResultView)
         view->ViewPlunderRewardResult(costType, cost, stackedExp);
-    co_await ShowLevelUps(stackedExp, false, std::move(OnCompletedCallback));
+    co_await ShowLevelUps(false, std::move(OnCompletedCallback));
 }
 
 engine::Routine PlayerPlunder::OnIncomeTakenPlace(std::vector<eAssetType> incomeTypes,
@@ -307,13 +303,13 @@ engine::Routine PlayerPlunder::OnIncomeTakenPlace(std::vector<eAssetType> income
 {
     PlaySound(SoundCollect);
     AddIncomes(incomeTypes, Incomes);
+    AddExperience(stackedExp);
     if (ResultViewLink* view = Context().ResultView)
         view->ViewPlunderRewardResult(incomeTypes, Incomes, stackedExp);
-    co_await ShowLevelUps(stackedExp, true, std::move(OnCompletedCallback));
+    co_await ShowLevelUps(true, std::move(OnCompletedCallback));
 }
 
-engine::Routine PlayerPlunder::ShowLevelUps(std::int64_t remaining, bool waitForRewardBoxes,
-                                            std::function<void()> onCompleted)
+engine::Routine PlayerPlunder::ShowLevelUps(bool waitForRewardBoxes, std::function<void()> onCompleted)
 {
     // The routine runs on a host that outlives the screen; should this module be replaced meanwhile
     // (another account signed in), it stops without touching the old one. The predicates capture
@@ -332,7 +328,7 @@ engine::Routine PlayerPlunder::ShowLevelUps(std::int64_t remaining, bool waitFor
     if (Data().PlunderPlayerLevel() <= PlunderLevelTable::MaxPlunderLevel)
     {
         co_await engine::WaitForNextFrame{};
-        while (!alive.expired() && ApplyLevelStep(remaining) == LevelStepResult::LevelGained)
+        while (!alive.expired() && ApplyLevelStep() == LevelStepResult::LevelGained)
         {
             // Granted before it shows: a quit or a second result while the panel is up loses nothing.
             const PlunderLevelUpResultStruct reward = GrantLevelUpReward(CurrentLevelReward());
@@ -416,7 +412,14 @@ void PlayerPlunder::OnReceivedLevelUpReward(const PlunderLevelUpResultStruct& re
     }
 }
 
-PlayerPlunder::LevelStepResult PlayerPlunder::ApplyLevelStep(std::int64_t& remaining)
+void PlayerPlunder::AddExperience(std::int64_t exp)
+{
+    SnapshotData& data = Data();
+    if (exp > 0 && data.PlunderPlayerLevel() <= PlunderLevelTable::MaxPlunderLevel)
+        data.SetPlunderExpPoint(data.PlunderExpPoint() + exp);
+}
+
+PlayerPlunder::LevelStepResult PlayerPlunder::ApplyLevelStep()
 {
     SnapshotData& data = Data();
     const std::int64_t level = data.PlunderPlayerLevel();
@@ -430,28 +433,20 @@ PlayerPlunder::LevelStepResult PlayerPlunder::ApplyLevelStep(std::int64_t& remai
         // A level the table does not hold (a damaged save): the experience is kept, not thrown away.
         engine::Log::Error(
             "plunder level {} has no row in the level table; {} experience kept without a level-up", level,
-            remaining);
-        data.SetPlunderExpPoint(data.PlunderExpPoint() + remaining);
-        remaining = 0;
+            data.PlunderExpPoint());
         return LevelStepResult::Done;
     }
-    const std::int64_t need = row->RequiredEXP - data.PlunderExpPoint();
-    if (remaining < need)
-    {
-        data.SetPlunderExpPoint(data.PlunderExpPoint() + remaining);
-        remaining = 0;
+    const std::int64_t exp = data.PlunderExpPoint();
+    if (exp < row->RequiredEXP)
         return LevelStepResult::Done;
-    }
-    remaining -= need;
     if (top)
     {
         // The top level keeps a full bar; what is beyond it goes nowhere.
         data.SetPlunderExpPoint(row->RequiredEXP);
-        remaining = 0;
         return LevelStepResult::Done;
     }
     data.SetPlunderPlayerLevel(level + 1);
-    data.SetPlunderExpPoint(0);
+    data.SetPlunderExpPoint(exp - row->RequiredEXP);
     return LevelStepResult::LevelGained;
 }
 

@@ -54,9 +54,9 @@ public:
     // ---- income over time ----
     // Settles a built building's income since its last-received date: with a character there, the
     // whole cycles elapsed add their income and experience, each pile capped (and kept at 0 or
-    // more); without one the time is not counted. The piles and the date (now) are written to the
-    // save together. A clock behind the saved date counts nothing and keeps the date, and a date
-    // that cannot be read counts nothing. None for a building that is not built.
+    // more); without one the time is not counted. The piles and the date are written to the save
+    // together. A saved date after now, or one that cannot be read, counts nothing, keeps the
+    // piles and starts the date again from now. None for a building that is not built.
     std::optional<PlunderIncomeSettlement> SettleAccumulatedIncome(std::int64_t building);
     // Writes a built building's piles as the screen grew them, with the date set back by the seconds
     // already spent in the running cycle, so the next settlement neither counts the screen's cycles
@@ -154,16 +154,18 @@ private:
     void CacheDatas(std::int64_t building);
     void RecacheAllBuildings();
 
-    // Applies `remaining` experience up to the next level gained; the reward is the caller's.
-    LevelStepResult ApplyLevelStep(std::int64_t& remaining);
+    // Adds collected experience to the saved bar, which may fill past its level until the level
+    // steps are taken: a quit while the panels show loses none of it.
+    void AddExperience(std::int64_t exp);
+    // Takes the next level the bar holds, keeping the rest on it; the reward is the caller's.
+    LevelStepResult ApplyLevelStep();
     // The reward of reaching the current level.
     PlunderLevelUpResultStruct CurrentLevelReward() const;
     void AddIncome(eAssetType type, double amount);
     void AddIncomes(const std::vector<eAssetType>& types, const std::vector<double>& amounts);
     // The level steps of a collection without panels, each reward granted at once.
     void ApplyExperienceAtOnce(std::int64_t stackedExp);
-    engine::Routine ShowLevelUps(std::int64_t remaining, bool waitForRewardBoxes,
-                                 std::function<void()> onCompleted);
+    engine::Routine ShowLevelUps(bool waitForRewardBoxes, std::function<void()> onCompleted);
     bool IsPanelBusy(bool withRewardBoxes) const;
 
     const Data::PlunderData* Building(std::int64_t building) const;

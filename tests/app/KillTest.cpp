@@ -145,14 +145,14 @@ TEST(KillTest, ADungeonRewardSurvivesAKillWhileItsPanelShows)
 namespace
 {
 
-// The gems of a "... with G gold and N gems (saved ...)" line; -1 when it has none.
-long long GemsOf(const std::string& line)
+// The purchases of a "... with G gold, N gems and P purchases (saved ...)" line; -1 when it has none.
+long long PurchasesOf(const std::string& line)
 {
-    const auto gems = line.find(" gems (saved ");
-    const auto and_ = line.rfind(" and ", gems);
-    if (gems == std::string::npos || and_ == std::string::npos)
+    const auto purchases = line.find(" purchases (saved ");
+    const auto and_ = line.rfind(" and ", purchases);
+    if (purchases == std::string::npos || and_ == std::string::npos)
         return -1;
-    return std::stoll(line.substr(and_ + 5, gems - and_ - 5));
+    return std::stoll(line.substr(and_ + 5, purchases - and_ - 5));
 }
 
 // A paid store purchase is the player's: killed at any moment after the payment, before or after
@@ -185,7 +185,7 @@ TEST(KillTest, AStorePurchaseIsGrantedOnceWhateverMomentTheGameIsKilled)
                 if (*line == "result produced: purchase")
                     break;
                 if (After(*line, "saved at "))
-                    before = GemsOf(*line);
+                    before = PurchasesOf(*line);
             }
             ASSERT_GE(before, 0) << "a save before the purchase";
             // The payment is in the ledger now; its grant, save and acknowledgment follow.
@@ -195,29 +195,90 @@ TEST(KillTest, AStorePurchaseIsGrantedOnceWhateverMomentTheGameIsKilled)
             }
             game.Kill();
         }
-        // Twice the first gem pack's 100: its first purchase.
-        const long long expected = before + 200;
+        // Counted once, whatever the headless player's moves earn and spend meanwhile.
+        const long long expected = before + 1;
         for (int start = 0; start < 2; ++start)
         {
             GameProcess again(args);
             const auto first = again.FirstAfterBoot();
             ASSERT_TRUE(first) << again.Said();
             ASSERT_TRUE(After(*first, "resumed the saved player at ")) << *first;
-            long long gems = GemsOf(*first);
-            EXPECT_TRUE(gems == before || gems == expected) << *first;
+            long long purchases = PurchasesOf(*first);
+            EXPECT_TRUE(purchases == before || purchases == expected) << *first;
             for (int saves = 0; saves < 2;)
             {
                 const auto line = again.Line(20000);
                 ASSERT_TRUE(line) << "the output stopped";
                 if (!After(*line, "saved at "))
                     continue;
-                gems = GemsOf(*line);
+                purchases = PurchasesOf(*line);
                 ++saves;
             }
-            EXPECT_EQ(gems, expected) << "start " << start;
+            EXPECT_EQ(purchases, expected) << "start " << start;
             again.Kill();
         }
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// The plunder bronze held and piled in the buildings of a "stage S (plunder B bronze, P piled)
+// with ..." line; -1 when it has none.
+double PlunderBronzeOf(const std::string& line)
+{
+    const auto at = line.find("(plunder ");
+    const auto piled = line.find(" bronze, ", at);
+    if (at == std::string::npos || piled == std::string::npos)
+        return -1;
+    return std::stod(line.substr(at + 9)) + std::stod(line.substr(piled + 9));
+}
+
+// A plunder collection is saved whole with its panel up: killed at any moment while the panel
+// shows, the game resumes with the pile's bronze once, either in the treasure or still piled.
+TEST(KillTest, APlunderCollectionIsPaidOnceWhenTheGameIsKilledWhileItsPanelShows)
+{
+    testing_support::TempDir data;
+    const auto config =
+        data.Write("config.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]}})");
+    const std::vector<std::string> args = {
+        "--headless", "--minutes",           "600",      "--data-dir",   (data.Path() / "game").string(),
+        "--assets",   IDLERPG_SOURCE_ASSETS, "--config", config.string()};
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    {
+        std::vector<std::string> collecting = args;
+        collecting.insert(collecting.end(), {"--result", "plunder"});
+        GameProcess game(collecting);
+        bool produced = false;
+        bool savedAfter = false;
+        while (!savedAfter)
+        {
+            const auto line = game.Line(20000);
+            ASSERT_TRUE(line) << "the output stopped before the collection was saved";
+            if (*line == "result produced: plunder")
+                produced = true;
+            else if (produced && After(*line, "saved at "))
+                savedAfter = true;
+        }
+        const int wait = std::uniform_int_distribution<int>(0, 30)(random);
+        while (game.Line(wait))
+        {
+        }
+        game.Kill();
+    }
+    GameProcess again(args);
+    const auto first = again.FirstAfterBoot();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(After(*first, "resumed the saved player at ")) << *first;
+    // The million collected once, less what the headless player spent on building upgrades since
+    // (a small part of it), and at most the few hundred a building earns meanwhile.
+    const double bronze = PlunderBronzeOf(*first);
+    EXPECT_GE(bronze, 5e5) << *first;
+    EXPECT_LT(bronze, 1e6 + 1e4) << *first;
 }
 
 } // namespace

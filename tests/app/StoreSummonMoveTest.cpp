@@ -41,8 +41,7 @@ TEST(StoreSummonMove, TheHeadlessPlayerSummonsWhileTheGemsAllow)
     save.SetGem(2100);
     const std::int64_t exp = save.SkillDrawEXP() + save.PartnerDrawEXP() + save.EquipmentDrawEXP();
     game.RunFrames(60 * 60);
-    EXPECT_EQ(save.Gem() % 100, 0);
-    EXPECT_LT(save.Gem(), 500) << "a large summon, then a small one";
+    // A large summon, then a small one (the other moves may earn gems meanwhile, e.g. from quests).
     EXPECT_EQ(save.SkillDrawEXP() + save.PartnerDrawEXP() + save.EquipmentDrawEXP(), exp + 35 + 11);
     EXPECT_NE(game.Summary().find("summons 2 for 2000 gems"), std::string::npos) << game.Summary();
     game.Exit();

@@ -4,6 +4,8 @@
 #include "data/loader/IntFormulaCalculator.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -26,6 +28,32 @@ TEST(TFormulaCalculator, WorkedExamples)
         DoubleFormulaCalculator calculator(c.formula);
         EXPECT_NEAR(calculator.GetValue(c.level), c.expected, 1e-9) << c.formula << " at " << c.level;
         EXPECT_EQ(calculator.GetLastLevel(), c.level) << c.formula;
+    }
+}
+
+// A plain formula is compiled with the level as its variable; each level gives exactly what the
+// text with the level written in gives.
+TEST(TFormulaCalculator, APlainFormulaGivesWhatItsTextGivesAtEveryLevel)
+{
+    const char* formulas[] = {
+        "1 + (x - 1) * 0.005",      "(x - 1) * 0.15",
+        "8 + x * x * 0.35",         "200000 + (x - 500) * (x - 500) * 4 + (x - 500) * 900",
+        "1.5 + (x - 101) * 0.0025", "10 - -x / 3",
+        "x / 7 * 3 - 0.1",
+    };
+    for (const char* formula : formulas)
+    {
+        DoubleFormulaCalculator calculator(formula);
+        FloatFormulaCalculator single(formula);
+        for (int64_t level = -5; level <= 3000; ++level)
+        {
+            std::string text;
+            for (const char c : std::string_view(formula))
+                text += c == 'x' ? FormulaCalculator::LevelText(level) : std::string(1, c);
+            const double expected = FormulaCalculator::Evaluate(text);
+            ASSERT_EQ(calculator.GetValue(level), expected) << formula << " at " << level;
+            ASSERT_EQ(single.GetValue(level), static_cast<float>(expected)) << formula << " at " << level;
+        }
     }
 }
 

@@ -318,9 +318,14 @@ TEST_F(PlayerPlunderTest, SettlementKeepsThePilesWhenTheDateCannotBeTrusted)
             d.PlunderBuildingAccumulatedAssets().insert_or_assign("5", 10.0);
             d.PlunderBuildingLastReceivedDate().insert_or_assign("5", "not a date");
         });
-    // A clock behind the saved date loses nothing and keeps the date, so no hour is paid twice.
-    EXPECT_DOUBLE_EQ(plunder.SettleAccumulatedIncome(1)->Assets, 10);
-    EXPECT_EQ(Data().PlunderBuildingLastReceivedDate().at("1"), future);
+    // A date after now loses nothing and counts nothing; the building produces again from now.
+    const auto behind = plunder.SettleAccumulatedIncome(1);
+    EXPECT_DOUBLE_EQ(behind->Assets, 10);
+    EXPECT_EQ(behind->Cycles, 0);
+    EXPECT_EQ(behind->GaugeSeconds, 0);
+    EXPECT_EQ(Data().PlunderBuildingLastReceivedDate().at("1"), DateText(world.Now()));
+    world.clock.Advance(61s);
+    EXPECT_EQ(plunder.SettleAccumulatedIncome(1)->Cycles, 1);
 
     EXPECT_DOUBLE_EQ(plunder.SettleAccumulatedIncome(5)->Assets, 10);
     EXPECT_EQ(Data().PlunderBuildingLastReceivedDate().at("5"), DateText(world.Now()));
@@ -568,6 +573,26 @@ TEST_F(PlunderRoutineTest, EachLevelGetsItsOwnPanelAfterTheIncomePanelCloses)
     ClosePanel();
     Frames(3);
     EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Data().PlunderPlayerLevel(), 7);
+    EXPECT_EQ(Data().PlunderExpPoint(), 60);
+}
+
+// The experience is saved with the income, before any panel: quit while the panels show (the
+// routine never resumes), and the next collection takes the levels it holds.
+TEST_F(PlunderRoutineTest, TheExperienceIsOnTheSavedBarWhileThePanelsShow)
+{
+    engine::Coroutine routine =
+        host.StartCoroutine(Plunder().OnIncomeTakenPlace(eAssetType::TreasureBronze, 40, 250, true, {}));
+    EXPECT_EQ(Data().TreasureBronze(), 40);
+    EXPECT_EQ(Data().PlunderExpPoint(), 30 + 250) << "past level 5's 100 until the levels show";
+    ClosePanel();
+    Frames(3);
+    ASSERT_EQ(Results().plunderLevelUps.size(), 1u);
+    EXPECT_EQ(Data().PlunderPlayerLevel(), 6);
+    EXPECT_EQ(Data().PlunderExpPoint(), 180);
+
+    host.StopCoroutine(routine);
+    Plunder().OnIncomeTakenPlaceWithoutResultUI(eAssetType::TreasureBronze, 0, 0, true, {});
     EXPECT_EQ(Data().PlunderPlayerLevel(), 7);
     EXPECT_EQ(Data().PlunderExpPoint(), 60);
 }

@@ -98,15 +98,15 @@ Vector2 UiDriver::Center(std::string_view path) const
         return ::testing::AssertionFailure()
                << "'" << path << "' is hidden: '" << PathOf(*hidden) << "' is inactive";
     }
-    GameObject* target = EventSystem::FindHandler(go, PointerEventType::Click);
+    GameObject* target = EventSystem::FindTapHandler(go);
     if (!target)
-        return ::testing::AssertionFailure() << "'" << path << "' takes no clicks";
+        return ::testing::AssertionFailure() << "'" << path << "' takes no taps";
     if (auto* s = target->GetComponent<Selectable>(); s && !s->IsInteractable())
         return ::testing::AssertionFailure() << "'" << PathOf(*target) << "' is not interactable";
     const Vector2 at = Center(path);
     const Canvas* canvas = nullptr;
     Graphic* hit = EventSystem::Raycast(at, &canvas);
-    if (hit && EventSystem::FindHandler(&hit->gameObject(), PointerEventType::Click) == target)
+    if (hit && EventSystem::FindTapHandler(&hit->gameObject()) == target)
         return ::testing::AssertionSuccess();
     if (hit)
         return ::testing::AssertionFailure() << "'" << path << "' is covered at its centre (" << at.x << ", "
@@ -131,6 +131,23 @@ Vector2 UiDriver::Center(std::string_view path) const
     Input::PointerUp(0, at);
     Frames(1);
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiDriver::Press(std::string_view path)
+{
+    auto can = CanClick(path);
+    if (!can)
+        return can;
+    pressedAt_ = Center(path);
+    Input::PointerDown(0, pressedAt_);
+    Frames(1);
+    return ::testing::AssertionSuccess();
+}
+
+void UiDriver::Release()
+{
+    Input::PointerUp(0, pressedAt_);
+    Frames(1);
 }
 
 void UiDriver::Tap(Vector2 screen)

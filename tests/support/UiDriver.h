@@ -33,6 +33,10 @@ public:
     ::testing::AssertionResult CanClick(std::string_view path) const;
     // CanClick, then a press and release there, two frames stepped.
     ::testing::AssertionResult Click(std::string_view path);
+    // CanClick, then the pointer goes down at the centre and stays down (one frame stepped), until
+    // Release lets it go where it went down (one frame stepped). Held frames are Frames(n).
+    ::testing::AssertionResult Press(std::string_view path);
+    void Release();
     // Press at a screen point, move in `steps` frames to `to`, release.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 5);
     ::testing::AssertionResult DragWidget(std::string_view path, engine::Vector2 delta, int steps = 5);
@@ -51,6 +55,7 @@ public:
 
 private:
     engine::Engine& engine_;
+    engine::Vector2 pressedAt_;
 };
 
 } // namespace testing_support

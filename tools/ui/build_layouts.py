@@ -18,11 +18,14 @@ import boot_templates  # noqa: E402
 import build_bar_layouts  # noqa: E402
 import build_results  # noqa: E402
 import character_info_layout  # noqa: E402
+import character_layout  # noqa: E402
 import character_layouts  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import idle_reward_layout  # noqa: E402
+import plunder_layout  # noqa: E402
 import store_layout  # noqa: E402
+import status_layout  # noqa: E402
 import uikit  # noqa: E402
 
 # (script, its build, its update of the localisation table)
@@ -32,9 +35,12 @@ SCRIPTS = [
     ("tools/ui/hud_layouts.py", hud_layouts.build, hud_layouts.update_texts),
     ("tools/ui/build_results.py", build_results.build, build_results.update_texts),
     ("tools/ui/character_layouts.py", character_layouts.build, character_layouts.update_texts),
+    ("tools/ui/status_layout.py", status_layout.build, status_layout.update_texts),
     ("tools/content/boot_templates.py", boot_templates.build, None),
+    ("tools/ui/character_layout.py", character_layout.build, character_layout.update_texts),
     ("tools/ui/idle_reward_layout.py", idle_reward_layout.build, idle_reward_layout.update_texts),
     ("tools/ui/store_layout.py", store_layout.build, store_layout.update_texts),
+    ("tools/ui/plunder_layout.py", plunder_layout.build, plunder_layout.update_texts),
     ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
 ]
 

@@ -204,13 +204,11 @@ for child, title in [("SummonResult", "Summon"), ("UpgradeResult", "Upgrade"), (
 
 def grade_tile(name="GradeSprite"):
     """The grade tile of the item grids: corner frame, icon, glow line, count, white flash, burst."""
-    corners = ["Sprite/UI/Frame_" + g for g in
-               ("Common", "Uncommon", "Rare", "Epic", "Legendary", "Mystic", "Exotic")]
     return box(name, CENTER, size=(300, 300), components=[
         image(sprite="Sprite/UI/Frame_Common"),
         {"type": "Animator", "fields": {"states": [{"name": "Idle"}],
                                         "transitions": [{"trigger": "rotate", "to": "Idle"}]}},
-        {"type": "GradeSprite", "fields": {"gradeImageArray": corners}},
+        {"type": "GradeSprite", "fields": {"gradeImageArray": GRADE_FRAMES}},
     ], children=[
         box("Img_Icon", size=(-40, -40), components=[image()]),
         # The glow line of the high grades: a bright stripe along the tile's foot.

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the character tab of the main panel (UI/Screens/Character) with its information tab
-(UI/Screens/CharacterInformation: profile, experience, equipment buttons, the brief and the detailed
-stat panels, the mana-stone button), the weapon and armor screens (UI/Screens/Equipment/Weapon,
-Armor) with their grade cell (UI/Buttons/Btn_Grade), the battle's tag panel (UI/Hud/Tag) with its
-profile button (UI/Buttons/TagProfileButton), and their rows of the localisation table.
+"""Writes the character panel's information tab (UI/Screens/CharacterInformation: profile,
+experience, equipment buttons, the brief and the detailed stat panels, the mana-stone button) with the
+weapon and armor screens over it, the battle's tag panel (UI/Hud/Tag) with its profile button
+(UI/Buttons/TagProfileButton), and their rows of the localisation table. The panel that hosts the tab
+and the grade cell of the equipment grids (UI/Buttons/Btn_Grade) are character_layout.py's.
 
-The tab fills the main panel (1920 units wide). The brief panel's column is laid out in its own
+The tab fills the panel below its tab buttons (1920 units wide). The brief panel's column is laid out in its own
 units, a quarter of the canvas's (410 wide), so its block sizes read as the panel's rules give them.
 
 Deterministic; run it after a change here (--check: fail when a committed file differs):
@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, SKY, SMALL, TEXT, TITLE, WHITE, at, bar_fill,  # noqa: E402
-                   box, box_text, button, frame, image, main, node, ref, shade, stretch, switch_button, text,
+                   box, box_text, button, frame, image, main, node, shade, stretch, switch_button, text,
                    text_rows)
 from character_layouts import PASSIVE_SPRITES  # noqa: E402
 
@@ -25,6 +25,9 @@ TOP_LEFT = ([0, 1], [0, 1])
 TOP = ([0.5, 1], [0.5, 1])
 BOTTOM = ([0.5, 0], [0.5, 0])
 STRETCH_ALL = ([0, 0], [1, 1])
+# The brief and the detailed panel fill the tab from under their buttons to above the mana-stone button.
+PANELS_TOP = 860
+PANELS_BOTTOM = 320
 PANEL_SCALE = 4  # the brief panel's column: one of its units is four of the canvas's
 FRAMES = ["Sprite/UI/Frame_Common", "Sprite/UI/Frame_Uncommon", "Sprite/UI/Frame_Rare", "Sprite/UI/Frame_Epic",
           "Sprite/UI/Frame_Legendary", "Sprite/UI/Frame_Mystic", "Sprite/UI/Frame_Exotic"]
@@ -53,9 +56,8 @@ TEXTS = {
     8063: ("무기", "Weapons", "武器", "武器", "武器"),
     8064: ("방어구", "Armor", "防具", "防具", "防具"),
     98: ("장착 효과", "Equipped effect", "装備効果", "裝備效果", "装备效果"),
-    9562: ("자동 장착", "Auto equip", "自動装備", "自動裝備", "自动装备"),
-    1024: ("일괄 강화", "Level up all", "一括強化", "全部強化", "全部强化"),
-    1023: ("장착", "Equipped", "装備中", "已裝備", "已装备"),
+    # Auto equip (9562), level up all (1024) and the equipped mark (1023) are character_layout.py's
+    # rows, shared with the skill and partner screens.
 }
 
 
@@ -124,7 +126,8 @@ def brief_panel():
                                                    "childForceExpandHeight": False, "childAlignment": "UpperCenter"}},
     ], children=[unique, melee, passive])
     content["transform"] = {"scale": [PANEL_SCALE, PANEL_SCALE, 1]}
-    return box("BrieflyInfoRect", TOP_LEFT, (60, -1180), (1800, 2060), pivot=(0, 1),
+    return box("BrieflyInfoRect", STRETCH_ALL, (0, -(PANELS_TOP - PANELS_BOTTOM) / 2),
+               (-120, -(PANELS_TOP + PANELS_BOTTOM)),
                components=[image("Sprite/UI/Panel_Dark", sliced=True), {"type": "BrieflyInfoRect"}], children=[
         box("Scroll View", ([0, 0], [1, 1]), (0, 0), (-40, -40),
             components=[{"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
@@ -136,25 +139,26 @@ def brief_panel():
 
 
 def detail_line(name, i):
-    return box(name, TOP_LEFT, (0, 0), (1700, 104), pivot=(0, 1),
+    return box(name, TOP_LEFT, (0, 0), (1700, 76), pivot=(0, 1),
                components=[image("Sprite/UI/Panel", sliced=True, color=[1, 1, 1, 0.35 if i % 2 else 0.15])],
                children=[
-        box_text("Text_PropertyName", ([0, 0], [0.6, 1]), (40, 0), (-40, 0), pivot=(0, 0.5), font=SMALL, color=MUTED,
+        box_text("Text_PropertyName", ([0, 0], [0.6, 1]), (40, 0), (-40, 0), pivot=(0, 0.5), font=CAPTION, color=MUTED,
                  align="Left", wrap=False),
-        box_text("Text_PropertyValue", ([0.6, 0], [1, 1]), (-40, 0), (-40, 0), pivot=(1, 0.5), font=SMALL,
+        box_text("Text_PropertyValue", ([0.6, 0], [1, 1]), (-40, 0), (-40, 0), pivot=(1, 0.5), font=CAPTION,
                  color=TEXT, align="Right", wrap=False),
     ])
 
 
 def detail_panel():
-    return box("DetailInfoRect", TOP_LEFT, (60, -1180), (1800, 2060), pivot=(0, 1),
+    return box("DetailInfoRect", STRETCH_ALL, (0, -(PANELS_TOP - PANELS_BOTTOM) / 2),
+               (-120, -(PANELS_TOP + PANELS_BOTTOM)),
                components=[image("Sprite/UI/Panel_Dark", sliced=True), {"type": "DetailInfoRect"}], children=[
-        box("List", ([0, 1], [1, 1]), (0, -20), (-100, 2000), pivot=(0.5, 1), components=[
-            {"type": "VerticalLayoutGroup", "fields": {"spacing": 8, "childControlWidth": False,
+        box("List", ([0, 1], [1, 1]), (0, -20), (-100, 1390), pivot=(0.5, 1), components=[
+            {"type": "VerticalLayoutGroup", "fields": {"spacing": 4, "childControlWidth": False,
                                                        "childControlHeight": False, "childForceExpandWidth": False,
                                                        "childForceExpandHeight": False,
                                                        "childAlignment": "UpperCenter"}},
-        ], children=[box_text("Text_Subject", TOP_LEFT, (0, 0), (1700, 120), pivot=(0, 1), font=LARGE, color=GOLD)]
+        ], children=[box_text("Text_Subject", TOP_LEFT, (0, 0), (1700, 110), pivot=(0, 1), font=BODY, color=GOLD)]
             + [detail_line(name, i) for i, name in enumerate(DETAIL_LINES)]),
     ], active=False)
 
@@ -193,9 +197,9 @@ def information():
                 {"type": "CharacterChangeButton", "fields": {"localizingKey": 1138}}],
                 [text("Text", stretch(), "", SMALL, INK, outline=False, wrap=False)]),
         ]),
-        switch_button("Btn_Skill", at([0, 1], [60, -1020], [890, 140], [0, 1]), on="Sprite/UI/Tab_Selected",
+        switch_button("Btn_Skill", at([0, 1], [60, -700], [890, 140], [0, 1]), on="Sprite/UI/Tab_Selected",
                       off="Sprite/UI/Tab_Normal", caption="", font=SMALL),
-        switch_button("Btn_Status", at([0, 1], [970, -1020], [890, 140], [0, 1]), on="Sprite/UI/Tab_Selected",
+        switch_button("Btn_Status", at([0, 1], [970, -700], [890, 140], [0, 1]), on="Sprite/UI/Tab_Selected",
                       off="Sprite/UI/Tab_Normal", caption="", font=SMALL),
         brief_panel(),
         detail_panel(),
@@ -244,7 +248,7 @@ def equipment_screen(component):
         ]),
         box_text("Text_Exp", TOP_LEFT, (30, -350), (300, 70), pivot=(0, 1), font=44, color=WHITE, wrap=False),
     ])
-    actions_y = -1020
+    actions_y = -720
     return node(component[1], stretch(), [image("Sprite/UI/Panel", sliced=True, raycast=True),
                                           {"type": component[0], "fields": {"autoSprites": [
                                               "Sprite/UI/Button_Normal", "Sprite/UI/Button_Pressed"]}}], [
@@ -259,7 +263,7 @@ def equipment_screen(component):
         switch_button("Btn_UpgradeAll", at([0, 1], [1300, actions_y], [560, 170], [0, 1]), caption="", font=SMALL,
                       children=[node("Img_Attention", at([1, 1], [-10, -10], [60, 60], [1, 1]),
                                      [image("Sprite/UI/RedDot")], active=False)]),
-        box("InventoryRect", ([0, 0], [1, 1]), (0, -660), (-120, -1320),
+        box("InventoryRect", ([0, 0], [1, 1]), (0, -450), (-120, -900),
             components=[image("Sprite/UI/Panel_Dark", sliced=True),
                         {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
                                                           "horizontal": False}}], children=[
@@ -327,18 +331,11 @@ def tag_panel():
     ], active=False)
 
 
-def character_tab():
-    return node("CharacterRect", stretch(), [{"type": "UCharacterUI"}],
-                [ref("UI/Screens/CharacterInformation", "InformationRect")], active=False)
-
-
 def build():
     return {
-        "Templates/UI/Screens/Character.json": character_tab(),
         "Templates/UI/Screens/CharacterInformation.json": information(),
         "Templates/UI/Hud/Tag.json": tag_panel(),
         "Templates/UI/Buttons/TagProfileButton.json": tag_profile("TagProfileButton", at([0.5, 1], [0, 0], [200, 230])),
-        "Templates/UI/Buttons/Btn_Grade.json": grade_cell("Btn_Grade", at([0.5, 0.5], [0, 0], [300, 300])),
     }
 
 

@@ -86,6 +86,11 @@ TABS = [
     ("DailyQuestRect", "UI/Screens/DailyQuest"),
 ]
 
+# Tabs that other scripts write: (child name, its writer).
+BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py",
+              "ExtensionContentsRect": "plunder_layout.py", "CharacterRect": "character_layout.py",
+              "PartnerRect": "character_layout.py"}
+
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
@@ -99,8 +104,6 @@ CHARACTER_CHANGE = {
         {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],
         [text("Text", color=INK, outline=False)]),
 }
-# Tabs that other scripts write.
-BUILT_TABS = {"StoreRect", "CharacterRect"}  # store_layout.py, character_info_layout.py
 # Layers still to come that show nothing yet.
 PLACEHOLDER_LAYERS = ["UDailyRewardUI"]
 
@@ -209,11 +212,8 @@ def build():
     for name, path in TABS:
         if name in BUILT_TABS:
             continue
-        # The status tab shows the quest panel until the status screen comes.
-        extra = [ref("UI/Rows/QuestRect", r=at([0.5, 0.5], [0, -1080], [1500, 300]))] if name == "StatusButtonRect" \
-            else []
         links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
-        files[f"Templates/{path}.json"] = tab(name, extra + links)
+        files[f"Templates/{path}.json"] = tab(name, links)
     files["Templates/UI/Hud/SpineGUIContainer.json"] = node("USpineGUIContainer", stretch(),
                                                             [{"type": "USpineGUIContainer"}], active=False)
     files["Templates/UI/Hud/SafeAreaField.json"] = node("USafeAreaFieldUI", stretch(), [{"type": "USafeAreaFieldUI"}])

@@ -113,8 +113,11 @@ def register(panel, opening, tile_grid):
                        {"name": "Final"}],
             "transitions": [{"trigger": "ResultEnd", "to": "End"}]}}
         return box("RelicResult", components=[{"type": "UResultUI_Relic"}, animator], active=False, children=[
+            # The frame shows behind the relic: the switch image is never switched, so it stays clear.
+            box("Frame", CENTER, (0, 500), (560, 560), components=[image("Sprite/UI/Frame_Legendary")]),
             box("RelicElement", CENTER, (0, 500), (560, 560), components=[
-                {"type": "SwitchImage", "fields": {"sprites": ["Sprite/UI/Frame_Legendary"]}}], children=[
+                {"type": "SwitchImage", "fields": {"color": CLEAR, "sprites": ["Sprite/UI/Frame_Legendary"]}}],
+                children=[
                 box("Img_Icon", size=(-100, -100), components=[image()])]),
             box("AfterLayout", children=[
                 title(pos=(0, -420), font=140),

@@ -36,6 +36,10 @@ TITLE_SLATE = [0.2, 0.24, 0.34, 1.0]  # its toggles
 TITLE_SHADE = [0.071, 0.082, 0.129, 0.86]  # under its popups
 
 
+# The grade frames, by grade (Common first).
+GRADE_FRAMES = ["Sprite/UI/Frame_" + g for g in ("Common", "Uncommon", "Rare", "Epic", "Legendary", "Mystic", "Exotic")]
+
+
 def shade(alpha):
     """Black at `alpha`: what lies behind a popup or overlay."""
     return [0, 0, 0, alpha]
@@ -165,6 +169,18 @@ def switch_button(name, r, on="Sprite/UI/Button_Normal", off="Sprite/UI/Button_D
         kids.insert(0, text("Text", stretch(), caption, font, INK, outline=False))
     return node(name, r, [image(face or on, sliced=True, raycast=True),
                           {"type": "SwitchButton", "fields": {"onImage": on, "offImage": off}}], kids, active)
+
+
+def scroll_view(name, r, content_components=(), content_height=0):
+    """A vertical scroll view: "Viewport" (masked) holds "Content", which hangs from the top and
+    grows with what its layout components give it; dragging anywhere on the view scrolls."""
+    return node(name, r, [image(color=CLEAR, raycast=True),
+                          {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
+                                                            "horizontal": False, "movementType": "Clamped"}}], [
+        node("Viewport", stretch(), [{"type": "RectMask2D"}], [
+            node("Content", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, content_height]), list(content_components)),
+        ]),
+    ])
 
 
 def canvas(order, scale=0.225):

@@ -164,6 +164,50 @@ std::string FormulaCalculator::FormatPowerResult(double value)
     return NetFormat::Format(value, "#0.0e0");
 }
 
+struct FormulaCalculator::Compiled
+{
+    mu::Parser parser;
+    double level = 0;
+    bool valid = false;
+};
+
+std::optional<double> FormulaCalculator::EvaluatePlain(int64_t level) const
+{
+    if (!_compiled)
+    {
+        _compiled = std::make_shared<Compiled>();
+        try
+        {
+            mu::Parser& parser = _compiled->parser;
+            // Folding around the variable would reorder the arithmetic and change the rounding.
+            parser.EnableOptimizer(false);
+            parser.DefineVar("x", &_compiled->level);
+            parser.SetExpr(CollapseUnarySigns(Formula));
+            parser.Eval();
+            _compiled->valid = parser.GetNumResults() == 1;
+        }
+        catch (const mu::Parser::exception_type&)
+        {
+            _compiled->valid = false;
+        }
+    }
+    if (!_compiled->valid)
+        return std::nullopt;
+    _compiled->level = static_cast<double>(level);
+    double value = 0;
+    try
+    {
+        value = _compiled->parser.Eval();
+    }
+    catch (const mu::Parser::exception_type&)
+    {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::string FormulaCalculator::SubstituteLevel(int64_t level) const
 {
     const std::string levelText = LevelText(level);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +34,19 @@ public:
 protected:
     // Text of the formula with every x replaced by the level.
     std::string SubstituteLevel(int64_t level) const;
+    // A formula with neither powers nor references, at a level: compiled once with the level as
+    // its variable and evaluated in the text's order of operations, so it gives what the text with
+    // the level written in would; none when the text does not compile or the value is not finite
+    // (the text then tells why).
+    std::optional<double> EvaluatePlain(int64_t level) const;
 
     std::string Formula;
     mutable int64_t _lastLevel = 0;
     bool _usePower = false;
     bool _useFuncRef = false;
+
+private:
+    struct Compiled;
+    // Shared by the copies of a calculator; built at its first plain evaluation.
+    mutable std::shared_ptr<Compiled> _compiled;
 };

@@ -71,6 +71,20 @@ std::optional<T> ParseZeroPoint(std::string_view text)
     return value;
 }
 
+template <typename T>
+bool FitsType(double value)
+{
+    try
+    {
+        FromEvaluated<T>(value);
+        return true;
+    }
+    catch (const FormulaError&)
+    {
+        return false;
+    }
+}
+
 void ReplaceAll(std::string& text, const std::string& what, std::string_view with)
 {
     size_t pos = 0;
@@ -89,6 +103,19 @@ void TFormulaCalculator<T>::Recompute(int64_t level) const
     const int64_t savedLevel = _lastLevel;
     const T savedValue = _lastComputeVariable;
     const T savedZeroPoint = _prevRefFuncZeroPoint;
+    if (!_usePower && !_useFuncRef)
+    {
+        // Most formulas are plain arithmetic in x: no text to build and read again per level.
+        // A value it cannot take goes the long way, which reports it.
+        const std::optional<double> value = EvaluatePlain(level);
+        if (value && FitsType<T>(*value))
+        {
+            ++_evaluationCount;
+            _lastComputeVariable = FromEvaluated<T>(*value);
+            _lastLevel = level;
+            return;
+        }
+    }
     try
     {
         ComputeAt(level);

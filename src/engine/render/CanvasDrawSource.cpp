@@ -61,8 +61,8 @@ void CanvasDrawSource::Collect(DrawContext& context)
                         for (const ui::TextRun& run : line.runs)
                         {
                             const Vector2 local{run.x - r.x, line.baseline - r.y};
-                            TextRun out;
-                            out.text = run.text;
+                            TextRun& out = text_;
+                            out.text.assign(run.text);
                             out.fontSize = label->fontSize() * scale;
                             out.origin = toTarget(corners[0] + ex * local.x + ey * local.y);
                             Color c = run.color;
@@ -71,7 +71,7 @@ void CanvasDrawSource::Collect(DrawContext& context)
                             out.outlineColor = Color32::From(label->outlineColor());
                             out.outlineWidth =
                                 label->outlineColor().a > 0 ? label->outlineWidth() * scale : 0.0f;
-                            list.AddText(state, std::move(out));
+                            list.AddText(state, out);
                         }
                     return;
                 }

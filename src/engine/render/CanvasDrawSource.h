@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawSource.h"
+#include "engine/render/TextRun.h"
 #include "engine/ui/UIVertex.h"
 
 #include <vector>
@@ -28,6 +29,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<MaterialFloat> material_;
+    // The run being added; its text keeps its storage from frame to frame.
+    TextRun text_;
     int graphics_ = 0;
 };
 

@@ -63,7 +63,7 @@ void DrawList::AddRect(const DrawState& state, const PixelRect& r, Color32 color
     AddQuad(state, corners, color, u0, v0, u1, v1);
 }
 
-void DrawList::AddText(const DrawState& state, TextRun run)
+void DrawList::AddText(const DrawState& state, const TextRun& run)
 {
     if (run.text.empty())
         return;
@@ -72,9 +72,9 @@ void DrawList::AddText(const DrawState& state, TextRun run)
     item.texture = kGlyphAtlas;
     item.textRun = textCount_;
     if (textCount_ < texts_.size())
-        texts_[textCount_] = std::move(run);
+        texts_[textCount_] = run;
     else
-        texts_.push_back(std::move(run));
+        texts_.push_back(run);
     ++textCount_;
 }
 

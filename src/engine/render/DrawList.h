@@ -45,7 +45,8 @@ public:
                  float v0 = 0, float u1 = 1, float v1 = 1);
     void AddRect(const DrawState& state, const PixelRect& rect, Color32 color, float u0 = 0, float v0 = 0,
                  float u1 = 1, float v1 = 1);
-    void AddText(const DrawState& state, TextRun run);
+    // The run is copied into a slot kept from earlier frames, whose text keeps its storage.
+    void AddText(const DrawState& state, const TextRun& run);
 
     // Drawing order: by key, then by the order the items were added.
     void Sort();

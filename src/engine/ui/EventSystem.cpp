@@ -93,6 +93,23 @@ GameObject* EventSystem::FindHandler(GameObject* from, PointerEventType type)
     return nullptr;
 }
 
+GameObject* EventSystem::FindTapHandler(GameObject* from)
+{
+    constexpr unsigned kPressAndRelease = PointerEventType::Down | PointerEventType::Up;
+    for (GameObject* go = from; go;
+         go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr)
+    {
+        unsigned handled = 0;
+        for (const auto& c : go->components())
+            if (auto* h = dynamic_cast<IPointerHandler*>(c.get()); h && c->isActiveAndEnabled())
+                handled |= h->HandledPointerEvents();
+        if ((handled & static_cast<unsigned>(PointerEventType::Click)) ||
+            (handled & kPressAndRelease) == kPressAndRelease)
+            return go;
+    }
+    return nullptr;
+}
+
 void EventSystem::Send(GameObject* target, PointerEventType type, PointerEventData& data, bool onlyLive)
 {
     if (!target)

@@ -35,6 +35,9 @@ public:
     static Graphic* Raycast(Vector2 screen, const Canvas** canvas = nullptr);
     // The nearest object from `from` upwards with a live handler of `type`.
     static GameObject* FindHandler(GameObject* from, PointerEventType type);
+    // What a tap (a press and a release) at `from` works on: the nearest click handler, else the
+    // nearest object that takes both the press and the release (a button that acts on them).
+    static GameObject* FindTapHandler(GameObject* from);
 
     int ExecutionOrder() const override { return -1000; }
 

@@ -36,8 +36,11 @@
 #include "ui/hud/HudComponents.h"
 #include "ui/results/ResultComponents.h"
 #include "ui/screens/character/CharacterScreenComponents.h"
+#include "ui/screens/character/UStatusButtonElement.h"
+#include "ui/screens/character/UStatusUI.h"
 #include "ui/screens/content/events/BonusRect.h"
 #include "ui/screens/content/events/UIdleRewardUI.h"
+#include "ui/screens/content/extension/ExtensionComponents.h"
 #include "ui/screens/store/StoreComponents.h"
 
 #include <nlohmann/json.hpp>
@@ -156,10 +159,16 @@ void FrameworkComponents::Register()
     ComponentRegistry::Register<UIdleRewardUI>("UIdleRewardUI")
         .Field("gradeSprite", &UIdleRewardUI::_gradeSprite);
     ComponentRegistry::Register<BonusRect>("BonusRect").Field("gradeSprite", &BonusRect::_gradeSprite);
+    ComponentRegistry::Register<UStatusUI>("UStatusUI");
+    ComponentRegistry::Register<UStatusButtonElement>("UStatusButtonElement")
+        .Field("onOffCoinSprites", &UStatusButtonElement::_onOffCoinSprites)
+        .Field("onOffButtonSprites", &UStatusButtonElement::_onOffButtonSprites)
+        .Field("max", &UStatusButtonElement::_maxPath);
     FieldUIComponents::Register();
     // The HUD's screens and the result overlay sit in the same canvas template.
     HudComponents::Register();
     ResultComponents::Register();
     CharacterScreenComponents::Register();
     StoreComponents::Register();
+    ExtensionComponents::Register();
 }

@@ -4,6 +4,7 @@ void HoldRepeat::Down()
 {
     _isDown = true;
     _clickingCount = 0;
+    _intervalElapsed = 0.0f;
 }
 
 void HoldRepeat::End()
@@ -25,5 +26,16 @@ bool HoldRepeat::CountFrame()
     if (++_clickingCount < _rule.everyFrames)
         return false;
     _clickingCount = 0;
+    return true;
+}
+
+bool HoldRepeat::CountTime(float dt)
+{
+    if (_intervalElapsed < _rule.everySeconds)
+    {
+        _intervalElapsed += dt;
+        return false;
+    }
+    _intervalElapsed = 0.0f;
     return true;
 }

@@ -7,20 +7,22 @@
 void PanelSlide::Bind(engine::RectTransform& rect)
 {
     _rectTransform = &rect;
-    const engine::Vector2 open = rect.anchoredPosition();
-    _deltaAnchoredPosition[0] = open;
-    _deltaAnchoredPosition[1] = {open.x + rect.rect().width, open.y};
+    _deltaAnchoredPosition[0] = rect.anchoredPosition();
+    _deltaAnchoredPosition[1] = _deltaAnchoredPosition[0];
 }
 
 void PanelSlide::Start(bool in)
 {
-    // The width as laid out now: at binding the layout may not have sized the panel yet.
-    if (_rectTransform != nullptr)
-        _deltaAnchoredPosition[1] = {_deltaAnchoredPosition[0].x + _rectTransform->rect().width,
-                                     _deltaAnchoredPosition[0].y};
     _isOpen = in;
     _accelerationAmount = 0.0f;
     _openElapsed = 0.0f;
+    if (_rectTransform == nullptr)
+        return;
+    // A screen bound before the canvas was laid out knows its width only now.
+    const engine::Vector2 open = _deltaAnchoredPosition[0];
+    _deltaAnchoredPosition[1] = {open.x + _rectTransform->rect().width, open.y};
+    // The panel shows where the slide starts until its first step, not where it stood.
+    _rectTransform->SetAnchoredPosition(_deltaAnchoredPosition[in ? 1 : 0]);
 }
 
 bool PanelSlide::Step(float dt)

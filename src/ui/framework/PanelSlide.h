@@ -14,10 +14,11 @@ class RectTransform;
 class PanelSlide
 {
 public:
-    // The open position is where the rectangle stands now; the closed one is its width to the right,
-    // as laid out when a slide starts.
+    // The open position is where the rectangle stands now; the closed one is its width to the
+    // right, measured when a slide starts.
     void Bind(engine::RectTransform& rect);
-    // Restarts the slide in (true) or out from its start (advance and progress 0).
+    // Restarts the slide in (true) or out from its start (advance and progress 0), placing the
+    // panel there.
     void Start(bool in);
     // One frame of the slide; true on the frame a slide out ends.
     bool Step(float dt);

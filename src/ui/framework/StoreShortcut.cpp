@@ -1,47 +1,20 @@
 #include "ui/framework/StoreShortcut.h"
 
-#include "battle/stages/StageManager.h"
-#include "core/TimeManager.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Ref.h"
-#include "ui/framework/GameUI.h"
+#include "ui/framework/HaltingGuide.h"
 #include "ui/framework/StoreScreen.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
-#include "ui/hud/UGuideUI.h"
 
 namespace
 {
 
-// The guide the shortcut armed, and the panel change that releases it when the store closes first.
-engine::Ref<UGuideUI> waitingGuide;
+// The highlight the shortcut armed, and the panel change that releases it when the store closes
+// first.
+HaltingGuide storeGuide;
 engine::Connection storeClosed;
-
-void HoldGame(bool hold)
-{
-    if (StageManager::HasInstance())
-        StageManager::Instance().LockStage = hold;
-    if (TimeManager::HasInstance())
-        TimeManager::Instance().IsActiveTimeFlow = !hold;
-}
-
-void Release()
-{
-    storeClosed.Disconnect();
-    if (UGuideUI* guide = waitingGuide.Get())
-        guide->Disable();
-    waitingGuide = nullptr;
-    HoldGame(false);
-}
-
-UGuideUI* Guide()
-{
-    if (!UIManager::HasInstance() || !UIManager::Instance().GameUIRoot())
-        return nullptr;
-    return dynamic_cast<UGuideUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::GuidUI));
-}
 
 } // namespace
 
@@ -71,24 +44,23 @@ bool StoreShortcut::OpenWithHighlight(StoreTab tab, std::string_view package, st
         engine::Log::Error("Target object not found!");
         return false;
     }
-    UGuideUI* guide = Guide();
-    if (guide == nullptr || !guide->SetMask(maskRow, [] { Release(); }))
+    if (!storeGuide.Start(maskRow, [] { storeClosed.Disconnect(); }))
         return false;
-    guide->Enable();
-    waitingGuide = guide;
-    HoldGame(true);
     // The back key or the exit closes the store under the highlight: the game goes on.
     if (UMainUI* main = UIManager::Instance().Main())
         storeClosed = main->OnSubUIChanged().Connect(
             [](UMainUI::eSubUI open)
             {
                 if (open != UMainUI::eSubUI::Store)
-                    Release();
+                {
+                    storeClosed.Disconnect();
+                    storeGuide.Stop();
+                }
             });
     return true;
 }
 
 bool StoreShortcut::IsWaiting()
 {
-    return waitingGuide.Get() != nullptr;
+    return storeGuide.Running();
 }

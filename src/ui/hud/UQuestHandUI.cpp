@@ -8,7 +8,8 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMenuButtonUI.h"
-#include "ui/hud/StatusRowLocator.h"
+#include "ui/screens/character/UStatusButtonElement.h"
+#include "ui/screens/character/UStatusUI.h"
 
 namespace
 {
@@ -129,12 +130,14 @@ void UQuestHandUI::OnSubUIChanged(eSubUI subUI)
         for (const StatRow& row : kStatRows)
             if (row.quest == _currentQuestType)
             {
-                // The status screen hands out its rows once it exists; until then there is no row to
-                // point at.
-                if (engine::RectTransform* button = StatusRowLocator::ButtonRect(row.stat))
+                UMainUI* main = UIManager::Instance().Main();
+                auto* status = main ? dynamic_cast<UStatusUI*>(main->GetSubUI(eSubUI::Status)) : nullptr;
+                const UStatusButtonElement* element =
+                    status ? status->GetStatusButtonElement(row.stat) : nullptr;
+                if (engine::RectTransform* button = element ? element->ButtonRect() : nullptr)
                 {
                     QuestHandMoveToTarget(*button, eSubUI::Status);
-                    StatusRowLocator::SetScrollBar(row.scroll);
+                    status->SetScrollBar(row.scroll);
                     return;
                 }
                 break;

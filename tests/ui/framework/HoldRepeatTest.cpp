@@ -39,6 +39,23 @@ TEST(HoldRepeat, StepsFallDueOnEveryNthFramePastTheStart)
     }
 }
 
+// A step each time the interval has gathered, found on the frame after: at 60 frames a second a
+// 0.1 s interval gathers in six frames, so steps come seven frames apart, and a new hold starts
+// the interval from nothing.
+TEST(HoldRepeat, IntervalStepsWaitForTheIntervalAndOneFrame)
+{
+    HoldRepeat hold({0.0f, false, 3, 0.1f});
+    for (int round = 0; round < 2; ++round)
+    {
+        hold.Down();
+        std::vector<int> due;
+        for (int frame = 1; frame <= 30; ++frame)
+            if (hold.CountTime(kFrame))
+                due.push_back(frame);
+        EXPECT_EQ(due, (std::vector<int>{7, 14, 21, 28})) << "round " << round;
+    }
+}
+
 TEST(HoldRepeat, AReleaseEndsTheHoldAndItsSeconds)
 {
     HoldRepeat hold({0.1f, false, 3});

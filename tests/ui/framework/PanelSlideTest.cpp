@@ -42,6 +42,7 @@ protected:
 TEST_F(PanelSlideTest, InFromAWidthToTheRightOutAtTwiceTheAdvance)
 {
     slide.Start(true);
+    EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{410, 20})) << "it starts a width to the right";
     slide.Step(kFrame);
     EXPECT_NEAR(rect.anchoredPosition().x, 410.0f - 400.0f * kFrame, 0.01f);
     slide.Start(true);

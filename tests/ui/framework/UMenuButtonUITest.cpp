@@ -44,17 +44,27 @@ protected:
 
 TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap)
 {
-    const std::pair<const char*, const char*> buttons[] = {{"Btn_Status", "StatusButtonRect"},
-                                                           {"Btn_Character", "CharacterRect"},
-                                                           {"Btn_Partner", "PartnerRect"},
-                                                           {"Btn_BattleContents", "BattleContentsRect"},
-                                                           {"Btn_ExtensionContents", "ExtensionContentsRect"},
-                                                           {"Btn_Store", "StoreRect"},
-                                                           {"Btn_Collection", "EncyclopediaRect"},
-                                                           {"Btn_Post", "PostRect"},
-                                                           {"Btn_Option", "OptionRect"},
-                                                           {"Btn_Quest", "DailyQuestRect"}};
-    for (const auto& [button, screen] : buttons)
+    struct Case
+    {
+        const char* button;
+        const char* screen;
+        // The status screen and the store slide out for these frames.
+        int slideFrames = 0;
+        // The screens still to come close with a sound of their own; the built ones leave it to the
+        // panel.
+        bool ownCloseSound = true;
+    };
+    const Case cases[] = {{"Btn_Status", "StatusButtonRect", 8, false},
+                          {"Btn_Character", "CharacterRect", 0, false},
+                          {"Btn_Partner", "PartnerRect", 0, false},
+                          {"Btn_BattleContents", "BattleContentsRect"},
+                          {"Btn_ExtensionContents", "ExtensionContentsRect", 0, false},
+                          {"Btn_Store", "StoreRect", 40, false},
+                          {"Btn_Collection", "EncyclopediaRect"},
+                          {"Btn_Post", "PostRect"},
+                          {"Btn_Option", "OptionRect"},
+                          {"Btn_Quest", "DailyQuestRect"}};
+    for (const auto& [button, screen, slideFrames, ownCloseSound] : cases)
     {
         sounds.played.clear();
         seen.clear();
@@ -62,15 +72,14 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         EXPECT_TRUE(Shown(screen)) << button;
         EXPECT_NE(bar->SubUI(), eSubUI::None);
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
-        // The store slides out before it hides.
-        const bool store = std::string(button) == "Btn_Store";
-        if (store)
-            Frames(40);
+        if (slideFrames > 0)
+            Frames(slideFrames);
         EXPECT_FALSE(Shown(screen)) << button;
-        // The panel opens; the screen closes (the store without a sound of its own), then the panel.
-        EXPECT_EQ(sounds.played, store ? (std::vector<std::int32_t>{20003, 20002})
-                                       : (std::vector<std::int32_t>{20003, 20002, 20002}))
-            << button;
+        // The panel opens; the screen closes, then the panel.
+        const std::vector<std::int32_t> closing = ownCloseSound
+                                                      ? std::vector<std::int32_t>{20003, 20002, 20002}
+                                                      : std::vector<std::int32_t>{20003, 20002};
+        EXPECT_EQ(sounds.played, closing) << button;
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], 0);
         EXPECT_EQ(bar->SubUI(), eSubUI::None);
@@ -91,11 +100,12 @@ TEST_F(UMenuButtonUITest, CharacterOverStatusSwapsScreensWithOneOpenSound)
     sounds.played.clear();
     seen.clear();
     ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
-    EXPECT_FALSE(Shown("StatusButtonRect"));
     EXPECT_TRUE(Shown("CharacterRect"));
+    Frames(8);
+    EXPECT_FALSE(Shown("StatusButtonRect")) << "once it has slid out";
     EXPECT_EQ(seen, (std::vector<int>{2}));
-    EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20002, 20003}))
-        << "the status screen closes, one open";
+    EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003}))
+        << "the status screen slides out silently, one open";
     EXPECT_TRUE(bar->GetButton(eSubUI::Character)->Button() != nullptr);
 }
 
@@ -122,7 +132,7 @@ TEST_F(UMenuButtonUITest, ATapBesideAnOpenScreenClosesItOnceAndClearsTheBar)
 TEST_F(UMenuButtonUITest, TheHighlightClearsWhenTheScreenClosesByItsOwnButton)
 {
     ASSERT_TRUE(driver.Click(Menu("Btn_Partner")));
-    ASSERT_TRUE(driver.Click(Safe("UMainUI/PartnerRect/Panel/Btn_Close")));
+    ASSERT_TRUE(driver.Click(Safe("UMainUI/PartnerRect/Btn_Exit")));
     EXPECT_EQ(bar->SubUI(), eSubUI::None);
     EXPECT_EQ(seen, (std::vector<int>{3, 0}));
     // The next tap opens it again (the bar's record was not left on Partner).

@@ -11,6 +11,16 @@
 #include "ui/screens/character/UCharacterStoryUI.h"
 #include "ui/screens/character/UCharacterUI.h"
 #include "ui/screens/character/UInformationUI.h"
+#include "ui/screens/character/UPartnerRectUI.h"
+#include "ui/screens/character/UPartnerRectUI_Detail.h"
+#include "ui/screens/character/URelicGuide_TypesRectUI.h"
+#include "ui/screens/character/URelicGuide_itemsUI.h"
+#include "ui/screens/character/URelicItemUI.h"
+#include "ui/screens/character/URelicRectUI.h"
+#include "ui/screens/character/URelicUI_Guide.h"
+#include "ui/screens/character/URelicUI_ItemDetail.h"
+#include "ui/screens/character/USkillRectUI.h"
+#include "ui/screens/character/USkillRectUI_Detail.h"
 #include "ui/screens/character/UStoryElementUI.h"
 #include "ui/screens/character/UTagUI.h"
 #include "ui/screens/character/UWeaponUI.h"
@@ -40,4 +50,17 @@ void CharacterScreenComponents::Register()
     ComponentRegistry::Register<DetailInfoRect>("DetailInfoRect");
     ComponentRegistry::Register<UWeaponUI>("UWeaponUI").Field("autoSprites", &UEquipmentUI::_autoBtnSprites);
     ComponentRegistry::Register<UArmorUI>("UArmorUI").Field("autoSprites", &UEquipmentUI::_autoBtnSprites);
+    ComponentRegistry::Register<USkillRectUI>("USkillRectUI");
+    ComponentRegistry::Register<USkillRectUI_Detail>("USkillRectUI_Detail");
+    ComponentRegistry::Register<UPartnerRectUI>("UPartnerRectUI");
+    ComponentRegistry::Register<UPartnerRectUI_Detail>("UPartnerRectUI_Detail");
+    ComponentRegistry::Register<URelicRectUI>("URelicRectUI");
+    ComponentRegistry::Register<URelicItemUI>("URelicItemUI").Field("lockSprite", &URelicItemUI::_lockSprite);
+    ComponentRegistry::Register<URelicUI_ItemDetail>("URelicUI_ItemDetail")
+        .Field("lockedSlotSprite", &URelicUI_ItemDetail::_lockedSlotSprite)
+        .Field("slotLocks", &URelicUI_ItemDetail::_slotLockPaths);
+    ComponentRegistry::Register<URelicUI_Guide>("URelicUI_Guide");
+    ComponentRegistry::Register<URelicGuide_TypesRectUI>("URelicGuide_TypesRectUI");
+    ComponentRegistry::Register<URelicGuide_itemsUI>("URelicGuide_itemsUI")
+        .Field("bgImg", &URelicGuide_itemsUI::_bgImg);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Registers the character screens and their rows with the template factory.
+// Registers the character screens, the partner screen and their rows and panels with the template
+// factory.
 class CharacterScreenComponents
 {
 public:

@@ -19,11 +19,10 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/CharacterPassiveButton.h"
 #include "ui/framework/GradeButton.h"
+#include "ui/framework/PanelExit.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
-#include "ui/framework/UMainUI.h"
-#include "ui/framework/UMenuButtonUI.h"
 #include "ui/hud/HudLink.h"
 #include "ui/hud/USlideNotificationViewer.h"
 #include "ui/results/ResultAssets.h"
@@ -109,7 +108,7 @@ void UInformationUI::InitReference()
     _statusButton = &Require<SwitchButton>(kStatusPath);
     _statusText = &Require<engine::ui::Label>(std::string(kStatusPath) + "/Text");
     _statusButton->onClick.Add([this] { SetDetailStatus(true); });
-    Require<engine::ui::Button>(kExitPath).onClick.Add([this] { OnClickExit(); });
+    Require<engine::ui::Button>(kExitPath).onClick.Add([] { PanelExit::Close(); });
 
     _upgradeButton = &Require<SwitchButton>(kUpgradePath);
     _upgradeAnimator = _upgradeButton->gameObject().GetComponent<engine::Animator>();
@@ -452,14 +451,4 @@ void UInformationUI::Feed()
 void UInformationUI::OnExitUpgrade()
 {
     _hold.End();
-}
-
-void UInformationUI::OnClickExit()
-{
-    if (!UIManager::HasInstance())
-        return;
-    if (UMainUI* main = UIManager::Instance().Main())
-        main->SetSubUI(UMainUI::eSubUI::None);
-    if (UMenuButtonUI* menu = UIManager::Instance().MainMenu())
-        menu->SetSubUI(UMenuButtonUI::eSubUI::None);
 }

@@ -103,7 +103,6 @@ private:
     void OnChangedCharacterLevel(std::int64_t characterIndex, std::int64_t level);
     void OnChangedCharacterExp(std::int64_t characterIndex, std::int64_t exp);
     void OnDrawPassive(std::int64_t characterIndex, std::int64_t passiveNumber);
-    void OnClickExit();
     UBaseSubUI* Screen(eSubUI value) const;
 
     std::array<UEquipmentUI*, 3> _subUIDic{};

@@ -151,6 +151,8 @@ TEST_F(UInformationUITest, AtTheTopLevelTheBarIsFullWithTheMaxText)
 TEST_F(UInformationUITest, ThePassiveTooltipSizesItselfWithItsGaps)
 {
     OpenTab();
+    // The passives are the brief panel's last block, below its fold.
+    driver.Scroll(driver.Center(Brief("Scroll View")), {0, -500});
     const std::string tooltip = Safe("UToolTipUI/PassiveTooltip");
     ASSERT_TRUE(driver.Click(Passive(0)));
     ASSERT_TRUE(driver.IsVisible(tooltip + "/UnlockedLayer"));
@@ -248,3 +250,25 @@ TEST_F(UInformationUITest, ALevelEventOpensThePassiveOrTheUniqueSkillAnnouncemen
 }
 
 } // namespace
+
+TEST_F(UInformationUITest, ThePanelOpensOnTheInformationTabAndItsTabButtonsSwitchTabs)
+{
+    const auto panel = [](std::string_view path)
+    { return Safe("UMainUI/CharacterRect/" + std::string(path)); };
+    OpenTab();
+    EXPECT_TRUE(driver.IsVisible(Tab("ProfileRect/Btn_ChangeCharacter")));
+    EXPECT_FALSE(driver.IsVisible(panel("SkillRect")));
+    EXPECT_EQ(driver.Text(panel("Btn_Information/Text")), LocalizingManager::GetLocalizing(1001));
+
+    ASSERT_TRUE(driver.Click(panel("Btn_Skill")));
+    EXPECT_TRUE(driver.IsVisible(panel("SkillRect")));
+    EXPECT_FALSE(driver.IsVisible(Tab("ProfileRect")));
+    ASSERT_TRUE(driver.Click(panel("Btn_Relic")));
+    EXPECT_TRUE(driver.IsVisible(panel("RelicRect")));
+    EXPECT_FALSE(driver.IsVisible(panel("SkillRect")));
+
+    ASSERT_TRUE(driver.Click(panel("RelicRect/Btn_Exit")));
+    OpenTab();
+    EXPECT_TRUE(driver.IsVisible(Tab("ProfileRect"))) << "reopened on the information tab";
+    EXPECT_FALSE(driver.IsVisible(panel("RelicRect")));
+}
