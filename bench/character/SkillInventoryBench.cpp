@@ -82,14 +82,15 @@ private:
     std::unique_ptr<app::BattleRun> _battle;
 };
 
-// The menu's tap on the character panel (its skill tab open, every skill owned) and the frame that
-// follows.
+// The menu's tap on the character panel and the tap on its skill tab (every skill owned), and the
+// frame that follows.
 void BM_SkillTabOpenEverySkillOwned(benchmark::State& state)
 {
     SkillTabRun& run = SkillTabRun::Get();
     for (auto _ : state)
     {
         run.Main().SetSubUI(UMainUI::eSubUI::Character);
+        run.Panel().SetSubUI(UCharacterUI::eSubUI::Skill);
         run.Frames(1);
         state.PauseTiming();
         if (!run.Panel().IsActive() || run.Panel().SubUI() != UCharacterUI::eSubUI::Skill)
@@ -107,6 +108,7 @@ void BM_SkillInventoryScrollFrame(benchmark::State& state)
 {
     SkillTabRun& run = SkillTabRun::Get();
     run.Main().SetSubUI(UMainUI::eSubUI::Character);
+    run.Panel().SetSubUI(UCharacterUI::eSubUI::Skill);
     run.Frames(40);
     engine::ui::ScrollRect& inventory = run.Inventory();
     const engine::Transform& content = *inventory.transform().Find("Viewport/Content");

@@ -22,8 +22,11 @@ namespace
 {
 constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Character";
 constexpr const char* kChangeCharacter =
-    "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_ChangeCharacter";
+    "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/InformationRect/ProfileRect/Btn_ChangeCharacter";
 constexpr const char* kSelect = "UIManager/GameUI/USafeArea/UCharacterChangeUI/";
+// A level that unlocks a passive or the unique skill is announced over the screen.
+constexpr const char* kAnnouncementExit =
+    "UIManager/GameUI/USafeArea/UResultUI/CharacterLevelResult/ImageRect/Btn_Exit";
 // Frames a phase may wait for a tap to land before the move gives its turn up.
 constexpr int kPatienceFrames = 180;
 
@@ -67,7 +70,9 @@ bool CharacterChangeMove::Step(HeadlessTapper& tapper)
         _mainBefore = Player::Data().MainCharacter();
     }
     bool acted = false;
-    if (_phase == ePhase::Opening)
+    if (HeadlessTapper::CanTap(kAnnouncementExit))
+        acted = tapper.TapNow(kAnnouncementExit);
+    else if (_phase == ePhase::Opening)
         acted = Open(tapper);
     else if (_phase == ePhase::Working)
         acted = Work(tapper);

@@ -2,6 +2,7 @@
 
 #include "app/CharacterChangeMove.h"
 #include "app/DailyChoresMove.h"
+#include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/PlunderMove.h"
 #include "app/SkillPartnerRelicMove.h"
@@ -17,6 +18,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     HeadlessPlayer player;
     player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
+    player.Add(std::make_unique<EquipmentMove>());
     player.Add(std::make_unique<StoreSummonMove>());
     player.Add(std::make_unique<StatusUpgradeMove>());
     player.Add(std::make_unique<PlunderMove>());

@@ -7,6 +7,8 @@
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UBaseSubUI.h"
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
@@ -21,7 +23,11 @@ namespace
 
 constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Character";
 constexpr const char* kChangeCharacter =
-    "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_ChangeCharacter";
+    "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/InformationRect/ProfileRect/Btn_ChangeCharacter";
+constexpr const char* kInformation = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/InformationRect/";
+constexpr const char* kTagPanel = "UIManager/GameUI/USafeArea/UTagUI/ProfileRect";
+// The guide after which each stage shows the tag panel.
+constexpr std::int64_t kTagPanelGuideBit = 1 << 7;
 constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Btn_Story";
 // Frames for a close by the back key to take effect before the next.
 constexpr int kBackKeyFrames = 10;
@@ -43,6 +49,10 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"status", {menu + "Btn_Status"}},
         {"character-select", {kCharacterTab, kChangeCharacter}},
         {"character-story", {kCharacterTab, kChangeCharacter, kStory}},
+        {"character-info", {kCharacterTab}},
+        {"character-weapon", {kCharacterTab, std::string(kInformation) + "ProfileRect/Btn_Weapon"}},
+        {"character-detail", {kCharacterTab, std::string(kInformation) + "Btn_Status"}},
+        {"tag", {kTagPanel}},
         {"idle-reward", {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward"}},
         {"idle-bonus",
          {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward",
@@ -68,9 +78,10 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"plunder-levels",
          {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
           hub + "PlunderRect/EXPRect/InfoButton"}},
-        {"skills", {kCharacterTab}},
+        {"skills", {kCharacterTab, Panel("CharacterRect/Btn_Skill")}},
         {"skills-change",
-         {kCharacterTab, Panel("CharacterRect/SkillRect/InventoryRect/Viewport/Content/Btn_Grade1"),
+         {kCharacterTab, Panel("CharacterRect/Btn_Skill"),
+          Panel("CharacterRect/SkillRect/InventoryRect/Viewport/Content/Btn_Grade1"),
           Panel("CharacterRect/SkillRect/DetailRect/Btn_Equip")}},
         {"partners", {menu + "Btn_Partner"}},
         {"partners-change",
@@ -176,6 +187,16 @@ void ScreenPreview::Step()
     {
         if (!HeadlessTapper::CanTap(taps_[next_]))
             PlayThroughTheTutorialTo(taps_[next_]);
+        // The preview's player has had the tag panel's guide, which shows the panel as a stage does.
+        UBaseSubUI* tag =
+            taps_[next_] == kTagPanel && UIManager::HasInstance() && UIManager::Instance().GameUIRoot()
+                ? UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::TagUI)
+                : nullptr;
+        if (tag && !tag->IsActive())
+        {
+            Player::Data().SetGuideBitMask(Player::Data().GuideBitMask() | kTagPanelGuideBit);
+            tag->Enable();
+        }
         if (!tapper_.TapNow(taps_[next_]) && next_ == 0 && backWait_ == 0 && UIManager::HasInstance() &&
             UIManager::Instance().IsPossibleClosePopup())
         {

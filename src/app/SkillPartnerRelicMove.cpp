@@ -255,6 +255,15 @@ std::string SkillPartnerRelicMove::NextTap(bool closing) const
         const auto* panel = OnPanel<UCharacterUI>("CharacterRect");
         if (panel && panel->SubUI() == UCharacterUI::eSubUI::Relic)
             return RelicTabTap(closing);
+        if (panel && panel->SubUI() == UCharacterUI::eSubUI::Information)
+        {
+            // The panel opens on its information tab: on to the tab with the work.
+            if (!closing && (HasUnslottedOwned(skills) || skills.AnyCanLevelUp()))
+                return Panel("CharacterRect/Btn_Skill");
+            if (!closing && AnyRelicWork())
+                return Panel("CharacterRect/Btn_Relic");
+            return Panel("CharacterRect/InformationRect/Btn_Exit");
+        }
         const auto* tab = OnPanel<USlotInventoryUI>("CharacterRect/SkillRect");
         if (tab && tab->InputMode() == USlotInventoryUI::eInputMode::ChangeSlot)
             return Panel(kSkills, USlotInventoryUI::kBack);

@@ -19,19 +19,12 @@ protected:
         Player::Data().SetMainCharacter(1);
     }
 
-    // The move's turns as the headless player gives them, one a frame, until it gives its turn up.
-    int Play()
+    int Play() { return PlayMove(tapper, move, kFrameLimit); }
+    bool ChangeButtonShown()
     {
-        int frames = 0;
-        for (bool busy = true; busy && frames < kFrameLimit; ++frames)
-        {
-            tapper.Step();
-            busy = move.Step(tapper);
-            Frames(1);
-        }
-        return frames;
+        return driver.IsVisible(
+            Safe("UMainUI/CharacterRect/InformationRect/ProfileRect/Btn_ChangeCharacter"));
     }
-    bool ChangeButtonShown() { return driver.IsVisible(Safe("UMainUI/CharacterRect/Btn_ChangeCharacter")); }
 
     static constexpr int kFrameLimit = 3000;
     app::HeadlessTapper tapper{{}};

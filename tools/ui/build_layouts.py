@@ -17,6 +17,7 @@ sys.path.insert(0, str(HERE.parent / "content"))
 import boot_templates  # noqa: E402
 import build_bar_layouts  # noqa: E402
 import build_results  # noqa: E402
+import character_info_layout  # noqa: E402
 import character_layout  # noqa: E402
 import character_layouts  # noqa: E402
 import content_layouts  # noqa: E402
@@ -42,6 +43,7 @@ SCRIPTS = [
     ("tools/ui/store_layout.py", store_layout.build, store_layout.update_texts),
     ("tools/ui/plunder_layout.py", plunder_layout.build, plunder_layout.update_texts),
     ("tools/ui/content_layouts.py", content_layouts.build, content_layouts.update_texts),
+    ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
 ]
 
 

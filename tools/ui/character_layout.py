@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the character panel's host (UI/Screens/Character) with its skill tab (UI/Screens/Character/
+"""Writes the character panel's host (UI/Screens/Character) with its information tab (written by
+character_info_layout.py, shown on opening), its skill tab (UI/Screens/Character/
 SkillTab) and relic tab (UI/Screens/Character/RelicTab, with its relic guide UI/Screens/Character/
 RelicGuide), the partner screen (UI/Screens/Partner) and the grade cell they fill their slots and
 inventories with (UI/Buttons/Btn_Grade), and their rows of the localisation table.
@@ -441,13 +442,12 @@ def tab_rect():
 
 
 def character_panel():
+    # The change-hero button is in the information tab's profile.
     return node("CharacterRect", stretch(), [{"type": "UCharacterUI"}], [
-        tab_button("Btn_Skill", 40),
-        tab_button("Btn_Relic", 580),
-        # To the character select screen, beside the tabs.
-        node("Btn_ChangeCharacter", at([1, 1], [-40, -TOP], [700, TAB_HEIGHT], [1, 1]), [
-            image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-            {"type": "CharacterChangeButton", "fields": {"localizingKey": 1138}}], [text("Text", color=INK, outline=False)]),
+        tab_button("Btn_Information", 40),
+        tab_button("Btn_Skill", 580),
+        tab_button("Btn_Relic", 1120),
+        ref("UI/Screens/CharacterInformation", "InformationRect", tab_rect(), active=False),
         ref("UI/Screens/Character/SkillTab", "SkillRect", tab_rect(), active=False),
         ref("UI/Screens/Character/RelicTab", "RelicRect", tab_rect(), active=False),
     ], active=False)
@@ -468,8 +468,8 @@ TEXTS = {
     370: ("유물 찾기", "Find Relic", "遺物を探す", "尋找遺物", "寻找遗物"),
     1002: ("스킬", "Skills", "スキル", "技能", "技能"),
     1004: ("유물", "Relics", "遺物", "遺物", "遗物"),
-    1018: ("공격력", "Damage", "攻撃力", "攻擊力", "攻击力"),
-    1019: ("공격 속도", "Attack speed", "攻撃速度", "攻擊速度", "攻击速度"),
+    # The partner's damage (1018) and attack speed (1019) are the information tab's rows, which name
+    # them as the stat list does.
     1023: ("장착 중", "Equipped", "装備中", "已裝備", "已装备"),
     1024: ("일괄 강화", "Upgrade All", "一括強化", "全部強化", "全部强化"),
     1030: ("공격력 +{0}%", "Attack +{0}%", "攻撃力 +{0}%", "攻擊力 +{0}%", "攻击力 +{0}%"),

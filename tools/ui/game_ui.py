@@ -34,6 +34,7 @@ SCREENS = [
     ("UPlayerPropertyUI", "UI/Hud/PlayerProperty"),  # build_bar_layouts.py
     ("UMenuButtonUI", "UI/Hud/MenuBar"),  # build_bar_layouts.py
     ("UQuickSlotUI", "UI/Hud/QuickSlot"),  # build_bar_layouts.py
+    ("UTagUI", "UI/Hud/Tag"),  # character_info_layout.py
     ("UMainUI", "UI/Screens/MainUI"),
     ("UStageUI", "UI/Hud/Stage"),  # hud_layouts.py
     ("UBattleCutsceneUI", "UI/Hud/BattleCutscene"),  # hud_layouts.py
@@ -63,7 +64,6 @@ SCREENS = [
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
     ("URouletteUI", "UI/Screens/Roulette"),
     ("UAttendanceUI", "UI/Screens/Attendance"),
-    ("UTagUI", "UI/Hud/Tag"),
     ("UExitUI", "UI/Popups/Exit"),
     ("UCoinEffectUI", "UI/Hud/CoinEffect"),  # hud_layouts.py
     ("URequestReviewUI", "UI/Popups/RequestReview"),  # hud_layouts.py
@@ -105,8 +105,6 @@ CHARACTER_CHANGE = {
         {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],
         [text("Text", color=INK, outline=False)]),
 }
-# Layers still to come that show nothing yet.
-PLACEHOLDER_LAYERS = ["UTagUI"]
 
 
 def placeholder(name, panel_size, sounds, shaded, children=()):
@@ -126,11 +124,6 @@ def placeholder(name, panel_size, sounds, shaded, children=()):
 def placeholder_popup(name):
     links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
     return placeholder(name, [2100, 1500], (True, True), True, links)
-
-
-def placeholder_layer(name):
-    return node(name, stretch(), [{"type": "UPlaceholderUI", "fields": {"openSound": False, "closeSound": False}}],
-                active=False)
 
 
 def tab(name, children=()):
@@ -208,8 +201,6 @@ def build():
     paths = dict(SCREENS + TABS)
     for name in PLACEHOLDER_POPUPS:
         files[f"Templates/{paths[name]}.json"] = placeholder_popup(name)
-    for name in PLACEHOLDER_LAYERS:
-        files[f"Templates/{paths[name]}.json"] = placeholder_layer(name)
     for name, path in TABS:
         if name in BUILT_TABS:
             continue

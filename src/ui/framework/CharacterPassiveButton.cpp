@@ -28,33 +28,38 @@ void CharacterPassiveButton::SetState(eStatusType type)
     if (_levelText)
         _levelText->SetText({});
     _type = type;
-    const auto pick = [this](const std::string& on, const std::string& off)
+    // A stat without pictures keeps the last pair.
+    if (const auto sprites = Sprites(type))
     {
-        _onImage = on;
-        _offImage = off;
-    };
+        _onImage = sprites->first;
+        _offImage = sprites->second;
+    }
+}
+
+std::string CharacterPassiveButton::UnlockedSprite(eStatusType type) const
+{
+    const auto sprites = Sprites(type);
+    return sprites ? sprites->first : std::string{};
+}
+
+std::optional<std::pair<std::string, std::string>> CharacterPassiveButton::Sprites(eStatusType type) const
+{
     switch (type)
     {
     case eStatusType::CriticalDamage:
-        pick(CriticalDamage, CriticalDamageGrey);
-        break;
+        return std::pair{CriticalDamage, CriticalDamageGrey};
     case eStatusType::AttackDamageRate:
-        pick(AttackDamageSprite, AttackDamageGreySprite);
-        break;
+        return std::pair{AttackDamageSprite, AttackDamageGreySprite};
     case eStatusType::SkillDamage:
-        pick(SkillDamageSptire, SkillDamageGreySptire);
-        break;
+        return std::pair{SkillDamageSptire, SkillDamageGreySptire};
     case eStatusType::GoldObtain:
-        pick(GoldObtainSptire, GoldObtainGreySptire);
-        break;
+        return std::pair{GoldObtainSptire, GoldObtainGreySptire};
     case eStatusType::HPRate:
-        pick(HPSprite, HPGreySprite);
-        break;
+        return std::pair{HPSprite, HPGreySprite};
     case eStatusType::MoveSpeed:
-        pick(MoveSpeed, MoveSpeedGrey);
-        break;
+        return std::pair{MoveSpeed, MoveSpeedGrey};
     default:
-        break;
+        return std::nullopt;
     }
 }
 

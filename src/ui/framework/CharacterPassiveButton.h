@@ -3,7 +3,9 @@
 #include "core/Enums.h"
 #include "engine/ui/Button.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine::ui
 {
@@ -22,6 +24,8 @@ public:
     bool IsOn() const { return _isOn; }
     engine::ui::Image* TargetGraphic() const;
     eStatusType type() const { return _type; }
+    // The coloured picture of a stat's passive.
+    std::string UnlockedSprite(eStatusType type) const;
     // How many times the lock and its level text were bound (once per new stat).
     int bindings() const { return _bindings; }
 
@@ -33,6 +37,8 @@ public:
     std::string CriticalDamage, CriticalDamageGrey;
 
 private:
+    std::optional<std::pair<std::string, std::string>> Sprites(eStatusType type) const;
+
     eStatusType _type = eStatusType::End;
     engine::ui::Image* _targetGraphic = nullptr;
     std::string _onImage;

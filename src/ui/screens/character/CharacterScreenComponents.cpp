@@ -1,11 +1,16 @@
 #include "ui/screens/character/CharacterScreenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/screens/character/BrieflyInfoRect.h"
 #include "ui/screens/character/CharacterChangeButton.h"
+#include "ui/screens/character/DetailInfoRect.h"
+#include "ui/screens/character/TagProfileButton.h"
+#include "ui/screens/character/UArmorUI.h"
 #include "ui/screens/character/UCharacterChangeElement.h"
 #include "ui/screens/character/UCharacterChangeUI.h"
 #include "ui/screens/character/UCharacterStoryUI.h"
 #include "ui/screens/character/UCharacterUI.h"
+#include "ui/screens/character/UInformationUI.h"
 #include "ui/screens/character/UPartnerRectUI.h"
 #include "ui/screens/character/UPartnerRectUI_Detail.h"
 #include "ui/screens/character/URelicGuide_TypesRectUI.h"
@@ -17,6 +22,8 @@
 #include "ui/screens/character/USkillRectUI.h"
 #include "ui/screens/character/USkillRectUI_Detail.h"
 #include "ui/screens/character/UStoryElementUI.h"
+#include "ui/screens/character/UTagUI.h"
+#include "ui/screens/character/UWeaponUI.h"
 
 void CharacterScreenComponents::Register()
 {
@@ -32,6 +39,17 @@ void CharacterScreenComponents::Register()
     ComponentRegistry::Register<UCharacterStoryUI>("UCharacterStoryUI");
     ComponentRegistry::Register<UStoryElementUI>("UStoryElementUI");
     ComponentRegistry::Register<UCharacterUI>("UCharacterUI");
+    ComponentRegistry::Register<UTagUI>("UTagUI");
+    ComponentRegistry::Register<TagProfileButton>("TagProfileButton")
+        .Field("lockImgObj", &TagProfileButton::_lockPath)
+        .Field("gradeIcon", &TagProfileButton::_gradePath)
+        .Field("levelTextColor", &TagProfileButton::_levelTextColor)
+        .Field("notHaveColor", &TagProfileButton::_notHaveColor);
+    ComponentRegistry::Register<UInformationUI>("UInformationUI");
+    ComponentRegistry::Register<BrieflyInfoRect>("BrieflyInfoRect");
+    ComponentRegistry::Register<DetailInfoRect>("DetailInfoRect");
+    ComponentRegistry::Register<UWeaponUI>("UWeaponUI").Field("autoSprites", &UEquipmentUI::_autoBtnSprites);
+    ComponentRegistry::Register<UArmorUI>("UArmorUI").Field("autoSprites", &UEquipmentUI::_autoBtnSprites);
     ComponentRegistry::Register<USkillRectUI>("USkillRectUI");
     ComponentRegistry::Register<USkillRectUI_Detail>("USkillRectUI_Detail");
     ComponentRegistry::Register<UPartnerRectUI>("UPartnerRectUI");

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UISound.h"
+#include "ui/screens/character/UInformationUI.h"
 
 #include <fmt/format.h>
 
@@ -20,9 +21,10 @@ void UCharacterUI::InitReference()
         hosted.label = &Require<engine::ui::Label>(fmt::format("{}/Text", tab.button));
         const eSubUI value = tab.tab;
         hosted.button->Button()->onClick.Add([this, value] { SetSubUI(value); });
-        if (UIManager::HasInstance())
-            hosted.dot = UIManager::Instance().OnAttention(tab.dots).Connect(
-                engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(*hosted.button));
+        if (tab.dots && UIManager::HasInstance())
+            hosted.dot = UIManager::Instance().OnAttention(*tab.dots).Connect(
+                engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(
+                    *hosted.button));
     }
     for (std::size_t i = 0; i < kTabs.size(); ++i)
     {
@@ -43,6 +45,11 @@ UBaseSubUI* UCharacterUI::Screen(eSubUI value) const
 {
     const Hosted* hosted = Find(value);
     return hosted ? hosted->screen : nullptr;
+}
+
+UInformationUI& UCharacterUI::Information() const
+{
+    return *dynamic_cast<UInformationUI*>(Screen(eSubUI::Information));
 }
 
 void UCharacterUI::SetSubUI(eSubUI value)

@@ -6,16 +6,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace engine::ui
 {
 class Label;
 }
 class UAttentionButton;
+class UInformationUI;
 
 // The character panel behind the main panel's Character entry: it hosts its tab screens, shows one
-// at a time and has one tab button per tab, with the tab's red dot. For now it hosts the skill
-// and relic tabs and opens on the skill tab.
+// at a time and has one tab button per tab, with the tab's red dot. It hosts the information, skill
+// and relic tabs and opens on the information tab.
 class UCharacterUI : public UBaseSubUI
 {
 public:
@@ -28,17 +30,19 @@ public:
         Trait = 4,
         End = 5,
     };
-    // The hosted tabs: the tab, its button and screen children, its caption and its red dots.
+    // The hosted tabs: the tab, its button and screen children, its caption and its red dots (the
+    // information tab has none of its own: its weapon and armor buttons carry theirs).
     struct Tab
     {
         eSubUI tab;
         const char* button;
         const char* screen;
         std::int32_t captionKey;
-        UIManager::eAttentionEvent dots;
+        std::optional<UIManager::eAttentionEvent> dots;
     };
-    static constexpr std::array<Tab, 2> kTabs{
-        {{eSubUI::Skill, "Btn_Skill", "SkillRect", 1002, UIManager::eAttentionEvent::Skill},
+    static constexpr std::array<Tab, 3> kTabs{
+        {{eSubUI::Information, "Btn_Information", "InformationRect", 1001, std::nullopt},
+         {eSubUI::Skill, "Btn_Skill", "SkillRect", 1002, UIManager::eAttentionEvent::Skill},
          {eSubUI::Relic, "Btn_Relic", "RelicRect", 1004, UIManager::eAttentionEvent::Relic}}};
 
     void InitReference() override;
@@ -50,6 +54,7 @@ public:
     // Switches tabs; a tab it does not host, or the open one, changes nothing.
     void SetSubUI(eSubUI value);
     UBaseSubUI* Screen(eSubUI value) const;
+    UInformationUI& Information() const;
 
 protected:
     void OnRefresh() override;

@@ -41,6 +41,32 @@ protected:
     {
         return Player::Data().CharacterLevelDictionary().at(ClientConst::LongToString(character));
     }
+    // A save that owns exactly the items a test gives it, nothing equipped.
+    static void ClearEquipment()
+    {
+        Player::Data().EquipmentLevelDictionary().clear();
+        Player::Data().EquipmentExpDictionary().clear();
+        Player::Data().SetEquipWeapon(0);
+        Player::Data().SetEquipArmor(0);
+    }
+    static void OwnItem(std::int64_t index, std::int64_t level, std::int64_t copies = 0)
+    {
+        Player::Data().EquipmentLevelDictionary().insert_or_assign(ClientConst::LongToString(index), level);
+        Player::Data().EquipmentExpDictionary().insert_or_assign(ClientConst::LongToString(index), copies);
+    }
+    // A headless move's turns as the player gives them, one a frame, until it gives its turn up.
+    template <typename Tapper, typename Move>
+    int PlayMove(Tapper& tapper, Move& move, int frameLimit)
+    {
+        int frames = 0;
+        for (bool busy = true; busy && frames < frameLimit; ++frames)
+        {
+            tapper.Step();
+            busy = move.Step(tapper);
+            Frames(1);
+        }
+        return frames;
+    }
     static void Stones(std::int64_t count) { Player::Data().SetLibraryManaStoneCount(count); }
     static std::int64_t Stones() { return Player::Data().LibraryManaStoneCount(); }
 
@@ -58,7 +84,8 @@ protected:
     // The character tab from the menu bar, then its change button.
     void OpenSelect()
     {
-        const std::string change = Safe("UMainUI/CharacterRect/Btn_ChangeCharacter");
+        const std::string change =
+            Safe("UMainUI/CharacterRect/InformationRect/ProfileRect/Btn_ChangeCharacter");
         if (!driver.IsVisible(change))
         {
             ASSERT_TRUE(driver.Click(Menu("Btn_Character")));

@@ -173,7 +173,8 @@ TEST_F(UCharacterChangeUITest, AHoldFeedsEveryThirdFrameAfterAQuarterSecondAndNo
     for (const Case& c : cases)
     {
         Stones(100);
-        Own(1, 1);
+        // Clear of the levels whose unlock is announced over the screen.
+        Own(1, 4);
         OpenSelect();
         Hold(Upgrade(), c.frames);
         EXPECT_EQ(100 - Stones(), c.fed) << c.frames << " frames";
@@ -218,6 +219,9 @@ TEST_F(UCharacterChangeUITest, TheUniqueSkillUnlocksAtLevelThreeAndThePassivesAt
         }
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(PassiveButton(i).IsOn(), i <= c.passive) << "level " << c.from + 1 << ", passive " << i;
+        // The unlock is announced over the screen.
+        const std::string announcement = Safe("UResultUI/CharacterLevelResult/ImageRect/Btn_Exit");
+        ASSERT_TRUE(driver.Click(announcement)) << "level " << c.from + 1;
         ASSERT_TRUE(driver.Click(Select(Screen::kExitPath)));
     }
     // At the top the bar is full.
@@ -274,6 +278,11 @@ TEST_F(UCharacterChangeUITest, TheStepThatReachesTheTopOrSpendsTheLastStoneGreys
         EXPECT_EQ(driver.Find(Select(Screen::kCostPath))->GetComponent<engine::ui::Label>()->color(),
                   (engine::Color{1, 0, 0, 1}));
         EXPECT_TRUE(driver.IsInteractable(Upgrade())) << "the refusal is still told";
+        if (c.level == 99)
+        {
+            ASSERT_TRUE(driver.Click(Safe("UResultUI/CharacterLevelResult/ImageRect/Btn_Exit")))
+                << "the announcement";
+        }
         ASSERT_TRUE(driver.Click(Select(Screen::kExitPath)));
     }
 }
@@ -300,9 +309,10 @@ TEST_F(UCharacterChangeUITest, SelectingMakesTheMainCharacterRestartsTheStageAnd
     const eContentsType mode = stages.ContentsType();
     stages.RegisterFramework(mode, std::make_unique<battle_test::RecordingFramework>());
     int redraws = 0;
-    Player::SnapshotDataProperty().Characters().OnChangedCharacterIndex_UIEvent = [&] { ++redraws; };
     Own(6, 12);
     OpenSelect();
+    // The brief panel holds the slot once the character tab has drawn; this counts its raises.
+    Player::SnapshotDataProperty().Characters().OnChangedCharacterIndex_UIEvent = [&] { ++redraws; };
     ASSERT_TRUE(driver.Click(Entry(6)));
     sounds.played.clear();
     ASSERT_TRUE(driver.Click(Select(Screen::kSelectPath)));
@@ -314,7 +324,7 @@ TEST_F(UCharacterChangeUITest, SelectingMakesTheMainCharacterRestartsTheStageAnd
     EXPECT_EQ(std::vector<std::int32_t>(sounds.played.begin(), sounds.played.begin() + 2),
               (std::vector<std::int32_t>{20003, 20002}));
     // Opened again, it previews the new main character.
-    ASSERT_TRUE(driver.Click(Safe("UMainUI/CharacterRect/Btn_ChangeCharacter")));
+    ASSERT_TRUE(driver.Click(Safe("UMainUI/CharacterRect/InformationRect/ProfileRect/Btn_ChangeCharacter")));
     EXPECT_EQ(SelectScreen().PreviewedCharacter(), 6);
     engine::GameObject::DestroyImmediate(&stages.gameObject());
 }

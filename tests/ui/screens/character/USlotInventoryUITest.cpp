@@ -31,11 +31,18 @@ struct Kind
     bool skills;
     const char* root;
     const char* menuButton;
+    const char* tab; // the panel's tab button, where the screen is a tab of a panel
     int slots;
     std::int32_t thirdSlotTooltipKey;
 };
-const Kind kSkills{"skills", true, "CharacterRect/SkillRect", "Btn_Character", PlayerSkill::SlotCount, 398};
-const Kind kPartners{"partners", false, "PartnerRect", "Btn_Partner", PlayerParnter::SlotCount, 403};
+const Kind kSkills{"skills",
+                   true,
+                   "CharacterRect/SkillRect",
+                   "Btn_Character",
+                   "CharacterRect/Btn_Skill",
+                   PlayerSkill::SlotCount,
+                   398};
+const Kind kPartners{"partners", false, "PartnerRect", "Btn_Partner", nullptr, PlayerParnter::SlotCount, 403};
 const Kind kKinds[] = {kSkills, kPartners};
 
 class USlotInventoryUITest : public CharacterPanelFixture
@@ -92,10 +99,17 @@ protected:
     {
         return *driver.Find(Panel(k.root))->GetComponent<USlotInventoryUI>();
     }
+    ::testing::AssertionResult ShowScreen(const Kind& k)
+    {
+        ::testing::AssertionResult opened = driver.Click(Menu(k.menuButton));
+        if (!opened || !k.tab)
+            return opened;
+        return driver.Click(Panel(k.tab));
+    }
     ::testing::AssertionResult OpenScreen(const Kind& k)
     {
         Open();
-        return driver.Click(Menu(k.menuButton));
+        return ShowScreen(k);
     }
 };
 
@@ -254,7 +268,7 @@ TEST_F(USlotInventoryUITest, TheSecondSlotGuideHoldsTheGameOnceUntilItsSlotIsTap
         // The second slot opens while the game runs, after the screen was bound.
         SetOpenSlots(k, 2);
         NewSlotAvailable(k) = true;
-        ASSERT_TRUE(driver.Click(Menu(k.menuButton)));
+        ASSERT_TRUE(ShowScreen(k));
         EXPECT_TRUE(driver.IsVisible(Safe("GuideUI/Mask")));
         EXPECT_FALSE(TimeRuns());
         EXPECT_TRUE(StageLocked());
@@ -267,7 +281,7 @@ TEST_F(USlotInventoryUITest, TheSecondSlotGuideHoldsTheGameOnceUntilItsSlotIsTap
         EXPECT_FALSE(NewSlotAvailable(k));
 
         ASSERT_TRUE(driver.Click(At(k, "Btn_Exit")));
-        ASSERT_TRUE(driver.Click(Menu(k.menuButton)));
+        ASSERT_TRUE(ShowScreen(k));
         EXPECT_FALSE(driver.IsVisible(Safe("GuideUI/Mask"))) << "once per run";
         EXPECT_TRUE(TimeRuns());
         TearDownGame();
@@ -281,7 +295,7 @@ TEST_F(USlotInventoryUITest, TheBackKeyClosingTheGuidedScreenLetsTheGameGoOn)
         SCOPED_TRACE(k.name);
         Open();
         SetOpenSlots(k, 2);
-        ASSERT_TRUE(driver.Click(Menu(k.menuButton)));
+        ASSERT_TRUE(ShowScreen(k));
         ASSERT_FALSE(TimeRuns());
         driver.BackKey();
         driver.Frames(1);
@@ -303,7 +317,7 @@ TEST_F(USlotInventoryUITest, WithoutItsMaskRowTheSecondSlotGuideNeverHoldsTheGam
         SCOPED_TRACE(k.name);
         Open();
         SetOpenSlots(k, 2);
-        ASSERT_TRUE(driver.Click(Menu(k.menuButton)));
+        ASSERT_TRUE(ShowScreen(k));
         EXPECT_FALSE(driver.IsVisible(Safe("GuideUI/Mask")));
         EXPECT_TRUE(TimeRuns());
         EXPECT_FALSE(StageLocked());

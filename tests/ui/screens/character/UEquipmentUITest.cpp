@@ -1,0 +1,147 @@
+#include "ui/screens/character/UEquipmentUI.h"
+
+#include "core/ClientConst.h"
+#include "engine/ui/Image.h"
+#include "player/PlayerAnalytics.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/framework/SwitchButton.h"
+#include "ui/framework/UISound.h"
+#include "ui/results/UResultUI.h"
+#include "ui/screens/character/CharacterScreenFixture.h"
+#include "ui/screens/character/UInformationUI.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace
+{
+using Screen = UEquipmentUI;
+
+class UEquipmentUITest : public testing_support::CharacterScreenFixture
+{
+protected:
+    UEquipmentUITest()
+    {
+        Own(1, 10);
+        Player::Data().SetMainCharacter(1);
+        ClearEquipment();
+    }
+    static std::string Tab(std::string_view path)
+    {
+        return Safe("UMainUI/CharacterRect/InformationRect/" + std::string(path));
+    }
+    static std::string Weapon(std::string_view path) { return Tab("WeaponRect/" + std::string(path)); }
+    static std::string Armor(std::string_view path) { return Tab("ArmorRect/" + std::string(path)); }
+    static std::string Cell(const std::string& screen, std::int64_t index)
+    {
+        return Tab(screen + "/InventoryRect/Viewport/Content/" + Screen::CellName(index));
+    }
+    UInformationUI& Info() { return *driver.Find(Tab(""))->GetComponent<UInformationUI>(); }
+    Screen& WeaponScreen() { return *driver.Find(Tab("WeaponRect"))->GetComponent<Screen>(); }
+    void OpenWeapons()
+    {
+        ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
+        Frames(1);
+        ASSERT_TRUE(driver.Click(Tab(UInformationUI::kWeaponPath)));
+        Frames(1);
+        ASSERT_TRUE(driver.IsVisible(Tab("WeaponRect")));
+        sounds.played.clear();
+    }
+    std::string WeaponIcon()
+    {
+        return driver.Find(Tab(std::string(UInformationUI::kWeaponPath) + "/Img_Icon"))
+            ->GetComponent<engine::ui::Image>()
+            ->sprite();
+    }
+};
+
+TEST_F(UEquipmentUITest, AutoEquipTakesTheHighestOwnedWeaponAndThenWaitsForAManualEquip)
+{
+    OwnItem(3, 1);
+    OwnItem(12, 1);
+    Player::Data().SetEquipWeapon(3);
+    OpenWeapons();
+    EXPECT_EQ(WeaponScreen().FocusIndex(), 3);
+    ASSERT_TRUE(driver.Click(Weapon(Screen::kAutoPath)));
+    EXPECT_EQ(Player::Data().EquipWeapon(), 12);
+    EXPECT_EQ(WeaponScreen().FocusIndex(), 12);
+    EXPECT_FALSE(driver.CanClick(Weapon(Screen::kAutoPath)));
+
+    ASSERT_TRUE(driver.Click(Cell("WeaponRect", 3)));
+    ASSERT_TRUE(driver.Click(Weapon(Screen::kEquipPath)));
+    EXPECT_EQ(Player::Data().EquipWeapon(), 3);
+    EXPECT_TRUE(driver.CanClick(Weapon(Screen::kAutoPath)));
+}
+
+TEST_F(UEquipmentUITest, AutoEquipReachesEveryItemOfItsKind)
+{
+    // The last weapon of the table is taken; an armor, or an index without a row, never is.
+    OwnItem(3, 1);
+    OwnItem(14, 1);
+    OwnItem(60, 1);
+    OwnItem(110, 1);
+    OpenWeapons();
+    ASSERT_TRUE(driver.Click(Weapon(Screen::kAutoPath)));
+    EXPECT_EQ(Player::Data().EquipWeapon(), 14);
+    EXPECT_EQ(Player::Data().EquipArmor(), 0);
+}
+
+TEST_F(UEquipmentUITest, TheFocusShowsLevelCopiesAndTheEquipState)
+{
+    OwnItem(3, 2, 1);
+    OwnItem(12, 100);
+    Player::Data().SetEquipWeapon(3);
+    OpenWeapons();
+    EXPECT_EQ(driver.Text(Weapon("FocusInfoRect/Text_Level")), "Lv.2");
+    EXPECT_EQ(driver.Text(Weapon("FocusInfoRect/Text_Exp")),
+              fmt::format("1/{}", ClientConst::RequireSummonItemLevelEXP()[2]));
+    EXPECT_FALSE(driver.CanClick(Weapon(Screen::kEquipPath)));
+    ASSERT_TRUE(driver.Click(Cell("WeaponRect", 12)));
+    EXPECT_EQ(driver.Text(Weapon("FocusInfoRect/Text_Exp")), LocalizingManager::GetLocalizing(2045));
+    EXPECT_TRUE(driver.CanClick(Weapon(Screen::kEquipPath)));
+    EXPECT_TRUE(driver.Find(Cell("WeaponRect", 9) + "/Img_Lock")->activeSelf()) << "not owned";
+    ASSERT_TRUE(driver.Click(Cell("WeaponRect", 9)));
+    EXPECT_EQ(driver.Text(Weapon("FocusInfoRect/Text_Level")), "Lv.1");
+    EXPECT_FALSE(driver.CanClick(Weapon(Screen::kEquipPath)));
+}
+
+TEST_F(UEquipmentUITest, LevelUpAllShowsTheUpgradeResult)
+{
+    OwnItem(3, 1, 50);
+    Player::Data().SetEquipWeapon(3);
+    OpenWeapons();
+    ASSERT_TRUE(driver.Click(Weapon(Screen::kUpgradeAllPath)));
+    EXPECT_GT(Player::Data().EquipmentLevelDictionary().at("3"), 1);
+    Frames(1);
+    EXPECT_TRUE(driver.IsVisible(Safe("UResultUI/UpgradeResult")));
+    EXPECT_NE(std::find(sounds.played.begin(), sounds.played.end(), 20019), sounds.played.end());
+}
+
+TEST_F(UEquipmentUITest, BackClosesTheScreenAndRedrawsTheHostsIcon)
+{
+    OwnItem(3, 1);
+    OwnItem(12, 1);
+    Player::Data().SetEquipWeapon(3);
+    OpenWeapons();
+    const std::string before = WeaponIcon();
+    ASSERT_TRUE(driver.Click(Weapon(Screen::kAutoPath)));
+    ASSERT_TRUE(driver.Click(Weapon(Screen::kBackPath)));
+    EXPECT_EQ(Info().SubUI(), UInformationUI::eSubUI::None);
+    EXPECT_FALSE(driver.IsVisible(Tab("WeaponRect")));
+    EXPECT_NE(WeaponIcon(), before);
+    EXPECT_EQ(Info().SubUI(), UInformationUI::eSubUI::None);
+}
+
+TEST_F(UEquipmentUITest, ExitClosesTheMenuWithoutAStrayCloseSoundOnTheNextOpening)
+{
+    OpenWeapons();
+    ASSERT_TRUE(driver.Click(Weapon(Screen::kExitPath)));
+    EXPECT_FALSE(driver.IsVisible(Tab("")));
+    sounds.played.clear();
+    ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
+    Frames(1);
+    EXPECT_TRUE(driver.IsVisible(Tab("")));
+    EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), UISound::Close), 0);
+}
+
+} // namespace

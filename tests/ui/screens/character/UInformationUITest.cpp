@@ -1,0 +1,274 @@
+#include "ui/screens/character/UInformationUI.h"
+
+#include "data/CharacterSkillData.h"
+#include "data/CharacterTable.h"
+#include "data/LocalizingManager.h"
+#include "data/loader/DataManager.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "player/PlayerAnalytics.h"
+#include "player/PlayerCharacters.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/framework/CharacterPassiveButton.h"
+#include "ui/hud/UPassiveTooltipUI.h"
+#include "ui/results/ResultAssets.h"
+#include "ui/screens/character/BrieflyInfoRect.h"
+#include "ui/screens/character/CharacterScreenFixture.h"
+#include "ui/screens/character/DetailInfoRect.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace
+{
+using Info = UInformationUI;
+constexpr std::int32_t kFeedSound = 20001;
+constexpr std::int32_t kRefusedSound = 20012;
+
+class UInformationUITest : public testing_support::CharacterScreenFixture
+{
+protected:
+    UInformationUITest()
+    {
+        Own(1, 30, 5);
+        Player::Data().SetMainCharacter(1);
+    }
+
+    static std::string Tab(std::string_view path)
+    {
+        return Safe("UMainUI/CharacterRect/InformationRect/" + std::string(path));
+    }
+    static std::string Brief(std::string_view path) { return Tab("BrieflyInfoRect/" + std::string(path)); }
+    static std::string Passive(int i)
+    {
+        return Brief(std::string(BrieflyInfoRect::kPassivePath) + "/Btn_Passive" + std::to_string(i));
+    }
+    void OpenTab()
+    {
+        ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
+        Frames(1);
+        sounds.played.clear();
+    }
+    int Played(std::int32_t sound) const
+    {
+        return static_cast<int>(std::count(sounds.played.begin(), sounds.played.end(), sound));
+    }
+    std::int64_t CharacterFlag() const
+    {
+        const auto flags =
+            Player::SnapshotDataProperty().Analytics().GetCustomData(eAnalyticsEventType::Items);
+        const auto it = std::find_if(flags.begin(), flags.end(),
+                                     [](const auto& flag) { return flag.first == "ReinforcedCharacter"; });
+        return it == flags.end() ? -1 : it->second;
+    }
+    engine::Vector2 Size(const std::string& path) const
+    {
+        return static_cast<engine::RectTransform&>(driver.Find(path)->transform()).sizeDelta();
+    }
+    float Width(const std::string& path) const
+    {
+        auto* label = driver.Find(path)->GetComponent<engine::ui::Label>();
+        return label->GetPreferredValues(engine::ui::Label::kUnlimited, 60.0f).x;
+    }
+    float Height(const std::string& path) const
+    {
+        auto* label = driver.Find(path)->GetComponent<engine::ui::Label>();
+        return label->GetPreferredValues(engine::ui::Label::kUnlimited, 60.0f).y;
+    }
+};
+
+TEST_F(UInformationUITest, ShowsTheProfileTheExperienceBarAndThePassives)
+{
+    OpenTab();
+    const auto& row = *DataManager::Find<CharacterTable>()->Item(1);
+    EXPECT_NE(driver.Text(Tab(Info::kNamePath)).find(LocalizingManager::GetLocalizing(row.NameKey)),
+              std::string::npos);
+    EXPECT_EQ(driver.Text(Tab(Info::kLevelPath)), "Lv 30");
+    // The bar runs to round(30 x 3.727 + 26.6) = 138.
+    EXPECT_EQ(driver.Text(Tab(Info::kExpTextPath)), "5/138");
+    EXPECT_FLOAT_EQ(driver.Find(Tab(Info::kExpFillPath))->GetComponent<engine::ui::Image>()->fillAmount(),
+                    5.0f / 138.0f);
+    EXPECT_TRUE(driver.IsVisible(Tab(Info::kBriefPath)));
+    EXPECT_FALSE(driver.IsVisible(Tab(Info::kDetailPath)));
+    EXPECT_TRUE(driver.Find(Passive(0))->GetComponent<CharacterPassiveButton>()->IsOn());
+    EXPECT_FALSE(driver.Find(Passive(1))->GetComponent<CharacterPassiveButton>()->IsOn());
+}
+
+TEST_F(UInformationUITest, TheBarTargetFollowsTheLevel)
+{
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{1, 30}, {10, 64}, {50, 213}, {99, 396}};
+    for (const auto& [level, target] : cases)
+        EXPECT_EQ(Info::TargetExp(level), target) << level;
+}
+
+TEST_F(UInformationUITest, AOneSecondHoldFeedsAboutFifteenStonesAfterAQuarterSecond)
+{
+    Stones(100);
+    OpenTab();
+    const engine::Vector2 at = driver.Center(Tab(Info::kUpgradePath));
+    engine::Input::PointerDown(0, at);
+    Frames(15);
+    EXPECT_EQ(Stones(), 100) << "nothing in the first quarter second";
+    Frames(45);
+    engine::Input::PointerUp(0, at);
+    Frames(1);
+    const std::int64_t fed = 100 - Stones();
+    EXPECT_GE(fed, 14);
+    EXPECT_LE(fed, 16);
+    EXPECT_EQ(Played(kFeedSound), fed);
+    EXPECT_FALSE(driver.Find(Tab(""))->GetComponent<UInformationUI>()->IsHolding());
+}
+
+TEST_F(UInformationUITest, ATapFeedsOneStoneAndAtTheTopLevelIsRefused)
+{
+    Stones(5);
+    OpenTab();
+    ASSERT_TRUE(driver.Click(Tab(Info::kUpgradePath)));
+    EXPECT_EQ(Stones(), 4);
+    EXPECT_EQ(Played(kFeedSound), 1);
+    EXPECT_EQ(CharacterFlag(), 1);
+
+    Player::SnapshotDataProperty().Analytics().ResetEventParameters(eAnalyticsEventType::Items);
+    Own(1, PlayerCharacters::MaxLevel);
+    Frames(1);
+    sounds.played.clear();
+    ASSERT_TRUE(driver.Click(Tab(Info::kUpgradePath)));
+    EXPECT_EQ(Stones(), 4);
+    EXPECT_EQ(Played(kFeedSound), 0);
+    EXPECT_EQ(Played(kRefusedSound), 1);
+    EXPECT_EQ(CharacterFlag(), 0) << "a refused tap is no level-up";
+}
+
+TEST_F(UInformationUITest, AtTheTopLevelTheBarIsFullWithTheMaxText)
+{
+    Own(1, PlayerCharacters::MaxLevel);
+    OpenTab();
+    EXPECT_EQ(driver.Text(Tab(Info::kLevelPath)), "Lv 100");
+    EXPECT_EQ(driver.Text(Tab(Info::kExpTextPath)), LocalizingManager::GetLocalizing(247));
+}
+
+TEST_F(UInformationUITest, ThePassiveTooltipSizesItselfWithItsGaps)
+{
+    OpenTab();
+    // The passives are the brief panel's last block, below its fold.
+    driver.Scroll(driver.Center(Brief("Scroll View")), {0, -500});
+    const std::string tooltip = Safe("UToolTipUI/PassiveTooltip");
+    ASSERT_TRUE(driver.Click(Passive(0)));
+    ASSERT_TRUE(driver.IsVisible(tooltip + "/UnlockedLayer"));
+    const float line = Width(tooltip + "/UnlockedLayer/DescriptionTxt");
+    const float all = Width(tooltip + "/UnlockedLayer/allCharactertext");
+    EXPECT_FLOAT_EQ(Size(tooltip).x, std::max(line, all) + UPassiveTooltipUI::xAxisGap);
+    EXPECT_FLOAT_EQ(Size(tooltip).y, Height(tooltip + "/UnlockedLayer/DescriptionTxt") +
+                                         Height(tooltip + "/UnlockedLayer/allCharactertext") +
+                                         UPassiveTooltipUI::yAxisGap);
+    Frames(2);
+    ASSERT_TRUE(driver.Click(Passive(2)));
+    EXPECT_TRUE(driver.IsVisible(tooltip + "/LockedLayer"));
+    EXPECT_EQ(driver.Text(tooltip + "/LockedLayer/DescriptionRect/textRect/levelText"), "LV50");
+}
+
+TEST_F(UInformationUITest, TheStatusButtonShowsTheSixteenLinesAndTheSkillButtonTheBriefPanel)
+{
+    OpenTab();
+    ASSERT_TRUE(driver.Click(Tab(Info::kStatusPath)));
+    EXPECT_TRUE(driver.IsVisible(Tab(Info::kDetailPath)));
+    EXPECT_FALSE(driver.IsVisible(Tab(Info::kBriefPath)));
+    const std::string list = Tab(std::string(Info::kDetailPath) + "/List/");
+    EXPECT_EQ(driver.Text(list + "Text_Subject"), LocalizingManager::GetLocalizing(384));
+    for (std::size_t i = 0; i < DetailInfoRect::kLineCount; ++i)
+    {
+        const auto line = static_cast<DetailInfoRect::eDetailInformation>(i);
+        const std::string at = list + DetailInfoRect::LineName(line);
+        EXPECT_FALSE(driver.Text(at + "/Text_PropertyName").empty()) << at;
+        EXPECT_EQ(driver.Text(at + "/Text_PropertyValue"), DetailInfoRect::Value(line)) << at;
+    }
+    ASSERT_TRUE(driver.Click(Tab(Info::kSkillPath)));
+    EXPECT_TRUE(driver.IsVisible(Tab(Info::kBriefPath)));
+    EXPECT_FALSE(driver.IsVisible(Tab(Info::kDetailPath)));
+}
+
+TEST_F(UInformationUITest, TheDetailFormatsAreTwoDecimalsOrUnitLetters)
+{
+    const std::string critical =
+        DetailInfoRect::Value(DetailInfoRect::eDetailInformation::CriticalProbability);
+    EXPECT_EQ(critical, fmt::format("{:.2f}", Player::GetCriticalProbability()));
+    const std::string skill = DetailInfoRect::Value(DetailInfoRect::eDetailInformation::SkillDamage);
+    EXPECT_EQ(skill, fmt::format("{:.2f}", (Player::GetSkillDamage() - 1.0) * 100.0));
+    EXPECT_EQ(skill.substr(skill.find('.')).size(), 3u);
+}
+
+TEST_F(UInformationUITest, TheBasicAttackBlockIsTwoHundredHighUntilItsTextReachesOneTwenty)
+{
+    const std::pair<float, float> cases[] = {
+        {0.0f, 200.0f}, {119.0f, 200.0f}, {120.0f, 240.0f}, {150.0f, 270.0f}};
+    for (const auto& [text, height] : cases)
+        EXPECT_FLOAT_EQ(BrieflyInfoRect::MeleeHeight(text), height) << text;
+    OpenTab();
+    const float shown = Size(Brief(BrieflyInfoRect::kMeleePath)).y;
+    const float text = driver.Find(Brief(std::string(BrieflyInfoRect::kMeleePath) + "/Text_defaultAttack"))
+                           ->GetComponent<engine::ui::Label>()
+                           ->GetPreferredValues(BrieflyInfoRect::kAttackTextWidth)
+                           .y;
+    EXPECT_FLOAT_EQ(shown, BrieflyInfoRect::MeleeHeight(text));
+    const float content = Size(Brief(BrieflyInfoRect::kContentPath)).y;
+    EXPECT_FLOAT_EQ(content, shown + Size(Brief(BrieflyInfoRect::kUniquePath)).y +
+                                 Size(Brief(BrieflyInfoRect::kPassivePath)).y);
+}
+
+TEST_F(UInformationUITest, ALevelEventOpensThePassiveOrTheUniqueSkillAnnouncement)
+{
+    Own(3, 24);
+    OpenTab();
+    const std::string panel = Safe("UResultUI/CharacterLevelResult/ImageRect/");
+    const auto& other = *DataManager::Find<CharacterTable>()->Item(3);
+    Player::SnapshotDataProperty().Characters().OnChangedCharacterLevelEvent(3, 25);
+    Frames(1);
+    ASSERT_TRUE(driver.IsVisible(panel + "itemNameText"));
+    EXPECT_EQ(driver.Text(panel + "titleText"), LocalizingManager::GetLocalizing(551));
+    const std::string stat =
+        LocalizingManager::GetLocalizing(ClientConst::StatusToLocalizingKey().at(other.StatusTypeArr[0]));
+    EXPECT_NE(driver.Text(panel + "itemNameText").find(stat), std::string::npos);
+    EXPECT_EQ(driver.Text(panel + "valueText"), "LV 25");
+    // The icon is the stat of the character that rose, not the main character's first passive.
+    const std::string icon = driver.Find(Passive(0))
+                                 ->GetComponent<CharacterPassiveButton>()
+                                 ->UnlockedSprite(other.StatusTypeArr[0]);
+    bool found = false;
+    for (auto* image :
+         driver.Find(panel.substr(0, panel.size() - 1))->GetComponentsInChildren<engine::ui::Image>())
+        found = found || image->sprite() == ResultAssets::Sprite(icon);
+    EXPECT_TRUE(found);
+    ASSERT_TRUE(driver.Click(panel + "Btn_Exit"));
+
+    Player::SnapshotDataProperty().Characters().OnChangedCharacterLevelEvent(3, 3);
+    Frames(1);
+    ASSERT_TRUE(driver.IsVisible(panel + "itemNameText"));
+    EXPECT_EQ(driver.Text(panel + "titleText"), LocalizingManager::GetLocalizing(552));
+    EXPECT_EQ(driver.Text(panel + "itemNameText"),
+              LocalizingManager::GetLocalizing(other.CharacterSkill()->NameKey));
+}
+
+} // namespace
+
+TEST_F(UInformationUITest, ThePanelOpensOnTheInformationTabAndItsTabButtonsSwitchTabs)
+{
+    const auto panel = [](std::string_view path)
+    { return Safe("UMainUI/CharacterRect/" + std::string(path)); };
+    OpenTab();
+    EXPECT_TRUE(driver.IsVisible(Tab("ProfileRect/Btn_ChangeCharacter")));
+    EXPECT_FALSE(driver.IsVisible(panel("SkillRect")));
+    EXPECT_EQ(driver.Text(panel("Btn_Information/Text")), LocalizingManager::GetLocalizing(1001));
+
+    ASSERT_TRUE(driver.Click(panel("Btn_Skill")));
+    EXPECT_TRUE(driver.IsVisible(panel("SkillRect")));
+    EXPECT_FALSE(driver.IsVisible(Tab("ProfileRect")));
+    ASSERT_TRUE(driver.Click(panel("Btn_Relic")));
+    EXPECT_TRUE(driver.IsVisible(panel("RelicRect")));
+    EXPECT_FALSE(driver.IsVisible(panel("SkillRect")));
+
+    ASSERT_TRUE(driver.Click(panel("RelicRect/Btn_Exit")));
+    OpenTab();
+    EXPECT_TRUE(driver.IsVisible(Tab("ProfileRect"))) << "reopened on the information tab";
+    EXPECT_FALSE(driver.IsVisible(panel("RelicRect")));
+}

@@ -1,0 +1,118 @@
+#include "ui/screens/character/UTagUI.h"
+
+#include "core/TimeManager.h"
+#include "data/CharacterTable.h"
+#include "data/loader/DataManager.h"
+#include "engine/RectTransform.h"
+#include "ui/screens/character/CharacterScreenFixture.h"
+#include "ui/screens/character/TagProfileButton.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr std::int32_t kTagSound = 20022;
+
+class UTagUITest : public testing_support::CharacterScreenFixture
+{
+protected:
+    UTagUITest()
+    {
+        Own(1, 10);
+        Own(3, 20);
+        Player::Data().SetMainCharacter(1);
+        TimeManager::Instance().TagTime = 0.0f;
+        Panel().Disable();
+        Panel().Enable();
+        Frames(1);
+        sounds.played.clear();
+    }
+    UTagUI& Panel()
+    {
+        return *dynamic_cast<UTagUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::TagUI));
+    }
+    static std::string Tag(std::string_view path) { return Safe("UTagUI/" + std::string(path)); }
+    std::string ButtonOf(std::int64_t character)
+    {
+        const auto& buttons = Panel().Buttons();
+        const auto it = std::find_if(buttons.begin(), buttons.end(),
+                                     [&](const TagProfileButton* b) { return b->Index() == character; });
+        return it == buttons.end() ? std::string{} : driver.PathOf((*it)->gameObject());
+    }
+    float Height() const
+    {
+        return static_cast<engine::RectTransform&>(driver.Find(Tag(UTagUI::kSelectPath))->transform())
+            .sizeDelta()
+            .y;
+    }
+    void OpenList()
+    {
+        ASSERT_TRUE(driver.Click(Tag(UTagUI::kProfilePath)));
+        Frames(20);
+        ASSERT_TRUE(Panel().OpenScroll());
+    }
+};
+
+TEST_F(UTagUITest, TheListHoldsEveryOtherCharacterOwnedOrNot)
+{
+    const std::size_t rows = DataManager::Find<CharacterTable>()->GetDataDic().size();
+    ASSERT_EQ(Panel().Buttons().size(), rows - 1);
+    for (const TagProfileButton* button : Panel().Buttons())
+        EXPECT_NE(button->Index(), 1) << "the main character is the panel's own button";
+    OpenList();
+    EXPECT_EQ(driver.Text(ButtonOf(3) + "/Text_Level"), "Lv 20");
+    EXPECT_EQ(driver.Text(ButtonOf(2) + "/Text_Level"), LocalizingManager::GetLocalizing(163));
+}
+
+TEST_F(UTagUITest, ATapOnAnOwnedCharacterTagsItAndStartsTheCooldownThatIgnoresTaps)
+{
+    OpenList();
+    ASSERT_TRUE(driver.Click(ButtonOf(3)));
+    EXPECT_FLOAT_EQ(TimeManager::Instance().TagTime, 5.0f);
+    EXPECT_FALSE(Panel().OpenScroll()) << "the list closes";
+    EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), kTagSound), 2);
+
+    Frames(20);
+    OpenList();
+    // The cooldown counts down with the game clock; a tenth of a second left still holds.
+    TimeManager::Instance().TagTime = 0.1f;
+    ASSERT_TRUE(driver.Click(ButtonOf(3)));
+    EXPECT_LE(TimeManager::Instance().TagTime, 0.1f) << "ignored during the cooldown, not restarted";
+    EXPECT_TRUE(Panel().OpenScroll());
+    // A character not owned is ignored too.
+    TimeManager::Instance().TagTime = 0.0f;
+    ASSERT_TRUE(driver.Click(ButtonOf(2)));
+    EXPECT_FLOAT_EQ(TimeManager::Instance().TagTime, 0.0f);
+    ASSERT_TRUE(driver.Click(ButtonOf(3)));
+    EXPECT_FLOAT_EQ(TimeManager::Instance().TagTime, 5.0f) << "accepted once the cooldown is over";
+}
+
+TEST_F(UTagUITest, ASlideReversedMidwayClosesFromWhereItIs)
+{
+    ASSERT_TRUE(driver.Click(Tag(UTagUI::kProfilePath)));
+    Frames(6);
+    const float midway = Height();
+    EXPECT_GT(midway, 0.0f);
+    EXPECT_LT(midway, UTagUI::kOpenHeight);
+    ASSERT_TRUE(driver.Click(Tag(UTagUI::kProfilePath)));
+    EXPECT_FALSE(Panel().OpenScroll());
+    Frames(1);
+    EXPECT_LT(Height(), midway) << "closing starts from the current size";
+    EXPECT_GT(Height(), 0.0f);
+    Frames(20);
+    EXPECT_FLOAT_EQ(Height(), 0.0f);
+    EXPECT_FALSE(driver.IsVisible(Tag(UTagUI::kScrollPath)));
+    EXPECT_TRUE(driver.IsVisible(Tag(UTagUI::kViewPath)));
+}
+
+TEST_F(UTagUITest, AMainCharacterOutsideTheTableStillFitsTheList)
+{
+    Player::Data().SetMainCharacter(0);
+    Panel().Disable();
+    Panel().Enable();
+    const std::size_t rows = DataManager::Find<CharacterTable>()->GetDataDic().size();
+    EXPECT_EQ(Panel().Buttons().size(), rows - 1);
+}
+
+} // namespace
