@@ -4,6 +4,7 @@
 #include "app/DailyChoresMove.h"
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
+#include "app/InterruptionsMove.h"
 #include "app/PlunderMove.h"
 #include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
@@ -16,6 +17,7 @@ namespace app
 HeadlessPlayer HeadlessPlayer::Standard()
 {
     HeadlessPlayer player;
+    player.Add(std::make_unique<InterruptionsMove>());
     player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
     player.Add(std::make_unique<EquipmentMove>());

@@ -24,15 +24,16 @@ std::int64_t BestStage(const std::string& out)
 }
 
 // A new record played for an hour spends its gold on stat levels through the status screen and
-// climbs well past the stages 4 and 5 where a hero without upgrades stays for ever.
-TEST(HeadlessClimb, AnHourOfPlayBuysStatLevelsAndClimbsPastTheFirstChapter)
+// climbs well past the stages 4 and 5 where a hero without upgrades stays for ever, and past the
+// third chapter's boss: nothing the game puts up by itself (a review request) stops the buying.
+TEST(HeadlessClimb, AnHourOfPlayBuysStatLevelsAndClimbsPastTheThirdChapter)
 {
     testing_support::TempDir data;
     const auto r = testing_support::RunProcess(
         IDLERPG_EXE_PATH, {"--headless", "--minutes", "60", "--data-dir", data.Path().string(), "--assets",
                            IDLERPG_SOURCE_ASSETS, "--seed", "7"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_GE(BestStage(r.out), 15) << r.out;
+    EXPECT_GE(BestStage(r.out), 31) << r.out;
     const std::size_t lastLine = r.out.rfind('\n', r.out.size() - 2);
     const std::string summary = r.out.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
     std::smatch bought;
