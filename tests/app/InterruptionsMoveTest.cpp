@@ -16,18 +16,7 @@ class InterruptionsMoveTest : public testing_support::GameUIFixture
 protected:
     InterruptionsMoveTest() { Open(); }
 
-    // Steps the move until it gives its turn up; the frames it took.
-    int Play()
-    {
-        int frames = 0;
-        for (bool busy = true; busy && frames < kFrameLimit; ++frames)
-        {
-            tapper.Step();
-            busy = move.Step(tapper);
-            Frames(1);
-        }
-        return frames;
-    }
+    int Play() { return PlayMove(tapper, move, kFrameLimit); }
 
     static constexpr int kFrameLimit = 600;
     app::HeadlessTapper tapper{{}};
