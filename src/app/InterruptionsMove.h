@@ -8,8 +8,8 @@ namespace app
 {
 
 // Answers what the game puts in the player's way by itself, before the other moves take their
-// turns: declines the review request, reads on through the tutorial's dialogue and taps where
-// the tutorial's hand points.
+// turns: declines the review request, closes a result left showing (a side mode's clear), reads on
+// through the tutorial's dialogue and taps where the tutorial's hand points.
 class InterruptionsMove final : public HeadlessMove
 {
 public:
@@ -19,6 +19,7 @@ public:
 private:
     int declined_ = 0;
     int guideSteps_ = 0;
+    int resultsClosed_ = 0;
     int wait_ = 0;
     int taps_ = 0;
 };

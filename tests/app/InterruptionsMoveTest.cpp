@@ -5,6 +5,8 @@
 #include "ui/hud/HudLink.h"
 #include "ui/hud/UGuideUI.h"
 #include "ui/hud/URequestReviewPopupUI.h"
+#include "ui/results/ResultOverlayLink.h"
+#include "ui/results/UResultUI.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +25,33 @@ protected:
     app::InterruptionsMove move;
 };
 
-// The review request covers the whole screen: no other move reaches the menu while it stands.
-TEST_F(InterruptionsMoveTest, DeclinesTheReviewRequestThatCoversTheMenu)
+// The review request and a side mode's clear result cover the whole screen: no other move reaches
+// the menu while they stand.
+TEST_F(InterruptionsMoveTest, ClosesWhatCoversTheMenu)
 {
-    HudLink::RequestReview()->Enable();
-    Frames(1);
-    const std::string status = Menu("Btn_Status");
-    ASSERT_FALSE(app::HeadlessTapper::CanTap(status));
-    EXPECT_LT(Play(), kFrameLimit);
-    EXPECT_FALSE(driver.IsVisible(Safe("URequestReviewUI")));
-    EXPECT_TRUE(app::HeadlessTapper::CanTap(status));
-    EXPECT_EQ(move.Summary(), "review requests declined 1, tutorial steps followed 0");
-    // Nothing in the way: the turn passes on at once.
-    EXPECT_FALSE(move.Step(tapper));
+    struct Case
+    {
+        const char* name;
+        void (*show)();
+        const char* summary;
+    };
+    for (const Case& c :
+         {Case{"review", [] { HudLink::RequestReview()->Enable(); },
+               "review requests declined 1, results closed 0, tutorial steps followed 0"},
+          Case{"dungeon clear", [] { ResultOverlayLink::Overlay()->ViewDungeonClear(eAssetType::Coin, 25); },
+               "review requests declined 1, results closed 1, tutorial steps followed 0"}})
+    {
+        SCOPED_TRACE(c.name);
+        c.show();
+        Frames(1);
+        const std::string status = Menu("Btn_Status");
+        ASSERT_FALSE(app::HeadlessTapper::CanTap(status));
+        EXPECT_LT(Play(), kFrameLimit);
+        EXPECT_TRUE(app::HeadlessTapper::CanTap(status));
+        EXPECT_EQ(move.Summary(), c.summary);
+        // Nothing in the way: the turn passes on at once.
+        EXPECT_FALSE(move.Step(tapper));
+    }
 }
 
 TEST_F(InterruptionsMoveTest, TapsWhereTheTutorialsHandPoints)
