@@ -1,6 +1,7 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/CharacterChangeMove.h"
+#include "app/ChargeAttackMove.h"
 #include "app/DailyChoresMove.h"
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
@@ -26,6 +27,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<PlunderMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
+    player.Add(std::make_unique<ChargeAttackMove>());
     return player;
 }
 
