@@ -5,16 +5,13 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ControllerComponent.h"
 #include "battle/presentation/InputManager.h"
+#include "battle/stages/NormalStageFramework.h"
 #include "battle/stages/StageManager.h"
 #include "data/QuestData.h"
 #include "data/StageData.h"
-#include "data/StageTable.h"
-#include "data/loader/DataManager.h"
 #include "engine/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/QuestManager.h"
-#include "player/Player.h"
-#include "player/SnapshotData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
 
@@ -49,9 +46,14 @@ bool HeroFightsABoss()
     const ControllerComponent& controller = hero->Controller();
     if (!controller.Target && !controller.SpecialTarget)
         return false;
-    if (StageManager::HasInstance() && StageManager::Instance().ContentsType() == eContentsType::BossRush)
+    if (!StageManager::HasInstance())
+        return false;
+    const StageManager& stages = StageManager::Instance();
+    if (stages.ContentsType() == eContentsType::BossRush)
         return true;
-    const Data::StageData* stage = DataManager::Get<StageTable>().Item(Player::Data().CurrentStageIndex());
+    // The stage being played: a boss challenged from the loop stage leaves the save on the loop.
+    const auto* normal = dynamic_cast<const NormalStageFramework*>(stages.CurrentFramework());
+    const Data::StageData* stage = normal ? normal->Data() : nullptr;
     return stage && stage->StageType == eStageType::Boss;
 }
 } // namespace
