@@ -1,10 +1,13 @@
 #include "data/LocalizingManager.h"
 #include "data/UIMaskTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Animator.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/render/TextureTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Utf16.h"
 #include "flow/ScriptRunner.h"
 #include "ui/framework/GameUIFixture.h"
@@ -179,6 +182,26 @@ TEST_F(DialogueTest, SkipRunsTheLineOnceAndTellsTheScriptToPassOverTheRest)
     EXPECT_TRUE(overlays.DialogSkip());
     overlays.ClearDialogSkip();
     EXPECT_FALSE(dialogue->DialogSkip());
+}
+
+// A portrait the content cache holds is one the sprite loader and the renderer read: the line's
+// speaker shows at the picture's own size, not as a blank block.
+TEST_F(DialogueTest, ASpeakersPortraitFromTheContentCacheIsDrawnAtItsOwnSize)
+{
+    constexpr std::int32_t kMentorLine = 3;
+    const std::string portrait = "Sprite/Portrait/Kestra.png";
+    DataManager::Addressables().AddSprite(portrait);
+    dialogue->Enable(kMentorLine, [] {});
+    Frames(1);
+    const std::string path = Safe("DialogueUI/Img_Portrait");
+    ASSERT_TRUE(driver.IsVisible(path));
+    const auto& image = driver.Find(path)->GetComponent<engine::ui::Image>()->activeSprite();
+    const engine::ui::Sprite* sprite = engine::ui::Sprite::Find(image);
+    ASSERT_NE(sprite, nullptr) << image;
+    EXPECT_EQ(sprite->size, (engine::Vector2{384, 512}));
+    engine::render::TextureTable textures;
+    EXPECT_NE(textures.Find(image), engine::render::kNoTexture) << image;
+    EXPECT_EQ(static_cast<engine::RectTransform&>(driver.Find(path)->transform()).sizeDelta(), sprite->size);
 }
 
 } // namespace
