@@ -242,17 +242,19 @@ void SdlWindow::DrawFrame(render::FrameDrawer& drawer, double time, float deltaT
 
 void SdlWindow::PaceFrame()
 {
-    constexpr std::uint64_t kFrameNs = 1'000'000'000ull / 60;
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    auto now = [&] { return SDL_GetPerformanceCounter() * 1'000'000'000ull / frequency; };
-    if (!(vsync_ && visible_) && lastFrame_ != 0)
+    if (vsync_ && visible_)
     {
-        const std::uint64_t due = lastFrame_ + kFrameNs;
-        const std::uint64_t t = now();
-        if (t < due)
-            SDL_Delay(static_cast<Uint32>((due - t) / 1'000'000ull));
+        pacer_.Reset();
+        return;
     }
-    lastFrame_ = now();
+    // In two parts, so that a nanosecond counter times 10^9 never overflows.
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t counter = SDL_GetPerformanceCounter();
+    const std::uint64_t now =
+        counter / frequency * 1'000'000'000ull + counter % frequency * 1'000'000'000ull / frequency;
+    // Whole milliseconds, rounded: the due times make up for what one sleep is off.
+    if (const std::uint64_t wait = pacer_.WaitAt(now); wait >= 500'000ull)
+        SDL_Delay(static_cast<Uint32>((wait + 500'000ull) / 1'000'000ull));
 }
 
 bool SdlWindow::SavePng(const std::string& file, std::string& error) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FramePacer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderBackend.h"
 
@@ -71,7 +72,7 @@ private:
     bool video_ = false;
     bool visible_ = true;
     bool vsync_ = false;
-    std::uint64_t lastFrame_ = 0;
+    engine::FramePacer pacer_{1'000'000'000ull / 60};
 };
 
 } // namespace engine
