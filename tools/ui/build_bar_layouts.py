@@ -175,7 +175,7 @@ def menu_button(name, key, r, face, on, caption_color, font, outline):
                   at([1, 1], [-30, -30], [110, 110]))
     # Shown while the tutorial keeps the button locked.
     lock = node("Img_Lock", stretch(), [image(face, tint(INK, 0.6), sliced=True)], [
-        node("Mark", at([0.5, 0.5], [0, 0], [72, 96]), [image("Sprite/UI/Lock")])], active=False)
+        node("Mark", at([0, 1], [36, -46], [48, 64]), [image("Sprite/UI/Lock")])], active=False)
     b = switch_button(name, r, on=on, off=face, face=face, children=[
         node("Text", stretch((0, 0), (-30, -20)), [label("", font, caption_color, wrap=False, outline=outline)]),
         lock,

@@ -185,13 +185,21 @@ def guide():
     ], active=False)
 
 
+def portrait():
+    """The speaker: the line's picture at its own size, its centre at the line's place from the middle of the
+    screen, drawn two and a half times larger (a portrait picture is 384 by 512)."""
+    p = node("Img_Portrait", at([0.5, 0.5], [0, 0], [384, 512]), [image()])
+    p["transform"] = {"scale": [2.5, 2.5, 1]}
+    return p
+
+
 def dialogue():
     def toggle(name, x, caption):
         return switch_button(name, rect([1, 1], [1, 1], [1, 1], [x, -260], [300, 200]), on="Sprite/UI/Button_Pressed",
                              off="Sprite/UI/Button_Normal", face="Sprite/UI/Button_Normal", children=[
             node("Text", stretch(), [label(caption, wrap=False)])])
     return node("DialogueUI", stretch(), [image(color=DIALOG_SCRIM, raycast=True), {"type": "UDialogueUI"}], [
-        node("Img_Portrait", rect([0, 0], [0, 0], [0, 0], [80, 1320], [900, 1200]), [image()]),
+        portrait(),
         node("Img_TextBG", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 560], [2200, 760]),
              [image("Sprite/UI/Panel", sliced=True)], [
             node("NameTextBG", rect([0, 1], [0, 1], [0, 0.5], [80, 0], [760, 180]),

@@ -188,10 +188,10 @@ TEST_F(DialogueTest, SkipRunsTheLineOnceAndTellsTheScriptToPassOverTheRest)
 // speaker shows at the picture's own size, not as a blank block.
 TEST_F(DialogueTest, ASpeakersPortraitFromTheContentCacheIsDrawnAtItsOwnSize)
 {
-    constexpr std::int32_t kMentorLine = 3;
+    constexpr std::int32_t kKestrasLine = 3;
     const std::string portrait = "Sprite/Portrait/Kestra.png";
     DataManager::Addressables().AddSprite(portrait);
-    dialogue->Enable(kMentorLine, [] {});
+    dialogue->Enable(kKestrasLine, [] {});
     Frames(1);
     const std::string path = Safe("DialogueUI/Img_Portrait");
     ASSERT_TRUE(driver.IsVisible(path));
