@@ -9,6 +9,7 @@
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
 #include "app/WindowAdPresenter.h"
+#include "app/WindowFrameStats.h"
 #include "battle/presentation/OrthographicCamera.h"
 #include "core/AddressablesSystem.h"
 #include "data/loader/DataManager.h"
@@ -139,6 +140,7 @@ int App::RunDesktop(const AppOptions& options)
         ~ChainOff() { StopChain(); }
     } chainOff;
     window->onFocus = [&engine](bool focus) { engine.SendApplicationFocus(focus); };
+    bool drawn = false;
     engine.draw = [&]
     {
         if (!window->visible())
@@ -146,18 +148,23 @@ int App::RunDesktop(const AppOptions& options)
         double time = 0;
         float delta = 0;
         DrawTime(time, delta);
-        window->DrawFrame(view.drawer(), time, delta);
+        drawn = window->DrawFrame(view.drawer(), time, delta);
     };
     // The exit popup ends the loop; the save is flushed below before the process ends.
     bool quit = false;
     UExitUI::SetQuitHandler([&quit] { quit = true; });
+    WindowFrameStats stats;
     while (!quit && !services->QuitChosen() && window->PumpEvents())
     {
+        drawn = false;
+        const auto start = std::chrono::steady_clock::now();
         engine.Tick();
+        stats.Add(std::chrono::steady_clock::now() - start, drawn);
         window->PaceFrame();
     }
     UExitUI::SetQuitHandler(nullptr);
     engine.draw = nullptr;
+    fmt::print("{}\n", stats.Text());
     const std::string unsaved = online.Quit(engine);
     return unsaved.empty() ? 0 : Fail(unsaved);
 }
