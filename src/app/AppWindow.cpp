@@ -173,7 +173,7 @@ int App::RunScreenshot(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
     std::string error;
-    auto surface = engine::SdlWindow::OpenOffscreen(kWindowWidth, kWindowHeight, error);
+    auto surface = engine::SdlWindow::OpenOffscreen(options.screenshotWidth, options.screenshotHeight, error);
     if (!surface)
         return Fail("cannot make the offscreen surface: " + error);
     GameView view;
@@ -185,7 +185,7 @@ int App::RunScreenshot(const AppOptions& options)
     if (!data.Ok())
         return Fail(data.Error());
     engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, ScreenshotStart(data.Path())));
-    engine::Input::SetScreenSize(kWindowWidth, kWindowHeight);
+    engine::Input::SetScreenSize(options.screenshotWidth, options.screenshotHeight);
     SandboxPaymentDialog payments;
     OnlineSession online;
     online.SetPaymentConfirmation(&payments);

@@ -323,14 +323,10 @@ TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
     };
     // Sliced buttons that look the same in both runs, 4 pixels inside their edges (where the field
     // shows through the rounded corners).
-    const Box buttons[] = {{"ad", 487, 49, 527, 89},
-                           {"season pass", 487, 103, 527, 143},
-                           {"blessings", 487, 156, 527, 196},
-                           {"roulette", 487, 209, 527, 249},
-                           {"attendance", 487, 262, 527, 302},
-                           {"settings", 442, 636, 527, 674},
-                           {"collection", 442, 692, 527, 730},
-                           {"mail", 442, 748, 527, 786}};
+    const Box buttons[] = {{"ad", 487, 49, 527, 89},           {"season pass", 487, 103, 527, 143},
+                           {"blessings", 487, 156, 527, 196},  {"roulette", 487, 209, 527, 249},
+                           {"attendance", 487, 262, 527, 302}, {"settings", 442, 636, 527, 674},
+                           {"collection", 442, 692, 527, 730}, {"mail", 442, 748, 527, 786}};
     int alike = 0;
     std::string seen;
     for (const Box& box : buttons)
@@ -348,6 +344,32 @@ TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
     }
     // Torn, every button differs by a third or more; a popup of the normal start may cover one or two.
     EXPECT_GE(alike, 6) << "pixels that differ:" << seen;
+}
+
+} // namespace
+
+namespace
+{
+
+// A screenshot is drawn at the size asked for, so a screen can be looked at as a large phone shows it.
+TEST(ScreenshotSizeTest, TheSizeAskedForIsTheSizeDrawn)
+{
+    testing_support::TempDir folder;
+    const auto png = (folder.Path() / "large.png").string();
+    const auto r =
+        RunProcess(IDLERPG_EXE_PATH,
+                   {"--screenshot", png, "--size", "1080x1920", "--frames", "60", "--battle-only", "--seed",
+                    "7", "--data-dir", (folder.Path() / "game").string(), "--assets", IDLERPG_SOURCE_ASSETS});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    engine::SdlImage shot;
+    std::string error;
+    ASSERT_TRUE(shot.Load(png, error)) << error;
+    EXPECT_EQ(shot.width(), 1080);
+    EXPECT_EQ(shot.height(), 1920);
+    const auto bad = RunProcess(IDLERPG_EXE_PATH, {"--screenshot", png, "--size", "1080", "--data-dir",
+                                                   (folder.Path() / "game").string()});
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.err.find("WIDTHxHEIGHT"), std::string::npos) << bad.err;
 }
 
 } // namespace
