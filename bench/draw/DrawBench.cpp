@@ -105,6 +105,21 @@ void BM_BattleDrawList(benchmark::State& state)
 }
 BENCHMARK(BM_BattleDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// CPU time to tell the battle's frame from the one on screen (what a window pays for a frame in
+// which nothing moved, on top of the list's build).
+void BM_BattleDrawListFingerprint(benchmark::State& state)
+{
+    BattleScene& scene = BattleScene::Get();
+    const auto& list = scene.view.drawer().Build(540, 960, 10.0, 0.0f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.Fingerprint());
+    state.counters["vertices"] = static_cast<double>(list.vertices().size());
+}
+BENCHMARK(BM_BattleDrawListFingerprint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
 // A screen of 1,000 UI nodes over the battle: a header and rows of a button with an icon, a name,
 // a level and a badge with a count, in a masked list.
 int AddThousandNodeScreen()

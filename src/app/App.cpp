@@ -48,12 +48,22 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <limits>
+#include <sstream>
 
 namespace app
 {
 
 namespace
 {
+
+// "WIDTHxHEIGHT" in pixels, from 90x160 to 4096x4096.
+bool ReadSize(const std::string& text, int& width, int& height)
+{
+    char x = 0;
+    std::istringstream in(text);
+    return in >> width >> x >> height && x == 'x' && in.eof() && width >= 90 && height >= 160 &&
+           width <= 4096 && height <= 4096;
+}
 constexpr const char* kExeName = IDLERPG_EXE_NAME;
 // The longest headless run the command line accepts: a week of game time.
 constexpr std::int64_t kMaxMinutes = 7 * 24 * 60;
@@ -124,6 +134,16 @@ int App::Main(int argc, char** argv)
     cli.add_flag(
         "--boot-timing", options.bootTiming,
         "Print the wall time from start to the first battle frame, without the designed fades and waits");
+    std::string size;
+    cli.add_option("--size", size,
+                   "With --screenshot: its size in pixels, WIDTHxHEIGHT (540x960 unless given)")
+        ->check(
+            [](const std::string& text)
+            {
+                int w = 0, h = 0;
+                return ReadSize(text, w, h) ? std::string()
+                                            : std::string("a size is WIDTHxHEIGHT, 90x160 to 4096x4096");
+            });
     cli.add_flag(
         "--battle-only", options.battleOnly,
         "With --screenshot: draw the battle started straight from a new record, without the boot chain");
@@ -141,6 +161,8 @@ int App::Main(int argc, char** argv)
     try
     {
         cli.parse(argc, argv);
+        if (!size.empty())
+            ReadSize(size, options.screenshotWidth, options.screenshotHeight);
     }
     catch (const CLI::CallForHelp& e)
     {

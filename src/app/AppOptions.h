@@ -25,6 +25,9 @@ struct AppOptions
     std::optional<std::uint64_t> seed;
     // Where --screenshot writes its PNG; empty: no screenshot.
     std::string screenshot;
+    // The screenshot's size in pixels (--size 1080x1920).
+    int screenshotWidth = 540;
+    int screenshotHeight = 960;
     // The device's edges kept out of the world camera's fit: "TOP,RIGHT,BOTTOM,LEFT" pixels.
     std::string safeAreaInset;
     // The language of the texts for this run (ko, en, ja, zh-Hant, zh-Hans); empty: the settings'.

@@ -9,10 +9,13 @@
 #include "app/TitleServices.h"
 #include "app/UiStart.h"
 #include "app/WindowAdPresenter.h"
+#include "app/WindowFrameStats.h"
 #include "battle/presentation/OrthographicCamera.h"
 #include "core/AddressablesSystem.h"
 #include "data/loader/DataManager.h"
 #include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -24,7 +27,9 @@
 #include "ui/framework/UExitUI.h"
 #include "ui/screens/store/SandboxPaymentDialog.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fmt/format.h>
 
 // The runs that draw: the desktop window, and the screenshot drawn offscreen.
@@ -41,6 +46,31 @@ constexpr std::int64_t kScreenshotFrames = 600;
 constexpr double kFrameDelta = 1.0 / 60.0;
 // Screenshots play from a fixed day, so the same seed and frames give the same picture.
 constexpr auto kScreenshotDay = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
+
+// Where a screenshot's clock starts: its fixed day, or, for a folder played since on the real clock
+// (in the window or headless), a second after the folder's last write, since the game rightly
+// refuses a save dated after its clock.
+engine::Clock::TimePoint ScreenshotStart(const std::filesystem::path& folder)
+{
+    engine::Clock::TimePoint start = kScreenshotDay;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    {
+        // This run's own lock is no sign of play.
+        if (!it->is_regular_file(ec) || it->path().filename() == engine::DataFolderLock::kFileName)
+            continue;
+        const auto written = it->last_write_time(ec);
+        if (ec)
+            continue;
+        const auto at = std::chrono::time_point_cast<engine::Clock::TimePoint::duration>(
+            std::chrono::file_clock::to_sys(written));
+        const engine::Clock::TimePoint after =
+            std::chrono::ceil<std::chrono::seconds>(at) + std::chrono::seconds{1};
+        start = std::max(start, after);
+    }
+    return start;
+}
 
 // The screens and the world camera fit the game area's safe part (the camera shows the battle's
 // width across it).
@@ -93,7 +123,8 @@ int App::RunDesktop(const AppOptions& options)
     WindowAdPresenter ads;
     EngagementSession engagement;
     engagement.SetAdPresenter(&ads);
-    BattleRun battle(false);
+    // The start-up's and the climb's lines go to stdout as in the headless run.
+    BattleRun battle(true);
     battle.SetCoinEffect(&view.hud());
     battle.SetStageScreen(&view.hud());
     battle.SetTooltip(&view.hud());
@@ -101,7 +132,7 @@ int App::RunDesktop(const AppOptions& options)
     battle.SetSkillPanel(true);
     battle.SetPlayerProperty(&view.playerProperty());
     UiStart ui(&view);
-    auto services = StartChain(options, engine, online, engagement, battle, ui, false, error);
+    auto services = StartChain(options, engine, online, engagement, battle, ui, true, error);
     if (!services)
         return Fail(error);
     struct ChainOff
@@ -109,6 +140,7 @@ int App::RunDesktop(const AppOptions& options)
         ~ChainOff() { StopChain(); }
     } chainOff;
     window->onFocus = [&engine](bool focus) { engine.SendApplicationFocus(focus); };
+    bool drawn = false;
     engine.draw = [&]
     {
         if (!window->visible())
@@ -116,18 +148,23 @@ int App::RunDesktop(const AppOptions& options)
         double time = 0;
         float delta = 0;
         DrawTime(time, delta);
-        window->DrawFrame(view.drawer(), time, delta);
+        drawn = window->DrawFrame(view.drawer(), time, delta);
     };
     // The exit popup ends the loop; the save is flushed below before the process ends.
     bool quit = false;
     UExitUI::SetQuitHandler([&quit] { quit = true; });
+    WindowFrameStats stats;
     while (!quit && !services->QuitChosen() && window->PumpEvents())
     {
+        drawn = false;
+        const auto start = std::chrono::steady_clock::now();
         engine.Tick();
+        stats.Add(std::chrono::steady_clock::now() - start, drawn);
         window->PaceFrame();
     }
     UExitUI::SetQuitHandler(nullptr);
     engine.draw = nullptr;
+    fmt::print("{}\n", stats.Text());
     const std::string unsaved = online.Quit(engine);
     return unsaved.empty() ? 0 : Fail(unsaved);
 }
@@ -136,7 +173,7 @@ int App::RunScreenshot(const AppOptions& options)
 {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
     std::string error;
-    auto surface = engine::SdlWindow::OpenOffscreen(kWindowWidth, kWindowHeight, error);
+    auto surface = engine::SdlWindow::OpenOffscreen(options.screenshotWidth, options.screenshotHeight, error);
     if (!surface)
         return Fail("cannot make the offscreen surface: " + error);
     GameView view;
@@ -144,8 +181,11 @@ int App::RunScreenshot(const AppOptions& options)
         return Fail(error);
     if (!FitCameraTo(surface->gameArea(), options, error))
         return Fail(error);
-    engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, kScreenshotDay));
-    engine::Input::SetScreenSize(kWindowWidth, kWindowHeight);
+    const auto data = engine::DataFolder::Resolve(options.dataDir);
+    if (!data.Ok())
+        return Fail(data.Error());
+    engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, ScreenshotStart(data.Path())));
+    engine::Input::SetScreenSize(options.screenshotWidth, options.screenshotHeight);
     SandboxPaymentDialog payments;
     OnlineSession online;
     online.SetPaymentConfirmation(&payments);

@@ -10,6 +10,7 @@
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UBaseSubUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/UDialogueUI.h"
 
 #include <algorithm>
 #include <functional>
@@ -33,6 +34,8 @@ constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Bt
 constexpr int kBackKeyFrames = 10;
 constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
 constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
+// The tutorial's first line with the mentor's portrait.
+constexpr std::int32_t kMentorLine = 4;
 
 std::string Panel(const char* path)
 {
@@ -47,6 +50,8 @@ const std::map<std::string, std::vector<std::string>>& Screens()
     static const std::string hub = "UIManager/GameUI/USafeArea/UMainUI/ExtensionContentsRect/";
     static const std::map<std::string, std::vector<std::string>> screens = {
         {"status", {menu + "Btn_Status"}},
+        {"skill-tooltip", {"UIManager/GameUI/USafeArea/UQuickSlotUI/Slot1"}},
+        {"dialogue", {}},
         {"character-select", {kCharacterTab, kChangeCharacter}},
         {"character-story", {kCharacterTab, kChangeCharacter, kStory}},
         {"character-info", {kCharacterTab}},
@@ -141,6 +146,7 @@ void PlayThroughTheTutorialTo(const std::string& tap)
 const std::map<std::string, std::function<void()>>& Stock()
 {
     static const std::map<std::string, std::function<void()>> stock = {
+        {"dialogue", [] { UIManager::Instance().Dialogue()->Enable(kMentorLine, [] {}); }},
         {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
         {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
     };

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/PicturePath.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/TemplateLibrary.h"
@@ -52,13 +53,13 @@ AddressablesSystem::~AddressablesSystem()
 void AddressablesSystem::AddIcon(std::string address, std::string file)
 {
     std::string& stored = _icons[address];
-    stored = file.empty() ? std::move(address) : std::move(file);
+    stored = engine::PicturePath::Of(file.empty() ? address : file);
 }
 
 void AddressablesSystem::AddSprite(std::string address, std::string file)
 {
     std::string& stored = _sprites[address];
-    stored = file.empty() ? std::move(address) : std::move(file);
+    stored = engine::PicturePath::Of(file.empty() ? address : file);
 }
 
 engine::GameObject* AddressablesSystem::InstantiateAsset(std::string_view address,
@@ -457,7 +458,7 @@ engine::Routine AddressablesSystem::IELoadLabelMemory(eState state, std::string 
                     return;
                 AddressablesSystem& me = **loader;
                 if (asset.result.ok)
-                    (icons ? me._icons : me._sprites)[address] = asset.path.generic_string();
+                    (icons ? me._icons : me._sprites)[address] = engine::PicturePath::Of(asset.file);
                 else
                 {
                     engine::Log::Error("content loader: {}", asset.result.error);

@@ -28,7 +28,7 @@ class Transform;
 
 // The content loader: object templates by address (a path under Templates/ without extension),
 // loaded on a later frame and kept, all templates of a label (a folder under Templates/), and the
-// preloaded icon and illustration caches (address to the verified file, until images exist).
+// preloaded icon and illustration caches (address to the picture path of the verified file).
 //
 // With a content service attached, every address goes through its catalogue and only bytes that
 // match the catalogue's hash are used; the start-up chain (Initialize) checks for updated content,
@@ -91,13 +91,13 @@ public:
     // The template of `address` is cached (and its prototype alive).
     bool IsCached(std::string_view address) const;
 
-    // The preloaded icon and illustration of an address (the verified file), or null; they are
-    // never loaded on demand.
+    // The preloaded icon and illustration of an address, as the picture path the sprite loader and
+    // the renderer read (the verified file's, without ".png"), or null; never loaded on demand.
     static const std::string* GetIcon(std::string_view address);
     static const std::string* GetSprite(std::string_view address);
     // The hidden UI figure of a character's SpineUIKey, or null.
     static engine::GameObject* GetSpineGraphic(std::string_view spineUIKey);
-    // The preloading at start-up fills the caches.
+    // The preloading at start-up fills the caches; `file` is the catalogue's path of the picture.
     void AddIcon(std::string address, std::string file = {});
     void AddSprite(std::string address, std::string file = {});
 

@@ -98,7 +98,7 @@ void NetworkManager::ProviderCheck()
 
 void NetworkManager::GenerateAnnoymously()
 {
-    engine::Log::Info("Generate Annoymously");
+    engine::Log::Info("Generate Anonymously");
     _services.Auth->SignInAnonymously(Guarded(
         [this](services::AuthService::Status status, const std::string& error)
         {

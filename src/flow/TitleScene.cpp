@@ -467,8 +467,9 @@ engine::Routine TitleScene::IEGenerateGameSystem()
     {
         const std::string remote =
             _startup ? _startup->RemoteString(std::string(VersionGate::RemoteKey(false))) : "";
-        engine::Log::Info("Version: {}", remote);
-        // No required version configured: nothing to gate on.
+        // The gate logs the required version it compares with; without one there is nothing to gate on.
+        if (remote.empty())
+            engine::Log::Info("Version: no required version configured");
         if (_startup && !remote.empty() && !VersionGate::Passes(_startup->AppVersion(), remote))
         {
             Report("title: the app needs an update");

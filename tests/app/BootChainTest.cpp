@@ -255,4 +255,23 @@ TEST(BootChain, AScreenshotChecksTheDeviceTimeAgainstItsOwnDay)
     EXPECT_TRUE(HasLine(r.out, "result produced: summon")) << r.out;
 }
 
+// A folder played on the real clock holds a save dated today: a screenshot of it starts after that
+// save, loads it and draws the game with a screen opened, not the clock notice.
+TEST(BootChain, AScreenshotOfAFolderPlayedOnTheRealClockLoadsItsSave)
+{
+    testing_support::TempDir data;
+    const std::string game = (data.Path() / "game").string();
+    const auto played = RunProcess(IDLERPG_EXE_PATH, {"--headless", "--frames", "3000", "--seed", "7",
+                                                      "--data-dir", game, "--assets", IDLERPG_SOURCE_ASSETS});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const auto shot = RunProcess(IDLERPG_EXE_PATH, {"--screenshot", (data.Path() / "played.png").string(),
+                                                    "--frames", "3000", "--seed", "7", "--screen", "status",
+                                                    "--data-dir", game, "--assets", IDLERPG_SOURCE_ASSETS});
+    ASSERT_EQ(shot.exitCode, 0) << shot.out << shot.err;
+    EXPECT_EQ(shot.err.find("OverTime"), std::string::npos) << shot.err;
+    const auto lines = LinesStarting(shot.out, "screenshot: ");
+    ASSERT_EQ(lines.size(), 1u) << shot.out;
+    EXPECT_EQ(lines.front().find("no battle"), std::string::npos) << lines.front();
+}
+
 } // namespace

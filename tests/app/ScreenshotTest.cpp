@@ -347,3 +347,29 @@ TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
 }
 
 } // namespace
+
+namespace
+{
+
+// A screenshot is drawn at the size asked for, so a screen can be looked at as a large phone shows it.
+TEST(ScreenshotSizeTest, TheSizeAskedForIsTheSizeDrawn)
+{
+    testing_support::TempDir folder;
+    const auto png = (folder.Path() / "large.png").string();
+    const auto r =
+        RunProcess(IDLERPG_EXE_PATH,
+                   {"--screenshot", png, "--size", "1080x1920", "--frames", "60", "--battle-only", "--seed",
+                    "7", "--data-dir", (folder.Path() / "game").string(), "--assets", IDLERPG_SOURCE_ASSETS});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    engine::SdlImage shot;
+    std::string error;
+    ASSERT_TRUE(shot.Load(png, error)) << error;
+    EXPECT_EQ(shot.width(), 1080);
+    EXPECT_EQ(shot.height(), 1920);
+    const auto bad = RunProcess(IDLERPG_EXE_PATH, {"--screenshot", png, "--size", "1080", "--data-dir",
+                                                   (folder.Path() / "game").string()});
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.err.find("WIDTHxHEIGHT"), std::string::npos) << bad.err;
+}
+
+} // namespace

@@ -106,7 +106,8 @@ TEST_F(AddressablesSystemTest, IconsAndSpritesComeOnlyFromTheirCaches)
     loader.AddIcon("Icons/Gold.png");
     loader.AddSprite("Sprite/Portrait/Kestra.png");
     ASSERT_NE(AddressablesSystem::GetIcon("Icons/Gold.png"), nullptr);
-    EXPECT_EQ(*AddressablesSystem::GetIcon("Icons/Gold.png"), "Icons/Gold.png");
+    EXPECT_EQ(*AddressablesSystem::GetIcon("Icons/Gold.png"), "Icons/Gold")
+        << "the picture the sprite loader reads";
     EXPECT_EQ(AddressablesSystem::GetSprite("Icons/Gold.png"), nullptr);
     EXPECT_NE(AddressablesSystem::GetSprite("Sprite/Portrait/Kestra.png"), nullptr);
 }

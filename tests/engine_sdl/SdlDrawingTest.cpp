@@ -81,6 +81,40 @@ public:
     }
 };
 
+// A rectangle that can move.
+class Block final : public DrawSource
+{
+public:
+    void AddCameras(DrawContext&) override {}
+    void Collect(DrawContext& context) override
+    {
+        context.list.AddRect(DrawState::Of({0, 1, 0}), {x, 10, 40, 20}, {255, 0, 0, 255});
+    }
+    float x = 10;
+};
+
+// A window keeps showing its last frame, so one like it costs only its build: it is drawn when
+// something moved, and not again until then.
+TEST(SdlWindowTest, AFrameIsDrawnOnlyWhenItDiffersFromTheOneOnScreen)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    auto window = SdlWindow::Open("frames", 90, 160, error);
+    if (!window)
+        GTEST_SKIP() << "no window here: " << error;
+    SdlFontChain fonts;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+    FrameDrawer drawer(window->MakeBackend(fonts));
+    Block block;
+    drawer.AddSource(block);
+    EXPECT_TRUE(window->DrawFrame(drawer, 0, 0)) << "the first frame";
+    EXPECT_FALSE(window->DrawFrame(drawer, 0, 0)) << "nothing moved";
+    block.x = 12;
+    EXPECT_TRUE(window->DrawFrame(drawer, 0, 0)) << "the block moved";
+    EXPECT_FALSE(window->DrawFrame(drawer, 0, 0));
+    drawer.RemoveSource(block);
+}
+
 TEST(SdlRenderBackendTest, DrawsTheListIntoTheGameAreaWithItsClipsAndText)
 {
     SdlFontChain fonts;

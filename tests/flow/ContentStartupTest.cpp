@@ -5,8 +5,10 @@
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Resources.h"
 #include "engine/TemplateLibrary.h"
+#include "engine/ui/Sprite.h"
 #include "services/local/LocalContentDelivery.h"
 #include "support/EngineFixture.h"
+#include "support/PngHeader.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +34,7 @@ protected:
         Add("Icons/a.png", "a", {"default", "Icons"}, "sprite");
         Add("Icons/b.png", "b", {"default", "Icons"}, "sprite");
         Add("Icons/Frame.json", R"({"name":"Frame","components":[]})", {"default", "Icons"}, "template");
-        Add("Sprite/s.png", "s", {"default", "Sprites"}, "sprite");
+        Add("Sprite/s.png", testing_support::PngHeader(12, 34), {"default", "Sprites"}, "sprite");
         Add("Templates/Effect/Spark.json", R"({"name":"Spark","components":[]})", {"default"}, "template");
         catalog.entries.back().address = "Effect/Spark";
         const std::string figure = R"({"name":"Kestra","components":[]})";
@@ -46,6 +48,7 @@ protected:
         content.Write(LocalContentDelivery::kCatalogFile, catalog.ToText());
         engine::Resources::SetRoot(content.Path());
         engine::TemplateLibrary::Clear();
+        engine::ui::Sprite::Clear();
         host = &engine::GameObject::Create("Data").AddComponent<Host>();
         loader.OnStateChange += [this](eState state) { states.push_back(state); };
         loader.OnStateValueChange +=
@@ -55,6 +58,7 @@ protected:
     {
         loader.Clear();
         engine::TemplateLibrary::Clear();
+        engine::ui::Sprite::Clear();
         engine::Resources::SetRoot(previousRoot_);
     }
 
@@ -121,10 +125,15 @@ TEST_F(ContentStartupTest, WithNothingNewTheChainGoesThroughEveryPreloadWithItsP
               (std::vector<std::pair<int, int>>{{0, 0}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(progress[eState::SpriteMemory], (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 1}}));
     EXPECT_EQ(progress[eState::SpineGUI], (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}));
+    // The caches hold the picture paths that the sprite loader reads.
     ASSERT_NE(AddressablesSystem::GetIcon("Icons/a.png"), nullptr);
-    EXPECT_EQ(*AddressablesSystem::GetIcon("Icons/a.png"), (content.Path() / "Icons/a.png").generic_string());
+    EXPECT_EQ(*AddressablesSystem::GetIcon("Icons/a.png"), "Icons/a");
     EXPECT_EQ(AddressablesSystem::GetIcon("Icons/Frame.json"), nullptr);
-    EXPECT_NE(AddressablesSystem::GetSprite("Sprite/s.png"), nullptr);
+    ASSERT_NE(AddressablesSystem::GetSprite("Sprite/s.png"), nullptr);
+    const engine::ui::Sprite* sprite =
+        engine::ui::Sprite::Find(*AddressablesSystem::GetSprite("Sprite/s.png"));
+    ASSERT_NE(sprite, nullptr) << *AddressablesSystem::GetSprite("Sprite/s.png");
+    EXPECT_EQ(sprite->size, (engine::Vector2{12, 34}));
     ASSERT_NE(AddressablesSystem::GetSpineGraphic("Spine/UI/Kestra"), nullptr);
     EXPECT_EQ(AddressablesSystem::GetSpineGraphic("Spine/UI/Kestra")->name(), "Kestra");
     EXPECT_TRUE(loader.Notice().empty()) << loader.Notice();
@@ -148,8 +157,7 @@ TEST_F(ContentStartupTest, AnUpdateGoesThroughTheDownloadSteps)
                            eState::LoadMemory, eState::IconMemory, eState::SpriteMemory, eState::SpineGUI}));
     EXPECT_EQ(progress[eState::Downloading], (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}));
     ASSERT_NE(AddressablesSystem::GetIcon("Icons/a.png"), nullptr);
-    EXPECT_EQ(*AddressablesSystem::GetIcon("Icons/a.png"),
-              (cache.Path() / "files/Icons/a.png").generic_string());
+    EXPECT_EQ(*AddressablesSystem::GetIcon("Icons/a.png"), "Icons/a");
 }
 
 // A failed check is not a finished one: it is tried again, then the start goes on with what it has

@@ -23,6 +23,7 @@
 #include "support/UiDriver.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -226,6 +227,44 @@ TEST_F(TitleSceneTest, AnOldAppStopsAtTheUpdateNotice)
     EXPECT_EQ(startup.quits, 1);
     const std::vector<std::string> last(startup.calls.end() - 2, startup.calls.end());
     EXPECT_EQ(last, (std::vector<std::string>{"OpenStorePage", "Quit"})) << "the store page, then the quit";
+}
+
+// Each box shows a tick exactly while it is on and an empty frame otherwise; "Agree to all" ticks or
+// clears all three; Accept lights exactly when both the privacy policy and the terms are ticked.
+TEST_F(TitleSceneTest, EachConsentBoxShowsItsTickAndAcceptLightsExactlyWithBoth)
+{
+    Start();
+    const std::string dialog = "TitleScene/ConsentPreference/Dialog/";
+    ASSERT_TRUE(FramesUntilVisible(dialog + "Btn_Accept"));
+    struct Step
+    {
+        const char* tap;
+        std::array<bool, 3> ticked; // all, privacy, terms
+        bool accept;
+    };
+    const Step steps[] = {
+        {nullptr, {false, false, false}, false},      {"Toggle_All", {true, true, true}, true},
+        {"Toggle_All", {false, false, false}, false}, {"Toggle_Privacy", {false, true, false}, false},
+        {"Toggle_Terms", {true, true, true}, true},   {"Toggle_Privacy", {false, false, true}, false},
+    };
+    const char* const boxes[] = {"Toggle_All", "Toggle_Privacy", "Toggle_Terms"};
+    for (const Step& step : steps)
+    {
+        if (step.tap)
+        {
+            ASSERT_TRUE(driver->Click(dialog + step.tap));
+        }
+        run->Frames(1);
+        const std::string after = step.tap ? step.tap : "nothing";
+        for (std::size_t i = 0; i < 3; ++i)
+        {
+            EXPECT_TRUE(driver->IsVisible(dialog + boxes[i] + "/Box")) << boxes[i] << " after " << after;
+            EXPECT_EQ(driver->IsVisible(dialog + boxes[i] + "/Box/Check"), step.ticked[i])
+                << boxes[i] << " after " << after;
+        }
+        EXPECT_EQ(static_cast<bool>(driver->CanClick(dialog + "Btn_Accept")), step.accept)
+            << "after " << after;
+    }
 }
 
 // Once the logo is in, a sweep of light crosses both its graphics in half a second, then rests for

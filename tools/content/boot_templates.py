@@ -24,9 +24,11 @@ def title_button(name, r, caption, color=TITLE_BLUE):
 
 
 def toggle(name, r, caption):
+    """A consent row: an empty box that shows a tick while on, and its caption."""
     return node(name, r, [image("Sprite/UI/Panel", TITLE_SLATE, raycast=True),
-                          {"type": "Toggle", "fields": {"graphic": "Check"}}],
-                [node("Check", at((0, 0.5), (90, 0), (120, 120)), [image("Sprite/UI/Tab_Selected", TITLE_GOLD)]),
+                          {"type": "Toggle", "fields": {"graphic": "Box/Check"}}],
+                [node("Box", at((0, 0.5), (110, 0), (120, 120)), [image("Sprite/UI/Frame_Common", TEXT, sliced=True)],
+                      [node("Check", stretch(), [label("\u2713", 110, TITLE_GOLD, overflow=None)])]),
                  node("Text", at((0.5, 0.5), (80, 0), (1500, 160)), [label(caption, 80, TEXT, "Left", overflow=None)])])
 
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import (GOLD, INK, SKY, TEXT, WHITE, at, image, label, main, node, rect, ref, shade, stretch,  # noqa: E402
-                   switch_button)
+                   switch_button, tint)
 
 # The bar starts at the top of the safe area.
 TOP = 0
@@ -173,8 +173,12 @@ AD_BADGE = ("Btn_Post", "Btn_Quest")
 def menu_button(name, key, r, face, on, caption_color, font, outline):
     dot = red_dot(["Sprite/UI/RedDot", "Sprite/UI/Badge_Ad"] if name in AD_BADGE else None,
                   at([1, 1], [-30, -30], [110, 110]))
+    # Shown while the tutorial keeps the button locked.
+    lock = node("Img_Lock", stretch(), [image(face, tint(INK, 0.6), sliced=True)], [
+        node("Mark", at([0, 1], [36, -46], [48, 64]), [image("Sprite/UI/Lock")])], active=False)
     b = switch_button(name, r, on=on, off=face, face=face, children=[
         node("Text", stretch((0, 0), (-30, -20)), [label("", font, caption_color, wrap=False, outline=outline)]),
+        lock,
         dot,
     ])
     b["components"].append({"type": "UAttentionButton", "fields": {"localizingKey": key}})

@@ -23,7 +23,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, INK, MUTED, NIGHT, POPUP_SCRIM, TEXT, TITLE, WHITE,  # noqa: E402
                    at, button, canvas, frame, image, label, main, node, rect, ref, shade, stretch, switch_button, text,
-                   tint)
+                   text_rows, tint)
 
 # The game canvas's screens under its safe area, in the order GameUI binds them (GameUI finds each
 # by its name) and draws them, but for the story popup, which the select screen opens and whose
@@ -35,9 +35,10 @@ SCREENS = [
     ("UMenuButtonUI", "UI/Hud/MenuBar"),  # build_bar_layouts.py
     ("UQuickSlotUI", "UI/Hud/QuickSlot"),  # build_bar_layouts.py
     ("UTagUI", "UI/Hud/Tag"),  # character_info_layout.py
-    ("UMainUI", "UI/Screens/MainUI"),
     ("UStageUI", "UI/Hud/Stage"),  # hud_layouts.py
     ("UBattleCutsceneUI", "UI/Hud/BattleCutscene"),  # hud_layouts.py
+    # The panels over the battle's HUD: a stage banner never covers a panel's title.
+    ("UMainUI", "UI/Screens/MainUI"),
     ("USpineGUIContainer", "UI/Hud/SpineGUIContainer"),
     ("UCharacterChangeUI", "UI/Screens/CharacterChange"),  # character_layouts.py
     ("UCharacterStoryUI", "UI/Screens/CharacterStory"),  # character_layouts.py
@@ -106,13 +107,32 @@ CHARACTER_CHANGE = {
         [text("Text", color=INK, outline=False)]),
 }
 
+# The localised name a screen still to come shows as its title (never its class name).
+TITLE_KEYS = {"UBlessUI": 113, "UadPopupUI": 520119, "UDellaPopupUI": 106, "UMerryPopupUI": 106,
+              "URosePopupUI": 106, "USkillPackagePopupUI": 520121, "U3typesPopupUI": 520120,
+              "UAdventurePopupUI": 520122, "ULevelUpPopupUI": 9960, "LanguageCheckLayerUI": 9961,
+              "UAdvertisementUI": 146, "UDeleteAccountUI": 9962, "USeasonPassUI": 9020, "URouletteUI": 9963,
+              "EncyclopediaRect": 90007, "OptionRect": 90006}
+# Names that had no text yet (KR, EN, JP, CN1, CN2).
+TEXTS = {
+    9960: ["레벨업 패키지", "Level-Up Pack", "レベルアップパック", "升級禮包", "升级礼包"],
+    9961: ["언어", "Language", "言語", "語言", "语言"],
+    9962: ["계정 삭제", "Delete Account", "アカウント削除", "刪除帳號", "删除账号"],
+    9963: ["룰렛", "Roulette", "ルーレット", "輪盤", "轮盘"],
+}
+
+
+def update_texts(table):
+    return text_rows(table, TEXTS)
+
 
 def placeholder(name, panel_size, sounds, shaded, children=()):
     comps = [image(color=POPUP_SCRIM, raycast=True)] if shaded else []
-    comps.append({"type": "UPlaceholderUI", "fields": {"openSound": sounds[0], "closeSound": sounds[1]}})
+    comps.append({"type": "UPlaceholderUI",
+                  "fields": {"openSound": sounds[0], "closeSound": sounds[1], "titleKey": TITLE_KEYS[name]}})
     return node(name, stretch(), comps, [
         frame("Panel", at([0.5, 0.5], [0, 0], panel_size), [
-            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [-300, 200]), name, TITLE, GOLD),
+            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [-300, 200]), "", TITLE, GOLD),
             text("Text_Detail", stretch((0, 0), (-200, -500)), "", color=MUTED),
             node("Btn_Close", at([1, 1], [-40, -40], [200, 200]),
                  [image("Sprite/UI/Close", raycast=True), {"type": "Button"}]),
@@ -165,13 +185,21 @@ def guide():
     ], active=False)
 
 
+def portrait():
+    """The speaker: the line's picture at its own size, its centre at the line's place from the middle of the
+    screen, drawn two and a half times larger (a portrait picture is 384 by 512)."""
+    p = node("Img_Portrait", at([0.5, 0.5], [0, 0], [384, 512]), [image()])
+    p["transform"] = {"scale": [2.5, 2.5, 1]}
+    return p
+
+
 def dialogue():
     def toggle(name, x, caption):
         return switch_button(name, rect([1, 1], [1, 1], [1, 1], [x, -260], [300, 200]), on="Sprite/UI/Button_Pressed",
                              off="Sprite/UI/Button_Normal", face="Sprite/UI/Button_Normal", children=[
             node("Text", stretch(), [label(caption, wrap=False)])])
     return node("DialogueUI", stretch(), [image(color=DIALOG_SCRIM, raycast=True), {"type": "UDialogueUI"}], [
-        node("Img_Portrait", rect([0, 0], [0, 0], [0, 0], [80, 1320], [900, 1200]), [image()]),
+        portrait(),
         node("Img_TextBG", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 560], [2200, 760]),
              [image("Sprite/UI/Panel", sliced=True)], [
             node("NameTextBG", rect([0, 1], [0, 1], [0, 0.5], [80, 0], [760, 180]),
@@ -216,4 +244,4 @@ def build():
 
 
 if __name__ == "__main__":
-    main(build, "tools/ui/game_ui.py")
+    main(build, "tools/ui/game_ui.py", update_texts)

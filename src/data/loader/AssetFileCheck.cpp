@@ -10,6 +10,7 @@
 #include "engine/BoundedFile.h"
 #include "engine/JsonText.h"
 #include "engine/MediaCheck.h"
+#include "engine/PicturePath.h"
 #include "engine/Resources.h"
 #include "engine/TemplateLibrary.h"
 
@@ -64,16 +65,19 @@ class Checker
 public:
     explicit Checker(std::filesystem::path root) : _root(std::move(root)) {}
 
-    // What is wrong with the picture or clip at `path` (the game adds ".png" or ".ogg" to a path
-    // without extension); empty when it decodes. Each file is decoded once.
+    // What is wrong with the picture or clip at `path` (a picture's file is the one the sprite
+    // loader reads, by PicturePath; a clip without extension is its ".ogg"); empty when it
+    // decodes. Each file is decoded once.
     std::string Problem(std::string_view path, eMedia media)
     {
         const char* what = media == eMedia::Picture ? "picture" : "clip";
         if (std::string problem = PackagedPath::Problem(path); !problem.empty())
             return fmt::format("{} \"{}\": {}", what, path, problem);
-        std::string file(path);
-        if (std::filesystem::path(file).extension().empty())
-            file += media == eMedia::Picture ? ".png" : ".ogg";
+        std::string file = media == eMedia::Picture ? engine::PicturePath::File(path) : std::string(path);
+        if (file.empty())
+            return fmt::format("{} \"{}\": the sprite loader refuses this path", what, path);
+        if (media == eMedia::Clip && std::filesystem::path(file).extension().empty())
+            file += ".ogg";
         auto found = _results.find(file);
         if (found == _results.end())
         {

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine::render
 {
@@ -90,6 +91,81 @@ PixelRect DrawList::Bounds(const DrawItem& item) const
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+namespace
+{
+// FNV-1a over 32-bit words: cheap enough to run over every vertex of a frame.
+class Hasher
+{
+public:
+    void Add(std::uint32_t word)
+    {
+        hash_ ^= word;
+        hash_ *= 1099511628211ull;
+    }
+    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+    void Add(Vector2 v)
+    {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(Color32 c) { Add(std::bit_cast<std::uint32_t>(c)); }
+    void Add(const PixelRect& r)
+    {
+        Add(r.x);
+        Add(r.y);
+        Add(r.w);
+        Add(r.h);
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+} // namespace
+
+std::uint64_t DrawList::Fingerprint() const
+{
+    Hasher h;
+    h.Add(static_cast<std::uint32_t>(width_));
+    h.Add(static_cast<std::uint32_t>(height_));
+    for (const DrawItem& item : items_)
+    {
+        h.Add(static_cast<std::uint32_t>(item.texture));
+        h.Add(static_cast<std::uint32_t>(item.blend));
+        h.Add(static_cast<std::uint32_t>(item.clipped));
+        if (item.clipped)
+            h.Add(item.clip);
+        for (const MaterialFloat& m : material(item))
+        {
+            h.Add(static_cast<std::uint32_t>(m.property));
+            h.Add(m.value);
+        }
+        if (item.text)
+        {
+            const TextRun& run = texts_[item.textRun];
+            h.Add(static_cast<std::uint32_t>(run.text.size()));
+            for (const char c : run.text)
+                h.Add(static_cast<std::uint32_t>(static_cast<unsigned char>(c)));
+            h.Add(run.fontSize);
+            h.Add(run.origin);
+            h.Add(run.color);
+            h.Add(run.outlineColor);
+            h.Add(run.outlineWidth);
+            continue;
+        }
+        for (std::uint32_t i = 0; i < item.vertexCount; ++i)
+        {
+            const Vertex& v = vertices_[item.firstVertex + i];
+            h.Add(v.position);
+            h.Add(v.color);
+            h.Add(v.uv);
+        }
+        for (std::uint32_t i = 0; i < item.indexCount; ++i)
+            h.Add(static_cast<std::uint32_t>(indices_[item.firstIndex + i]));
+    }
+    return h.value();
 }
 
 void DrawList::Sort()

@@ -7,6 +7,7 @@
 #include "engine/render/TextureId.h"
 #include "engine/render/Vertex.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     PixelRect Bounds(const DrawItem& item) const;
     // The batches of the sorted list: what a back end issues as draw calls.
     const std::vector<Batch>& batches() const { return batches_; }
+    // A hash of everything the sorted list draws (size, items in order, vertices, texts, material
+    // values): two lists with the same fingerprint put the same pixels on their target.
+    std::uint64_t Fingerprint() const;
 
 private:
     DrawItem& NewItem(const DrawState& state);

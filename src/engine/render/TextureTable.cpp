@@ -2,6 +2,7 @@
 
 #include "engine/BoundedFile.h"
 #include "engine/Log.h"
+#include "engine/PicturePath.h"
 #include "engine/Resources.h"
 
 #include <algorithm>
@@ -49,11 +50,11 @@ TextureId TextureTable::Find(std::string_view resourcePath, bool logMissing)
     info.path = std::string(resourcePath);
     TextureId id = kNoTexture;
     std::string error;
-    if (resourcePath.find("..") != std::string_view::npos || resourcePath.front() == '/')
+    if (const std::string file = PicturePath::File(resourcePath); file.empty())
         error = "path refused";
     else
     {
-        info.file = Resources::Root() / (info.path + ".png");
+        info.file = Resources::Root() / file;
         if (ReadPngSize(info.file, info.width, info.height, error))
         {
             textures_.push_back(info);

@@ -11,10 +11,10 @@
 namespace engine::render
 {
 
-// The images a frame draws, by resource path without extension ("Sprite/Figure/shadow" for
-// assets/Sprite/Figure/shadow.png). Sizes come from the PNG header, so headless runs lay out
-// exactly as the window does; back ends decode the pixels on first use. A missing or unreadable
-// file answers kNoTexture and is logged once; callers draw their coloured stand-in instead.
+// The images a frame draws, by picture name (PicturePath: "Sprite/Figure/shadow" or
+// "Sprite/Figure/shadow.png" for assets/Sprite/Figure/shadow.png). Sizes come from the PNG header, so
+// headless runs lay out exactly as the window does; back ends decode the pixels on first use. A missing or
+// unreadable file answers kNoTexture and is logged once; callers draw their coloured stand-in instead.
 class TextureTable
 {
 public:

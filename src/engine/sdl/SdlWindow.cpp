@@ -168,9 +168,11 @@ bool SdlWindow::PumpEvents()
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_EXPOSED:
                 visible_ = true;
+                redraw_ = true;
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateScreenSize();
+                redraw_ = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -226,33 +228,43 @@ bool SdlWindow::PumpEvents()
     return open;
 }
 
-void SdlWindow::DrawFrame(render::FrameDrawer& drawer, double time, float deltaTime)
+bool SdlWindow::DrawFrame(render::FrameDrawer& drawer, double time, float deltaTime)
 {
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const render::PixelRect area = gameArea();
     const SDL_Rect viewport{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
                             static_cast<int>(area.h)};
+    const render::DrawList& list = drawer.Build(viewport.w, viewport.h, time, deltaTime);
+    // A window keeps showing its last frame: one like it is not drawn again.
+    const std::uint64_t print = list.Fingerprint();
+    if (window_ && !redraw_ && print == shown_)
+        return false;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     SDL_RenderSetViewport(renderer_, &viewport);
-    drawer.Draw(viewport.w, viewport.h, time, deltaTime);
+    drawer.backend().Render(list, drawer.textures());
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
+    shown_ = print;
+    redraw_ = false;
+    presented_ = true;
+    return true;
 }
 
 void SdlWindow::PaceFrame()
 {
-    constexpr std::uint64_t kFrameNs = 1'000'000'000ull / 60;
+    // In two parts, so that a nanosecond counter times 10^9 never overflows.
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    auto now = [&] { return SDL_GetPerformanceCounter() * 1'000'000'000ull / frequency; };
-    if (!(vsync_ && visible_) && lastFrame_ != 0)
-    {
-        const std::uint64_t due = lastFrame_ + kFrameNs;
-        const std::uint64_t t = now();
-        if (t < due)
-            SDL_Delay(static_cast<Uint32>((due - t) / 1'000'000ull));
-    }
-    lastFrame_ = now();
+    const std::uint64_t counter = SDL_GetPerformanceCounter();
+    const std::uint64_t now =
+        counter / frequency * 1'000'000'000ull + counter % frequency * 1'000'000'000ull / frequency;
+    // The due times run on through frames that vsync held, so a frame left undrawn keeps the pace.
+    const std::uint64_t wait = pacer_.WaitAt(now);
+    const bool heldByVsync = vsync_ && visible_ && presented_;
+    presented_ = false;
+    // Whole milliseconds, rounded: the due times make up for what one sleep is off.
+    if (!heldByVsync && wait >= 500'000ull)
+        SDL_Delay(static_cast<Uint32>((wait + 500'000ull) / 1'000'000ull));
 }
 
 bool SdlWindow::SavePng(const std::string& file, std::string& error) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FramePacer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderBackend.h"
 
@@ -50,9 +51,11 @@ public:
     bool vsync() const { return vsync_; }
     // The game's area in output pixels.
     render::PixelRect gameArea() const;
-    // Clears, draws the frame into the game area, presents.
-    void DrawFrame(render::FrameDrawer& drawer, double time, float deltaTime);
-    // Holds the loop to 60 frames a second where vsync does not (or nothing is drawn).
+    // Builds the frame; clears, draws it into the game area and presents it unless a window shows
+    // the same frame already (nothing moved since, the window was not exposed or resized). Whether
+    // it was drawn.
+    bool DrawFrame(render::FrameDrawer& drawer, double time, float deltaTime);
+    // Holds the loop to 60 frames a second where vsync does not (no vsync, or nothing presented).
     void PaceFrame();
     // Writes what was drawn last as a PNG; false with the reason.
     bool SavePng(const std::string& file, std::string& error) const;
@@ -71,7 +74,12 @@ private:
     bool video_ = false;
     bool visible_ = true;
     bool vsync_ = false;
-    std::uint64_t lastFrame_ = 0;
+    engine::FramePacer pacer_{1'000'000'000ull / 60};
+    // The fingerprint of the frame on screen, and whether the window needs it drawn again anyway.
+    std::uint64_t shown_ = 0;
+    bool redraw_ = true;
+    // This frame was presented (so vsync, where there is one, held it).
+    bool presented_ = false;
 };
 
 } // namespace engine

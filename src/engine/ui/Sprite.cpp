@@ -2,6 +2,7 @@
 
 #include "engine/BoundedFile.h"
 #include "engine/Log.h"
+#include "engine/PicturePath.h"
 #include "engine/Resources.h"
 
 #include <array>
@@ -21,10 +22,13 @@ std::map<std::string, std::optional<Sprite>, std::less<>>& Cache()
     return cache;
 }
 
-std::optional<Sprite> ReadPng(std::string_view path)
+std::optional<Sprite> ReadPng(std::string_view name)
 {
+    const std::string file = PicturePath::File(name);
+    if (file.empty())
+        return std::nullopt;
     std::string reason;
-    const auto bytes = BoundedFile::ReadHead(Resources::Root() / (std::string(path) + ".png"), 24, reason);
+    const auto bytes = BoundedFile::ReadHead(Resources::Root() / file, 24, reason);
     if (!bytes || bytes->size() < 24)
         return std::nullopt;
     const auto* head = reinterpret_cast<const unsigned char*>(bytes->data());
@@ -35,7 +39,7 @@ std::optional<Sprite> ReadPng(std::string_view path)
     auto be32 = [&](std::size_t at)
     { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
     Sprite s;
-    s.path = std::string(path);
+    s.path = PicturePath::Of(name);
     s.size = {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
     return s;
 }

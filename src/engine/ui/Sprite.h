@@ -24,7 +24,8 @@ public:
     Vector2 size;
     RectOffset border;
 
-    // nullptr when the path names no readable image; looked up once per path. Data that cannot be
+    // nullptr when the path names no readable image (read by PicturePath, so with or without its
+    // ".png"); looked up once per path. Data that cannot be
     // used is reported in the log and leaves the picture whole at its pixel size.
     static const Sprite* Find(std::string_view path);
     // Forgets every sprite looked up (after the assets folder changed).

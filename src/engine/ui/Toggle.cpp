@@ -2,6 +2,8 @@
 
 #include "engine/ui/Graphic.h"
 
+#include <utility>
+
 namespace engine::ui
 {
 
@@ -25,6 +27,13 @@ void Toggle::SetGraphic(Graphic* graphic)
     graphic_ = graphic;
     graphicPath_.clear();
     ShowMark();
+}
+
+void Toggle::SetGraphicPath(std::string path)
+{
+    graphicPath_ = std::move(path);
+    graphic_ = nullptr;
+    QueueRefresh();
 }
 
 void Toggle::ShowMark()

@@ -29,6 +29,10 @@ protected:
 private:
     friend class UIComponents;
     void ShowMark();
+    // A template's mark: shown or hidden by the state at the next canvas update, so a toggle
+    // built off never starts with its mark drawn.
+    std::string graphicPath() const { return graphicPath_; }
+    void SetGraphicPath(std::string path);
 
     bool isOn_ = false;
     std::string graphicPath_;

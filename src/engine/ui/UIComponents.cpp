@@ -276,7 +276,7 @@ void UIComponents::Register()
     auto toggle = ComponentRegistry::Register<Toggle>("Toggle");
     SelectableFields(toggle)
         .Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
-        .Field("graphic", &Toggle::graphicPath_);
+        .Property("graphic", &Toggle::graphicPath, &Toggle::SetGraphicPath);
     auto slider = ComponentRegistry::Register<Slider>("Slider");
     SelectableFields(slider)
         .Field("minValue", &Slider::minValue_)

@@ -70,7 +70,8 @@ void FrameworkComponents::Register()
     ComponentRegistry::Register<USpineGUIContainer>("USpineGUIContainer");
     ComponentRegistry::Register<UPlaceholderUI>("UPlaceholderUI")
         .Field("openSound", &UPlaceholderUI::_openSound)
-        .Field("closeSound", &UPlaceholderUI::_closeSound);
+        .Field("closeSound", &UPlaceholderUI::_closeSound)
+        .Field("titleKey", &UPlaceholderUI::_titleKey);
     ComponentRegistry::Register<UAttentionButton>("UAttentionButton")
         .Field("localizingKey", &UAttentionButton::_localizingKey);
     ComponentRegistry::Register<TransformRotator>("TransformRotator")

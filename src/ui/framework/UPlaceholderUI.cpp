@@ -1,5 +1,6 @@
 #include "ui/framework/UPlaceholderUI.h"
 
+#include "data/LocalizingManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/UISound.h"
@@ -11,11 +12,14 @@ void UPlaceholderUI::InitReference()
             button->onClick.Add(engine::Delegate<void()>::Bind<&UPlaceholderUI::OnClickClose>(*this));
     if (auto* detail = OptionalChild("Panel/Text_Detail"))
         _detail = detail->GetComponent<engine::ui::Label>();
+    _title = &Require<engine::ui::Label>("Panel/Text_Title");
 }
 
 void UPlaceholderUI::Enable()
 {
     Refresh();
+    // In the language of the moment, which may have changed since the last opening.
+    _title->SetText(LocalizingManager::GetLocalizing(_titleKey));
     if (_openSound)
         UISound::Play(UISound::Open);
     gameObject().SetActive(true);

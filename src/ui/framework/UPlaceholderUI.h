@@ -3,6 +3,7 @@
 #include "engine/Delegate.h"
 #include "ui/framework/UBaseSubUI.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine::ui
@@ -10,9 +11,9 @@ namespace engine::ui
 class Label;
 }
 
-// A screen whose own features come later: a framed panel with its name and a close button, so
-// the menu, the main panel and the back key work end to end. Opens with the open sound, closes
-// with the close sound when it was shown.
+// A screen whose own features come later: a framed panel with its localised name (the template's
+// title key) and a close button, so the menu, the main panel and the back key work end to end. Opens with the
+// open sound, closes with the close sound when it was shown.
 class UPlaceholderUI : public UBaseSubUI
 {
 public:
@@ -32,5 +33,7 @@ private:
     // the open).
     bool _openSound = true;
     bool _closeSound = true;
+    std::int32_t _titleKey = 0;
+    engine::ui::Label* _title = nullptr;
     engine::ui::Label* _detail = nullptr;
 };

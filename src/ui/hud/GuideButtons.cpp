@@ -27,6 +27,7 @@ GuideButtonLink::Locked GuideButtons::LockButton(const std::string& path, std::f
         hook = &go.AddComponent<GuideLockHook>();
     hook->onPressedDown = std::move(onPressedDown);
     hook->SetEnabled(true);
+    ShowLockMark(*button, true);
     return {button, hook};
 }
 
@@ -36,11 +37,18 @@ void GuideButtons::UnlockButton(const std::string& path)
     if (!button)
         return;
     button->SetInteractable(true);
+    ShowLockMark(*button, false);
     if (GuideLockHook* hook = button->gameObject().GetComponent<GuideLockHook>())
     {
         hook->onPressedDown = nullptr;
         hook->SetEnabled(false);
     }
+}
+
+void GuideButtons::ShowLockMark(engine::ui::Selectable& button, bool on)
+{
+    if (engine::Transform* mark = button.transform().Find(kLockMark))
+        mark->gameObject().SetActive(on);
 }
 
 void GuideButtons::RestoreButton(const std::string& path)

@@ -16,6 +16,7 @@
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/EventCountdown.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/SwitchImage.h"
@@ -286,8 +287,8 @@ void UPlayerPropertyUI::RefreshAttendanceBtn()
                             ClientConst::AttendanceEventEndDate() - TimeManager::DeviceUtcNow())
                             .count();
     if (Player::Data().AttendanceReceivedIndex() != kAttendanceLastIndex && days >= 0.0)
-        _attendanceDaysleftText->SetText(
-            LocalizingManager::GetLocalizing(kDaysLeftKey, static_cast<std::int64_t>(std::ceil(days))));
+        _attendanceDaysleftText->SetText(EventCountdown::DaysLeft(
+            kDaysLeftKey, ClientConst::AttendanceEventEndDate(), TimeManager::DeviceUtcNow()));
     else
         _attendanceBtn->gameObject().SetActive(false);
 }

@@ -153,13 +153,8 @@ BaseSkill* UQuickSlot::LiveSkill(std::int64_t index)
 std::string UQuickSlot::IconOf(const std::string& address)
 {
     // Icons come from the content cache; one that is not there shows no picture.
-    const std::string* file = AddressablesSystem::GetIcon(address);
-    if (!file)
-        return {};
-    std::string path = *file;
-    if (path.size() > 4 && path.ends_with(".png"))
-        path.resize(path.size() - 4);
-    return path;
+    const std::string* picture = AddressablesSystem::GetIcon(address);
+    return picture ? *picture : std::string();
 }
 
 bool UQuickSlot::IsPossibleToUsePassiveSkill() const

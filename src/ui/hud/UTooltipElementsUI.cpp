@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/RectFit.h"
 #include "ui/hud/HudRect.h"
 #include "ui/hud/UTooltipUI.h"
 
@@ -78,7 +79,7 @@ void UTooltipElementsUI::SetTooltipOption(int titleIdx, int descriptionIdx,
 {
     _currentTitle_Local_Idx = titleIdx;
     _currentDialogue_Local_Idx = descriptionIdx;
-    transform().SetPosition(anchor.position());
+    _anchorPosition = anchor.position();
     _isRequiredButton = useButton;
     _confirmBtn->gameObject().SetActive(useButton);
     Redraw();
@@ -127,4 +128,6 @@ void UTooltipElementsUI::Redraw()
         _buttonText->SetText(LocalizingManager::GetLocalizing(kOkKey));
     if (_redrawInvoker)
         _redrawInvoker->Invoke(descriptionSize, titleSize, item, _isRequiredButton);
+    transform().SetPosition(_anchorPosition);
+    RectFit::KeepInside(*_background, RectFit::kScreenMargin);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "ui/framework/UBaseSubUI.h"
 #include "ui/hud/TooltipRedrawInvoker.h"
 #include "ui/hud/eTooltipType.h"
@@ -53,6 +54,8 @@ private:
     int _currentTitle_Local_Idx = -1;
     int _currentDialogue_Local_Idx = -1;
     bool _isRequiredButton = false;
+    // Where the widget it explains is; the box is placed there, then kept on screen.
+    engine::Vector3 _anchorPosition;
     std::optional<TooltipRedrawInvoker> _redrawInvoker;
     engine::ui::Image* _itemImage = nullptr;
 };

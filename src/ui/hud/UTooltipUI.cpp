@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/RectFit.h"
 #include "ui/framework/UIDevice.h"
 #include "ui/hud/HudRect.h"
 #include "ui/hud/TooltipRedrawInvoker.h"
@@ -213,6 +214,7 @@ void UTooltipUI::EnableUnlockLevelConditionTooltip(int level, engine::RectTransf
     _currentMenu = eTooltipType::LevelUnlockTooltip;
     Enable();
     _levelUnlockTooltipRect->SetPosition(rectTransform.position());
+    RectFit::KeepInside(*_levelUnlockTooltipRect, RectFit::kScreenMargin);
     _levelUnlockTooltipRect->gameObject().SetActive(true);
     IsEnabled = true;
 }

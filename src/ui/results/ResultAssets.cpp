@@ -2,6 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "data/LocalizingManager.h"
+#include "engine/PicturePath.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Label.h"
 
@@ -9,10 +10,7 @@
 
 std::string ResultAssets::Sprite(std::string_view path)
 {
-    constexpr std::string_view kPng = ".png";
-    if (path.size() > kPng.size() && path.substr(path.size() - kPng.size()) == kPng)
-        path.remove_suffix(kPng.size());
-    return std::string(path);
+    return engine::PicturePath::Of(path);
 }
 
 std::string ResultAssets::AssetIcon(eAssetType type)

@@ -1,10 +1,13 @@
 #include "data/LocalizingManager.h"
 #include "data/UIMaskTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Animator.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/render/TextureTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Utf16.h"
 #include "flow/ScriptRunner.h"
 #include "ui/framework/GameUIFixture.h"
@@ -181,6 +184,26 @@ TEST_F(DialogueTest, SkipRunsTheLineOnceAndTellsTheScriptToPassOverTheRest)
     EXPECT_FALSE(dialogue->DialogSkip());
 }
 
+// A portrait the content cache holds is one the sprite loader and the renderer read: the line's
+// speaker shows at the picture's own size, not as a blank block.
+TEST_F(DialogueTest, ASpeakersPortraitFromTheContentCacheIsDrawnAtItsOwnSize)
+{
+    constexpr std::int32_t kKestrasLine = 3;
+    const std::string portrait = "Sprite/Portrait/Kestra.png";
+    DataManager::Addressables().AddSprite(portrait);
+    dialogue->Enable(kKestrasLine, [] {});
+    Frames(1);
+    const std::string path = Safe("DialogueUI/Img_Portrait");
+    ASSERT_TRUE(driver.IsVisible(path));
+    const auto& image = driver.Find(path)->GetComponent<engine::ui::Image>()->activeSprite();
+    const engine::ui::Sprite* sprite = engine::ui::Sprite::Find(image);
+    ASSERT_NE(sprite, nullptr) << image;
+    EXPECT_EQ(sprite->size, (engine::Vector2{384, 512}));
+    engine::render::TextureTable textures;
+    EXPECT_NE(textures.Find(image), engine::render::kNoTexture) << image;
+    EXPECT_EQ(static_cast<engine::RectTransform&>(driver.Find(path)->transform()).sizeDelta(), sprite->size);
+}
+
 } // namespace
 
 namespace
@@ -263,13 +286,19 @@ TEST_F(TutorialOverlaysTest, ALockedButtonRefusesWithTheGuidesHintUntilItsGuideS
     GuideButtons buttons;
     const std::string path = "USafeArea/UMenuButtonUI/Layout/Btn_Character";
     int refused = 0;
+    const std::string lock = Menu("Btn_Character/") + GuideButtons::kLockMark;
+    EXPECT_FALSE(driver.IsVisible(lock));
     ASSERT_TRUE(buttons.LockButton(path, [&] { ++refused; }));
     EXPECT_FALSE(buttons.LockButton("USafeArea/NoSuchButton", [] {}));
+    Frames(1);
+    EXPECT_TRUE(driver.IsVisible(lock)) << "a locked button looks locked";
     EXPECT_FALSE(driver.CanClick(Menu("Btn_Character")));
     driver.Tap(driver.Center(Menu("Btn_Character")));
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(UIManager::Instance().Main()->SubUI(), eSubUI::None) << "the screen stays shut";
     buttons.UnlockButton(path);
+    Frames(1);
+    EXPECT_FALSE(driver.IsVisible(lock));
     ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
     EXPECT_EQ(refused, 1) << "the hook is off";
     EXPECT_EQ(UIManager::Instance().Main()->SubUI(), eSubUI::Character);

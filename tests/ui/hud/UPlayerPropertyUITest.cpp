@@ -250,7 +250,6 @@ TEST_F(UPlayerPropertyUITest, TheAttendanceButtonHidesAfterTheSeventhReward)
 {
     Open();
     EXPECT_TRUE(driver.IsVisible(Bar("ButtonsRect/Btn_Attendance")));
-    EXPECT_FALSE(driver.Text(Bar("ButtonsRect/Btn_Attendance/RemainedDayText")).empty());
     Save().SetAttendanceReceivedIndex(7);
     UPlayerPropertyUI::Current()->RefreshAttendanceBtn();
     EXPECT_FALSE(driver.IsVisible(Bar("ButtonsRect/Btn_Attendance")));

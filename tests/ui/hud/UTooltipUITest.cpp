@@ -1,5 +1,6 @@
 #include "ui/hud/UTooltipUI.h"
 
+#include "core/ClientConst.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "ui/hud/HudRect.h"
@@ -7,7 +8,9 @@
 #include "ui/hud/TooltipRedrawInvoker.h"
 #include "ui/hud/UTooltipElementsUI.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -28,6 +31,20 @@ protected:
     }
     engine::Vector2 SizeOf(eTooltipType type) { return tooltip().Layout(type)->Background().sizeDelta(); }
     static constexpr int kTitle = 18, kLong = 20001;
+    static const char* LayoutName(eTooltipType type)
+    {
+        switch (type)
+        {
+        case eTooltipType::ImageDescriptionLeftTop:
+            return "ImageDescriptionLeftTop";
+        case eTooltipType::ImageDescriptionRightTop:
+            return "ImageDescriptionRightTop";
+        case eTooltipType::ImageDescriptionLeftBottom:
+            return "ImageDescriptionLeftBottom";
+        default:
+            return "ImageDescriptionRightBottom";
+        }
+    }
 };
 
 TEST_F(UTooltipUITest, TheAnchorsQuadrantPicksTheLayoutThatOpensTowardTheMiddle)
@@ -88,6 +105,49 @@ TEST_F(UTooltipUITest, LayoutsTakeTheirSizeByTheirRule)
     EXPECT_GT(size.y, titleSize.y + TooltipRedrawInvoker::ButtonHeight + 140.0f);
     EXPECT_EQ(driver.Text(Safe("UToolTipUI/ImageDescriptionLeftTop/Btn_OK")),
               LocalizingManager::GetLocalizing(110));
+}
+
+// A slot's unlock tooltip opens at the slot, which may sit at any edge: in every language the box
+// stays inside the safe area and its text inside the box.
+TEST_F(UTooltipUITest, AnUnlockTooltipKeepsInsideTheSafeAreaAndItsTextInsideItsBox)
+{
+    const engine::Rect screen{0, 0, 540, 960};
+    const engine::Vector2 corners[] = {{20, 60}, {520, 60}, {20, 900}, {520, 900}};
+    const eTooltipType layouts[] = {
+        eTooltipType::ImageDescriptionLeftTop, eTooltipType::ImageDescriptionRightTop,
+        eTooltipType::ImageDescriptionLeftBottom, eTooltipType::ImageDescriptionRightBottom};
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner)
+    {
+        constexpr float kSlack = 0.5f;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+               inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
+    };
+    for (const eLanguage shown :
+         {eLanguage::Korean, eLanguage::English, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = shown;
+        for (const auto& [slot, key] : ClientConst::SkillSlotToUnlockLocalizingKey())
+            for (const eTooltipType layout : layouts)
+                for (const engine::Vector2 at : corners)
+                {
+                    tooltip().EnableTooltipWithOutTitle(layout, key, false, false, Anchor(at));
+                    Frames(1);
+                    const std::string box = Safe(std::string("UToolTipUI/") + LayoutName(layout));
+                    const std::string text = box + "/DescriptionBG/DescriptionTxt";
+                    const std::string where =
+                        fmt::format("slot {} in {}, {} at {},{}", slot, static_cast<int>(shown),
+                                    LayoutName(layout), at.x, at.y);
+                    EXPECT_TRUE(inside(screen, driver.ScreenRect(box))) << where;
+                    auto& label = Component<engine::ui::Label>(text);
+                    const engine::Rect drawn = driver.ScreenRect(text);
+                    EXPECT_TRUE(inside(driver.ScreenRect(box), drawn)) << where;
+                    const engine::Vector2 needed =
+                        label.GetPreferredValues(label.text(), HudRect::Of(label).rect().width);
+                    EXPECT_LE(needed.y, HudRect::Of(label).rect().height + 0.5f)
+                        << where << ": the text runs out";
+                    tooltip().DisableTooltip();
+                }
+    }
 }
 
 TEST_F(UTooltipUITest, TheOkButtonATouchAndTheBackKeyCloseItButAStillTouchDoesNot)

@@ -1,10 +1,13 @@
 #include "ui/screens/content/attendance/UAttendanceUI.h"
 
+#include "core/ClientConst.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/hud/UPlayerPropertyUI.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/attendance/UAttendanceElementUI.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -16,6 +19,7 @@ class UAttendanceUITest : public testing_support::ContentFixture
 {
 protected:
     static std::string Popup(const std::string& path) { return Safe("UAttendanceUI/" + path); }
+    static std::string Bar(const std::string& path) { return Safe("UPlayerPropertyUI/" + path); }
     static std::string Day(int day, const std::string& path = "Button")
     {
         return Popup(fmt::format("ElementsRect/Day{}/{}", day, path));
@@ -28,6 +32,38 @@ protected:
     void ClosePopup() { ASSERT_TRUE(driver.Click(Popup("Btn_Exit"))); }
 };
 
+// The days left count down on the popup and the top bar's button only in the event's last year;
+// with the end further away neither shows a count.
+TEST_F(UAttendanceUITest, TheDaysLeftShowOnlyInTheEventsLastYear)
+{
+    struct Case
+    {
+        std::chrono::hours beforeEnd;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::chrono::hours{24 * 400}, ""},
+        {std::chrono::hours{24 * 365}, "365 days left"},
+        {std::chrono::hours{24 * 9 + 1}, "10 days left"},
+        {std::chrono::hours{1}, "1 days left"},
+    };
+    Open();
+    for (const Case& c : cases)
+    {
+        clock().SetUtcNow(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            ClientConst::AttendanceEventEndDate() - c.beforeEnd));
+        UPlayerPropertyUI::Current()->RefreshAttendanceBtn();
+        Frames(1);
+        EXPECT_EQ(driver.Text(Bar("ButtonsRect/Btn_Attendance/RemainedDayText")), c.shown)
+            << c.beforeEnd.count() << " h before the end";
+        OpenPopup();
+        EXPECT_EQ(driver.Text(Popup("InfoRect/RemainedDaysText")), c.shown)
+            << c.beforeEnd.count() << " h before the end";
+        ClosePopup();
+        Frames(10);
+    }
+}
+
 // Day 1 is claimable at once and pays; day 2 stays locked for the rest of that UTC day and opens
 // the next day.
 TEST_F(UAttendanceUITest, OneDayIsClaimedPerUtcDayInOrder)
@@ -36,7 +72,6 @@ TEST_F(UAttendanceUITest, OneDayIsClaimedPerUtcDayInOrder)
     OpenPopup();
     EXPECT_EQ(driver.Text(Day(1, "dayText")), "Day 1");
     EXPECT_EQ(driver.Text(Day(1, "Button/valueText")), "x100");
-    EXPECT_EQ(driver.Text(Popup("InfoRect/RemainedDaysText")), "35147 days left");
     EXPECT_TRUE(driver.IsVisible(Day(1, "lightEffect")));
     EXPECT_TRUE(driver.IsVisible(Day(2, "Lock")));
     const auto gems = Save().Gem();

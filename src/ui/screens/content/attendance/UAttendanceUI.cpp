@@ -13,6 +13,7 @@
 #include "player/PlayerAttendance.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/EventCountdown.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
@@ -105,11 +106,8 @@ void UAttendanceUI::RedrawElements()
 
 void UAttendanceUI::RedrawRemainedDayText()
 {
-    const std::chrono::duration<double, std::ratio<86400>> left =
-        ClientConst::AttendanceEventEndDate() - Player::SnapshotDataProperty().UtcNow();
-    _remainedDaysText->SetText(ContentSupport::ReplaceFirstParameter(
-        LocalizingManager::GetLocalizing(kDaysLeftKey),
-        std::to_string(static_cast<std::int64_t>(std::ceil(std::max(0.0, left.count()))))));
+    _remainedDaysText->SetText(EventCountdown::DaysLeft(kDaysLeftKey, ClientConst::AttendanceEventEndDate(),
+                                                        Player::SnapshotDataProperty().UtcNow()));
 }
 
 void UAttendanceUI::Enable()
