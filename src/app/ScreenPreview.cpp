@@ -33,6 +33,8 @@ constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Bt
 constexpr int kBackKeyFrames = 10;
 constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
 constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
+const std::string kBar = "UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/";
+const std::string kSeasonTabs = "UIManager/GameUI/USafeArea/USeasonPassUI/MainContentBox/ButtonRect/";
 
 std::string Panel(const char* path)
 {
@@ -68,6 +70,13 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"mail", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Post"}},
         {"battle-contents", {menu + "Btn_BattleContents"}},
         {"attendance", {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_Attendance"}},
+        {"roulette", {kBar + "Btn_Roulette"}},
+        {"roulette-spin", {kBar + "Btn_Roulette", "UIManager/GameUI/USafeArea/URouletteUI/Btn_Active"}},
+        {"bless", {kBar + "BlessRect"}},
+        {"bless-vip", {kBar + "BlessRect", "UIManager/GameUI/USafeArea/UBlessUI/VIPLayer/Btn_Info"}},
+        {"season-pass", {kBar + "Btn_SeasonPass", kSeasonTabs + "Btn_Reward"}},
+        {"season-quest", {kBar + "Btn_SeasonPass", kSeasonTabs + "Btn_Quest"}},
+        {"season-premium", {kBar + "Btn_SeasonPass", kSeasonTabs + "Btn_Pass"}},
         {"store-payment",
          {menu + "Btn_Store", store + "Tabs/Btn_Currency",
           store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},

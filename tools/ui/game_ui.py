@@ -47,7 +47,7 @@ SCREENS = [
     ("GuideUI", "UI/Hud/Guide"),
     ("DialogueUI", "UI/Hud/Dialogue"),
     ("UToolTipUI", "UI/Hud/Tooltip"),  # hud_layouts.py
-    ("UBlessUI", "UI/Popups/Bless"),
+    ("UBlessUI", "UI/Popups/Bless"),  # season_layouts.py
     ("UIdleRewardUI", "UI/Popups/IdleReward"),  # idle_reward_layout.py
     ("UadPopupUI", "UI/Popups/AdPopup"),
     ("UDellaPopupUI", "UI/Popups/DellaPopup"),
@@ -62,7 +62,7 @@ SCREENS = [
     ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),
     ("USeasonPassUI", "UI/Screens/SeasonPass"),
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
-    ("URouletteUI", "UI/Screens/Roulette"),
+    ("URouletteUI", "UI/Screens/Roulette"),  # season_layouts.py
     ("UAttendanceUI", "UI/Screens/Attendance"),
     ("UExitUI", "UI/Popups/Exit"),
     ("UCoinEffectUI", "UI/Hud/CoinEffect"),  # hud_layouts.py
@@ -93,10 +93,10 @@ BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout
               "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
-PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
+PLACEHOLDER_POPUPS = ["UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
                       "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
-                      "USeasonPassUI", "URouletteUI"]
+                      "USeasonPassUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
 # the season pass's (on the season's character).
 CHARACTER_CHANGE = {
