@@ -60,7 +60,7 @@ SCREENS = [
     ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),
     ("UAdvertisementUI", "UI/Screens/Advertisement"),
     ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),
-    ("USeasonPassUI", "UI/Screens/SeasonPass"),
+    ("USeasonPassUI", "UI/Screens/SeasonPass"),  # season_layouts.py
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
     ("URouletteUI", "UI/Screens/Roulette"),  # season_layouts.py
     ("UAttendanceUI", "UI/Screens/Attendance"),
@@ -95,16 +95,7 @@ BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
-                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
-                      "USeasonPassUI"]
-# Buttons on screens still to come that lead to the character select screen as those screens will:
-# the season pass's (on the season's character).
-CHARACTER_CHANGE = {
-    "USeasonPassUI": node("Btn_Character", at([0.5, 0.5], [0, -450], [900, 260]), [
-        image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-        {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],
-        [text("Text", color=INK, outline=False)]),
-}
+                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI"]
 
 
 def placeholder(name, panel_size, sounds, shaded, children=()):
@@ -122,8 +113,7 @@ def placeholder(name, panel_size, sounds, shaded, children=()):
 
 
 def placeholder_popup(name):
-    links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
-    return placeholder(name, [2100, 1500], (True, True), True, links)
+    return placeholder(name, [2100, 1500], (True, True), True)
 
 
 def tab(name, children=()):
@@ -204,8 +194,7 @@ def build():
     for name, path in TABS:
         if name in BUILT_TABS:
             continue
-        links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
-        files[f"Templates/{path}.json"] = tab(name, links)
+        files[f"Templates/{path}.json"] = tab(name)
     files["Templates/UI/Hud/SpineGUIContainer.json"] = node("USpineGUIContainer", stretch(),
                                                             [{"type": "USpineGUIContainer"}], active=False)
     files["Templates/UI/Hud/SafeAreaField.json"] = node("USafeAreaFieldUI", stretch(), [{"type": "USafeAreaFieldUI"}])

@@ -199,6 +199,174 @@ def bless_popup():
     ], active=False)
 
 
+# ---- the season pass ----
+def tab_button(name, x, on, caption_color=TEXT):
+    return switch_button(name, at(CENTER, [x, 0], [520, 200]), on=on, off="Sprite/UI/Tab_Normal", children=[
+        text("Text", stretch(), font=SMALL, color=caption_color, wrap=False),
+        node("Img_Attention", at([1, 1], [-30, -30], [80, 80]), [image("Sprite/UI/RedDot")], active=False),
+    ])
+
+
+def reward_cell(name, y):
+    return node(name, at(CENTER, [0, y], [260, 260]), [
+        switch_image(["Sprite/UI/Panel_Dark", "Sprite/UI/Panel"], raycast=True),
+        {"type": "SeasonPassRewardButton"}], [
+        node("Img_Light", stretch((0, 0), (50, 50)), [image("Sprite/Effect/Glow", tint(GOLD, 0.8))], active=False),
+        node("Img_Item", at(CENTER, [0, 15], [180, 180]), [image("Icons/AssetIcons/00_Icon_Jam")]),
+        text("Text_Count", rect([0, 0], [1, 0], [0.5, 0], [0, 5], [0, 80]), font=CAPTION, color=TEXT, wrap=False),
+        node("Img_Pannel", stretch(), [image(color=[0.03, 0.04, 0.07, 0.6])], [
+            node("Check", at(CENTER, [0, 0], [150, 150]), [image("Sprite/Effect/Star", GOLD)])], active=False),
+        node("Img_Lock", at([1, 1], [-40, -50], [70, 90]), [image("Sprite/UI/Lock")], active=False),
+    ])
+
+
+REWARD_COLUMN = 300
+
+
+def reward_row(order):
+    return node(f"Level{order}", at([0, 0.5], [REWARD_COLUMN * (order - 0.5), -20], [280, 1040]),
+                [{"type": "SeasonRewardContents"}], [
+        node("Img_Level", at(CENTER, [0, 0], [150, 110]), [image("Sprite/UI/Panel_Dark", sliced=True)], [
+            text("Text", stretch(), font=SMALL, color=GOLD, wrap=False)]),
+        reward_cell("Btn_SeasonPassContents_Normal", 300),
+        reward_cell("Btn_SeasonPassContents_Premium", -300),
+    ])
+
+
+def reward_layer():
+    width = REWARD_COLUMN * 30
+    return node("RewardLayer", stretch(), [{"type": "USeasonRewardLayer"}], [
+        node("MiddleContent", rect([0, 0], [1, 1], [0.5, 1], [0, 0], [0, -560]), [], [
+            node("NormalPass_img", at([0, 0.5], [160, 280], [300, 220]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
+                text("Text", stretch((0, 0), (-30, -20)), font=CAPTION, color=TEXT)]),
+            node("PremiumPass_img", at([0, 0.5], [160, -320], [300, 220]), [image("Sprite/UI/Panel_Lit", sliced=True,
+                                                                            color=[1, 0.82, 0.45, 1])], [
+                text("Text", stretch((0, 0), (-30, -20)), font=CAPTION, color=GOLD)]),
+            node("Scroll View", rect([0, 0], [1, 1], [0, 0.5], [320, 0], [-340, 0]), [
+                image(color=CLEAR, raycast=True),
+                {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
+                                                  "horizontal": True, "vertical": False, "movementType": "Clamped"}}], [
+                node("Viewport", stretch(), [{"type": "RectMask2D"}], [
+                    node("Content", rect([0, 0], [0, 1], [0, 0.5], [0, 0], [width, 0]), [], [
+                        node("RewardProgress", at([0, 0.5], [width / 2, -20], [width, 40]),
+                             [image("Sprite/UI/Bar_Background", sliced=True)], [
+                            node("Img_Fill", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [REWARD_COLUMN / 2, 40]),
+                                 [image("Sprite/UI/Bar_Fill", GOLD, sliced=True)])]),
+                        *[reward_row(order) for order in range(1, 31)],
+                    ]),
+                ]),
+            ]),
+        ]),
+        node("BottomContent", rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 520]), [], [
+            node("Btn_Bonus", stretch((0, 0), (-60, -60)), [image("Sprite/UI/Panel", sliced=True, raycast=True),
+                                                            {"type": "Button"}], [
+                text("Text_Title", rect([0, 1], [1, 1], [0, 1], [60, -40], [-600, 110]), font=BODY, color=GOLD,
+                     align="Left", wrap=False),
+                text("Text_Describe", rect([0, 1], [1, 1], [0, 1], [60, -160], [-600, 130]), font=CAPTION,
+                     color=TEXT, align="Left"),
+                progress_bar("ExpProgress", rect([0, 0], [0, 0], [0, 0], [60, 50], [1300, 90]), "Img_Fill",
+                             "Text_Exp", SKY),
+                node("Img_RewardBox", at([1, 0.5], [-230, 10], [300, 300]), [image("Icons/AssetIcons/RewardBox2")], [
+                    text("Text_RewardCount", rect([0, 0], [1, 0], [0.5, 1], [0, 0], [100, 100]), font=SMALL,
+                         color=TEXT, wrap=False)]),
+            ]),
+        ]),
+    ], active=False)
+
+
+def quest_row(slot, y):
+    return node(f"Quest{slot}", at(CENTER, [0, y], [1900, 330]), [
+        switch_image(["Sprite/UI/Panel", "Sprite/UI/Panel_Lit"]), {"type": "SeasonQuestContents"}], [
+        node("NameTag", at([0, 1], [190, -70], [300, 100]), [switch_image(["Sprite/UI/Bar_Fill", "Sprite/UI/Tab_Selected"],
+                                                                         [0.4, 0.7, 1, 1])], [
+            text("Text_Type", stretch(), font=CAPTION, color=TEXT, wrap=False)]),
+        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [380, -20], [-1020, 190]), font=SMALL, color=TEXT,
+             align="Left"),
+        progress_bar("Img_ProgressBG", rect([0, 0], [0, 0], [0, 0], [60, 40], [1100, 80]), "Img_ProgressFill",
+                     "Text_Count", SKY),
+        node("Img_Reward", at([1, 0.5], [-620, 20], [170, 170]), [image("Sprite/Effect/Star", GOLD)], [
+            text("Text_Count", rect([0, 0], [1, 0], [0.5, 0.5], [0, 0], [80, 90]), font=SMALL, color=TEXT,
+                 wrap=False)]),
+        switch_button("Btn_Get", at([1, 0.5], [-260, 0], [460, 200]), caption="", font=CAPTION),
+        node("Mask", stretch(), [image(color=[0.03, 0.04, 0.07, 0.62], raycast=True)], [
+            node("Img_Locked", at(CENTER, [0, 0], [1300, 160]), [], [
+                node("Icon", at([0, 0.5], [60, 0], [100, 130]), [image("Sprite/UI/Lock")]),
+                text("Text", stretch((70, 0), (-140, 0)), font=SMALL, color=GOLD, wrap=False)]),
+            node("Img_Taked", at([1, 0.5], [-260, 0], [200, 200]), [image("Sprite/Effect/Star", GOLD)],
+                 active=False),
+        ], active=False),
+    ])
+
+
+def quest_layer():
+    return node("QuestLayer", stretch(), [{"type": "USeasonQuestLayer"}], [
+        text("Text_Daily", at([0, 1], [450, -90], [800, 120]), font=BODY, color=GOLD, align="Left", wrap=False),
+        text("Text_DailyPeriod", at([1, 1], [-450, -90], [800, 120]), font=SMALL, color=SKY, align="Right",
+             wrap=False),
+        node("Rows", stretch(), [], [
+            quest_row(0, 1000), quest_row(1, 640), quest_row(2, 280),
+            quest_row(3, -250), quest_row(4, -610)]),
+        text("Text_Weekly", at([0, 1], [450, -1270], [800, 120]), font=BODY, color=GOLD, align="Left", wrap=False),
+        text("Text_WeeklyPeriod", at([1, 1], [-450, -1270], [800, 120]), font=SMALL, color=SKY, align="Right",
+             wrap=False),
+        # Where the claim's sparks fly: by the tabs, under the experience bar.
+        node("Img_Exp", at([0.5, 1], [165, 150], [120, 120]), [image("Sprite/Effect/Star", GOLD)]),
+    ], active=False)
+
+
+def premium_layer():
+    def info(name, y):
+        return node(name, at(CENTER, [0, y], [1500, 170]), [image("Sprite/UI/Panel_Dark", sliced=True)], [
+            text("Text", stretch((0, 0), (-60, 0)), font=SMALL, color=TEXT, wrap=False)])
+    return node("PremiumPassPurchaseLayer", stretch(), [image(color=POPUP_SCRIM, raycast=True),
+                                                         {"type": "PremiumPassPurchaseLayer"}], [
+        frame("BG", at(CENTER, [0, 0], [1800, 2100]), [
+            box("Title", ([0.5, 1], [0.5, 1]), (0, -110), (1400, 180),
+                components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
+                text("Text_Title", stretch((0, 0), (-60, 0)), font=TITLE, color=GOLD, wrap=False)]),
+            text("Text_Description", rect([0, 1], [1, 1], [0.5, 1], [0, -260], [-200, 260]), font=SMALL, color=TEXT),
+        ]),
+        node("Img_SalesPoint", at(CENTER, [0, 470], [560, 170]), [image("Sprite/UI/Panel_Lit", sliced=True,
+                                                                        color=[1, 0.45, 0.35, 1])], [
+            text("Text", stretch((0, 0), (-30, 0)), font=SMALL, color=WHITE, wrap=False)]),
+        info("Img_Info1", 200), info("Img_Info2", -10), info("Img_Info3", -220),
+        switch_button("Btn_Purchasing", at(CENTER, [0, -640], [760, 240]), caption=""),
+        close_button("Btn_Exit", [820, 970]),
+    ], active=False)
+
+
+def season_pass_popup():
+    return node("USeasonPassUI", stretch(), [image(color=POPUP_SCRIM, raycast=True), {"type": "USeasonPassUI"}], [
+        frame("Panel", at(CENTER, [0, 0], [2300, 3700])),
+        text("Text_WindowName", at(CENTER, [-40, 1690], [1800, 200]), font=BODY, color=GOLD),
+        text("Text_Period", at(CENTER, [0, 1560], [1200, 100]), font=SMALL, color=SKY, wrap=False),
+        node("MainContentBox", at(CENTER, [0, -60], [2200, 3040]), [], [
+            node("ExpProgress", at([0.5, 1], [80, -90], [1800, 110]), [image("Sprite/UI/Bar_Background", sliced=True)], [
+                node("Img_Fill", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [1800, 110]),
+                     [image("Sprite/UI/Bar_Fill", GOLD, sliced=True)]),
+                text("Text_Exp", stretch(), font=SMALL, color=TEXT, wrap=False),
+                node("Img_Level", at([0, 0.5], [-110, 0], [200, 200]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
+                    text("Text_Level", stretch(), font=LARGE, color=INK, outline=False, wrap=False)]),
+            ]),
+            node("ButtonRect", at([0.5, 1], [0, -300], [2100, 200]), [], [
+                tab_button("Btn_Reward", -760, "Sprite/UI/Tab_Selected"),
+                tab_button("Btn_Quest", -220, "Sprite/UI/Tab_Selected"),
+                switch_button("Btn_Pass", at(CENTER, [640, 0], [700, 200]), caption="", font=SMALL),
+            ]),
+            node("ContentsRect", rect([0, 0], [1, 1], [0.5, 0], [0, 0], [0, -440]), [], [
+                reward_layer(), quest_layer()]),
+        ]),
+        text("Text_CharName", at(CENTER, [-420, -1700], [700, 110]), font=SMALL, color=GOLD, align="Right",
+             wrap=False),
+        node("Btn_Character", at(CENTER, [380, -1700], [700, 170]), [
+            image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
+            {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 9914}}],
+            [text("Text", color=INK, font=SMALL, outline=False, wrap=False)]),
+        close_button("Btn_Exit", [1030, 1730]),
+        premium_layer(),
+    ], active=False)
+
+
 TEXTS = {}
 
 
@@ -210,6 +378,7 @@ def build():
     return {
         "Templates/UI/Screens/Roulette.json": roulette_popup(),
         "Templates/UI/Popups/Bless.json": bless_popup(),
+        "Templates/UI/Screens/SeasonPass.json": season_pass_popup(),
     }
 
 
