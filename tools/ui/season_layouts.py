@@ -116,9 +116,9 @@ def bless_element(element, icon, y):
             text("Text_Level", stretch(), font=SMALL, color=GOLD, wrap=False)]),
         text("Text_Subject", rect([0, 1], [1, 1], [0, 1], [300, -40], [-340, 110]), font=BODY, color=GOLD,
              align="Left", wrap=False),
-        text("Text_Describe", rect([0, 1], [0, 1], [0, 1], [300, -170], [700, 100]), font=SMALL, color=TEXT,
+        text("Text_Describe", rect([0, 1], [0, 1], [0, 1], [300, -170], [880, 100]), font=SMALL, color=TEXT,
              align="Left", wrap=False),
-        text("Text_DescribeAmount", rect([1, 1], [1, 1], [1, 1], [-50, -170], [420, 100]), font=SMALL, color=SKY,
+        text("Text_DescribeAmount", rect([1, 1], [1, 1], [1, 1], [-50, -170], [260, 100]), font=SMALL, color=SKY,
              align="Right", wrap=False),
         node("Img_ExpBG", rect([0, 0], [1, 0], [0, 0], [300, 50], [-350, 90]),
              [image("Sprite/UI/Bar_Background", sliced=True)], [
@@ -284,9 +284,9 @@ def quest_row(slot, y):
              align="Left"),
         progress_bar("Img_ProgressBG", rect([0, 0], [0, 0], [0, 0], [60, 40], [1100, 80]), "Img_ProgressFill",
                      "Text_Count", SKY),
-        node("Img_Reward", at([1, 0.5], [-620, 20], [170, 170]), [image("Sprite/Effect/Star", GOLD)], [
-            text("Text_Count", rect([0, 0], [1, 0], [0.5, 0.5], [0, 0], [80, 90]), font=SMALL, color=TEXT,
-                 wrap=False)]),
+        node("Img_Reward", at([1, 0.5], [-700, 0], [140, 140]), [image("Sprite/Effect/Star", GOLD)], [
+            text("Text_Count", rect([1, 0.5], [1, 0.5], [0, 0.5], [5, 0], [150, 100]), font=SMALL, color=GOLD,
+                 align="Left", wrap=False)]),
         switch_button("Btn_Get", at([1, 0.5], [-260, 0], [460, 200]), caption="", font=CAPTION),
         node("Mask", stretch(), [image(color=[0.03, 0.04, 0.07, 0.62], raycast=True)], [
             node("Img_Locked", at(CENTER, [0, 0], [1300, 160]), [], [

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Label.h"
 #include "player/Player.h"
@@ -142,13 +143,14 @@ void SeasonRewardContents::EnableTooltip(std::int32_t nameKey, std::int32_t desc
     if (tooltip == nullptr)
         return;
     _isOpenTooltip = true;
+    _openedFrame = engine::Time::frameCount();
     tooltip->EnableTooltipWithTitleAndImage_AutoPos(icon, nameKey, descriptionKey, false, false,
                                                     static_cast<engine::RectTransform&>(anchor.transform()));
 }
 
 void SeasonRewardContents::Update()
 {
-    if (!_isOpenTooltip || engine::Input::touchCount() == 0)
+    if (!_isOpenTooltip || engine::Input::touchCount() == 0 || engine::Time::frameCount() == _openedFrame)
         return;
     const auto& touches = engine::Input::touches();
     if (!std::all_of(touches.begin(), touches.end(),

@@ -43,6 +43,8 @@ private:
     void AssetTooltip(eAssetType type, SeasonPassRewardButton& anchor);
 
     bool _isOpenTooltip = false;
+    // The frame the tooltip opened in: the touch that opened it does not close it.
+    std::int64_t _openedFrame = -1;
     std::int64_t _order = 0;
     SeasonPassRewardButton* _normalPass = nullptr;
     SeasonPassRewardButton* _premiumPass = nullptr;
