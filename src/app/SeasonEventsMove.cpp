@@ -3,12 +3,15 @@
 #include "app/HeadlessTapper.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "flow/AdMobManager.h"
 #include "player/Player.h"
 #include "player/PlayerSeasonPass.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/UIManager.h"
 
 #include <fmt/format.h>
+#include <iterator>
 
 namespace app
 {
@@ -35,6 +38,8 @@ constexpr int kBackKeyFrames = 10;
 constexpr double kVisitSeconds = 240.0;
 // Taps on one visit of a screen: a claim that does not land must not hold the player there.
 constexpr int kMostTaps = 12;
+// Back keys for offers that keep popping up over the top bar.
+constexpr int kMostRetries = 3;
 } // namespace
 
 bool SeasonEventsMove::Tap(HeadlessTapper& tapper, const std::string& path, int frames)
@@ -43,6 +48,36 @@ bool SeasonEventsMove::Tap(HeadlessTapper& tapper, const std::string& path, int 
         return false;
     wait_ = frames;
     return true;
+}
+
+SeasonEventsMove::Opening SeasonEventsMove::OpenFromBar(HeadlessTapper& tapper, const std::string& button)
+{
+    if (Tap(tapper, kBar + button, kTapFrames))
+    {
+        retries_ = 0;
+        return Opening::Opened;
+    }
+    if (retries_ < kMostRetries && UIManager::HasInstance() && UIManager::Instance().IsPossibleClosePopup())
+    {
+        ++retries_;
+        Close(kBackKeyFrames);
+        return Opening::Retry;
+    }
+    retries_ = 0;
+    return Opening::Blocked;
+}
+
+void SeasonEventsMove::Finish()
+{
+    stage_ = Stage::Idle;
+    nextVisit_ = engine::Time::time() + kVisitSeconds;
+}
+
+int SeasonEventsMove::Running()
+{
+    const SnapshotData& data = Player::Data();
+    return (data.GoldObtainBlessTime() > 0.0 ? 1 : 0) + (data.AttackDamageBlessTime() > 0.0 ? 1 : 0) +
+           (data.CooltimeReduceBlessTime() > 0.0 ? 1 : 0);
 }
 
 void SeasonEventsMove::Close(int frames)
@@ -76,9 +111,10 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
         const bool free = data.IsAdvertisementPass() || data.DailyRouletteSpinRemainedCount() == 5;
         if (!opened_)
         {
-            opened_ = free && Tap(tapper, kBar + "Btn_Roulette", kTapFrames);
-            if (!opened_)
-                stage_ = Stage::Bless;
+            const Opening opening = free ? OpenFromBar(tapper, "Btn_Roulette") : Opening::Blocked;
+            opened_ = opening == Opening::Opened;
+            if (opening == Opening::Blocked)
+                stage_ = Stage::Season;
             return true;
         }
         if (Tap(tapper, kRoulette + "Btn_Active", kSpinFrames))
@@ -89,43 +125,55 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
     case Stage::RouletteClose:
         Close(kBackKeyFrames);
         opened_ = false;
-        stage_ = Stage::Bless;
+        stage_ = Stage::Season;
         return true;
     case Stage::Bless:
         if (!opened_)
         {
-            opened_ = Tap(tapper, kBar + "BlessRect", kTapFrames);
-            taps_ = 0;
-            if (!opened_)
-                stage_ = Stage::Season;
+            const Opening opening = Running() < 3 ? OpenFromBar(tapper, "BlessRect") : Opening::Blocked;
+            opened_ = opening == Opening::Opened;
+            blessing_ = 0;
+            taps_ = Running();
+            if (opening == Opening::Blocked)
+                Finish();
             return true;
         }
-        for (const char* button : kBlessButtons)
-            if (taps_ < kMostTaps && Tap(tapper, kBless + button, kAdFrames))
-            {
-                ++taps_;
-                ++blessings_;
+        // An ad still up is watched to its end first.
+        if (AdMobManager::HasInstance() && AdMobManager::Instance().IsFlowRunning())
+            return true;
+        // Each blessing that is not running, once, through its ad.
+        while (blessing_ < std::size(kBlessButtons))
+            if (Tap(tapper, kBless + kBlessButtons[blessing_++], kAdFrames))
                 return true;
-            }
         stage_ = Stage::BlessClose;
         return true;
     case Stage::BlessClose:
-        Tap(tapper, kBless + "Btn_Exit", kTapFrames);
+        if (AdMobManager::HasInstance() && AdMobManager::Instance().IsFlowRunning())
+            return true;
+        blessings_ += Running() - taps_;
+        // An offer that opened over the screen meanwhile is closed with it.
+        if (!Tap(tapper, kBless + "Btn_Exit", kTapFrames))
+            Close(kBackKeyFrames);
         opened_ = false;
-        stage_ = Stage::Season;
+        Finish();
         return true;
     case Stage::Season:
-        if (!opened_)
+    {
+        const Opening opening = OpenFromBar(tapper, "Btn_SeasonPass");
+        if (opening == Opening::Blocked)
+            stage_ = Stage::Bless;
+        else if (opening == Opening::Opened)
         {
-            opened_ = Tap(tapper, kBar + "Btn_SeasonPass", kTapFrames);
             taps_ = 0;
-            if (!opened_)
-            {
-                stage_ = Stage::Idle;
-                nextVisit_ = engine::Time::time() + kVisitSeconds;
-            }
-            else
-                Tap(tapper, kSeasonTabs + "Btn_Quest", kTapFrames);
+            stage_ = Stage::SeasonQuests;
+        }
+        return true;
+    }
+    case Stage::SeasonQuests:
+        // The quest tab first: the screen opens on the tab it last showed.
+        if (taps_ == 0 && Tap(tapper, kSeasonTabs + "Btn_Quest", kTapFrames))
+        {
+            ++taps_;
             return true;
         }
         for (int slot = 0; slot < PlayerSeasonPass::QuestSlotCount; ++slot)
@@ -162,8 +210,7 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
     case Stage::SeasonClose:
         Close(kBackKeyFrames);
         opened_ = false;
-        stage_ = Stage::Idle;
-        nextVisit_ = engine::Time::time() + kVisitSeconds;
+        stage_ = Stage::Bless;
         return true;
     }
     return false;
