@@ -277,22 +277,22 @@ def reward_layer():
 def quest_row(slot, y):
     return node(f"Quest{slot}", at(CENTER, [0, y], [1900, 330]), [
         switch_image(["Sprite/UI/Panel", "Sprite/UI/Panel_Lit"]), {"type": "SeasonQuestContents"}], [
-        node("NameTag", at([0, 1], [190, -70], [300, 100]), [switch_image(["Sprite/UI/Bar_Fill", "Sprite/UI/Tab_Selected"],
+        node("NameTag", at([0, 1], [220, -70], [380, 100]), [switch_image(["Sprite/UI/Bar_Fill", "Sprite/UI/Tab_Selected"],
                                                                          [0.4, 0.7, 1, 1])], [
             text("Text_Type", stretch(), font=CAPTION, color=TEXT, wrap=False)]),
-        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [380, -20], [-1020, 190]), font=SMALL, color=TEXT,
+        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [430, -20], [-930, 190]), font=SMALL, color=TEXT,
              align="Left"),
         progress_bar("Img_ProgressBG", rect([0, 0], [0, 0], [0, 0], [60, 40], [1100, 80]), "Img_ProgressFill",
                      "Text_Count", SKY),
-        node("Img_Reward", at([1, 0.5], [-700, 0], [140, 140]), [image("Sprite/Effect/Star", GOLD)], [
+        node("Img_Reward", at([1, 1], [-370, -60], [90, 90]), [image("Sprite/Effect/Star", GOLD)], [
             text("Text_Count", rect([1, 0.5], [1, 0.5], [0, 0.5], [5, 0], [150, 100]), font=SMALL, color=GOLD,
                  align="Left", wrap=False)]),
-        switch_button("Btn_Get", at([1, 0.5], [-260, 0], [460, 200]), caption="", font=CAPTION),
+        switch_button("Btn_Get", at([1, 0.5], [-260, -40], [440, 180]), caption="", font=CAPTION),
         node("Mask", stretch(), [image(color=[0.03, 0.04, 0.07, 0.62], raycast=True)], [
             node("Img_Locked", at(CENTER, [0, 0], [1300, 160]), [], [
                 node("Icon", at([0, 0.5], [60, 0], [100, 130]), [image("Sprite/UI/Lock")]),
                 text("Text", stretch((70, 0), (-140, 0)), font=SMALL, color=GOLD, wrap=False)]),
-            node("Img_Taked", at([1, 0.5], [-260, 0], [200, 200]), [image("Sprite/Effect/Star", GOLD)],
+            node("Img_Taked", at([1, 0.5], [-260, -40], [180, 180]), [image("Sprite/Effect/Star", GOLD)],
                  active=False),
         ], active=False),
     ])
@@ -300,14 +300,14 @@ def quest_row(slot, y):
 
 def quest_layer():
     return node("QuestLayer", stretch(), [{"type": "USeasonQuestLayer"}], [
-        text("Text_Daily", at([0, 1], [450, -90], [800, 120]), font=BODY, color=GOLD, align="Left", wrap=False),
-        text("Text_DailyPeriod", at([1, 1], [-450, -90], [800, 120]), font=SMALL, color=SKY, align="Right",
+        text("Text_Daily", at([0, 1], [550, -90], [1000, 120]), font=BODY, color=GOLD, align="Left", wrap=False),
+        text("Text_DailyPeriod", at([1, 1], [-550, -90], [1000, 120]), font=SMALL, color=SKY, align="Right",
              wrap=False),
         node("Rows", stretch(), [], [
             quest_row(0, 1000), quest_row(1, 640), quest_row(2, 280),
             quest_row(3, -250), quest_row(4, -610)]),
-        text("Text_Weekly", at([0, 1], [450, -1270], [800, 120]), font=BODY, color=GOLD, align="Left", wrap=False),
-        text("Text_WeeklyPeriod", at([1, 1], [-450, -1270], [800, 120]), font=SMALL, color=SKY, align="Right",
+        text("Text_Weekly", at([0, 1], [550, -1270], [1000, 120]), font=BODY, color=GOLD, align="Left", wrap=False),
+        text("Text_WeeklyPeriod", at([1, 1], [-550, -1270], [1000, 120]), font=SMALL, color=SKY, align="Right",
              wrap=False),
         # Where the claim's sparks fly: by the tabs, under the experience bar.
         node("Img_Exp", at([0.5, 1], [165, 150], [120, 120]), [image("Sprite/Effect/Star", GOLD)]),
