@@ -2,6 +2,7 @@
 
 #include "core/TimeManager.h"
 #include "data/BlessTable.h"
+#include "data/UIMaskTable.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerAdvertisement.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/StoreShortcut.h"
 #include "ui/hud/UGuideUI.h"
 #include "ui/results/ResultAssets.h"
+#include "ui/screens/character/CharacterPanelFixture.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/bless/UBlessUI_VIPTipLayer.h"
 
@@ -218,6 +220,33 @@ TEST_F(UBlessUITest, WithoutTheCardTheShortcutLeavesTimeRunning)
     Frames(20);
     EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store);
     EXPECT_FALSE(StoreShortcut::IsWaiting());
+    EXPECT_TRUE(TimeManager::Instance().IsActiveTimeFlow);
+}
+
+// Without mask row 74 in the data the shortcut still opens the store, but nothing holds the game.
+TEST_F(UBlessUITest, WithoutMaskRow74TheShortcutLeavesTimeRunning)
+{
+    testing_support::FixtureAssets assets(
+        {{"UIMaskTable", testing_support::FixtureAssets::Rows("UIMaskTable", [](const std::string& key)
+                                                              { return key != "74"; })}});
+    DataManager::UnloadTables();
+    engine::Resources::SetRoot(assets.Path());
+    engine::TemplateLibrary::Clear();
+    DataManager::LoadTables();
+    ASSERT_EQ(DataManager::Get<UIMaskTable>().Item(Screen::kAutoBlessMask), nullptr);
+    Player::Reset(PlayerContext{});
+    auto data = std::make_unique<SnapshotData>(DateTime{});
+    data->SetCurrentStageIndex(1);
+    data->SetIsStageClearUpdateReward(true);
+    data->SetQuestOrder(40);
+    Player::Initialize(std::move(data));
+    OpenBless();
+    Frames(80);
+    ASSERT_TRUE(driver.Click(Bless(Screen::kStorePath)));
+    Frames(20);
+    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store);
+    EXPECT_FALSE(StoreShortcut::IsWaiting());
+    EXPECT_FALSE(driver.IsVisible(Safe("GuideUI/Mask")));
     EXPECT_TRUE(TimeManager::Instance().IsActiveTimeFlow);
 }
 
