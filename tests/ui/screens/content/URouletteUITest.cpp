@@ -151,8 +151,8 @@ TEST_F(URouletteUITest, ASeededSpinStopsItsWinnerUnderThePointerAndPaysIt)
         SpinToTheEnd();
         EXPECT_FLOAT_EQ(Wheel().Rotation(), -22.5f - 45.0f * static_cast<float>(k));
         // The winner's centre stands straight above the wheel's, under the pointer.
-        const engine::Vector2 hub = driver.Center(Roulette(std::string(Screen::kWheelPath) + "/" +
-                                                           USpinWheelUI::kWheelPath));
+        const engine::Vector2 hub =
+            driver.Center(Roulette(std::string(Screen::kWheelPath) + "/" + USpinWheelUI::kWheelPath));
         const engine::Vector2 won = driver.Center(SlotPath(k, USpinElement::kIconPath));
         EXPECT_NEAR(won.x, hub.x, 2.0f);
         EXPECT_GT(won.y, hub.y);
