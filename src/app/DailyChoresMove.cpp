@@ -1,11 +1,15 @@
 #include "app/DailyChoresMove.h"
 
 #include "app/HeadlessTapper.h"
+#include "battle/stages/StageManager.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UMainUI.h"
+#include "ui/screens/content/battle/UBattleContentsUI.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -27,7 +31,8 @@ const std::string kBoxPlay = kSafe + "UDailyRewardADUI/Panel/Btn_Play";
 const std::string kAttendanceButton = kSafe + "UPlayerPropertyUI/ButtonsRect/Btn_Attendance";
 const std::string kAttendance = kSafe + "UAttendanceUI/";
 const std::string kBattleButton = kSafe + "UMenuButtonUI/Layout/Btn_BattleContents";
-const std::string kBattleRows = kSafe + "UMainUI/BattleContentsRect/Scroll View/Viewport/Content/";
+const std::string kBattleTab = kSafe + "UMainUI/BattleContentsRect/";
+const std::string kBattleRows = kBattleTab + "Scroll View/Viewport/Content/";
 constexpr std::array<std::pair<eContentsType, const char*>, 4> kModes{
     {{eContentsType::BossRush, "BossRush"},
      {eContentsType::GoldDungeon, "GoldDungeon"},
@@ -43,6 +48,15 @@ constexpr int kMostQuestTaps = 12;
 // Frames for a close by the back key to take effect.
 constexpr int kBackKeyFrames = 10;
 } // namespace
+
+bool DailyChoresMove::BattleScreenSliding()
+{
+    const UMainUI* main = UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
+    const auto* screen =
+        main ? dynamic_cast<const UBattleContentsUI*>(main->GetSubUI(UMainUI::eSubUI::BattleContents))
+             : nullptr;
+    return screen && screen->IsActive() && screen->Slide().Running();
+}
 
 bool DailyChoresMove::Tap(HeadlessTapper& tapper, const std::string& path)
 {
@@ -163,13 +177,31 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
             if (opened_)
                 return true;
         }
+        // A row tapped while the screen still slides in moves under the finger: a drag, not a tap.
+        if (opened_ && BattleScreenSliding())
+            return true;
         if (opened_ && Tap(tapper, kBattleRows + mode + "/Btn_Join"))
-            ++sideModes_;
+        {
+            stage_ = Stage::Joining;
+            return true;
+        }
+        if (opened_)
+            Tap(tapper, kBattleTab + "Btn_Exit");
         opened_ = false;
         stage_ = Stage::Idle;
         nextVisit_ = engine::Time::time() + kVisitSeconds;
         return true;
     }
+    case Stage::Joining:
+        // Counted once the mode has taken the player in; else the screen is closed again.
+        if (StageManager::HasInstance() && StageManager::Instance().ContentsType() != eContentsType::Normal)
+            ++sideModes_;
+        else
+            Tap(tapper, kBattleTab + "Btn_Exit");
+        opened_ = false;
+        stage_ = Stage::Idle;
+        nextVisit_ = engine::Time::time() + kVisitSeconds;
+        return true;
     }
     return false;
 }

@@ -26,6 +26,8 @@ private:
     bool RewardBox(HeadlessTapper& tapper);
     // A side mode with an entry key left, by its row on the battle-content tab; empty when none.
     static std::string ModeWithKey();
+    // The battle-content screen is open and still sliding in.
+    static bool BattleScreenSliding();
 
     enum class Stage
     {
@@ -35,6 +37,7 @@ private:
         Attendance,
         AttendanceClose,
         Battle,
+        Joining,
     };
     Stage stage_ = Stage::Idle;
     int wait_ = 0;

@@ -1,9 +1,11 @@
 #include "app/HeadlessPlayer.h"
 
 #include "app/CharacterChangeMove.h"
+#include "app/ChargeAttackMove.h"
 #include "app/DailyChoresMove.h"
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
+#include "app/InterruptionsMove.h"
 #include "app/PlunderMove.h"
 #include "app/SeasonEventsMove.h"
 #include "app/SkillPartnerRelicMove.h"
@@ -17,6 +19,7 @@ namespace app
 HeadlessPlayer HeadlessPlayer::Standard()
 {
     HeadlessPlayer player;
+    player.Add(std::make_unique<InterruptionsMove>());
     player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
     player.Add(std::make_unique<EquipmentMove>());
@@ -26,6 +29,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
     player.Add(std::make_unique<SeasonEventsMove>());
+    player.Add(std::make_unique<ChargeAttackMove>());
     return player;
 }
 

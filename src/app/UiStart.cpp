@@ -6,6 +6,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/hud/FieldUI.h"
 
 namespace app
 {
@@ -40,8 +41,14 @@ void UiStart::EnableGameUI()
         game->gameObject().SetActive(true);
     if (view_)
         view_->AttachToBattle(tutorialOverlays_);
-    else if (GameUI* game = UIManager::Instance().GameUIRoot())
-        game->Enable();
+    else
+    {
+        if (GameUI* game = UIManager::Instance().GameUIRoot())
+            game->Enable();
+        // The field layer too: its charge gauge is what lets a hold on the field charge.
+        if (FieldUI* field = UIManager::Instance().FieldUI())
+            field->Attach();
+    }
 }
 
 } // namespace app

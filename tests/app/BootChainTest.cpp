@@ -247,10 +247,10 @@ TEST(BootChain, AScreenshotChecksTheDeviceTimeAgainstItsOwnDay)
     testing_support::LoopbackServer server("61021 26-12-27 21:33:05 00 0 0 150.5 UTC(NIST) *\n", false, 100);
     const auto config = data.Write("config.json", R"({"time": {"hosts": ["127.0.0.1"], "port": )" +
                                                       std::to_string(server.Port()) + "}}");
-    const auto r = RunProcess(IDLERPG_EXE_PATH,
-                              {"--screenshot", (data.Path() / "day.png").string(), "--frames", "2000", "--seed",
-                               "7", "--result", "summon", "--data-dir", (data.Path() / "game").string(),
-                               "--assets", IDLERPG_SOURCE_ASSETS, "--config", config.string()});
+    const auto r = RunProcess(IDLERPG_EXE_PATH, {"--screenshot", (data.Path() / "day.png").string(),
+                                                 "--frames", "2000", "--seed", "7", "--result", "summon",
+                                                 "--data-dir", (data.Path() / "game").string(), "--assets",
+                                                 IDLERPG_SOURCE_ASSETS, "--config", config.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(HasLine(r.out, "result produced: summon")) << r.out;
 }

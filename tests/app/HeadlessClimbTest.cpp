@@ -24,21 +24,26 @@ std::int64_t BestStage(const std::string& out)
 }
 
 // A new record played for an hour spends its gold on stat levels through the status screen and
-// climbs well past the stages 4 and 5 where a hero without upgrades stays for ever.
-TEST(HeadlessClimb, AnHourOfPlayBuysStatLevelsAndClimbsPastTheFirstChapter)
+// climbs well past the stages 4 and 5 where a hero without upgrades stays for ever, and past the
+// second chapter's boss; nothing the game puts up by itself (a review request, a side mode's
+// result) stops the buying, so little gold is left unspent.
+TEST(HeadlessClimb, AnHourOfPlayKeepsSpendingItsGoldAndClimbsPastTheSecondChapter)
 {
     testing_support::TempDir data;
     const auto r = testing_support::RunProcess(
         IDLERPG_EXE_PATH, {"--headless", "--minutes", "60", "--data-dir", data.Path().string(), "--assets",
                            IDLERPG_SOURCE_ASSETS, "--seed", "7"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_GE(BestStage(r.out), 15) << r.out;
+    EXPECT_GE(BestStage(r.out), 25) << r.out;
     const std::size_t lastLine = r.out.rfind('\n', r.out.size() - 2);
     const std::string summary = r.out.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
     std::smatch bought;
     ASSERT_TRUE(std::regex_search(summary, bought, std::regex(R"(stat levels bought (\d+) \(\w+ \d+)")))
         << summary;
     EXPECT_GE(std::stoll(bought[1].str()), 50) << summary;
+    std::smatch gold;
+    ASSERT_TRUE(std::regex_search(summary, gold, std::regex(R"(, (\d+) gold;)"))) << summary;
+    EXPECT_LT(std::stoll(gold[1].str()), 50000) << summary;
 }
 
 } // namespace

@@ -323,14 +323,10 @@ TEST(KitScreenshotTest, ANormalStartDrawsTheSlicedKitAsTheBattleAloneDoes)
     };
     // Sliced buttons that look the same in both runs, 4 pixels inside their edges (where the field
     // shows through the rounded corners).
-    const Box buttons[] = {{"ad", 487, 49, 527, 89},
-                           {"season pass", 487, 103, 527, 143},
-                           {"blessings", 487, 156, 527, 196},
-                           {"roulette", 487, 209, 527, 249},
-                           {"attendance", 487, 262, 527, 302},
-                           {"settings", 442, 636, 527, 674},
-                           {"collection", 442, 692, 527, 730},
-                           {"mail", 442, 748, 527, 786}};
+    const Box buttons[] = {{"ad", 487, 49, 527, 89},           {"season pass", 487, 103, 527, 143},
+                           {"blessings", 487, 156, 527, 196},  {"roulette", 487, 209, 527, 249},
+                           {"attendance", 487, 262, 527, 302}, {"settings", 442, 636, 527, 674},
+                           {"collection", 442, 692, 527, 730}, {"mail", 442, 748, 527, 786}};
     int alike = 0;
     std::string seen;
     for (const Box& box : buttons)

@@ -21,18 +21,7 @@ class SkillPartnerRelicMoveTest : public testing_support::CharacterPanelFixture
 protected:
     SkillPartnerRelicMoveTest() { Open(); }
 
-    // The move's turns as the headless player gives them, one a frame, until it gives its turn up.
-    int Play()
-    {
-        int frames = 0;
-        for (bool busy = true; busy && frames < kFrameLimit; ++frames)
-        {
-            tapper.Step();
-            busy = move.Step(tapper);
-            Frames(1);
-        }
-        return frames;
-    }
+    int Play() { return PlayMove(tapper, move, kFrameLimit); }
     static bool PanelClosed() { return UIManager::Instance().Main()->SubUI() == UMainUI::eSubUI::None; }
 
     static constexpr int kFrameLimit = 3000;

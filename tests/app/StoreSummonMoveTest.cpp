@@ -1,42 +1,18 @@
-#include "app/AppOptions.h"
-#include "app/HeadlessGame.h"
-#include "core/ClientConst.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "flow/GuideManager.h"
-#include "player/Player.h"
+#include "app/TutorialsDoneGame.h"
 #include "player/SnapshotData.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 namespace
 {
 
+class StoreSummonMove : public testing_support::TutorialsDoneGame
+{
+};
+
 // A player past the tutorials with gems for a large summon and a small one: the headless player
 // opens the store from the menu and spends them on the kind it has summoned least.
-TEST(StoreSummonMove, TheHeadlessPlayerSummonsWhileTheGemsAllow)
+TEST_F(StoreSummonMove, TheHeadlessPlayerSummonsWhileTheGemsAllow)
 {
-    testing_support::TempDir data;
-    engine::PlayerPrefs::Open(data.Path());
-    ClientConst::Initialize(data.Path());
-    engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
-    app::HeadlessGame game(false);
-    app::AppOptions options;
-    options.dataDir = data.Path().string();
-    options.assetsDir = IDLERPG_SOURCE_ASSETS;
-    options.seed = 7;
-    engine::Random::Shared().Seed(*options.seed);
-    std::string error;
-    ASSERT_TRUE(game.Boot(options, error)) << error;
     SnapshotData& save = Player::Data();
-    GuideManager& guides = GuideManager::Instance();
-    for (const std::int32_t key : guides.PendingGuides())
-    {
-        GuideManager::SetCompletedGuide(save, key);
-        guides.OnCompleteGuide(key);
-    }
     save.SetGuideBitMask(save.GuideBitMask() | 0x700);
     save.SetGem(2100);
     const std::int64_t exp = save.SkillDrawEXP() + save.PartnerDrawEXP() + save.EquipmentDrawEXP();
@@ -44,8 +20,6 @@ TEST(StoreSummonMove, TheHeadlessPlayerSummonsWhileTheGemsAllow)
     // A large summon, then a small one (the other moves may earn gems meanwhile, e.g. from quests).
     EXPECT_EQ(save.SkillDrawEXP() + save.PartnerDrawEXP() + save.EquipmentDrawEXP(), exp + 35 + 11);
     EXPECT_NE(game.Summary().find("summons 2 for 2000 gems"), std::string::npos) << game.Summary();
-    game.Exit();
-    engine::PlayerPrefs::Reset();
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "data/loader/TableDefect.h"
 #include "engine/sdl/SdlFontChain.h"
 
-#include <fmt/format.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -19,7 +19,8 @@ TEST(TextGlyphs, EveryLocalisedTextHasAGlyphForEachCharacter)
     std::string error;
     ASSERT_TRUE(fonts.Open(error)) << error;
 
-    std::ifstream in(std::filesystem::path(IDLERPG_SOURCE_ASSETS) / "Database/LocalizingTable", std::ios::binary);
+    std::ifstream in(std::filesystem::path(IDLERPG_SOURCE_ASSETS) / "Database/LocalizingTable",
+                     std::ios::binary);
     RawTable table;
     std::vector<TableDefect> defects;
     table.Parse({std::istreambuf_iterator<char>(in), {}}, "LocalizingTable", defects);

@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, SKY, SMALL, TEXT, TITLE, WHITE, at, bar_fill,  # noqa: E402
-                   box, box_text, button, frame, image, main, node, shade, stretch, switch_button, text,
+                   box, box_text, button, frame, image, main, node, red_dot, shade, stretch, switch_button, text,
                    text_rows)
 from character_layouts import PASSIVE_SPRITES  # noqa: E402
 
@@ -164,7 +164,10 @@ def detail_panel():
 
 
 def equipment_button(name, x):
+    """The profile's equipped weapon or armor: a grade cell with the red dot of its screen."""
     cell = grade_cell(name, at([0, 1], [x, -110], [230, 230], [0, 1]), with_exp=False)
+    cell["components"].append({"type": "UAttentionButton"})
+    cell["children"].append(red_dot())
     return cell
 
 
@@ -216,8 +219,7 @@ def information():
                 node("Img_Icon", at([0, 0.5], [14, 0], [76, 76], [0, 0.5]), [image("Icons/AssetIcons/ManaStone_Icon")]),
                 text("valueText", stretch((50, 0), (-130, 0)), "", 64, WHITE, wrap=False),
             ]),
-            node("Img_Attention", at([1, 1], [-10, -10], [60, 60], [1, 1]), [image("Sprite/UI/RedDot")],
-                 active=False),
+            red_dot(),
         ]),
         equipment_screen(("UWeaponUI", "WeaponRect")),
         equipment_screen(("UArmorUI", "ArmorRect")),
@@ -249,6 +251,9 @@ def equipment_screen(component):
         box_text("Text_Exp", TOP_LEFT, (30, -350), (300, 70), pivot=(0, 1), font=44, color=WHITE, wrap=False),
     ])
     actions_y = -720
+    auto_button = switch_button("Btn_SummonEquipment", at([0, 1], [680, actions_y], [560, 170], [0, 1]), caption="",
+                                font=SMALL, children=[red_dot()])
+    auto_button["components"].append({"type": "UAttentionButton"})
     return node(component[1], stretch(), [image("Sprite/UI/Panel", sliced=True, raycast=True),
                                           {"type": component[0], "fields": {"autoSprites": [
                                               "Sprite/UI/Button_Normal", "Sprite/UI/Button_Pressed"]}}], [
@@ -258,11 +263,9 @@ def equipment_screen(component):
              [image("Sprite/UI/Close", raycast=True), {"type": "Button"}]),
         focus,
         switch_button("Btn_Equip", at([0, 1], [60, actions_y], [560, 170], [0, 1]), caption="", font=SMALL),
-        switch_button("Btn_SummonEquipment", at([0, 1], [680, actions_y], [560, 170], [0, 1]), caption="",
-                      font=SMALL),
+        auto_button,
         switch_button("Btn_UpgradeAll", at([0, 1], [1300, actions_y], [560, 170], [0, 1]), caption="", font=SMALL,
-                      children=[node("Img_Attention", at([1, 1], [-10, -10], [60, 60], [1, 1]),
-                                     [image("Sprite/UI/RedDot")], active=False)]),
+                      children=[red_dot()]),
         box("InventoryRect", ([0, 0], [1, 1]), (0, -450), (-120, -900),
             components=[image("Sprite/UI/Panel_Dark", sliced=True),
                         {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",

@@ -171,6 +171,12 @@ def switch_button(name, r, on="Sprite/UI/Button_Normal", off="Sprite/UI/Button_D
                           {"type": "SwitchButton", "fields": {"onImage": on, "offImage": off}}], kids, active)
 
 
+def red_dot(r=None, active=False):
+    """The red attention dot a UAttentionButton shows ("Img_Attention"), at the top right by default."""
+    return node("Img_Attention", r or at([1, 1], [-10, -10], [60, 60], [1, 1]), [image("Sprite/UI/RedDot")],
+                active=active)
+
+
 def scroll_view(name, r, content_components=(), content_height=0):
     """A vertical scroll view: "Viewport" (masked) holds "Content", which hangs from the top and
     grows with what its layout components give it; dragging anywhere on the view scrolls."""

@@ -36,6 +36,12 @@ void UAttentionButton::SetAttention(eAttentionType attentionType, bool isOn)
     }
 }
 
+engine::Connection UAttentionButton::Follow(engine::Event<eAttentionType, bool>& event)
+{
+    return event.Connect(
+        engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(*this));
+}
+
 bool UAttentionButton::IsDotShown() const
 {
     return _attentionImage && _attentionImage->activeSelf();

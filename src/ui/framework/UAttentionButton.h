@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "engine/Connection.h"
+#include "engine/Event.h"
 #include "ui/framework/UBaseSubUI.h"
 
 #include <cstdint>
@@ -24,6 +26,8 @@ public:
     // The switch button when there is one, else the plain button.
     engine::ui::Button* Button() const;
     void SetAttention(eAttentionType attentionType, bool isOn);
+    // Shows the features raised on `event` for as long as the connection is kept.
+    [[nodiscard]] engine::Connection Follow(engine::Event<eAttentionType, bool>& event);
     bool IsAttention() const { return !_attentionHash.empty(); }
     void SwitchImage(bool isOn);
     bool IsDotShown() const;

@@ -87,6 +87,19 @@ protected:
         sounds.played.clear();
         return ui;
     }
+    // A headless move's turns as the player gives them, one a frame, until it gives its turn up.
+    template <typename Tapper, typename Move>
+    int PlayMove(Tapper& tapper, Move& move, int frameLimit)
+    {
+        int frames = 0;
+        for (bool busy = true; busy && frames < frameLimit; ++frames)
+        {
+            tapper.Step();
+            busy = move.Step(tapper);
+            Frames(1);
+        }
+        return frames;
+    }
     static std::string Safe(const std::string& path) { return kSafe + path; }
     static std::string Menu(const std::string& button)
     {

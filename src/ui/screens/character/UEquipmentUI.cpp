@@ -18,6 +18,7 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/GradeButton.h"
 #include "ui/framework/SwitchButton.h"
+#include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/UMainUI.h"
@@ -124,6 +125,10 @@ void UEquipmentUI::InitReference()
         _connections.push_back(UIManager::Instance()
                                    .OnAttention(UIManager::EventOf(_kind.attention))
                                    .Connect(Handler::Bind<&UEquipmentUI::SetUpgradeAllAttention>(*this)));
+        auto& autoDot = Require<UAttentionButton>(kAutoPath);
+        autoDot.Initialize();
+        _connections.push_back(
+            autoDot.Follow(UIManager::Instance().OnAttention(UIManager::EventOf(_kind.autoAttention))));
     }
     _Img_Attention->SetActive(false);
     _gradeButton->Initialize(false, false);

@@ -21,6 +21,7 @@
 #include "ui/framework/GradeButton.h"
 #include "ui/framework/PanelExit.h"
 #include "ui/framework/SwitchButton.h"
+#include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/hud/HudLink.h"
@@ -31,8 +32,10 @@
 #include "ui/screens/character/DetailInfoRect.h"
 #include "ui/screens/character/UEquipmentUI.h"
 
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
+#include <utility>
 
 namespace
 {
@@ -101,6 +104,20 @@ void UInformationUI::InitReference()
     _armorButton->Initialize(false, false);
     _armorButton->SetLock(false);
     _armorButton->Button()->onClick.Add([this] { SetSubUI(eSubUI::ArmorUI); });
+    if (UIManager::HasInstance())
+    {
+        using Ev = UIManager::eAttentionEvent;
+        UIManager& ui = UIManager::Instance();
+        for (const auto& [path, events] :
+             {std::pair{kWeaponPath, std::array{Ev::Weapon, Ev::WeaponAutoButten}},
+              std::pair{kArmorPath, std::array{Ev::Armor, Ev::ArmorAutoButten}}})
+        {
+            auto& dot = Require<UAttentionButton>(path);
+            dot.Initialize();
+            for (const Ev ev : events)
+                _connections.push_back(dot.Follow(ui.OnAttention(ev)));
+        }
+    }
 
     _skillButton = &Require<SwitchButton>(kSkillPath);
     _skillText = &Require<engine::ui::Label>(std::string(kSkillPath) + "/Text");

@@ -23,10 +23,7 @@ void UPartnerRectUI::BindExtras()
     dot.Initialize();
     if (UIManager::HasInstance())
         _autoAttention =
-            UIManager::Instance()
-                .OnAttention(UIManager::eAttentionEvent::PartnerAuto)
-                .Connect(
-                    engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(dot));
+            dot.Follow(UIManager::Instance().OnAttention(UIManager::eAttentionEvent::PartnerAuto));
     _scrollBG_Tape = &Child(kTape);
     _scrollBG_Tape->SetActive(false);
 }

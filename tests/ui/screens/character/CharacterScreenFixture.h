@@ -54,19 +54,6 @@ protected:
         Player::Data().EquipmentLevelDictionary().insert_or_assign(ClientConst::LongToString(index), level);
         Player::Data().EquipmentExpDictionary().insert_or_assign(ClientConst::LongToString(index), copies);
     }
-    // A headless move's turns as the player gives them, one a frame, until it gives its turn up.
-    template <typename Tapper, typename Move>
-    int PlayMove(Tapper& tapper, Move& move, int frameLimit)
-    {
-        int frames = 0;
-        for (bool busy = true; busy && frames < frameLimit; ++frames)
-        {
-            tapper.Step();
-            busy = move.Step(tapper);
-            Frames(1);
-        }
-        return frames;
-    }
     static void Stones(std::int64_t count) { Player::Data().SetLibraryManaStoneCount(count); }
     static std::int64_t Stones() { return Player::Data().LibraryManaStoneCount(); }
 

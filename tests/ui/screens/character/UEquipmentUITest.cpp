@@ -145,3 +145,47 @@ TEST_F(UEquipmentUITest, ExitClosesTheMenuWithoutAStrayCloseSoundOnTheNextOpenin
 }
 
 } // namespace
+
+// The profile's weapon and armor buttons carry the red dots of their screens; the auto-equip
+// button carries the "better item" one and its tap clears it on both.
+TEST_F(UEquipmentUITest, RedDotsFollowTheirFeaturesAndAutoEquipClearsItsOwn)
+{
+    struct Case
+    {
+        std::string_view profileButton;
+        std::string screen;
+        eAttentionType kind;
+        eAttentionType better;
+        std::int64_t copy;
+    };
+    for (const Case& c : {Case{UInformationUI::kWeaponPath, "WeaponRect", eAttentionType::Weapon,
+                               eAttentionType::WeaponAuto, 12},
+                          Case{UInformationUI::kArmorPath, "ArmorRect", eAttentionType::Armor,
+                               eAttentionType::ArmorAuto, 105}})
+    {
+        SCOPED_TRACE(c.screen);
+        OwnItem(c.copy, 1);
+        const std::string profileDot = Tab(std::string(c.profileButton) + "/Img_Attention");
+        const std::string autoDot = Tab(c.screen + "/" + std::string(Screen::kAutoPath) + "/Img_Attention");
+        ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
+        Frames(1);
+        UIManager& ui = UIManager::Instance();
+        ui.RaiseAttention(c.kind, true);
+        EXPECT_TRUE(driver.IsVisible(profileDot));
+        ui.RaiseAttention(c.kind, false);
+        EXPECT_FALSE(driver.IsVisible(profileDot));
+
+        ui.RaiseAttention(c.better, true);
+        EXPECT_TRUE(driver.IsVisible(profileDot));
+        ASSERT_TRUE(driver.Click(Tab(c.profileButton)));
+        Frames(1);
+        EXPECT_TRUE(driver.IsVisible(autoDot));
+        ASSERT_TRUE(driver.Click(Tab(c.screen + "/" + std::string(Screen::kAutoPath))));
+        EXPECT_FALSE(driver.IsVisible(autoDot));
+        ASSERT_TRUE(driver.Click(Tab(c.screen + "/" + std::string(Screen::kBackPath))));
+        Frames(1);
+        EXPECT_FALSE(driver.IsVisible(profileDot));
+        ASSERT_TRUE(driver.Click(Tab(UInformationUI::kExitPath)));
+        Frames(30);
+    }
+}

@@ -1,5 +1,14 @@
 #include "ui/screens/character/UTagUI.h"
 
+#include "battle/BattleComponents.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/Attachment.h"
+#include "battle/actors/AttachmentElement.h"
+#include "battle/actors/Character.h"
+#include "battle/effects/BaseEffect.h"
+#include "battle/effects/EffectComponents.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/stages/StageManager.h"
 #include "core/TimeManager.h"
 #include "data/CharacterTable.h"
 #include "data/loader/DataManager.h"
@@ -113,6 +122,43 @@ TEST_F(UTagUITest, AMainCharacterOutsideTheTableStillFitsTheList)
     Panel().Enable();
     const std::size_t rows = DataManager::Find<CharacterTable>()->GetDataDic().size();
     EXPECT_EQ(Panel().Buttons().size(), rows - 1);
+}
+
+// The stage-shield relic in effect: each opening of the panel gives the hero standing now its
+// shield picture 0.1 s later (a hero that arrived by a switch has none); without the relic the
+// picture is hidden.
+TEST_F(UTagUITest, EachOpeningShowsTheShieldOnTheHeroWhileTheRelicIsInEffect)
+{
+    RegisterBattleComponents();
+    RegisterEffectComponents();
+    EffectManager::Instance();
+    auto handle = ActorManager::Instance().SpawnCharacter<Character>(1, {});
+    for (int i = 0; i < 5 && !handle->IsValid(); ++i)
+        Frames(1);
+    Character* hero = handle->GetInstance();
+    ASSERT_NE(hero, nullptr);
+    Player::SetPlayerCharacter(hero);
+    hero->Restart();
+    engine::Transform& body = hero->Attachment().GetAttachmentElement(eAttachmentTarget::Body)->transform();
+    ASSERT_EQ(body.childCount(), 0);
+
+    StageManager::Instance().stageChange = true;
+    Panel().Disable();
+    Panel().Enable();
+    Frames(3);
+    EXPECT_EQ(body.childCount(), 0) << "not before 0.1 s";
+    Frames(6);
+    ASSERT_EQ(body.childCount(), 1);
+    const auto* effect = body.GetChild(0).gameObject().GetComponent<BaseEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->Index(), 73);
+    EXPECT_TRUE(body.GetChild(0).gameObject().activeSelf());
+
+    StageManager::Instance().stageChange = false;
+    Panel().Disable();
+    Panel().Enable();
+    Frames(9);
+    EXPECT_FALSE(body.GetChild(0).gameObject().activeSelf());
 }
 
 } // namespace

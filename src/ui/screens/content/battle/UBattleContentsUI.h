@@ -28,6 +28,7 @@ public:
     void LateUpdate() override;
     void OnRedraw();
     const std::vector<UBattleContentsElement*>& Rows() const { return _contentsElementArr; }
+    const PanelSlide& Slide() const { return _slide; }
 
 protected:
     void OnRefresh() override;
