@@ -59,7 +59,7 @@ private:
     bool opened_ = false;
     int retries_ = 0;
     // The first visit waits a little, as a player first watches the battle.
-    double nextVisit_ = 90.0;
+    double nextVisit_ = 300.0;
 };
 
 } // namespace app

@@ -51,7 +51,7 @@ TEST(SeasonEventsMove, TheHeadlessPlayerSpinsBlessesAndClaimsTheSeason)
     const auto& quests = DataManager::Get<SeasonQuestTable>();
     save.SeasonQuestStateDic()[0] = quests.Item(save.SeasonQuestDic()[0])->ConditionAmount;
     ASSERT_EQ(save.DailyRouletteSpinRemainedCount(), 5);
-    game.RunFrames(60 * 150);
+    game.RunFrames(60 * 360);
     EXPECT_EQ(save.DailyRouletteSpinRemainedCount(), 4);
     EXPECT_GT(save.GoldObtainBlessTime(), 0.0);
     EXPECT_TRUE(save.SeasonQuestRewardStateDic()[0]);
