@@ -7,6 +7,7 @@
 #include "app/IdleRewardMove.h"
 #include "app/InterruptionsMove.h"
 #include "app/PlunderMove.h"
+#include "app/SeasonEventsMove.h"
 #include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
 #include "app/StoreSummonMove.h"
@@ -27,6 +28,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<PlunderMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
+    player.Add(std::make_unique<SeasonEventsMove>());
     player.Add(std::make_unique<ChargeAttackMove>());
     return player;
 }

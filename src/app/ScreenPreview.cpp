@@ -36,6 +36,8 @@ constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
 constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
 // The tutorial's first line with the mentor's portrait.
 constexpr std::int32_t kMentorLine = 4;
+const std::string kBar = "UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/";
+const std::string kSeasonTabs = "UIManager/GameUI/USafeArea/USeasonPassUI/MainContentBox/ButtonRect/";
 
 std::string Panel(const char* path)
 {
@@ -73,6 +75,13 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"mail", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Post"}},
         {"battle-contents", {menu + "Btn_BattleContents"}},
         {"attendance", {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_Attendance"}},
+        {"roulette", {kBar + "Btn_Roulette"}},
+        {"roulette-spin", {kBar + "Btn_Roulette", "UIManager/GameUI/USafeArea/URouletteUI/Btn_Active"}},
+        {"bless", {kBar + "BlessRect"}},
+        {"bless-vip", {kBar + "BlessRect", "UIManager/GameUI/USafeArea/UBlessUI/VIPLayer/Btn_Info"}},
+        {"season-pass", {kBar + "Btn_SeasonPass", kSeasonTabs + "Btn_Reward"}},
+        {"season-quest", {kBar + "Btn_SeasonPass", kSeasonTabs + "Btn_Quest"}},
+        {"season-premium", {kBar + "Btn_SeasonPass", kSeasonTabs + "Btn_Pass"}},
         {"store-payment",
          {menu + "Btn_Store", store + "Tabs/Btn_Currency",
           store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},

@@ -69,7 +69,7 @@ void PlayerBless::Initialize()
         if (TimeLeft(type) > 0.0)
             _ticking[Slot(type)] = true;
         else if (Data().AutoBless())
-            Start(type);
+            Start(type, true);
     }
 }
 
@@ -77,17 +77,17 @@ void PlayerBless::Initialize()
 
 void PlayerBless::StartGoldObtainBless()
 {
-    Start(eBlessType::GoldObtain);
+    Start(eBlessType::GoldObtain, true);
 }
 
 void PlayerBless::StartAttackDamageBless()
 {
-    Start(eBlessType::AttackDamage);
+    Start(eBlessType::AttackDamage, true);
 }
 
 void PlayerBless::StartCooltimeReduceBless()
 {
-    Start(eBlessType::Cooltime);
+    Start(eBlessType::Cooltime, true);
 }
 
 void PlayerBless::OnPurChaseAutoBless()
@@ -95,14 +95,20 @@ void PlayerBless::OnPurChaseAutoBless()
     for (const eBlessType type : Order)
     {
         if (TimeLeft(type) <= 0.0)
-            Start(type);
+            Start(type, true);
     }
 }
 
-void PlayerBless::Start(eBlessType type)
+void PlayerBless::StartByWatchedAd(eBlessType type)
+{
+    Start(type, false);
+}
+
+void PlayerBless::Start(eBlessType type, bool countAd)
 {
     LevelUp(type);
-    Owner().Advertisement().WatchedAdvertisement();
+    if (countAd)
+        Owner().Advertisement().WatchedAdvertisement();
     SetTimeLeft(type, BlessDuration);
     // One clock per blessing, however often it is started.
     _ticking[Slot(type)] = true;
@@ -182,7 +188,7 @@ void PlayerBless::Tick(eBlessType type, float engineDeltaTime)
     _ticking[Slot(type)] = false;
     if (Data().AutoBless())
     {
-        Start(type);
+        Start(type, true);
         return;
     }
     if (type == eBlessType::AttackDamage)

@@ -29,6 +29,9 @@ public:
     void StartGoldObtainBless();
     void StartAttackDamageBless();
     void StartCooltimeReduceBless();
+    // A start the player paid for with a rewarded ad that the ad gate already counted: the same
+    // start without a second count, so one watched ad counts once.
+    void StartByWatchedAd(eBlessType type);
     // The auto-blessing was bought: starts every blessing that is not running.
     void OnPurChaseAutoBless();
 
@@ -52,7 +55,7 @@ private:
     static constexpr std::array<eBlessType, 3> Order = {eBlessType::GoldObtain, eBlessType::AttackDamage,
                                                         eBlessType::Cooltime};
 
-    void Start(eBlessType type);
+    void Start(eBlessType type, bool countAd);
     void LevelUp(eBlessType type);
     void Tick(eBlessType type, float engineDeltaTime);
     double TimeLeft(eBlessType type) const;

@@ -48,7 +48,7 @@ SCREENS = [
     ("GuideUI", "UI/Hud/Guide"),
     ("DialogueUI", "UI/Hud/Dialogue"),
     ("UToolTipUI", "UI/Hud/Tooltip"),  # hud_layouts.py
-    ("UBlessUI", "UI/Popups/Bless"),
+    ("UBlessUI", "UI/Popups/Bless"),  # season_layouts.py
     ("UIdleRewardUI", "UI/Popups/IdleReward"),  # idle_reward_layout.py
     ("UadPopupUI", "UI/Popups/AdPopup"),
     ("UDellaPopupUI", "UI/Popups/DellaPopup"),
@@ -61,9 +61,9 @@ SCREENS = [
     ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),
     ("UAdvertisementUI", "UI/Screens/Advertisement"),
     ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),
-    ("USeasonPassUI", "UI/Screens/SeasonPass"),
+    ("USeasonPassUI", "UI/Screens/SeasonPass"),  # season_layouts.py
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
-    ("URouletteUI", "UI/Screens/Roulette"),
+    ("URouletteUI", "UI/Screens/Roulette"),  # season_layouts.py
     ("UAttendanceUI", "UI/Screens/Attendance"),
     ("UExitUI", "UI/Popups/Exit"),
     ("UCoinEffectUI", "UI/Hud/CoinEffect"),  # hud_layouts.py
@@ -94,18 +94,9 @@ BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout
               "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
-PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
+PLACEHOLDER_POPUPS = ["UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
-                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
-                      "USeasonPassUI", "URouletteUI"]
-# Buttons on screens still to come that lead to the character select screen as those screens will:
-# the season pass's (on the season's character).
-CHARACTER_CHANGE = {
-    "USeasonPassUI": node("Btn_Character", at([0.5, 0.5], [0, -450], [900, 260]), [
-        image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-        {"type": "CharacterChangeButton", "fields": {"fromSeasonPass": True, "localizingKey": 1138}}],
-        [text("Text", color=INK, outline=False)]),
-}
+                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI"]
 
 # The localised name a screen still to come shows as its title (never its class name).
 TITLE_KEYS = {"UBlessUI": 113, "UadPopupUI": 520119, "UDellaPopupUI": 106, "UMerryPopupUI": 106,
@@ -142,8 +133,7 @@ def placeholder(name, panel_size, sounds, shaded, children=()):
 
 
 def placeholder_popup(name):
-    links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
-    return placeholder(name, [2100, 1500], (True, True), True, links)
+    return placeholder(name, [2100, 1500], (True, True), True)
 
 
 def tab(name, children=()):
@@ -232,8 +222,7 @@ def build():
     for name, path in TABS:
         if name in BUILT_TABS:
             continue
-        links = [CHARACTER_CHANGE[name]] if name in CHARACTER_CHANGE else []
-        files[f"Templates/{path}.json"] = tab(name, links)
+        files[f"Templates/{path}.json"] = tab(name)
     files["Templates/UI/Hud/SpineGUIContainer.json"] = node("USpineGUIContainer", stretch(),
                                                             [{"type": "USpineGUIContainer"}], active=False)
     files["Templates/UI/Hud/SafeAreaField.json"] = node("USafeAreaFieldUI", stretch(), [{"type": "USafeAreaFieldUI"}])

@@ -7,6 +7,7 @@
 #include "services/local/LocalPaymentProvider.h"
 #include "services/local/SqliteDatabase.h"
 #include "support/TempDir.h"
+#include "ui/framework/UIAttentionRelay.h"
 #include "ui/results/ResultFixture.h"
 #include "ui/screens/store/SandboxPaymentDialog.h"
 #include "ui/screens/store/UStoreUI.h"
@@ -35,6 +36,7 @@ protected:
         context.CoinEffect = &coins;
         context.Payment = payment.get();
         context.Clock = &clock();
+        context.Attention = &attention;
         Player::Reset(context);
         auto data = std::make_unique<SnapshotData>(DateTime{});
         data->SetCurrentStageIndex(1);
@@ -88,6 +90,8 @@ protected:
     std::unique_ptr<StorePayment> payment;
     CommitRecorder network;
     CoinRecorder coins;
+    // The model's red dots reach the interface, as in the game.
+    UIAttentionRelay attention;
 };
 
 } // namespace testing_support

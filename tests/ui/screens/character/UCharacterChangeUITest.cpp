@@ -341,7 +341,7 @@ TEST_F(UCharacterChangeUITest, TheSeasonPassLeadsToTheSeasonCharacterAndBackOnly
     EXPECT_FALSE(driver.IsInteractable(Select(Screen::kSelectPath)));
     ASSERT_TRUE(driver.Click(Select(Screen::kExitPath)));
     EXPECT_TRUE(driver.Find(seasonPass)->activeSelf());
-    ASSERT_TRUE(driver.Click(seasonPass + "/Panel/Btn_Close"));
+    ASSERT_TRUE(driver.Click(seasonPass + "/Btn_Exit"));
     // The back key closes every popup, open or not: the closed select screen does not call the
     // season pass back (it would open, sound, and close again at once).
     ASSERT_TRUE(driver.Click(Menu("Btn_Character")));

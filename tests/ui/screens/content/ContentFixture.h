@@ -1,7 +1,9 @@
 #pragma once
 
 #include "flow/AdMobManager.h"
+#include "player/PlayerAdvertisement.h"
 #include "player/PlayerContext.h"
+#include "player/SnapshotDataProperty.h"
 #include "services/local/SimulatedAdProvider.h"
 #include "ui/framework/GameUIFixture.h"
 #include "ui/results/ResultOverlayLink.h"
@@ -36,7 +38,8 @@ protected:
         if (AdMobManager::HasInstance())
             engine::GameObject::DestroyImmediate(&AdMobManager::Instance().gameObject());
     }
-    void StartAds(bool fill = true)
+    // `inSave`: the watched ads are also counted in the save, as the game counts them.
+    void StartAds(bool fill = true, bool inSave = false)
     {
         services::EngagementConfig::Ads settings;
         settings.sdkKey = std::string(86, 'k');
@@ -47,7 +50,12 @@ protected:
         AdMobManager::Settings wiring;
         wiring.SdkKey = settings.sdkKey;
         wiring.UnitId = settings.unitId;
-        wiring.CountWatched = [this] { ++watched; };
+        wiring.CountWatched = [this, inSave]
+        {
+            ++watched;
+            if (inSave)
+                Player::SnapshotDataProperty().Advertisement().WatchedAdvertisement();
+        };
         wiring.NoAdToast = [this] { ++noAdToasts; };
         AdMobManager::Instance().Start(*ads, std::move(wiring));
         Frames(3);

@@ -1,0 +1,228 @@
+#include "app/SeasonEventsMove.h"
+
+#include "app/HeadlessTapper.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "flow/AdMobManager.h"
+#include "player/Player.h"
+#include "player/PlayerSeasonPass.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/framework/UIManager.h"
+
+#include <fmt/format.h>
+#include <iterator>
+
+namespace app
+{
+
+namespace
+{
+const std::string kSafe = "UIManager/GameUI/USafeArea/";
+const std::string kBar = kSafe + "UPlayerPropertyUI/ButtonsRect/";
+const std::string kRoulette = kSafe + "URouletteUI/";
+const std::string kBless = kSafe + "UBlessUI/";
+const std::string kSeason = kSafe + "USeasonPassUI/";
+const std::string kSeasonTabs = kSeason + "MainContentBox/ButtonRect/";
+const std::string kQuestRows = kSeason + "MainContentBox/ContentsRect/QuestLayer/Rows/";
+const std::string kRewardRows =
+    kSeason + "MainContentBox/ContentsRect/RewardLayer/MiddleContent/Scroll View/Viewport/Content/";
+constexpr const char* kBlessButtons[] = {"ButtonLayer/Btn_Gold", "ButtonLayer/Btn_AttackDamage",
+                                         "ButtonLayer/Btn_Cooltime"};
+constexpr int kTapFrames = 4;
+// A spin turns for about three seconds; an ad gets its time to pay.
+constexpr int kSpinFrames = 240;
+constexpr int kAdFrames = 120;
+constexpr int kBackKeyFrames = 10;
+// Seconds of game time between two visits.
+constexpr double kVisitSeconds = 240.0;
+// Taps on one visit of a screen: a claim that does not land must not hold the player there.
+constexpr int kMostTaps = 12;
+// Back keys for offers that keep popping up over the top bar.
+constexpr int kMostRetries = 3;
+} // namespace
+
+bool SeasonEventsMove::Tap(HeadlessTapper& tapper, const std::string& path, int frames)
+{
+    if (!tapper.TapNow(path))
+        return false;
+    wait_ = frames;
+    return true;
+}
+
+SeasonEventsMove::Opening SeasonEventsMove::OpenFromBar(HeadlessTapper& tapper, const std::string& button)
+{
+    if (Tap(tapper, kBar + button, kTapFrames))
+    {
+        retries_ = 0;
+        return Opening::Opened;
+    }
+    if (retries_ < kMostRetries && UIManager::HasInstance() && UIManager::Instance().IsPossibleClosePopup())
+    {
+        ++retries_;
+        Close(kBackKeyFrames);
+        return Opening::Retry;
+    }
+    retries_ = 0;
+    return Opening::Blocked;
+}
+
+void SeasonEventsMove::Finish()
+{
+    stage_ = Stage::Idle;
+    nextVisit_ = engine::Time::time() + kVisitSeconds;
+}
+
+int SeasonEventsMove::Running()
+{
+    const SnapshotData& data = Player::Data();
+    return (data.GoldObtainBlessTime() > 0.0 ? 1 : 0) + (data.AttackDamageBlessTime() > 0.0 ? 1 : 0) +
+           (data.CooltimeReduceBlessTime() > 0.0 ? 1 : 0);
+}
+
+void SeasonEventsMove::Close(int frames)
+{
+    // The back key closes a result panel and the popup under it.
+    engine::Input::BackKey();
+    wait_ = frames;
+}
+
+bool SeasonEventsMove::Step(HeadlessTapper& tapper)
+{
+    if (wait_ > 0)
+    {
+        --wait_;
+        return true;
+    }
+    if (!Player::SnapshotDataProperty().HasData())
+        return false;
+    const SnapshotData& data = Player::Data();
+    switch (stage_)
+    {
+    case Stage::Idle:
+        if (engine::Time::time() < nextVisit_)
+            return false;
+        stage_ = Stage::Roulette;
+        opened_ = false;
+        return true;
+    case Stage::Roulette:
+    {
+        // Only a free spin: the first of the day, or any with the ad pass.
+        const bool free = data.IsAdvertisementPass() || data.DailyRouletteSpinRemainedCount() == 5;
+        if (!opened_)
+        {
+            const Opening opening = free ? OpenFromBar(tapper, "Btn_Roulette") : Opening::Blocked;
+            opened_ = opening == Opening::Opened;
+            if (opening == Opening::Blocked)
+                stage_ = Stage::Season;
+            return true;
+        }
+        if (Tap(tapper, kRoulette + "Btn_Active", kSpinFrames))
+            ++spins_;
+        stage_ = Stage::RouletteClose;
+        return true;
+    }
+    case Stage::RouletteClose:
+        Close(kBackKeyFrames);
+        opened_ = false;
+        stage_ = Stage::Season;
+        return true;
+    case Stage::Bless:
+        if (!opened_)
+        {
+            const Opening opening = Running() < 3 ? OpenFromBar(tapper, "BlessRect") : Opening::Blocked;
+            opened_ = opening == Opening::Opened;
+            blessing_ = 0;
+            taps_ = Running();
+            if (opening == Opening::Blocked)
+                Finish();
+            return true;
+        }
+        // An ad still up is watched to its end first.
+        if (AdMobManager::HasInstance() && AdMobManager::Instance().IsFlowRunning())
+            return true;
+        // Each blessing that is not running, once, through its ad.
+        while (blessing_ < std::size(kBlessButtons))
+            if (Tap(tapper, kBless + kBlessButtons[blessing_++], kAdFrames))
+                return true;
+        stage_ = Stage::BlessClose;
+        return true;
+    case Stage::BlessClose:
+        if (AdMobManager::HasInstance() && AdMobManager::Instance().IsFlowRunning())
+            return true;
+        blessings_ += Running() - taps_;
+        // An offer that opened over the screen meanwhile is closed with it.
+        if (!Tap(tapper, kBless + "Btn_Exit", kTapFrames))
+            Close(kBackKeyFrames);
+        opened_ = false;
+        Finish();
+        return true;
+    case Stage::Season:
+    {
+        const Opening opening = OpenFromBar(tapper, "Btn_SeasonPass");
+        if (opening == Opening::Blocked)
+            stage_ = Stage::Bless;
+        else if (opening == Opening::Opened)
+        {
+            taps_ = 0;
+            stage_ = Stage::SeasonQuests;
+        }
+        return true;
+    }
+    case Stage::SeasonQuests:
+        // The quest tab first: the screen opens on the tab it last showed.
+        if (taps_ == 0 && Tap(tapper, kSeasonTabs + "Btn_Quest", kTapFrames))
+        {
+            ++taps_;
+            return true;
+        }
+        for (int slot = 0; slot < PlayerSeasonPass::QuestSlotCount; ++slot)
+            if (taps_ < kMostTaps &&
+                Player::SnapshotDataProperty().SeasonPass().GetSeasonPassQuestState(slot) ==
+                    eSeasonQuestState::PossibleComplete &&
+                Tap(tapper, fmt::format("{}Quest{}/Btn_Get", kQuestRows, slot), kTapFrames))
+            {
+                ++taps_;
+                ++quests_;
+                return true;
+            }
+        Tap(tapper, kSeasonTabs + "Btn_Reward", kTapFrames);
+        taps_ = 0;
+        stage_ = Stage::SeasonRewards;
+        return true;
+    case Stage::SeasonRewards:
+    {
+        const PlayerSeasonPass& pass = Player::SnapshotDataProperty().SeasonPass();
+        for (int order = 1; order <= PlayerSeasonPass::MaxSeasonLevel && taps_ < kMostTaps; ++order)
+            for (const auto& [type, cell] :
+                 {std::pair{eSeasonPassType::Normal, "Btn_SeasonPassContents_Normal"},
+                  std::pair{eSeasonPassType::Premium, "Btn_SeasonPassContents_Premium"}})
+                if (pass.GetSeasonPassRewardState(type, order) == eSeasonPassRewardState::PossibleTake &&
+                    Tap(tapper, fmt::format("{}Level{}/{}", kRewardRows, order, cell), kTapFrames))
+                {
+                    ++taps_;
+                    ++rewards_;
+                    return true;
+                }
+        stage_ = Stage::SeasonClose;
+        return true;
+    }
+    case Stage::SeasonClose:
+        Close(kBackKeyFrames);
+        opened_ = false;
+        stage_ = Stage::Bless;
+        return true;
+    }
+    return false;
+}
+
+std::string SeasonEventsMove::Summary() const
+{
+    if (spins_ == 0 && blessings_ == 0 && quests_ == 0 && rewards_ == 0)
+        return {};
+    return fmt::format("roulette spins {}, blessings started {}, season quests claimed {}, season rewards "
+                       "taken {}",
+                       spins_, blessings_, quests_, rewards_);
+}
+
+} // namespace app
