@@ -32,6 +32,7 @@ constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Bt
 // Frames for a close by the back key to take effect before the next.
 constexpr int kBackKeyFrames = 10;
 constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
+constexpr const char* kOptions = "UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Option";
 constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
 
 std::string Panel(const char* path)
@@ -58,6 +59,14 @@ const std::map<std::string, std::vector<std::string>>& Screens()
          {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward",
           "UIManager/GameUI/USafeArea/UIdleRewardUI/RewardLayer/Btn_Bonus"}},
         {"store", {menu + "Btn_Store"}},
+        {"options", {kOptions}},
+        {"options-sign-in", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Sign")}},
+        {"options-language", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Language")}},
+        {"options-coupon", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Coupon")}},
+        {"options-sleep", {kOptions, Panel("OptionRect/ButtonLayer/Btn_SleepMode")}},
+        {"delete-account",
+         {kOptions, Panel("OptionRect/ButtonLayer/Btn_Sign"),
+          Panel("OptionRect/SignInLayer/Btn_RemoveAccount")}},
         {"store-package", {menu + "Btn_Store", store + "Tabs/Btn_Package"}},
         {"store-daily", {menu + "Btn_Store", store + "Tabs/Btn_Periodic"}},
         {"store-weekly", {menu + "Btn_Store", store + "Tabs/Btn_Periodic", store + "Tabs/Btn_Weekly"}},

@@ -59,7 +59,7 @@ SCREENS = [
     ("ULevelUpPopupUI", "UI/Popups/LevelUpPopup"),
     ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),
     ("UAdvertisementUI", "UI/Screens/Advertisement"),
-    ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),
+    ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),  # account_layout.py
     ("USeasonPassUI", "UI/Screens/SeasonPass"),
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
     ("URouletteUI", "UI/Screens/Roulette"),
@@ -90,12 +90,13 @@ TABS = [
 BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py",
               "ExtensionContentsRect": "plunder_layout.py", "CharacterRect": "character_layout.py",
               "PartnerRect": "character_layout.py", "DailyQuestRect": "content_layouts.py",
-              "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py"}
+              "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py",
+              "OptionRect": "account_layout.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
-                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
+                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI",
                       "USeasonPassUI", "URouletteUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
 # the season pass's (on the season's character).
