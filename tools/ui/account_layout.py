@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the options panel (UI/Screens/Option) with its four layers (sign-in with the account
-choice, language, coupon, sleep mode), the account deletion popup (UI/Popups/DeleteAccount) and
-their rows of the localisation table.
+choice, language, coupon, sleep mode), the account deletion popup (UI/Popups/DeleteAccount), the
+language confirmation (UI/Popups/LanguageCheck) and their rows of the localisation table.
 
 Deterministic; run it after a change here (--check: fail when a committed file differs):
   python3 tools/ui/account_layout.py
@@ -17,6 +17,7 @@ from uikit import (BODY, CAPTION, CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, INK, LARG
 
 OPTION = "UI/Screens/Option"
 DELETE = "UI/Popups/DeleteAccount"
+LANGUAGE_CHECK = "UI/Popups/LanguageCheck"
 # Like the store, the panel fills the main panel below the stage panel.
 PANEL_TOP = 1040
 CLOSE = "Sprite/UI/Close"
@@ -37,7 +38,7 @@ TEXTS = {
     178: ("게임 서비스 계정에 연결하면 다른 기기에서도 이어서 플레이할 수 있습니다.",
           "Link a game-services account to carry on playing on another device.",
           "ゲームサービスのアカウントと連携すると、別の端末でも続きから遊べます。",
-          "綁定遊戲服務帳號後，可在其他裝置上繼續遊玩。", "绑定游戏服务账号后，可在其他设备上继续游玩。"),
+          "綁定遊戲服務帳號後，可在其他裝置繼續遊玩。", "绑定游戏服务账号后，可在其他设备继续游玩。"),
     179: ("한국어", "한국어", "한국어", "한국어", "한국어"),
     180: ("English", "English", "English", "English", "English"),
     181: ("日本語", "日本語", "日本語", "日本語", "日本語"),
@@ -66,6 +67,8 @@ TEXTS = {
            "このアカウントには別のセーブデータがあります。続けるデータを選んでください。",
            "此帳號已有其他存檔。請選擇要繼續的存檔。", "此账号已有其他存档。请选择要继续的存档。"),
     9912: ("현재 기기", "This device", "この端末", "目前裝置", "当前设备"),
+    39063: ("언어를 바꾸면 게임이 다시 시작됩니다.", "Changing the language restarts the game.",
+            "言語を変更するとゲームが再起動します。", "變更語言後遊戲將重新啟動。", "更改语言后游戏将重新启动。"),
     39501: ("로그인이 취소되었습니다. 게스트로 계속합니다.", "Sign-in cancelled. You keep playing as a guest.",
             "ログインがキャンセルされました。ゲストのまま続けます。", "已取消登入，將以訪客身分繼續。", "已取消登录，将以游客身份继续。"),
     39502: ("계정 연결에 실패했습니다. 아무것도 바뀌지 않았습니다.", "The account could not be linked. Nothing was changed.",
@@ -285,8 +288,22 @@ def delete_popup():
     ], active=False)
 
 
+def language_check():
+    c = [0.5, 0.5]
+    return node("LanguageCheckLayerUI", stretch(), [image(color=POPUP_SCRIM, raycast=True),
+                                                    {"type": "LanguageCheckLayer"}], [
+        frame("Panel", at(c, [0, 0], [2000, 1300])),
+        text("Text_Title", at(c, [0, 500], [1700, 180]), "", TITLE, GOLD),
+        text("Text_WarningText", at(c, [0, 220], [1760, 300]), "", SMALL, TEXT),
+        text("Text_WarningText2", at(c, [0, -20], [1760, 160]), "", SMALL, TIMER_RED),
+        button("Btn_Change", at(c, [-440, -420], [760, 230]), caption=""),
+        button("Btn_Cancel", at(c, [440, -420], [760, 230]), caption="", sprite="Sprite/UI/Button_Disabled"),
+    ], active=False)
+
+
 def build():
-    return {f"Templates/{OPTION}.json": option_panel(), f"Templates/{DELETE}.json": delete_popup()}
+    return {f"Templates/{OPTION}.json": option_panel(), f"Templates/{DELETE}.json": delete_popup(),
+            f"Templates/{LANGUAGE_CHECK}.json": language_check()}
 
 
 def update_texts(table):

@@ -57,7 +57,7 @@ SCREENS = [
     ("U3typesPopupUI", "UI/Popups/3typesPopup"),
     ("UAdventurePopupUI", "UI/Popups/AdventurePopup"),
     ("ULevelUpPopupUI", "UI/Popups/LevelUpPopup"),
-    ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),
+    ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),  # account_layout.py
     ("UAdvertisementUI", "UI/Screens/Advertisement"),
     ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),  # account_layout.py
     ("USeasonPassUI", "UI/Screens/SeasonPass"),
@@ -96,7 +96,7 @@ BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
-                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI",
+                      "ULevelUpPopupUI", "UAdvertisementUI",
                       "USeasonPassUI", "URouletteUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
 # the season pass's (on the season's character).

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/screens/account/CouponLayer.h"
+#include "ui/screens/account/LanguageCheckLayer.h"
 #include "ui/screens/account/LanguageLayer.h"
 #include "ui/screens/account/SelectAccountLayer.h"
 #include "ui/screens/account/SignInLayer.h"
@@ -16,6 +17,7 @@ void AccountComponents::Register()
     ComponentRegistry::Register<SignInLayer>("SignInLayer");
     ComponentRegistry::Register<SelectAccountLayer>("SelectAccountLayer");
     ComponentRegistry::Register<LanguageLayer>("LanguageLayer");
+    ComponentRegistry::Register<LanguageCheckLayer>("LanguageCheckLayer");
     ComponentRegistry::Register<CouponLayer>("CouponLayer");
     ComponentRegistry::Register<SleepModeLayer>("SleepModeLayer");
     ComponentRegistry::Register<UDeleteAccountUI>("UDeleteAccountUI");

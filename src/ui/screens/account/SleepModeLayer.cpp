@@ -1,7 +1,6 @@
 #include "ui/screens/account/SleepModeLayer.h"
 
 #include "battle/stages/NormalStageFramework.h"
-#include "battle/stages/StageManager.h"
 #include "core/Platform.h"
 #include "core/TimeManager.h"
 #include "data/LocalizingManager.h"
@@ -34,6 +33,12 @@ std::string LocalClockText(DateTime utc)
     localtime_r(&t, &local);
     return fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
 }
+// The stage as the stage panel names it, in the player's language, at the opening and after a
+// change alike.
+std::string StageName(const Data::StageData& row)
+{
+    return LocalizingManager::GetLocalizing(row.PrefixNameKey) + row.SuffixName;
+}
 } // namespace
 
 void SleepModeLayer::InitReference()
@@ -54,7 +59,7 @@ void SleepModeLayer::Enable()
     SetAlpha(1.0f);
     _currentStageName.clear();
     if (const Data::StageData* row = DataManager::Get<StageTable>().Item(data.CurrentStageIndex()))
-        _currentStageName = StageManager::GetStageTag(row->PrefixNameKey) + "_" + row->SuffixName;
+        _currentStageName = StageName(*row);
     _stageChanges = NormalStageFramework::OnUpdateStage().Connect(
         engine::Delegate<void(const Data::StageData&)>::Bind<&SleepModeLayer::UpdateCurrentStage>(*this));
     NowTimeCheck();
@@ -69,7 +74,7 @@ void SleepModeLayer::Disable()
 
 void SleepModeLayer::UpdateCurrentStage(const Data::StageData& stageData)
 {
-    _currentStageName = stageData.SuffixName;
+    _currentStageName = StageName(stageData);
     OnRefresh();
 }
 

@@ -104,12 +104,15 @@ TEST_F(SleepModeLayerTest, ItCountsOpeningsShowsTheClockBatteryAndStageAndFollow
         driver.Find(Layer(SleepModeLayer::kBatteryFill))->GetComponent<engine::ui::Image>()->fillAmount(),
         0.42f);
     const Data::StageData& first = *DataManager::Get<StageTable>().Item(1);
-    EXPECT_NE(driver.Text(Layer(SleepModeLayer::kStage)).find("_" + first.SuffixName), std::string::npos);
+    EXPECT_EQ(driver.Text(Layer(SleepModeLayer::kStage)),
+              LocalizingManager::GetLocalizing(9609, LocalizingManager::GetLocalizing(first.PrefixNameKey) +
+                                                         first.SuffixName));
 
     const Data::StageData& next = *DataManager::Get<StageTable>().Item(2);
     NormalStageFramework::OnUpdateStage().Raise(next);
     EXPECT_EQ(driver.Text(Layer(SleepModeLayer::kStage)),
-              LocalizingManager::GetLocalizing(9609, next.SuffixName));
+              LocalizingManager::GetLocalizing(9609, LocalizingManager::GetLocalizing(next.PrefixNameKey) +
+                                                         next.SuffixName));
 
     // A device without a battery shows none.
     battery = -1.0f;

@@ -1,3 +1,4 @@
+#include "core/TimeManager.h"
 #include "ui/screens/account/UDeleteAccountUI.h"
 
 #include "ui/screens/account/AccountFixture.h"
@@ -61,6 +62,12 @@ TEST_F(UDeleteAccountUITest,
     driver.Release();
     ASSERT_TRUE(driver.Click(Popup(UDeleteAccountUI::kConfirmNo)));
     EXPECT_FALSE(driver.Find(Popup())->activeSelf());
+    // The back key closes it too, game time running again.
+    OpenPopup();
+    driver.BackKey();
+    Frames(2);
+    EXPECT_FALSE(driver.Find(Popup())->activeSelf());
+    EXPECT_TRUE(TimeManager::Instance().IsActiveTimeFlow);
 
     OpenPopup();
     EXPECT_EQ(Delete().ElapsedPressTime(), 0.0f) << "a new opening starts empty";
