@@ -10,8 +10,12 @@
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UBaseSubUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UMainUI.h"
+#include "ui/screens/account/SignInLayer.h"
+#include "ui/screens/account/UOptionUI.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -64,6 +68,7 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"options-language", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Language")}},
         {"options-coupon", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Coupon")}},
         {"options-sleep", {kOptions, Panel("OptionRect/ButtonLayer/Btn_SleepMode")}},
+        {"account-choice", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Sign")}},
         {"delete-account",
          {kOptions, Panel("OptionRect/ButtonLayer/Btn_Sign"),
           Panel("OptionRect/SignInLayer/Btn_RemoveAccount")}},
@@ -145,6 +150,21 @@ void PlayThroughTheTutorialTo(const std::string& tap)
     }
 }
 
+// The account choice as a link shows it when the linked account has a save of its own from an
+// earlier device (the local services have none to find).
+void ShowAFoundSave()
+{
+    auto* option = dynamic_cast<UOptionUI*>(UIManager::Instance().Main()->GetSubUI(UMainUI::eSubUI::Option));
+    auto* signIn = option ? dynamic_cast<SignInLayer*>(option->Layer(UOptionUI::eSubUI::SignIn)) : nullptr;
+    if (signIn == nullptr)
+        return;
+    SnapshotData found(DateTime{std::chrono::sys_days{std::chrono::year{2024} / 3 / 5}});
+    found.SetCurrentStageIndex(3);
+    found.SetCombatPower(12345.0);
+    found.SetCommitDate(DateTime{std::chrono::sys_days{std::chrono::year{2024} / 3 / 5}});
+    signIn->SelectAccount().ViewProvider(eSignProvider::Google, found);
+}
+
 // What a screen's preview needs that a new player lacks, given before its first tap, as a player
 // who has played a while would have it.
 const std::map<std::string, std::function<void()>>& Stock()
@@ -152,6 +172,7 @@ const std::map<std::string, std::function<void()>>& Stock()
     static const std::map<std::string, std::function<void()>> stock = {
         {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
         {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
+        {"account-choice", ShowAFoundSave},
     };
     return stock;
 }
