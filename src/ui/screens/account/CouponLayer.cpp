@@ -25,12 +25,7 @@ void CouponLayer::InitReference()
     _inputField->onValueChanged.Add([this](const std::string& text) { OnEndEdit(text); });
     _submitButton = &Require<SwitchButton>(kSubmit);
     _submitButton->onClick.Add([this] { OnClickSubmit(); });
-    Require<engine::ui::Button>(kCancel).onClick.Add(
-        [this]
-        {
-            if (OnDownShiftLayerLevel)
-                OnDownShiftLayerLevel();
-        });
+    Require<engine::ui::Button>(kCancel).onClick.Add([this] { StepBackLayer(); });
 }
 
 void CouponLayer::Enable()
@@ -62,8 +57,8 @@ void CouponLayer::OnClickSubmit()
                                                                       : kNoCouponKey;
     ToastMessageManager::Instance().ShowToastMessage(LocalizingManager::GetLocalizing(key),
                                                      eToastLength::Short);
-    if (result == eCouponResult::Possible && OnDownShiftLayerLevel)
-        OnDownShiftLayerLevel();
+    if (result == eCouponResult::Possible)
+        StepBackLayer();
 }
 
 void CouponLayer::OnRefresh()

@@ -31,12 +31,7 @@ std::string LanguageLayer::ButtonPath(eLanguage language)
 
 void LanguageLayer::InitReference()
 {
-    Require<engine::ui::Button>(kExit).onClick.Add(
-        [this]
-        {
-            if (OnDownShiftLayerLevel)
-                OnDownShiftLayerLevel();
-        });
+    Require<engine::ui::Button>(kExit).onClick.Add([this] { StepBackLayer(); });
     for (int i = 1; i <= kLanguageCount; ++i)
     {
         const auto language = static_cast<eLanguage>(i);

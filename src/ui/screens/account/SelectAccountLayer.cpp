@@ -45,8 +45,10 @@ void SelectAccountLayer::Enable()
     Refresh();
     _currentViewer->ViewData(eSignProvider::None, Player::Data());
     // Nothing is chosen for the player.
-    _selectTarget = eSelectTarget::Load;
-    SetTarget(eSelectTarget::None);
+    _currentViewer->Select(false);
+    _loadViewer->Select(false);
+    _selectTarget = eSelectTarget::None;
+    Require<engine::ui::Button>(kSelect).SetInteractable(false);
     Child(kConfirm).SetActive(false);
     gameObject().SetActive(true);
     if (TimeManager::HasInstance() && TimeManager::Instance().IsActiveTimeFlow)

@@ -34,12 +34,7 @@ void SignInLayer::InitReference()
             if (UBaseSubUI* popup = UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::DeleteAccountUI))
                 popup->Enable();
         });
-    Require<engine::ui::Button>(kExit).onClick.Add(
-        [this]
-        {
-            if (OnDownShiftLayerLevel)
-                OnDownShiftLayerLevel();
-        });
+    Require<engine::ui::Button>(kExit).onClick.Add([this] { StepBackLayer(); });
     _selectAccountLayer = &Require<SelectAccountLayer>(kSelectAccount);
     _selectAccountLayer->Initialize();
     _selectAccountLayer->OnSelectSignEvent.Add(

@@ -121,8 +121,8 @@ void SleepModeLayer::HandlePointerEvent(engine::ui::PointerEventType type, engin
         break;
     }
     case PointerEventType::EndDrag:
-        if (data.position.x - _dragBeginPosX >= kSwipePixels && OnDownShiftLayerLevel)
-            OnDownShiftLayerLevel();
+        if (data.position.x - _dragBeginPosX >= kSwipePixels)
+            StepBackLayer();
         else
             SetAlpha(1.0f);
         break;
