@@ -12,6 +12,7 @@
 #include "app/UiStart.h"
 #include "battle/BattleComponents.h"
 #include "core/ClientConst.h"
+#include "core/Platform.h"
 #include "data/LocalizingManager.h"
 #include "data/loader/DataChecker.h"
 #include "data/loader/DataManager.h"
@@ -29,6 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/sdl/SdlDevice.h"
 #include "flow/BootScenes.h"
 #include "flow/TitleScene.h"
 #include "player/PlayerContext.h"
@@ -222,6 +224,14 @@ int App::Main(int argc, char** argv)
     }
 }
 
+// The app's version and the device's clipboard and battery as the screens see them.
+void App::SetDeviceServices()
+{
+    Platform::SetAppVersion(IDLERPG_VERSION);
+    Platform::SetClipboardWriter(&engine::SdlDevice::SetClipboardText);
+    Platform::SetBatteryReader(&engine::SdlDevice::BatteryLevel);
+}
+
 // Every component type a template may name: the engine's, the battle's and the screens'.
 void App::RegisterGameComponents()
 {
@@ -283,6 +293,7 @@ bool App::Prepare(const AppOptions& options, std::string& error)
     if (!assets)
         return false;
     engine::Resources::SetRoot(*assets);
+    SetDeviceServices();
     if (options.seed)
         engine::Random::Shared().Seed(*options.seed);
     if (!options.language.empty())

@@ -35,6 +35,7 @@ public:
 private:
     // Sets up what every run needs (data folder, assets, random seed); false with a reason.
     static bool Prepare(const AppOptions& options, std::string& error);
+    static void SetDeviceServices();
     static void RegisterGameComponents();
     // Runs the data checks on the assets the game will play, unless a verdict of an earlier start
     // holds for them; false with the reason (each defect printed) when it cannot play.

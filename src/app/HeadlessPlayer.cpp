@@ -6,6 +6,7 @@
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/InterruptionsMove.h"
+#include "app/OptionsCouponMove.h"
 #include "app/PlunderMove.h"
 #include "app/SeasonEventsMove.h"
 #include "app/SkillPartnerRelicMove.h"
@@ -30,6 +31,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<DailyChoresMove>());
     player.Add(std::make_unique<SeasonEventsMove>());
     player.Add(std::make_unique<ChargeAttackMove>());
+    player.Add(std::make_unique<OptionsCouponMove>());
     return player;
 }
 

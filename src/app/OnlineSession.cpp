@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/QuotedText.h"
 #include "engine/Time.h"
+#include "flow/CouponClaims.h"
 #include "flow/DeviceTimeCheck.h"
 #include "flow/NetworkManager.h"
 #include "flow/PreferenceStore.h"
@@ -20,6 +21,7 @@
 #include "services/local/JsonRemoteConfig.h"
 #include "services/local/LocalAuthService.h"
 #include "services/local/LocalBackendTimeService.h"
+#include "services/local/LocalCouponLedger.h"
 #include "services/local/LocalGameServicesClient.h"
 #include "services/local/LocalPaymentProvider.h"
 #include "services/local/SqliteDatabase.h"
@@ -111,6 +113,9 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const services
         }));
     storePayment_ =
         std::make_unique<StorePayment>(*payments_, [] { return NetworkManager::Instance().UserID(); });
+    couponLedger_ = std::make_unique<services::LocalCouponLedger>(*db_);
+    coupons_ =
+        std::make_unique<CouponClaims>(*couponLedger_, [] { return NetworkManager::Instance().UserID(); });
     return true;
 }
 
@@ -125,6 +130,7 @@ void OnlineSession::SetupNetwork(PlayerContext& context)
     network.Setup({auth_.get(), store_.get(), gameServices_.get()}, std::move(settings));
     context.Network = &network;
     context.Payment = storePayment_.get();
+    context.Coupons = coupons_.get();
     context.Preference = preferences_.get();
     Player::Reset(context);
 }

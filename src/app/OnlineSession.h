@@ -12,6 +12,7 @@ struct PlayerContext;
 class NetworkManager;
 class PreferenceStore;
 class SnapshotData;
+class CouponClaims;
 class StorePayment;
 namespace engine
 {
@@ -25,6 +26,7 @@ class JsonRemoteConfig;
 class LocalBackendTimeService;
 class LocalAuthService;
 class LocalGameServicesClient;
+class LocalCouponLedger;
 class LocalPaymentProvider;
 class PaymentConfirmation;
 class SqliteDatabase;
@@ -92,6 +94,8 @@ private:
     services::PaymentConfirmation* confirmation_ = nullptr;
     std::unique_ptr<services::JsonRemoteConfig> remoteConfig_;
     std::unique_ptr<StorePayment> storePayment_;
+    std::unique_ptr<services::LocalCouponLedger> couponLedger_;
+    std::unique_ptr<CouponClaims> coupons_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<services::AsioDaytimeClient> daytime_;
     std::unique_ptr<services::LocalBackendTimeService> backendTime_;

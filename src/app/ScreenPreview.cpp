@@ -10,9 +10,13 @@
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UBaseSubUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UMainUI.h"
 #include "ui/hud/UDialogueUI.h"
+#include "ui/screens/account/SignInLayer.h"
+#include "ui/screens/account/UOptionUI.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -33,6 +37,7 @@ constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Bt
 // Frames for a close by the back key to take effect before the next.
 constexpr int kBackKeyFrames = 10;
 constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
+constexpr const char* kOptions = "UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Option";
 constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
 // The tutorial's first line with the mentor's portrait.
 constexpr std::int32_t kMentorLine = 4;
@@ -65,6 +70,15 @@ const std::map<std::string, std::vector<std::string>>& Screens()
          {"UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/Btn_IdleReward",
           "UIManager/GameUI/USafeArea/UIdleRewardUI/RewardLayer/Btn_Bonus"}},
         {"store", {menu + "Btn_Store"}},
+        {"options", {kOptions}},
+        {"options-sign-in", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Sign")}},
+        {"options-language", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Language")}},
+        {"options-coupon", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Coupon")}},
+        {"options-sleep", {kOptions, Panel("OptionRect/ButtonLayer/Btn_SleepMode")}},
+        {"account-choice", {kOptions, Panel("OptionRect/ButtonLayer/Btn_Sign")}},
+        {"delete-account",
+         {kOptions, Panel("OptionRect/ButtonLayer/Btn_Sign"),
+          Panel("OptionRect/SignInLayer/Btn_RemoveAccount")}},
         {"store-package", {menu + "Btn_Store", store + "Tabs/Btn_Package"}},
         {"store-daily", {menu + "Btn_Store", store + "Tabs/Btn_Periodic"}},
         {"store-weekly", {menu + "Btn_Store", store + "Tabs/Btn_Periodic", store + "Tabs/Btn_Weekly"}},
@@ -150,6 +164,21 @@ void PlayThroughTheTutorialTo(const std::string& tap)
     }
 }
 
+// The account choice as a link shows it when the linked account has a save of its own from an
+// earlier device (the local services have none to find).
+void ShowAFoundSave()
+{
+    auto* option = dynamic_cast<UOptionUI*>(UIManager::Instance().Main()->GetSubUI(UMainUI::eSubUI::Option));
+    auto* signIn = option ? dynamic_cast<SignInLayer*>(option->Layer(UOptionUI::eSubUI::SignIn)) : nullptr;
+    if (signIn == nullptr)
+        return;
+    SnapshotData found(DateTime{std::chrono::sys_days{std::chrono::year{2024} / 3 / 5}});
+    found.SetCurrentStageIndex(3);
+    found.SetCombatPower(12345.0);
+    found.SetCommitDate(DateTime{std::chrono::sys_days{std::chrono::year{2024} / 3 / 5}});
+    signIn->SelectAccount().ViewProvider(eSignProvider::Google, found);
+}
+
 // What a screen's preview needs that a new player lacks, given before its first tap, as a player
 // who has played a while would have it.
 const std::map<std::string, std::function<void()>>& Stock()
@@ -158,6 +187,7 @@ const std::map<std::string, std::function<void()>>& Stock()
         {"dialogue", [] { UIManager::Instance().Dialogue()->Enable(kMentorLine, [] {}); }},
         {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
         {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
+        {"account-choice", ShowAFoundSave},
     };
     return stock;
 }

@@ -30,6 +30,8 @@ struct PlatformState
     std::string appVersion = "unknown";
     std::string platformName = "Linux";
     Platform::UrlOpener opener;
+    Platform::ClipboardWriter clipboard;
+    Platform::BatteryReader battery;
 };
 
 PlatformState& State()
@@ -79,6 +81,28 @@ void Platform::SetPlatformName(std::string name)
 void Platform::SetUrlOpener(UrlOpener opener)
 {
     State().opener = std::move(opener);
+}
+
+bool Platform::CopyToClipboard(std::string_view text)
+{
+    const ClipboardWriter& writer = State().clipboard;
+    return writer && writer(text);
+}
+
+float Platform::BatteryLevel()
+{
+    const BatteryReader& reader = State().battery;
+    return reader ? reader() : -1.0f;
+}
+
+void Platform::SetClipboardWriter(ClipboardWriter writer)
+{
+    State().clipboard = std::move(writer);
+}
+
+void Platform::SetBatteryReader(BatteryReader reader)
+{
+    State().battery = std::move(reader);
 }
 
 bool Platform::OpenWithSystemHandler(std::string_view url)

@@ -9,6 +9,10 @@ std::vector<Touch> Input::touches_;
 std::vector<Touch> Input::pending_;
 bool Input::backKeyDown_ = false;
 bool Input::backKeyPending_ = false;
+std::string Input::typed_;
+std::string Input::typedPending_;
+int Input::erases_ = 0;
+int Input::erasesPending_ = 0;
 Vector2 Input::scrollDelta_;
 Vector2 Input::scrollPosition_;
 Vector2 Input::scrollPending_;
@@ -75,6 +79,16 @@ void Input::BackKey()
     backKeyPending_ = true;
 }
 
+void Input::TypeText(std::string_view utf8)
+{
+    typedPending_ += utf8;
+}
+
+void Input::EraseKey()
+{
+    ++erasesPending_;
+}
+
 void Input::Scroll(Vector2 position, Vector2 delta)
 {
     scrollPosition_ = position;
@@ -100,6 +114,10 @@ void Input::BeginFrame()
     touches_ = pending_;
     backKeyDown_ = backKeyPending_;
     backKeyPending_ = false;
+    typed_ = std::move(typedPending_);
+    typedPending_.clear();
+    erases_ = erasesPending_;
+    erasesPending_ = 0;
     scrollDelta_ = scrollPending_;
     scrollPending_ = {};
     // A press and release within one frame is still seen as a press, ended next frame.
@@ -118,6 +136,9 @@ void Input::Reset()
     touches_.clear();
     pending_.clear();
     backKeyDown_ = backKeyPending_ = false;
+    typed_.clear();
+    typedPending_.clear();
+    erases_ = erasesPending_ = 0;
     scrollDelta_ = scrollPending_ = scrollPosition_ = {};
     screenWidth_ = 540;
     screenHeight_ = 960;

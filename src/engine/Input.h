@@ -4,6 +4,8 @@
 #include "engine/Vector2.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -42,6 +44,9 @@ public:
     static void PointerUp(std::int32_t fingerId, Vector2 position);
     static void PointerCancel(std::int32_t fingerId);
     static void BackKey();
+    // Typed text (UTF-8) and presses of the erase key, for the focused text field.
+    static void TypeText(std::string_view utf8);
+    static void EraseKey();
     // A wheel turn over a screen point (positive y: away from the player).
     static void Scroll(Vector2 position, Vector2 delta);
     static void SetScreenSize(int width, int height);
@@ -58,6 +63,8 @@ public:
     static int touchCount() { return static_cast<int>(touches_.size()); }
     static const Touch* GetTouch(std::int32_t fingerId);
     static bool backKeyDown() { return backKeyDown_; }
+    static const std::string& typedText() { return typed_; }
+    static int erasePresses() { return erases_; }
     static Vector2 scrollDelta() { return scrollDelta_; }
     static Vector2 scrollPosition() { return scrollPosition_; }
     static int screenWidth() { return screenWidth_; }
@@ -77,6 +84,10 @@ private:
     static std::vector<Touch> pending_;
     static bool backKeyDown_;
     static bool backKeyPending_;
+    static std::string typed_;
+    static std::string typedPending_;
+    static int erases_;
+    static int erasesPending_;
     static Vector2 scrollDelta_;
     static Vector2 scrollPosition_;
     static Vector2 scrollPending_;

@@ -50,7 +50,11 @@ auto NetworkManager::Guarded(F f)
     };
 }
 
-NetworkManager::~NetworkManager() = default;
+NetworkManager::~NetworkManager()
+{
+    // The routines end while the members they touch on their way out are still there.
+    StopAllCoroutines();
+}
 
 void NetworkManager::Setup(Services services, Settings settings)
 {
@@ -246,86 +250,195 @@ void NetworkManager::RequestProviderDatabase()
                              }));
 }
 
+bool NetworkManager::StartLink(std::function<void()> choose)
+{
+    if (_linking || SignProvider != static_cast<int>(eSignProvider::None) || !_defaultUser)
+        return false;
+    // On this manager, not on a screen: closing the screen cannot stop it half-way.
+    StartCoroutine(LinkAccount(std::move(choose)), "LinkAccount");
+    return true;
+}
+
+void NetworkManager::WriteWholeOnce(std::function<void(bool written)> onEnded)
+{
+    if (_commitStopped || !_defaultUser || !IsReadyServerData())
+    {
+        onEnded(false);
+        return;
+    }
+    ++_inFlight;
+    Json body = SnapshotDocument::Write(Player::Data());
+    _services.Store->Set(kUser, UserID(), body,
+                         Guarded(
+                             [this, body, onEnded, sentAt = engine::Time::realtimeSinceStartup()](
+                                 Status status, const std::string& error)
+                             {
+                                 OnWriteAnswered(status, error, sentAt);
+                                 if (status == Status::Ok)
+                                 {
+                                     _unsavedFields.clear();
+                                     OnCommitted.Raise(true, body);
+                                 }
+                                 onEnded(status == Status::Ok);
+                             }));
+}
+
 engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
 {
-    _linking = true;
-    IgnoreCommit = true;
-    const std::optional<services::AuthService::User> guest = _defaultUser;
-    const bool stoppedBefore = _commitStopped;
-    auto restoreGuest = [this, &guest, stoppedBefore]
+    if (_linking || !_defaultUser)
+        co_return;
+    // Whatever way the link ends, uploads go on and the screens hear of it.
+    struct LinkScope
     {
-        // Back to the guest and its save; commits go on as before the link began.
-        if (guest && _services.Auth != nullptr)
+        NetworkManager& network;
+        explicit LinkScope(NetworkManager& n) : network(n)
         {
-            _services.GameServices->SignOut();
-            _services.Auth->SwitchTo(*guest);
-            _defaultUser = guest;
-            _commitStopped = stoppedBefore;
-            SignProvider = static_cast<int>(eSignProvider::None);
+            network._linking = true;
+            network.IgnoreCommit = true;
         }
-        IgnoreCommit = false;
-        _linking = false;
+        ~LinkScope()
+        {
+            network.IgnoreCommit = false;
+            network._linking = false;
+            network.OnConnectSignProviderEvent.Raise();
+        }
+    } scope(*this);
+    const services::AuthService::User guest = *_defaultUser;
+    const bool stoppedBefore = _commitStopped;
+    const auto notice = [](std::int32_t key)
+    {
+        ToastMessageManager::Instance().ShowToastMessage(LocalizingManager::GetLocalizing(key),
+                                                         eToastLength::Short);
+    };
+    // Back to the guest, current and committing as before; the game-services session ends.
+    const auto backToGuest = [this, &guest, stoppedBefore]
+    {
+        _services.GameServices->SignOut();
+        _services.Auth->SwitchTo(guest);
+        _defaultUser = guest;
+        _commitStopped = stoppedBefore;
+        SignProvider = static_cast<int>(eSignProvider::None);
     };
 
-    if (SignProvider == static_cast<int>(eSignProvider::None))
-    {
-        bool ok = false;
-        co_await SignInPlatformOnFirestore(ok);
-        if (!ok || SignProvider == static_cast<int>(eSignProvider::None))
+    // 1. The game-services sign-in; a cancelled or failed one leaves the guest as it was.
+    bool reported = false;
+    bool failed = false;
+    ConnectGoogle(
+        [&reported, &failed](bool, bool fail)
         {
-            // A failed sign-in leaves the guest playing, with its commits running.
-            ToastMessageManager::Instance().ShowToastMessage("계정 연결 실패", eToastLength::Short);
-            restoreGuest();
-            co_return;
-        }
+            reported = true;
+            failed = fail;
+        });
+    co_await engine::WaitUntil{[&reported] { return reported; }};
+    _signInTimeout = nullptr;
+    if (failed || !_services.GameServices->IsSignedIn())
+    {
+        notice(kLinkCancelledKey);
+        _services.GameServices->SignOut();
+        co_return;
     }
+    const std::string token = _services.GameServices->IdToken();
+
+    // 2. The account tied to the guest itself: the uid and its save stay.
+    bool answered = false;
+    auto linkStatus = services::AuthService::Status::Faulted;
+    _services.Auth->LinkGameServicesToken(
+        token, Guarded(
+                   [&answered, &linkStatus](services::AuthService::Status status, const std::string& error)
+                   {
+                       answered = true;
+                       linkStatus = status;
+                       if (status != services::AuthService::Status::Ok &&
+                           status != services::AuthService::Status::InUse)
+                           engine::Log::Warning("link failed: {}", error);
+                   }));
+    co_await engine::WaitUntil{[&answered] { return answered; }};
+    if (linkStatus == services::AuthService::Status::Ok)
+    {
+        _defaultUser = *_services.Auth->CurrentUser();
+        SignProvider |= static_cast<int>(eSignProvider::Google);
+        ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
+        co_return;
+    }
+    if (linkStatus != services::AuthService::Status::InUse)
+    {
+        notice(kLinkFailedKey);
+        _services.GameServices->SignOut();
+        co_return;
+    }
+
+    // 3. The account belongs to another user: its save is read as that user, for this run only,
+    // so a run that ends here starts again as the guest.
+    answered = false;
+    auto visitStatus = services::AuthService::Status::Faulted;
+    _services.Auth->VisitWithGameServicesToken(
+        token, Guarded(
+                   [&answered, &visitStatus](services::AuthService::Status status, const std::string&)
+                   {
+                       answered = true;
+                       visitStatus = status;
+                   }));
+    co_await engine::WaitUntil{[&answered] { return answered; }};
+    if (visitStatus != services::AuthService::Status::Ok)
+    {
+        notice(kLinkFailedKey);
+        backToGuest();
+        co_return;
+    }
+    _defaultUser = *_services.Auth->CurrentUser();
     RequestProviderDatabase();
     co_await engine::WaitUntil{[this] { return ConnectState == eLoginState::Connect; }};
     if (_providerReadFailed)
     {
-        ToastMessageManager::Instance().ShowToastMessage("계정 연결 실패", eToastLength::Short);
-        restoreGuest();
+        // Nothing is written over a save that could not be read.
+        notice(kLinkReadFailedKey);
+        backToGuest();
         co_return;
     }
+    eLinkChoice choice = eLinkChoice::KeepCurrent;
     if (IsExistProviderData())
     {
         _linkChoice.reset();
         if (choose)
             choose();
         co_await engine::WaitUntil{[this] { return _linkChoice.has_value(); }};
-        switch (*_linkChoice)
+        choice = *_linkChoice;
+    }
+    switch (choice)
+    {
+    case eLinkChoice::Cancel:
+        backToGuest();
+        co_return;
+    case eLinkChoice::LoadOther:
+        // The next start signs in as the other user and loads its save; nothing is written.
+        _services.Auth->SwitchTo(*_defaultUser);
+        StopCommits("the other save is loaded at the next start");
+        Quit();
+        co_return;
+    case eLinkChoice::KeepCurrent:
+        break;
+    }
+    // The save being played becomes the other user's; only a write that reached it makes the
+    // change for good.
+    bool ended = false;
+    bool written = false;
+    IgnoreCommit = false;
+    WriteWholeOnce(
+        [&ended, &written](bool ok)
         {
-        case eLinkChoice::KeepCurrent:
-            IgnoreCommit = false;
-            ForceCommitData(nullptr);
-            ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
-            break;
-        case eLinkChoice::LoadOther:
-            // The next start signs in as the linked account and loads its save; nothing is written.
-            StopCommits("the other save is loaded at the next start");
-            Quit();
-            break;
-        case eLinkChoice::Cancel:
-            restoreGuest();
-            break;
-        }
-        _linking = false;
+            ended = true;
+            written = ok;
+        });
+    co_await engine::WaitUntil{[&ended] { return ended; }};
+    if (!written)
+    {
+        notice(kLinkFailedKey);
+        backToGuest();
         co_return;
     }
-    ConnectState = eLoginState::Progress;
-    IgnoreCommit = false;
-    bool written = false;
-    bool ended = false;
-    ForceCommitData(
-        [&written, &ended](bool ok)
-        {
-            written = ok;
-            ended = true;
-        });
-    co_await engine::WaitUntil{[this, &ended] { return ended || _commitStopped; }};
-    if (written)
-        ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
-    _linking = false;
+    _services.Auth->SwitchTo(*_defaultUser);
+    SignProvider |= static_cast<int>(eSignProvider::Google);
+    ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
 }
 
 void NetworkManager::AdoptUser(const services::AuthService::User& user)
@@ -358,18 +471,19 @@ void NetworkManager::SignOut()
     StopCommits("signed out");
 }
 
-void NetworkManager::DeleteUser()
+void NetworkManager::DeleteUser(std::function<void(bool deleted)> onEnded)
 {
-    StopCommits("the account is being deleted");
-    StartCoroutine(DeleteWhenWritten(), "DeleteUser");
+    // No upload of any kind while the deletion is under way: none may bring the save back.
+    IgnoreCommit = true;
+    StartCoroutine(DeleteWhenWritten(std::move(onEnded)), "DeleteUser");
 }
 
-engine::Routine NetworkManager::DeleteWhenWritten()
+engine::Routine NetworkManager::DeleteWhenWritten(std::function<void(bool deleted)> onEnded)
 {
     // A write still on its way would land after the deletion and bring the save back.
     co_await engine::WaitUntil{[this] { return _inFlight == 0; }};
     _services.Auth->DeleteUser(Guarded(
-        [this](services::AuthService::Status status, const std::string& error)
+        [this, onEnded](services::AuthService::Status status, const std::string& error)
         {
             if (status != services::AuthService::Status::Ok)
             {
@@ -378,12 +492,18 @@ engine::Routine NetworkManager::DeleteWhenWritten()
                                          ? "User delete canceled"
                                          : "User delete faulted",
                                      error);
-                ToastMessageManager::Instance().ShowToastMessage("계정 삭제 실패", eToastLength::Long);
-                // The account is still there: its save goes on being kept.
-                _commitStopped = false;
+                ToastMessageManager::Instance().ShowToastMessage(
+                    LocalizingManager::GetLocalizing(kDeleteFailedKey), eToastLength::Long);
+                // The account and its save are still there: the save goes on being kept.
+                IgnoreCommit = false;
+                CommitPlayerData(0.0f);
+                if (onEnded)
+                    onEnded(false);
                 return;
             }
             SignOut();
+            if (onEnded)
+                onEnded(true);
             Quit();
         }));
 }

@@ -87,15 +87,27 @@ public:
     {
         return _providerDataSnapshot;
     }
-    // Links the guest to the game-services account. When that account has a save of its own,
-    // `choose` is asked once and the routine waits for ChooseLink.
+    // Ties the guest to the game-services account, on this manager, once at a time: false when a
+    // link runs already, an account is tied or nobody is signed in. The guest's uid stays when the
+    // account is new to the game. When the account belongs to another user with a save, `choose`
+    // is asked once and the link waits for ChooseLink; until then nothing is uploaded and the
+    // remembered user stays the guest. Uploads go on however the link ends.
+    bool StartLink(std::function<void()> choose);
     engine::Routine LinkAccount(std::function<void()> choose);
     void ChooseLink(eLinkChoice choice) { _linkChoice = choice; }
     bool IsLinking() const { return _linking; }
     // Signs out everywhere; no commit is sent for the rest of the run.
     void SignOut();
-    // Deletes the save and the user together; on success signs out and quits, a failure is shown.
-    void DeleteUser();
+    // Deletes the save and the user together, with uploads off meanwhile; on success signs out and
+    // quits, a failure is shown and the save kept, and `onEnded` tells which.
+    void DeleteUser(std::function<void(bool deleted)> onEnded = nullptr);
+    // Raised when a link ends, whichever way.
+    engine::Event<> OnConnectSignProviderEvent;
+    // The notices of a link that did not happen and of a failed deletion.
+    static constexpr int kLinkCancelledKey = 39501;
+    static constexpr int kLinkFailedKey = 39502;
+    static constexpr int kLinkReadFailedKey = 39503;
+    static constexpr int kDeleteFailedKey = 39504;
 
     // ---- the save ----
     // The load of the save at start: ends with IsLoad set, or ConnectState Failed.
@@ -108,6 +120,8 @@ public:
     // NetworkLink
     void CommitPlayerData(float waitTime) override;
     void ForceCommitData(std::function<void(bool written)> onCompleted) override;
+    // Sends the whole record once, without retries, and tells whether it reached the save.
+    void WriteWholeOnce(std::function<void(bool written)> onEnded);
     void RequestPublicMessage() override;
     engine::Event<>& OnUpdatePlayerEvent() override { return _onUpdatePlayer; }
     eSceneState SceneState() const override { return _sceneState; }
@@ -153,7 +167,7 @@ private:
     void OnFieldsWritten(const Json& fields, Status status, const std::string& error, double sentAt);
     // Every write's answer: counts the failures in a row and tells the player at the notice's count.
     void OnWriteAnswered(Status status, const std::string& error, double sentAt);
-    engine::Routine DeleteWhenWritten();
+    engine::Routine DeleteWhenWritten(std::function<void(bool deleted)> onEnded);
     // A sign-in made `user` the current one.
     void AdoptUser(const services::AuthService::User& user);
     void StopCommits(const char* why);

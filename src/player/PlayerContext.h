@@ -8,6 +8,7 @@ class AttentionLink;
 class CoinEffectLink;
 class NetworkLink;
 class PartnerSpawnLink;
+class CouponLink;
 class PaymentLink;
 class PlayerPropertyLink;
 class PreferenceLink;
@@ -44,4 +45,6 @@ struct PlayerContext
     PlayerPropertyLink* PlayerProperty = nullptr;
     // The store's payment provider; without one nothing can be bought.
     PaymentLink* Payment = nullptr;
+    // The coupon service's record per account; without one a coupon cannot be redeemed.
+    CouponLink* Coupons = nullptr;
 };

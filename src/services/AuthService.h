@@ -23,6 +23,8 @@ public:
         Ok,
         Canceled,
         Faulted,
+        // A link found the game-services account tied to another user already.
+        InUse,
     };
     using Done = std::function<void(Status, const std::string& error)>;
 
@@ -34,7 +36,14 @@ public:
     virtual void SignInAnonymously(Done done) = 0;
     // Signs in with a game-services id token; the token's account gets its own user on first use.
     virtual void SignInWithGameServicesToken(const std::string& idToken, Done done) = 0;
-    // Returns to a user signed in earlier in this run (a cancelled link goes back to the guest).
+    // Ties the game-services account of the token to the current user, whose uid stays. InUse, with
+    // nothing changed, when that account belongs to another user already.
+    virtual void LinkGameServicesToken(const std::string& idToken, Done done) = 0;
+    // Signs in as the user that owns the token's game-services account for this run only: the
+    // remembered user stays, so a run that ends before a choice starts again as before.
+    virtual void VisitWithGameServicesToken(const std::string& idToken, Done done) = 0;
+    // Returns to (and remembers) a user signed in earlier in this run (a cancelled link goes back
+    // to the guest; a confirmed one keeps the visited user).
     virtual void SwitchTo(const User& user) = 0;
     // Forgets the current user for the next start.
     virtual void SignOut() = 0;

@@ -1,5 +1,8 @@
 #include "FlowWorld.h"
+#include "data/LocalizingManager.h"
 #include "player/SnapshotDocument.h"
+
+#include <optional>
 
 namespace
 {
@@ -18,13 +21,17 @@ class AccountLinkTest : public ::testing::Test
 protected:
     void Start(services::ServiceConfig config = {})
     {
-        run = std::make_unique<FlowRun>(folder.Path(), config);
+        run = std::make_unique<FlowRun>(dir.empty() ? folder.Path() : dir, config);
         run->NewGuest();
         guest = run->Network().UserID();
         Player::Data().SetGold(300.0);
+        // The guest's last commit holds the 300.
+        run->Network().ForceCommitData(nullptr);
+        run->Frames(2);
     }
-    // The account's own save from an earlier device, made through the account's sign-in.
-    void GiveTheAccountASave(double gold)
+    // The account's own user from an earlier device, made through the account's sign-in, with a
+    // save holding `gold` or none.
+    void GiveTheAccountAUser(std::optional<double> gold)
     {
         bool done = false;
         run->games->SignIn([&](bool) { done = true; });
@@ -36,80 +43,170 @@ protected:
         run->Frames(1);
         account = run->auth->CurrentUser()->Uid;
         std::string error;
-        run->store->AdminSet("User", account, {{"Gold", gold}}, error);
+        if (gold)
+            run->store->AdminSet("User", account, {{"Gold", *gold}}, error);
         run->auth->SwitchTo({guest, {}});
         ASSERT_TRUE(done);
     }
-    void Link(std::optional<eLinkChoice> choice)
+    // Starts the link; answers the choice with `choice` when it is asked.
+    void Link(std::optional<eLinkChoice> choice, bool expectAsked)
     {
         bool asked = false;
-        run->Network().StartCoroutine(run->Network().LinkAccount([&] { asked = true; }));
+        ASSERT_TRUE(run->Network().StartLink([&] { asked = true; }));
         run->FramesUntil([&] { return asked || !run->Network().IsLinking(); });
-        EXPECT_EQ(asked, choice.has_value());
-        if (choice)
+        EXPECT_EQ(asked, expectAsked);
+        if (asked && choice)
             run->Network().ChooseLink(*choice);
         ASSERT_TRUE(run->FramesUntil([&] { return !run->Network().IsLinking(); }));
         run->Frames(2);
     }
+    // The gold of an upload made after the link: where it lands tells who is committing.
+    void UploadGold(double gold)
+    {
+        Player::Data().SetGold(gold);
+        run->Network().UploadDatabase();
+        run->Frames(2);
+    }
 
     testing_support::TempDir folder;
+    // The data folder of the run (the test's folder unless a case sets its own).
+    std::filesystem::path dir;
     std::unique_ptr<FlowRun> run;
     std::string guest;
     std::string account;
 };
 
-TEST_F(AccountLinkTest, AnAccountWithoutASaveTakesTheCurrentOneAndTheGuestSaveStays)
+TEST_F(AccountLinkTest, AnAccountNewToTheGameIsTiedToTheGuestWhoseUidAndSaveStay)
 {
     Start();
-    const Json guestSave = run->Stored(guest);
-    Link(std::nullopt);
-    EXPECT_NE(run->Network().UserID(), guest);
+    Link(std::nullopt, false);
+    EXPECT_EQ(run->Network().UserID(), guest);
     EXPECT_TRUE(run->Network().HasProvider(eSignProvider::Google));
-    EXPECT_EQ(StoredGold(run->Stored(run->Network().UserID())), 300.0);
-    EXPECT_EQ(run->Stored(guest), guestSave);
     EXPECT_EQ(run->toasts.shown, std::vector<std::string>{"계정 연결 성공!"});
     EXPECT_FALSE(run->Network().IgnoreCommit);
+    UploadGold(400.0);
+    EXPECT_EQ(StoredGold(run->Stored(guest)), 400.0);
+    // The next start is the same user, now tied: the link survives a restart.
+    run.reset();
+    FlowRun again(folder.Path());
+    EXPECT_EQ(again.auth->CurrentUser()->Uid, guest);
+    EXPECT_EQ(again.auth->CurrentUser()->Providers, std::vector<std::string>{"google.com"});
 }
 
-TEST_F(AccountLinkTest, KeepingTheCurrentSaveOverwritesTheAccountsSave)
+// The account belongs to another user: what its save's read gives and what the player chooses
+// decide which document is written, whether the app quits, and who the later uploads go to.
+TEST_F(AccountLinkTest, ReadResultAndChoiceDecideWhatIsWrittenAndUploadsAlwaysResume)
 {
-    Start();
-    GiveTheAccountASave(5.0);
-    Link(eLinkChoice::KeepCurrent);
-    EXPECT_EQ(run->Network().UserID(), account);
-    EXPECT_EQ(StoredGold(run->Stored(account)), 300.0);
-    EXPECT_EQ(run->quits, 0);
+    using Fail = services::ServiceConfig::Injection::Fail;
+    enum class Read
+    {
+        Found,
+        Missing,
+        Faulted,
+        Canceled,
+    };
+    enum class Who
+    {
+        Guest,
+        Account,
+        Nobody,
+    };
+    struct Case
+    {
+        Read read;
+        std::optional<eLinkChoice> choice;
+        bool asked;
+        // The account's stored gold after the link (-1: no save).
+        double accountGold;
+        int quits;
+        Who current;
+        // Whose document an upload after the link reaches.
+        Who uploadsTo;
+    };
+    const Case cases[] = {
+        {Read::Found, eLinkChoice::KeepCurrent, true, 300.0, 0, Who::Account, Who::Account},
+        {Read::Found, eLinkChoice::LoadOther, true, 5.0, 1, Who::Account, Who::Nobody},
+        {Read::Found, eLinkChoice::Cancel, true, 5.0, 0, Who::Guest, Who::Guest},
+        {Read::Missing, std::nullopt, false, 300.0, 0, Who::Account, Who::Account},
+        {Read::Faulted, std::nullopt, false, 5.0, 0, Who::Guest, Who::Guest},
+        {Read::Canceled, std::nullopt, false, 5.0, 0, Who::Guest, Who::Guest},
+    };
+    int n = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "read " << static_cast<int>(c.read) << ", choice "
+                                          << (c.choice ? static_cast<int>(*c.choice) : -1));
+        run.reset();
+        dir = folder.Path() / std::to_string(n++);
+        std::filesystem::create_directories(dir);
+        Start();
+        GiveTheAccountAUser(c.read == Read::Missing ? std::nullopt : std::optional<double>(5.0));
+        services::ServiceConfig::Store injections;
+        injections.get.fail = c.read == Read::Faulted    ? Fail::Faulted
+                              : c.read == Read::Canceled ? Fail::Canceled
+                                                         : Fail::None;
+        run->SetStoreInjections(injections);
+        Link(c.choice, c.asked);
+        run->SetStoreInjections({});
+        EXPECT_EQ(StoredGold(run->Stored(account)), c.accountGold);
+        EXPECT_EQ(StoredGold(run->Stored(guest)), 300.0) << "the guest's save is never written over";
+        EXPECT_EQ(run->quits, c.quits);
+        EXPECT_FALSE(run->Network().IgnoreCommit);
+        EXPECT_EQ(run->Network().UserID(), c.current == Who::Guest ? guest : account);
+        UploadGold(777.0);
+        EXPECT_EQ(StoredGold(run->Stored(guest)) == 777.0, c.uploadsTo == Who::Guest);
+        EXPECT_EQ(StoredGold(run->Stored(account)) == 777.0, c.uploadsTo == Who::Account);
+    }
 }
 
-TEST_F(AccountLinkTest, LoadingTheOtherSaveQuitsWithoutWritingAnything)
+TEST_F(AccountLinkTest, AWriteOverTheAccountsSaveThatFailsChangesNothing)
 {
     Start();
-    GiveTheAccountASave(5.0);
-    const Json guestSave = run->Stored(guest);
-    Link(eLinkChoice::LoadOther);
-    EXPECT_EQ(run->quits, 1);
-    EXPECT_EQ(StoredGold(run->Stored(account)), 5.0);
-    EXPECT_EQ(run->Stored(guest), guestSave);
-    run->Network().UploadDatabase();
-    run->Frames(2);
-    EXPECT_EQ(StoredGold(run->Stored(account)), 5.0);
-}
-
-TEST_F(AccountLinkTest, CancellingRestoresTheGuestAndItsCommits)
-{
-    Start();
-    GiveTheAccountASave(5.0);
-    Link(eLinkChoice::Cancel);
+    GiveTheAccountAUser(5.0);
+    services::ServiceConfig::Store injections;
+    injections.set.fail = services::ServiceConfig::Injection::Fail::Faulted;
+    injections.set.failCalls = 1;
+    run->SetStoreInjections(injections);
+    Link(eLinkChoice::KeepCurrent, true);
     EXPECT_EQ(run->Network().UserID(), guest);
-    EXPECT_EQ(run->auth->CurrentUser()->Uid, guest);
-    EXPECT_FALSE(run->Network().IgnoreCommit);
-    run->Network().UploadDatabase();
-    run->Frames(2);
-    EXPECT_EQ(StoredGold(run->Stored(guest)), 300.0);
     EXPECT_EQ(StoredGold(run->Stored(account)), 5.0);
+    EXPECT_FALSE(run->Network().HasProvider(eSignProvider::Google));
+    EXPECT_EQ(run->toasts.shown,
+              std::vector<std::string>{LocalizingManager::GetLocalizing(NetworkManager::kLinkFailedKey)});
+    UploadGold(500.0);
+    EXPECT_EQ(StoredGold(run->Stored(guest)), 500.0);
 }
 
-TEST_F(AccountLinkTest, AFailedOrSilentSignInLeavesTheGuestPlayingWithCommits)
+// The game ends while the choice is open: the next start is the guest with its last commit.
+TEST_F(AccountLinkTest, AKillDuringTheChoiceLosesNothingTheLastCommitHeld)
+{
+    Start();
+    GiveTheAccountAUser(5.0);
+    bool asked = false;
+    ASSERT_TRUE(run->Network().StartLink([&] { asked = true; }));
+    ASSERT_TRUE(run->FramesUntil([&] { return asked; }));
+    Player::Data().SetGold(900.0);
+    run->Network().UploadDatabase();
+    run->Frames(2);
+    run.reset();
+
+    FlowRun again(folder.Path());
+    again.Load();
+    EXPECT_EQ(again.Network().UserID(), guest);
+    EXPECT_EQ(Player::Data().Gold(), 300.0);
+    EXPECT_EQ(StoredGold(again.Stored(account)), 5.0);
+}
+
+TEST_F(AccountLinkTest, OneLinkAtATimeAndATiedAccountLinksNoMore)
+{
+    Start();
+    ASSERT_TRUE(run->Network().StartLink(nullptr));
+    EXPECT_FALSE(run->Network().StartLink(nullptr)) << "a second tap while it runs";
+    ASSERT_TRUE(run->FramesUntil([&] { return !run->Network().IsLinking(); }));
+    EXPECT_FALSE(run->Network().StartLink(nullptr)) << "already tied";
+}
+
+TEST_F(AccountLinkTest, AFailedOrSilentSignInLeavesTheGuestPlayingWithCommitsAndANotice)
 {
     using Outcome = services::ServiceConfig::GameServices::Outcome;
     for (const Outcome outcome : {Outcome::Failure, Outcome::NoAnswer})
@@ -118,13 +215,14 @@ TEST_F(AccountLinkTest, AFailedOrSilentSignInLeavesTheGuestPlayingWithCommits)
         config.gameServices.outcome = outcome;
         run.reset();
         Start(config);
-        Link(std::nullopt);
+        Link(std::nullopt, false);
         EXPECT_EQ(run->quits, 0);
         EXPECT_EQ(run->Network().UserID(), guest);
         EXPECT_FALSE(run->Network().IgnoreCommit);
-        run->Network().UploadDatabase();
-        run->Frames(2);
-        EXPECT_EQ(StoredGold(run->Stored(guest)), 300.0);
+        EXPECT_EQ(run->toasts.shown, std::vector<std::string>{LocalizingManager::GetLocalizing(
+                                         NetworkManager::kLinkCancelledKey)});
+        UploadGold(450.0);
+        EXPECT_EQ(StoredGold(run->Stored(guest)), 450.0);
     }
 }
 
@@ -140,7 +238,7 @@ TEST_F(AccountLinkTest, SigningInLogsNoTokenNoMailAndInReleaseNoUserId)
     auto previous =
         engine::Log::SetSink([&](engine::Log::Level, std::string_view m) { log.emplace_back(m); });
     Start();
-    Link(std::nullopt);
+    Link(std::nullopt, false);
     engine::Log::SetSink(std::move(previous));
     ASSERT_FALSE(log.empty());
     run->games->SignIn([](bool) {});

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Resources.h"
+#include "flow/CouponClaims.h"
 #include "flow/NetworkManager.h"
 #include "flow/StorePayment.h"
 #include "flow/ToastMessageManager.h"
@@ -16,6 +17,7 @@
 #include "player/SnapshotData.h"
 #include "services/local/IdTokenSigner.h"
 #include "services/local/LocalAuthService.h"
+#include "services/local/LocalCouponLedger.h"
 #include "services/local/LocalGameServicesClient.h"
 #include "services/local/LocalPaymentProvider.h"
 #include "services/local/SqliteDatabase.h"
@@ -83,6 +85,9 @@ public:
         payments = std::make_unique<services::LocalPaymentProvider>(*db, config_.payments);
         storePayment =
             std::make_unique<StorePayment>(*payments, [] { return NetworkManager::Instance().UserID(); });
+        couponLedger = std::make_unique<services::LocalCouponLedger>(*db);
+        coupons =
+            std::make_unique<CouponClaims>(*couponLedger, [] { return NetworkManager::Instance().UserID(); });
         NetworkManager::Settings settings;
         settings.Quit = [this] { ++quits; };
         Network().Setup({auth.get(), store.get(), games.get()}, settings);
@@ -91,6 +96,7 @@ public:
         context.Clock = clock_;
         context.Network = &Network();
         context.Payment = storePayment.get();
+        context.Coupons = coupons.get();
         context.ClientVersion = "1.0.0";
         Player::Reset(std::move(context));
     }
@@ -159,6 +165,8 @@ public:
     std::unique_ptr<services::SqliteDocumentStore> store;
     std::unique_ptr<services::LocalPaymentProvider> payments;
     std::unique_ptr<StorePayment> storePayment;
+    std::unique_ptr<services::LocalCouponLedger> couponLedger;
+    std::unique_ptr<CouponClaims> coupons;
     RecordingToastView toasts;
     int quits = 0;
 

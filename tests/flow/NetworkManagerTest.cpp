@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace
 {
@@ -483,9 +484,14 @@ TEST_F(NetworkManagerTest, DeletionRemovesSaveAndUserOrShowsItsFailure)
         config.auth.remove.fail = Fail::Faulted;
         FlowRun run(folder.Path(), config);
         run.NewGuest();
-        run.Network().DeleteUser();
+        std::optional<bool> deleted;
+        run.Network().DeleteUser([&](bool ok) { deleted = ok; });
+        EXPECT_TRUE(run.Network().IgnoreCommit) << "no upload while the deletion runs";
         run.Frames(2);
-        EXPECT_EQ(run.toasts.shown, std::vector<std::string>{"계정 삭제 실패"});
+        EXPECT_EQ(deleted, false);
+        EXPECT_FALSE(run.Network().IgnoreCommit);
+        EXPECT_EQ(run.toasts.shown, std::vector<std::string>{
+                                        LocalizingManager::GetLocalizing(NetworkManager::kDeleteFailedKey)});
         EXPECT_EQ(run.quits, 0);
         EXPECT_FALSE(run.Network().IsCommitStopped()) << "the account is still there";
         EXPECT_TRUE(run.Stored(run.Network().UserID()).is_object());

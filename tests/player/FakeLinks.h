@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/CouponLink.h"
 #include "player/NetworkLink.h"
 #include "player/PaymentLink.h"
 #include "player/PreferenceLink.h"
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,4 +115,19 @@ public:
     // The grant mark noted for each transaction.
     std::map<std::string, std::int64_t> marks;
     int sequence = 0;
+};
+
+// The coupon service's record of one account: a coupon claimed once is taken from then on, or,
+// unreachable, nothing can be claimed.
+class FakeCouponLink final : public CouponLink
+{
+public:
+    Claim ClaimCoupon(std::int64_t coupon) override
+    {
+        if (!reachable)
+            return Claim::Unavailable;
+        return claimed.insert(coupon).second ? Claim::Claimed : Claim::Taken;
+    }
+    std::set<std::int64_t> claimed;
+    bool reachable = true;
 };

@@ -71,4 +71,29 @@ TEST_F(Coupon, NotYetOpenLooksLikeNoCouponAndOverIsADateException)
     }
 }
 
+// The service's record decides, not the save: a save edited back to before the redemption, or a
+// service that cannot record, pays nothing. Codes that no coupon could have are not looked up.
+TEST_F(Coupon, TheServiceRecordDecidesAndMalformedCodesAreNotLookedUp)
+{
+    world.SetNow(Utc(2025, 6, 1));
+    world.NewPlayer();
+    ASSERT_EQ(Submit("HELLOHERO"), eCouponResult::Possible);
+    const std::int64_t gems = world.Data().Gem();
+    world.Data().UsedCoupon().clear();
+    EXPECT_EQ(Submit("HELLOHERO"), eCouponResult::Used);
+    EXPECT_EQ(world.Data().Gem(), gems);
+    EXPECT_EQ(world.Data().UsedCoupon(), std::vector<std::int64_t>{1}) << "the save learns it again";
+
+    world.coupons.claimed.clear();
+    world.coupons.reachable = false;
+    world.Data().UsedCoupon().clear();
+    EXPECT_EQ(Submit("HELLOHERO"), eCouponResult::Empty);
+    EXPECT_EQ(world.Data().Gem(), gems);
+
+    world.coupons.reachable = true;
+    for (const char* code : {"HELLO HERO", "HELLOHERO'--", "HELLOHEROHELLOHEROHELLOHEROHELLOH", "헬로"})
+        EXPECT_EQ(Submit(code), eCouponResult::Empty) << code;
+    EXPECT_TRUE(world.coupons.claimed.empty());
+}
+
 } // namespace

@@ -59,6 +59,7 @@ public:
         context.PartnerSpawn = &partnerSpawn;
         context.PlayerProperty = &playerProperty;
         context.Payment = &payment;
+        context.Coupons = &coupons;
         context.ClientVersion = "1.0.0";
         Player::Reset(std::move(context));
     }
@@ -103,6 +104,7 @@ public:
     FakePartnerSpawn partnerSpawn;
     RecordingPlayerProperty playerProperty;
     FakePaymentLink payment;
+    FakeCouponLink coupons;
     std::vector<std::string> warnings;
 
 private:

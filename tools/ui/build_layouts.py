@@ -14,6 +14,7 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(HERE.parent / "content"))
+import account_layout  # noqa: E402
 import boot_templates  # noqa: E402
 import build_bar_layouts  # noqa: E402
 import build_results  # noqa: E402
@@ -46,6 +47,7 @@ SCRIPTS = [
     ("tools/ui/content_layouts.py", content_layouts.build, content_layouts.update_texts),
     ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
     ("tools/ui/season_layouts.py", season_layouts.build, season_layouts.update_texts),
+    ("tools/ui/account_layout.py", account_layout.build, account_layout.update_texts),
 ]
 
 

@@ -58,9 +58,9 @@ SCREENS = [
     ("U3typesPopupUI", "UI/Popups/3typesPopup"),
     ("UAdventurePopupUI", "UI/Popups/AdventurePopup"),
     ("ULevelUpPopupUI", "UI/Popups/LevelUpPopup"),
-    ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),
+    ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),  # account_layout.py
     ("UAdvertisementUI", "UI/Screens/Advertisement"),
-    ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),
+    ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),  # account_layout.py
     ("USeasonPassUI", "UI/Screens/SeasonPass"),  # season_layouts.py
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
     ("URouletteUI", "UI/Screens/Roulette"),  # season_layouts.py
@@ -91,19 +91,19 @@ TABS = [
 BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py",
               "ExtensionContentsRect": "plunder_layout.py", "CharacterRect": "character_layout.py",
               "PartnerRect": "character_layout.py", "DailyQuestRect": "content_layouts.py",
-              "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py"}
+              "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py",
+              "OptionRect": "account_layout.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = ["UadPopupUI", "UDellaPopupUI",
                       "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
-                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI"]
+                      "ULevelUpPopupUI", "UAdvertisementUI"]
 
 # The localised name a screen still to come shows as its title (never its class name).
-TITLE_KEYS = {"UBlessUI": 113, "UadPopupUI": 520119, "UDellaPopupUI": 106, "UMerryPopupUI": 106,
+TITLE_KEYS = {"UadPopupUI": 520119, "UDellaPopupUI": 106, "UMerryPopupUI": 106,
               "URosePopupUI": 106, "USkillPackagePopupUI": 520121, "U3typesPopupUI": 520120,
-              "UAdventurePopupUI": 520122, "ULevelUpPopupUI": 9960, "LanguageCheckLayerUI": 9961,
-              "UAdvertisementUI": 146, "UDeleteAccountUI": 9962, "USeasonPassUI": 9020, "URouletteUI": 9963,
-              "EncyclopediaRect": 90007, "OptionRect": 90006}
+              "UAdventurePopupUI": 520122, "ULevelUpPopupUI": 9960, "UAdvertisementUI": 146,
+              "EncyclopediaRect": 90007}
 # Names that had no text yet (KR, EN, JP, CN1, CN2).
 TEXTS = {
     9960: ["레벨업 패키지", "Level-Up Pack", "レベルアップパック", "升級禮包", "升级礼包"],

@@ -220,6 +220,11 @@ bool SdlWindow::PumpEvents()
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                 Input::BackKey();
+            else if (e.key.keysym.sym == SDLK_BACKSPACE)
+                Input::EraseKey();
+            break;
+        case SDL_TEXTINPUT:
+            Input::TypeText(e.text.text);
             break;
         default:
             break;

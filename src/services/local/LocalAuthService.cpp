@@ -117,44 +117,117 @@ void LocalAuthService::SignInAnonymously(Done done)
     Delivery::Post(injections_.anonymous, [done = std::move(done), status, error] { done(status, error); });
 }
 
+std::optional<std::string> LocalAuthService::GamePlayer(const std::string& idToken, std::string& error) const
+{
+    const auto claims = signer_.Check(idToken);
+    if (!claims || !claims->contains("sub") || !(*claims)["sub"].is_string())
+    {
+        error = "the id token is not valid";
+        return std::nullopt;
+    }
+    return (*claims)["sub"].get<std::string>();
+}
+
+std::optional<AuthService::User> LocalAuthService::OwnerOf(const std::string& gamePlayer)
+{
+    auto find = db_.Prepare("SELECT uid FROM accounts WHERE game_player = ?1");
+    find.Bind(1, gamePlayer);
+    return find.Step() ? FindUser(find.Text(0)) : std::nullopt;
+}
+
 void LocalAuthService::SignInWithGameServicesToken(const std::string& idToken, Done done)
 {
     std::string error;
     Status status = Injected(injections_.token, error);
     if (status == Status::Ok)
     {
-        const auto claims = signer_.Check(idToken);
-        if (!claims || !claims->contains("sub") || !(*claims)["sub"].is_string())
+        try
         {
-            status = Status::Faulted;
-            error = "the id token is not valid";
-        }
-        else
-        {
-            try
-            {
-                const std::string player = (*claims)["sub"].get<std::string>();
-                auto find = db_.Prepare("SELECT uid FROM accounts WHERE game_player = ?1");
-                find.Bind(1, player);
-                std::optional<User> user;
-                if (find.Step())
-                    user = FindUser(find.Text(0));
-                if (!user)
-                {
-                    user = User{NewUid(), {kGoogleProvider}};
-                    auto insert =
-                        db_.Prepare("INSERT INTO accounts(uid, game_player, providers) VALUES (?1, ?2, ?3)");
-                    insert.Bind(1, user->Uid).Bind(2, player).Bind(3, nlohmann::json(user->Providers).dump());
-                    insert.Step();
-                }
-                if (!Remember(std::move(*user), error))
-                    status = Status::Faulted;
-            }
-            catch (const std::exception& e)
-            {
-                error = e.what();
+            const auto player = GamePlayer(idToken, error);
+            std::optional<User> user = player ? OwnerOf(*player) : std::nullopt;
+            if (!player)
                 status = Status::Faulted;
+            else if (!user)
+            {
+                user = User{NewUid(), {kGoogleProvider}};
+                auto insert =
+                    db_.Prepare("INSERT INTO accounts(uid, game_player, providers) VALUES (?1, ?2, ?3)");
+                insert.Bind(1, user->Uid).Bind(2, *player).Bind(3, nlohmann::json(user->Providers).dump());
+                insert.Step();
             }
+            if (user && !Remember(std::move(*user), error))
+                status = Status::Faulted;
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+            status = Status::Faulted;
+        }
+    }
+    Delivery::Post(injections_.token, [done = std::move(done), status, error] { done(status, error); });
+}
+
+void LocalAuthService::LinkGameServicesToken(const std::string& idToken, Done done)
+{
+    std::string error;
+    Status status = Injected(injections_.token, error);
+    if (status == Status::Ok && !current_)
+    {
+        status = Status::Faulted;
+        error = "nobody is signed in";
+    }
+    if (status == Status::Ok)
+    {
+        try
+        {
+            const auto player = GamePlayer(idToken, error);
+            if (!player)
+                status = Status::Faulted;
+            else if (const auto owner = OwnerOf(*player); owner && owner->Uid != current_->Uid)
+                status = Status::InUse;
+            else if (!owner)
+            {
+                User linked = *current_;
+                linked.Providers.push_back(kGoogleProvider);
+                auto update =
+                    db_.Prepare("UPDATE accounts SET game_player = ?1, providers = ?2 WHERE uid = ?3");
+                update.Bind(1, *player).Bind(2, nlohmann::json(linked.Providers).dump()).Bind(3, linked.Uid);
+                update.Step();
+                current_ = std::move(linked);
+            }
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+            status = Status::Faulted;
+        }
+    }
+    Delivery::Post(injections_.token, [done = std::move(done), status, error] { done(status, error); });
+}
+
+void LocalAuthService::VisitWithGameServicesToken(const std::string& idToken, Done done)
+{
+    std::string error;
+    Status status = Injected(injections_.token, error);
+    if (status == Status::Ok)
+    {
+        try
+        {
+            const auto player = GamePlayer(idToken, error);
+            std::optional<User> owner = player ? OwnerOf(*player) : std::nullopt;
+            if (!owner)
+            {
+                status = Status::Faulted;
+                if (error.empty())
+                    error = "no user has that game-services account";
+            }
+            else
+                current_ = std::move(owner);
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+            status = Status::Faulted;
         }
     }
     Delivery::Post(injections_.token, [done = std::move(done), status, error] { done(status, error); });

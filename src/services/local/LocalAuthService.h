@@ -28,6 +28,8 @@ public:
     const User* CurrentUser() const override { return current_ ? &*current_ : nullptr; }
     void SignInAnonymously(Done done) override;
     void SignInWithGameServicesToken(const std::string& idToken, Done done) override;
+    void LinkGameServicesToken(const std::string& idToken, Done done) override;
+    void VisitWithGameServicesToken(const std::string& idToken, Done done) override;
     void SwitchTo(const User& user) override;
     void SignOut() override;
     void DeleteUser(Done done) override;
@@ -36,6 +38,9 @@ private:
     void LoadSession();
     std::optional<User> FindUser(const std::string& uid);
     std::string NewUid();
+    // The game-services player id of a valid token; none with `error` otherwise.
+    std::optional<std::string> GamePlayer(const std::string& idToken, std::string& error) const;
+    std::optional<User> OwnerOf(const std::string& gamePlayer);
     // Adopts the user and remembers it; false with `error` when the session file cannot be written.
     bool Remember(User user, std::string& error);
     static Status Injected(const ServiceConfig::Injection& injection, std::string& error);

@@ -208,8 +208,10 @@ void ServiceConfig::Read(ConfigDocument& doc)
             for (std::size_t i = 0; i < allowed->size(); ++i)
             {
                 const Json& a = (*allowed)[i];
-                if (!https(a))
-                    Bad("/links/allowed/" + std::to_string(i), "an https:// address");
+                const bool mail = a.is_string() && a.get<std::string>().rfind("mailto:", 0) == 0 &&
+                                  a.get<std::string>().find('@') != std::string::npos;
+                if (!https(a) && !mail)
+                    Bad("/links/allowed/" + std::to_string(i), "an https:// or mailto: address");
                 c.links.allowed.push_back(a.get<std::string>());
             }
         }

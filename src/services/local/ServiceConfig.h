@@ -132,7 +132,7 @@ struct ServiceConfig
     struct Links
     {
         // The web addresses the game may open in the browser: each an https:// address, matched
-        // whole, or as a prefix when it ends in "/".
+        // whole, or as a prefix when it ends in "/"; or a "mailto:" address the game may write to.
         std::vector<std::string> allowed;
         // The store page the review popup's yes opens (none when empty); it has to be allowed.
         std::string storePage;

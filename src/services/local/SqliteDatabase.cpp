@@ -4,8 +4,8 @@
 
 #include <sqlite3.h>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 
 namespace services
@@ -14,14 +14,17 @@ namespace services
 namespace
 {
 
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS documents("
-                                " collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL,"
-                                " PRIMARY KEY (collection, id)) WITHOUT ROWID;"
-                                "CREATE TABLE IF NOT EXISTS accounts("
-                                " uid TEXT PRIMARY KEY, game_player TEXT UNIQUE, providers TEXT NOT NULL);"
-                                "CREATE TABLE IF NOT EXISTS payments("
-                                " transaction_id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,"
-                                " state TEXT NOT NULL, sequence INTEGER NOT NULL, granted_mark INTEGER);";
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS documents("
+    " collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL,"
+    " PRIMARY KEY (collection, id)) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS accounts("
+    " uid TEXT PRIMARY KEY, game_player TEXT UNIQUE, providers TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS payments("
+    " transaction_id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,"
+    " state TEXT NOT NULL, sequence INTEGER NOT NULL, granted_mark INTEGER);"
+    "CREATE TABLE IF NOT EXISTS coupon_claims("
+    " uid TEXT NOT NULL, coupon INTEGER NOT NULL, PRIMARY KEY (uid, coupon)) WITHOUT ROWID;";
 
 // The tables this game keeps and their columns, in order: a database made by anything else is
 // refused at the start rather than failing in the middle of a save.
@@ -29,6 +32,7 @@ constexpr std::pair<const char*, const char*> kTables[] = {
     {"documents", "collection, id, body"},
     {"accounts", "uid, game_player, providers"},
     {"payments", "transaction_id, uid, product, state, sequence, granted_mark"},
+    {"coupon_claims", "uid, coupon"},
 };
 
 // An error of SQLite's, with the file it happened in.

@@ -21,6 +21,7 @@
 #include "ui/framework/SwitchImage.h"
 #include "ui/framework/SynergyImage.h"
 #include "ui/framework/TMP_OutlineColor.h"
+#include "ui/framework/TextField.h"
 #include "ui/framework/TransformRotator.h"
 #include "ui/framework/TransformRotator_Pingpong.h"
 #include "ui/framework/UAttentionButton.h"
@@ -35,6 +36,7 @@
 #include "ui/hud/FieldUIComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "ui/results/ResultComponents.h"
+#include "ui/screens/account/AccountComponents.h"
 #include "ui/screens/character/CharacterScreenComponents.h"
 #include "ui/screens/character/UStatusButtonElement.h"
 #include "ui/screens/character/UStatusUI.h"
@@ -151,6 +153,11 @@ void FrameworkComponents::Register()
                   &engine::ui::Selectable::SetInteractable)
         .Field("isOn", &SlideToggle::_isOn)
         .Field("sliderSprites", &SlideToggle::_sliderImgArr);
+    ComponentRegistry::Register<TextField>("TextField")
+        .Property("interactable", &engine::ui::Selectable::interactable,
+                  &engine::ui::Selectable::SetInteractable)
+        .Field("characterLimit", &TextField::_characterLimit)
+        .Field("alphanumeric", &TextField::_alphanumeric);
     ComponentRegistry::Register<SwitchButton>("SwitchButton")
         .Property("interactable", &engine::ui::Selectable::interactable,
                   &engine::ui::Selectable::SetInteractable)
@@ -174,4 +181,5 @@ void FrameworkComponents::Register()
     StoreComponents::Register();
     ExtensionComponents::Register();
     ContentComponents::Register();
+    AccountComponents::Register();
 }

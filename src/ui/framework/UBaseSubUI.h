@@ -38,6 +38,12 @@ public:
 
     // Set by an owner that stacks layers inside itself: the layer's close steps back one level.
     engine::Delegate<void()> OnDownShiftLayerLevel;
+    // Runs that close, when an owner set one.
+    void StepBackLayer()
+    {
+        if (OnDownShiftLayerLevel)
+            OnDownShiftLayerLevel();
+    }
 
 protected:
     virtual void OnRefresh() {}

@@ -242,9 +242,9 @@ bool UIManager::IsPossibleClosePopup() const
         return true;
     if (const UMainUI* main = ui.Main(); main && main->SubUI() != UMainUI::eSubUI::None)
         return true;
-    for (Row row :
-         {Row::CharacterChange, Row::BlessUI, Row::IdleRewardUI, Row::SeasonPassUI, Row::AdvertisementUI,
-          Row::RouletteUI, Row::AttendanceUI, Row::Tooltip, Row::ExitUI, Row::CharacterStory})
+    for (Row row : {Row::CharacterChange, Row::BlessUI, Row::IdleRewardUI, Row::SeasonPassUI,
+                    Row::AdvertisementUI, Row::RouletteUI, Row::AttendanceUI, Row::Tooltip, Row::ExitUI,
+                    Row::CharacterStory, Row::LanguageUI, Row::DeleteAccountUI})
         if (Active(ui.Screen(row)))
             return true;
     return false;
@@ -260,9 +260,10 @@ void UIManager::ClosePopup()
         result->Disable();
     if (UMainUI* main = ui.Main())
         main->DisableWithoutAnimation();
-    for (Row row : {Row::CharacterChange, Row::BlessUI, Row::IdleRewardUI, Row::SeasonPassUI,
-                    Row::AdvertisementUI, Row::AttendanceUI, Row::RouletteUI, Row::Tooltip, Row::ExitUI,
-                    Row::DailyRewardADUI, Row::RequestReviewUI, Row::CharacterStory})
+    for (Row row :
+         {Row::CharacterChange, Row::BlessUI, Row::IdleRewardUI, Row::SeasonPassUI, Row::AdvertisementUI,
+          Row::AttendanceUI, Row::RouletteUI, Row::Tooltip, Row::ExitUI, Row::DailyRewardADUI,
+          Row::RequestReviewUI, Row::CharacterStory, Row::LanguageUI, Row::DeleteAccountUI})
         if (UBaseSubUI* screen = ui.Screen(row))
             screen->Disable();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -43,7 +44,15 @@ void UrlOpener::SetLauncher(Launcher launcher)
 
 bool UrlOpener::IsAllowed(std::string_view url)
 {
-    if (url.rfind("https://", 0) != 0 || url.size() > 2048 || !SafeCharacters(url))
+    if (url.size() > 8192 || !SafeCharacters(url))
+        return false;
+    if (url.rfind("mailto:", 0) == 0)
+    {
+        // A mail to an allowed address; subject and body after the "?" are the player's to send.
+        const std::string_view address = url.substr(0, url.find('?'));
+        return std::ranges::find(Allowed(), address) != Allowed().end();
+    }
+    if (url.rfind("https://", 0) != 0 || url.size() > 2048)
         return false;
     for (const std::string& entry : Allowed())
     {
@@ -59,7 +68,7 @@ bool UrlOpener::OpenURL(std::string_view url)
 {
     if (!IsAllowed(url))
     {
-        engine::Log::Warning("refused to open '{}': not an allowed https address", url);
+        engine::Log::Warning("refused to open '{}': not an allowed address", url.substr(0, 80));
         return false;
     }
     if (!CurrentLauncher()({"xdg-open", std::string(url)}))

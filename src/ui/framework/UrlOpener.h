@@ -6,7 +6,8 @@
 #include <vector>
 
 // Opens web addresses in the system browser, and only those the configuration allows: an
-// https:// address that equals an allowed one, or starts with an allowed one that ends in "/".
+// https:// address that equals an allowed one, or starts with an allowed one that ends in "/";
+// a mailto: address (with any subject and body) whose recipient part is an allowed "mailto:" entry.
 // The browser is started as "xdg-open" with the address as its one argument, never through a
 // shell; tests put a recorder in its place.
 class UrlOpener

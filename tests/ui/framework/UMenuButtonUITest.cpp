@@ -48,7 +48,7 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
     {
         const char* button;
         const char* screen;
-        // The status screen, the store and the mail slide out for these frames.
+        // The status screen, the store, the mail and the options slide out for these frames.
         int slideFrames = 0;
         // The screens still to come close with a sound of their own; the built ones leave it to the
         // panel.
@@ -62,7 +62,7 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
                           {"Btn_Store", "StoreRect", 40, false},
                           {"Btn_Collection", "EncyclopediaRect"},
                           {"Btn_Post", "PostRect", 40, false},
-                          {"Btn_Option", "OptionRect"},
+                          {"Btn_Option", "OptionRect", 40, false},
                           {"Btn_Quest", "DailyQuestRect", 0, false}};
     for (const auto& [button, screen, slideFrames, ownCloseSound] : cases)
     {
@@ -71,9 +71,10 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
         EXPECT_TRUE(Shown(screen)) << button;
         EXPECT_NE(bar->SubUI(), eSubUI::None);
-        // The store and the mailbox slide in over the side buttons, and out before they hide.
+        // The store, the mailbox and the options slide in over the side buttons, and out before
+        // they hide.
         const std::string name = button;
-        if (name == "Btn_Store" || name == "Btn_Post")
+        if (name == "Btn_Store" || name == "Btn_Post" || name == "Btn_Option")
             Frames(40);
         ASSERT_TRUE(driver.Click(Menu(button))) << button;
         if (slideFrames > 0)
@@ -115,11 +116,11 @@ TEST_F(UMenuButtonUITest, CharacterOverStatusSwapsScreensWithOneOpenSound)
 
 TEST_F(UMenuButtonUITest, ATapBesideAnOpenScreenClosesItOnceAndClearsTheBar)
 {
-    ASSERT_TRUE(driver.Click(Menu("Btn_Option")));
+    ASSERT_TRUE(driver.Click(Menu("Btn_Collection")));
     sounds.played.clear();
     seen.clear();
     driver.Tap({270, 920}); // above the panel, on the main panel's own background
-    EXPECT_FALSE(Shown("OptionRect"));
+    EXPECT_FALSE(Shown("EncyclopediaRect"));
     EXPECT_EQ(seen, (std::vector<int>{0})) << "one change event";
     EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20002})) << "the screen's close, once";
     EXPECT_EQ(bar->SubUI(), eSubUI::None);

@@ -1,0 +1,111 @@
+#include "app/OptionsCouponMove.h"
+
+#include "app/HeadlessTapper.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+
+#include <algorithm>
+
+namespace app
+{
+
+namespace
+{
+const std::string kSafe = "UIManager/GameUI/USafeArea/";
+const std::string kOptionButton = kSafe + "UMenuButtonUI/Btn_Option";
+const std::string kPanel = kSafe + "UMainUI/OptionRect/";
+const std::string kCouponButton = kPanel + "ButtonLayer/Btn_Coupon";
+const std::string kField = kPanel + "CouponLayer/InputField_Coupon";
+const std::string kSubmit = kPanel + "CouponLayer/Btn_Submit";
+const std::string kCancel = kPanel + "CouponLayer/Btn_Cancel";
+const std::string kExit = kPanel + "Btn_Exit";
+// Frames for a tap to land and its screen to react (the panel's slide among them).
+constexpr int kTapFrames = 40;
+// A panel that cannot be reached this often is left for good (a tutorial holds the screen).
+constexpr int kMostTries = 20;
+constexpr double kAfterSeconds = 600.0;
+} // namespace
+
+bool OptionsCouponMove::TapThen(HeadlessTapper& tapper, const std::string& path, Stage next)
+{
+    if (!tapper.TapNow(path))
+        return false;
+    stage_ = next;
+    wait_ = kTapFrames;
+    return true;
+}
+
+bool OptionsCouponMove::HasCoupon()
+{
+    const auto& used = Player::Data().UsedCoupon();
+    return std::find(used.begin(), used.end(), kCouponIndex) != used.end();
+}
+
+bool OptionsCouponMove::Step(HeadlessTapper& tapper)
+{
+    if (wait_ > 0)
+    {
+        --wait_;
+        return true;
+    }
+    switch (stage_)
+    {
+    case Stage::OpenOptions:
+        // A player comes across the code after a while of play, not in the first minutes.
+        if (engine::Time::time() < kAfterSeconds)
+            return false;
+        if (HasCoupon())
+        {
+            // Redeemed in an earlier run: nothing to do.
+            stage_ = Stage::Done;
+            return false;
+        }
+        if (TapThen(tapper, kOptionButton, Stage::OpenCoupon))
+            return true;
+        if (++tries_ >= kMostTries)
+            stage_ = Stage::Done;
+        return false;
+    case Stage::OpenCoupon:
+        if (TapThen(tapper, kCouponButton, Stage::Focus))
+            return true;
+        stage_ = Stage::Close;
+        return true;
+    case Stage::Focus:
+        if (TapThen(tapper, kField, Stage::Type))
+            return true;
+        stage_ = Stage::Close;
+        return true;
+    case Stage::Type:
+        engine::Input::TypeText(kCode);
+        stage_ = Stage::Submit;
+        wait_ = 2;
+        return true;
+    case Stage::Submit:
+        if (!TapThen(tapper, kSubmit, Stage::Close))
+            stage_ = Stage::Close;
+        return true;
+    case Stage::Close:
+    {
+        redeemed_ = HasCoupon();
+        // A layer left open (the code was refused) closes first, then the panel.
+        if (TapThen(tapper, kCancel, Stage::Close))
+            return true;
+        if (TapThen(tapper, kExit, Stage::Done))
+            return true;
+        stage_ = Stage::Done;
+        return false;
+    }
+    case Stage::Done:
+        return false;
+    }
+    return false;
+}
+
+std::string OptionsCouponMove::Summary() const
+{
+    return redeemed_ ? "welcome coupon redeemed" : std::string();
+}
+
+} // namespace app

@@ -1,0 +1,138 @@
+#include "ui/screens/account/SleepModeLayer.h"
+
+#include "battle/stages/NormalStageFramework.h"
+#include "core/Platform.h"
+#include "core/TimeManager.h"
+#include "data/LocalizingManager.h"
+#include "data/StageData.h"
+#include "data/StageTable.h"
+#include "data/loader/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEventData.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fmt/format.h>
+
+namespace
+{
+constexpr std::int32_t kDescKey = 513;
+constexpr std::int32_t kStageKey = 9609;
+
+// The device's local time as "HH:mm".
+std::string LocalClockText(DateTime utc)
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc));
+    std::tm local{};
+    localtime_r(&t, &local);
+    return fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
+}
+// The stage as the stage panel names it, in the player's language, at the opening and after a
+// change alike.
+std::string StageName(const Data::StageData& row)
+{
+    return LocalizingManager::GetLocalizing(row.PrefixNameKey) + row.SuffixName;
+}
+} // namespace
+
+void SleepModeLayer::InitReference()
+{
+    _timeText = &Require<engine::ui::Label>(kTime);
+    _stageText = &Require<engine::ui::Label>(kStage);
+    _descText = &Require<engine::ui::Label>(kDesc);
+    _batteryImage = &Require<engine::ui::Image>(kBatteryFill);
+    for (engine::ui::Graphic* graphic : gameObject().GetComponentsInChildren<engine::ui::Graphic>(true))
+        _graphics.emplace_back(graphic, graphic->color());
+}
+
+void SleepModeLayer::Enable()
+{
+    SnapshotData& data = Player::Data();
+    data.SetSleepModeCount(data.SleepModeCount() + 1);
+    gameObject().SetActive(true);
+    SetAlpha(1.0f);
+    _currentStageName.clear();
+    if (const Data::StageData* row = DataManager::Get<StageTable>().Item(data.CurrentStageIndex()))
+        _currentStageName = StageName(*row);
+    _stageChanges = NormalStageFramework::OnUpdateStage().Connect(
+        engine::Delegate<void(const Data::StageData&)>::Bind<&SleepModeLayer::UpdateCurrentStage>(*this));
+    NowTimeCheck();
+    OnRefresh();
+}
+
+void SleepModeLayer::Disable()
+{
+    _stageChanges.Disconnect();
+    gameObject().SetActive(false);
+}
+
+void SleepModeLayer::UpdateCurrentStage(const Data::StageData& stageData)
+{
+    _currentStageName = StageName(stageData);
+    OnRefresh();
+}
+
+void SleepModeLayer::LateUpdate()
+{
+    NowTimeCheck();
+}
+
+void SleepModeLayer::NowTimeCheck()
+{
+    _timeText->SetText(LocalClockText(TimeManager::DeviceUtcNow()));
+    // A device that reports no battery shows none.
+    const float level = Platform::BatteryLevel();
+    Child(kBattery).SetActive(level >= 0.0f);
+    _batteryImage->SetFillAmount(std::clamp(level, 0.0f, 1.0f));
+}
+
+void SleepModeLayer::SetAlpha(float alpha)
+{
+    _alpha = alpha;
+    for (auto& [graphic, color] : _graphics)
+        graphic->SetColor({color.r, color.g, color.b, color.a * alpha});
+}
+
+unsigned SleepModeLayer::HandledPointerEvents() const
+{
+    using engine::ui::PointerEventType;
+    return PointerEventType::BeginDrag | PointerEventType::Drag | PointerEventType::EndDrag;
+}
+
+void SleepModeLayer::HandlePointerEvent(engine::ui::PointerEventType type, engine::ui::PointerEventData& data)
+{
+    using engine::ui::PointerEventType;
+    switch (type)
+    {
+    case PointerEventType::BeginDrag:
+        // Where the finger went down: the swipe counts from there, not from where dragging began.
+        _dragBeginPosX = data.pressPosition.x;
+        break;
+    case PointerEventType::Drag:
+    {
+        const float x = (data.position.x - _dragBeginPosX) / kSwipePixels;
+        SetAlpha(x < 0.0f ? 1.0f : 1.0f - std::min(x, 1.0f));
+        break;
+    }
+    case PointerEventType::EndDrag:
+        if (data.position.x - _dragBeginPosX >= kSwipePixels)
+            StepBackLayer();
+        else
+            SetAlpha(1.0f);
+        break;
+    default:
+        break;
+    }
+}
+
+void SleepModeLayer::OnRefresh()
+{
+    _descText->SetText(LocalizingManager::GetLocalizing(kDescKey));
+    _stageText->SetText(LocalizingManager::GetLocalizing(kStageKey, _currentStageName));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Connection.h"
+#include "engine/ui/IPointerHandler.h"
+#include "ui/framework/UBaseSubUI.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Data
+{
+struct StageData;
+}
+namespace engine::ui
+{
+class Graphic;
+class Image;
+class Label;
+} // namespace engine::ui
+
+// The sleep-mode layer of the options panel: an overlay over the running game that shows the
+// local time, the battery and the stage (following stage changes). A swipe to the right of 500
+// pixels or more dismisses it, the overlay fading with the swipe. Each opening counts in the save.
+class SleepModeLayer : public UBaseSubUI, public engine::ui::IPointerHandler
+{
+public:
+    static constexpr const char* kTime = "Text_Time";
+    static constexpr const char* kStage = "Text_Stage";
+    static constexpr const char* kDesc = "Text_Desc";
+    static constexpr const char* kBattery = "Battery";
+    static constexpr const char* kBatteryFill = "Battery/Img_Fill";
+    static constexpr float kSwipePixels = 500.0f;
+
+    void InitReference() override;
+    void Enable() override;
+    void Disable() override;
+
+    void UpdateCurrentStage(const Data::StageData& stageData);
+    float Alpha() const { return _alpha; }
+
+    // IPointerHandler
+    unsigned HandledPointerEvents() const override;
+    void HandlePointerEvent(engine::ui::PointerEventType type, engine::ui::PointerEventData& data) override;
+
+protected:
+    void OnRefresh() override;
+    void LateUpdate() override;
+
+private:
+    void NowTimeCheck();
+    void SetAlpha(float alpha);
+
+    engine::ui::Label* _timeText = nullptr;
+    engine::ui::Label* _stageText = nullptr;
+    engine::ui::Label* _descText = nullptr;
+    engine::ui::Image* _batteryImage = nullptr;
+    // Every graphic of the overlay with its own colour: the fade scales their alpha.
+    std::vector<std::pair<engine::ui::Graphic*, engine::Color>> _graphics;
+    float _alpha = 1.0f;
+    float _dragBeginPosX = 0.0f;
+    std::string _currentStageName;
+    engine::Connection _stageChanges;
+};

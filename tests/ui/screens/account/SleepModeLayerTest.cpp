@@ -1,0 +1,129 @@
+#include "ui/screens/account/SleepModeLayer.h"
+
+#include "battle/stages/NormalStageFramework.h"
+#include "data/StageData.h"
+#include "data/StageTable.h"
+#include "engine/Input.h"
+#include "engine/ui/Image.h"
+#include "player/SnapshotData.h"
+#include "ui/screens/account/AccountFixture.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace std::chrono;
+
+class SleepModeLayerTest : public testing_support::AccountFixture
+{
+protected:
+    SleepModeLayerTest()
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    static std::string Layer(const std::string& path = "")
+    {
+        return Option(std::string(UOptionUI::kSleepModeLayer) + (path.empty() ? "" : "/" + path));
+    }
+    SleepModeLayer& Sleep() const { return *driver.Find(Layer())->GetComponent<SleepModeLayer>(); }
+    void OpenLayer()
+    {
+        OpenOptions();
+        ASSERT_TRUE(driver.Click(Option(UOptionUI::kSleepMode)));
+        Step(1);
+    }
+    // A finger down at x, moved to x + dx in a few frames, and lifted; `during` sees it before the lift.
+    template <typename During>
+    void Swipe(float x, float dx, During during)
+    {
+        const float y = 480.0f;
+        engine::Input::PointerDown(0, {x, y});
+        Step(1);
+        for (int i = 1; i <= 5; ++i)
+        {
+            engine::Input::PointerMove(0, {x + dx * static_cast<float>(i) / 5.0f, y});
+            Step(1);
+        }
+        during();
+        engine::Input::PointerUp(0, {x + dx, y});
+        Step(2);
+    }
+    bool Shown() const { return driver.Find(Layer())->activeSelf(); }
+};
+
+TEST_F(SleepModeLayerTest, ASwipeOf500PixelsToTheRightClosesIt499DoesNotAndLeftNeverFades)
+{
+    struct Case
+    {
+        float from;
+        float dx;
+        bool closes;
+        // The overlay's opacity just before the finger lifts.
+        float alphaBeforeLift;
+    };
+    const Case cases[] = {
+        {20.0f, 499.0f, false, 1.0f - 499.0f / 500.0f},
+        {20.0f, 500.0f, true, 0.0f},
+        {520.0f, -500.0f, false, 1.0f},
+        {20.0f, 250.0f, false, 0.5f},
+    };
+    OpenLayer();
+    for (const Case& c : cases)
+    {
+        if (!Shown())
+        {
+            ASSERT_TRUE(driver.Click(Option(UOptionUI::kSleepMode)));
+        }
+        Swipe(c.from, c.dx, [&] { EXPECT_NEAR(Sleep().Alpha(), c.alphaBeforeLift, 1e-4f) << c.dx; });
+        EXPECT_EQ(Shown(), !c.closes) << c.dx;
+        if (!c.closes)
+        {
+            EXPECT_EQ(Sleep().Alpha(), 1.0f) << "full opacity after the lift";
+        }
+        else
+        {
+            EXPECT_EQ(OptionUI().SubUI(), UOptionUI::eSubUI::None);
+        }
+    }
+}
+
+TEST_F(SleepModeLayerTest, ItCountsOpeningsShowsTheClockBatteryAndStageAndFollowsStageChanges)
+{
+    clock().SetUtcNow(engine::Clock::TimePoint{sys_days{year{2025} / 6 / 1}} + hours(13) + minutes(7));
+    battery = 0.42f;
+    const std::uint32_t before = Player::Data().SleepModeCount();
+    OpenLayer();
+    EXPECT_EQ(driver.Text(Layer(SleepModeLayer::kTime)), "13:07");
+    EXPECT_TRUE(driver.IsVisible(Layer(SleepModeLayer::kBattery)));
+    EXPECT_FLOAT_EQ(
+        driver.Find(Layer(SleepModeLayer::kBatteryFill))->GetComponent<engine::ui::Image>()->fillAmount(),
+        0.42f);
+    const Data::StageData& first = *DataManager::Get<StageTable>().Item(1);
+    EXPECT_EQ(driver.Text(Layer(SleepModeLayer::kStage)),
+              LocalizingManager::GetLocalizing(9609, LocalizingManager::GetLocalizing(first.PrefixNameKey) +
+                                                         first.SuffixName));
+
+    const Data::StageData& next = *DataManager::Get<StageTable>().Item(2);
+    NormalStageFramework::OnUpdateStage().Raise(next);
+    EXPECT_EQ(driver.Text(Layer(SleepModeLayer::kStage)),
+              LocalizingManager::GetLocalizing(9609, LocalizingManager::GetLocalizing(next.PrefixNameKey) +
+                                                         next.SuffixName));
+
+    // A device without a battery shows none.
+    battery = -1.0f;
+    clock().Advance(minutes(2));
+    Step(1);
+    EXPECT_EQ(driver.Text(Layer(SleepModeLayer::kTime)), "13:09");
+    EXPECT_FALSE(driver.Find(Layer(SleepModeLayer::kBattery))->activeSelf());
+
+    Swipe(20.0f, 500.0f, [] {});
+    ASSERT_TRUE(driver.Click(Option(UOptionUI::kSleepMode)));
+    EXPECT_EQ(Player::Data().SleepModeCount(), before + 2);
+}
+
+} // namespace
