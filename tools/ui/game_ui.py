@@ -49,16 +49,16 @@ SCREENS = [
     ("UToolTipUI", "UI/Hud/Tooltip"),  # hud_layouts.py
     ("UBlessUI", "UI/Popups/Bless"),
     ("UIdleRewardUI", "UI/Popups/IdleReward"),  # idle_reward_layout.py
-    ("UadPopupUI", "UI/Popups/AdPopup"),
-    ("UDellaPopupUI", "UI/Popups/DellaPopup"),
-    ("UMerryPopupUI", "UI/Popups/MerryPopup"),
-    ("URosePopupUI", "UI/Popups/RosePopup"),
-    ("USkillPackagePopupUI", "UI/Popups/SkillPackagePopup"),
-    ("U3typesPopupUI", "UI/Popups/3typesPopup"),
-    ("UAdventurePopupUI", "UI/Popups/AdventurePopup"),
-    ("ULevelUpPopupUI", "UI/Popups/LevelUpPopup"),
+    ("UadPopupUI", "UI/Popups/AdPopup"),  # offers_layout.py
+    ("UDellaPopupUI", "UI/Popups/DellaPopup"),  # offers_layout.py
+    ("UMerryPopupUI", "UI/Popups/MerryPopup"),  # offers_layout.py
+    ("URosePopupUI", "UI/Popups/RosePopup"),  # offers_layout.py
+    ("USkillPackagePopupUI", "UI/Popups/SkillPackagePopup"),  # offers_layout.py
+    ("U3typesPopupUI", "UI/Popups/3typesPopup"),  # offers_layout.py
+    ("UAdventurePopupUI", "UI/Popups/AdventurePopup"),  # offers_layout.py
+    ("ULevelUpPopupUI", "UI/Popups/LevelUpPopup"),  # offers_layout.py
     ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),
-    ("UAdvertisementUI", "UI/Screens/Advertisement"),
+    ("UAdvertisementUI", "UI/Screens/Advertisement"),  # offers_layout.py
     ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),
     ("USeasonPassUI", "UI/Screens/SeasonPass"),
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
@@ -93,10 +93,7 @@ BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout
               "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
-PLACEHOLDER_POPUPS = ["UBlessUI", "UadPopupUI", "UDellaPopupUI",
-                      "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
-                      "ULevelUpPopupUI", "LanguageCheckLayerUI", "UAdvertisementUI", "UDeleteAccountUI",
-                      "USeasonPassUI", "URouletteUI"]
+PLACEHOLDER_POPUPS = ["UBlessUI", "LanguageCheckLayerUI", "UDeleteAccountUI", "USeasonPassUI", "URouletteUI"]
 # Buttons on screens still to come that lead to the character select screen as those screens will:
 # the season pass's (on the season's character).
 CHARACTER_CHANGE = {
