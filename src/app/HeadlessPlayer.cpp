@@ -4,6 +4,7 @@
 #include "app/DailyChoresMove.h"
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
+#include "app/OffersMove.h"
 #include "app/PlunderMove.h"
 #include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
@@ -24,6 +25,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<PlunderMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
+    player.Add(std::make_unique<OffersMove>());
     return player;
 }
 
