@@ -133,10 +133,10 @@ def summary(character):
             box("Img_Skill", TOP_LEFT, (60, -150), (220, 220), pivot=(0, 1),
                 components=[image(DARK, sliced=True, raycast=True), {"type": "Button"}], children=[
                 node("Image", stretch((0, 0), (-20, -20)), [image()]),
-                node("textObj", at([0.5, 0], [0, 0], [220, 60], [0.5, 0]), [image(color=shade(0.6))], [
-                    text("Text_Lock", stretch(), "", 30, GOLD, wrap=False)]),
+                node("textObj", at([0.5, 0.5], [0, 0], [220, 220]), [image(color=shade(0.6))], [
+                    text("Text_Lock", stretch((0, 0), (-16, -16)), "", 36, GOLD)]),
             ]),
-            caption("Text_SkillName", TOP_LEFT, (320, -150), (1500, 90), pivot=(0, 1), font=SMALL, align="Left",
+            caption("Text_SkillName", TOP_LEFT, (320, -140), (1500, 120), pivot=(0, 1), font=SMALL, align="Left",
                     wrap=False),
             caption("Text_SkillExplanation", TOP_LEFT, (320, -250), (1520, 160), pivot=(0, 1), font=CAPTION,
                     color=MUTED, align="TopLeft"),
@@ -195,12 +195,16 @@ def offer(name, row, title_key, explanation, warning, infos, hero, figure, perio
         kids.append(box("Image_Explanation", CENTER, (0, y - 200), (1900, 400), components=[image(DARK, sliced=True)],
                         children=[caption("Text_Explanation", STRETCH, (0, 0), (-80, -40), font=SMALL)]))
         y -= 440
-        width = (1900 - 20 * (len(infos) - 1)) / max(1, len(infos))
-        for i, _ in enumerate(infos):
-            x = -950 + width / 2 + i * (width + 20)
-            kids.append(info_box(f"Img_Info{i + 1}", (x, y - 90), (width, 180)))
-        if infos:
+        if len(infos) == 3:
+            # Three short lines side by side.
+            width = (1900 - 40) / 3
+            for i in range(3):
+                kids.append(info_box(f"Img_Info{i + 1}", (-950 + width / 2 + i * (width + 20), y - 90), (width, 180)))
             y -= 200
+        else:
+            for i, _ in enumerate(infos):
+                kids.append(info_box(f"Img_Info{i + 1}", (0, y - 80), (1900, 160)))
+                y -= 180
     slot_row = goods_layer(goods, at([0.5, 0.5], [0, y - 200], [1900, 380]), cell=(300, 360), columns=max(goods, 1),
                            width=1900)
     kids.append(slot_row)
@@ -292,23 +296,23 @@ def gift_layer():
             components=[image("Sprite/UI/Panel", sliced=True)], children=[
             caption("Text", STRETCH, (0, 0), (-60, -40), font=SMALL, color=INK, outline=False)]),
         box("PassiveRect", TOP, (0, -1160), (1800, 420), pivot=(0.5, 1), components=[image(DARK, sliced=True)],
-            children=[caption("Text_Name", TOP_LEFT, (50, -20), (800, 90), pivot=(0, 1), font=SMALL, color=GOLD,
+            children=[caption("Text_Name", TOP_LEFT, (50, -10), (800, 110), pivot=(0, 1), font=SMALL, color=GOLD,
                               align="Left", wrap=False),
                       *[shifted(gift_passive(i)) for i in range(5)]]),
         box("SkillRect", TOP, (0, -1610), (1800, 360), pivot=(0.5, 1), components=[image(DARK, sliced=True)],
             children=[
-            caption("Text_Name", TOP_LEFT, (50, -20), (800, 90), pivot=(0, 1), font=SMALL, color=GOLD, align="Left",
+            caption("Text_Name", TOP_LEFT, (50, -10), (800, 110), pivot=(0, 1), font=SMALL, color=GOLD, align="Left",
                     wrap=False),
             box("Img_Skill", TOP_LEFT, (50, -120), (200, 200), pivot=(0, 1), components=[image(DARK, sliced=True)],
                 children=[node("Image", stretch((0, 0), (-20, -20)), [image()])]),
-            caption("Text_SkillName", TOP_LEFT, (290, -120), (1450, 80), pivot=(0, 1), font=SMALL, align="Left",
+            caption("Text_SkillName", TOP_LEFT, (290, -110), (1450, 120), pivot=(0, 1), font=SMALL, align="Left",
                     wrap=False),
-            caption("Text_Explanation", TOP_LEFT, (290, -200), (1450, 140), pivot=(0, 1), font=CAPTION, color=MUTED,
+            caption("Text_Explanation", TOP_LEFT, (290, -230), (1450, 120), pivot=(0, 1), font=CAPTION, color=MUTED,
                     align="TopLeft"),
         ]),
         box("DefaultSkillRect", TOP, (0, -2000), (1800, 330), pivot=(0.5, 1), components=[image(DARK, sliced=True)],
             children=[
-            caption("Text_defaultAttackSubject", TOP_LEFT, (50, -20), (800, 90), pivot=(0, 1), font=SMALL, color=GOLD,
+            caption("Text_defaultAttackSubject", TOP_LEFT, (50, -10), (800, 110), pivot=(0, 1), font=SMALL, color=GOLD,
                     align="Left", wrap=False),
             box("Img_NormalAttack", TOP_LEFT, (50, -120), (180, 180), pivot=(0, 1),
                 components=[image(DARK, sliced=True)], children=[

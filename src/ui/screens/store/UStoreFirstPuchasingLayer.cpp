@@ -28,6 +28,8 @@
 namespace
 {
 constexpr std::int32_t kTitleKey = 352;
+// Under the title, what the gift is (the title said twice reads as a slip).
+constexpr std::int32_t kDescriptionKey = 9520;
 constexpr std::int32_t kPassiveTitleKey = 1007;
 constexpr std::int32_t kSkillTitleKey = 1008;
 constexpr std::int32_t kTakeKey = 120;
@@ -101,7 +103,7 @@ void UStoreFirstPuchasingLayer::Enable()
             _skillImage->SetSprite(ResultAssets::Sprite(skill->IconPath));
         _defaultAttackIcon->SetSprite(ResultAssets::Sprite(row->UniqueWeaponPath));
     }
-    _portraitImage->SetSprite(kPortraitSprite);
+    _portraitImage->SetSprite(ResultAssets::Sprite(kPortraitSprite));
     OnDrawPassive();
     gameObject().SetActive(true);
 }
@@ -161,7 +163,7 @@ void UStoreFirstPuchasingLayer::OnClickTake()
 
 void UStoreFirstPuchasingLayer::OnRefresh()
 {
-    _descriptionText->SetText(LocalizingManager::GetLocalizing(kTitleKey));
+    _descriptionText->SetText(LocalizingManager::GetLocalizing(kDescriptionKey));
     _titleText->SetText(LocalizingManager::GetLocalizing(kTitleKey));
     _passiveTitle->SetText(LocalizingManager::GetLocalizing(kPassiveTitleKey));
     _skillTitle->SetText(LocalizingManager::GetLocalizing(kSkillTitleKey));
