@@ -16,6 +16,7 @@
 #include "ui/hud/UPlayerPropertyUI.h"
 #include "ui/screens/store/CharacterBrieflyInfoPopup.h"
 #include "ui/screens/store/StoreOfferLink.h"
+#include "ui/screens/store/StoreSupport.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -28,11 +29,7 @@ constexpr std::int32_t kPeriodKey = 327;
 
 void UOfferPopupUI::InitReference()
 {
-    const auto* table = DataManager::Find<PurchasingTable>();
-    _row = table ? table->Item(_index) : nullptr;
-    if (_row == nullptr)
-        throw std::runtime_error(
-            fmt::format("screen '{}': the store has no product row {}", gameObject().name(), _index));
+    _row = &StoreSupport::Product(_index, gameObject().name());
     _slots.Bind(transform(), *_row, gameObject().name());
     _nameText = &Require<engine::ui::Label>(kTitle);
     _explanationText = &Require<engine::ui::Label>(kExplanation);

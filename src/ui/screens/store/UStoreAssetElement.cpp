@@ -20,11 +20,7 @@
 
 void UStoreAssetElement::InitReference()
 {
-    const auto* table = DataManager::Find<PurchasingTable>();
-    _row = table ? table->Item(_index) : nullptr;
-    if (_row == nullptr)
-        throw std::runtime_error(
-            fmt::format("screen '{}': the store has no product row {}", gameObject().name(), _index));
+    _row = &StoreSupport::Product(_index, gameObject().name());
     _slots.Bind(transform(), *_row, gameObject().name());
     _differenceValueText = &Require<engine::ui::Label>(kSales);
     _nameText = &Require<engine::ui::Label>(kName);

@@ -32,11 +32,7 @@ constexpr std::int64_t kThreeMythsRow = 20;
 
 void UStorePackageElement::InitReference()
 {
-    const auto* table = DataManager::Find<PurchasingTable>();
-    _row = table ? table->Item(_index) : nullptr;
-    if (_row == nullptr)
-        throw std::runtime_error(
-            fmt::format("screen '{}': the store has no product row {}", gameObject().name(), _index));
+    _row = &StoreSupport::Product(_index, gameObject().name());
     _slots.Bind(transform(), *_row, gameObject().name());
     _differenceValueText = &Require<engine::ui::Label>(kSales);
     _descriptionText = &Require<engine::ui::Label>(kDescription);
