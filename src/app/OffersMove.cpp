@@ -1,6 +1,8 @@
 #include "app/OffersMove.h"
 
 #include "app/HeadlessTapper.h"
+#include "engine/Time.h"
+#include "flow/AdMobManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
@@ -36,7 +38,8 @@ constexpr std::array<GameUI::Row, 8> kOffers{GameUI::Row::DellaPopupUI,   GameUI
 constexpr int kTapFrames = 4;
 // An ad that has not paid by then is not coming (no ad ready, or ads are off).
 constexpr int kAdFrames = 600;
-constexpr int kAdCooldownFrames = 3600;
+// Seconds between two asks for double speed.
+constexpr double kAskAgainSeconds = 60.0;
 constexpr int kGiftGiveUpFrames = 600;
 
 bool Shown(GameUI::Row row)
@@ -58,8 +61,6 @@ bool OffersMove::Tap(HeadlessTapper& tapper, const std::string& path)
 
 bool OffersMove::Step(HeadlessTapper& tapper)
 {
-    if (adCooldown_ > 0)
-        --adCooldown_;
     if (wait_ > 0)
     {
         --wait_;
@@ -91,11 +92,14 @@ bool OffersMove::WatchForDoubleSpeed(HeadlessTapper& tapper)
             Tap(tapper, kAdPlay);
             return true;
         }
-        if (--adWait_ > 0)
+        // An ad under way is waited for; with none showing (none was ready) the offer is declined
+        // for a while.
+        const bool showing = AdMobManager::HasInstance() && AdMobManager::Instance().IsFlowRunning();
+        if (showing && --adWait_ > 0)
             return true;
-        // No ad paid: the offer is declined for a while.
         Tap(tapper, kAdCancel);
-        adCooldown_ = kAdCooldownFrames;
+        adWait_ = 0;
+        nextAsk_ = engine::Time::time() + kAskAgainSeconds;
         return true;
     }
     if (adWait_ > 0)
@@ -105,11 +109,12 @@ bool OffersMove::WatchForDoubleSpeed(HeadlessTapper& tapper)
         ++speedAds_;
     }
     const SnapshotData& data = Player::Data();
-    if (adCooldown_ > 0 || data.IsAdvertisementPass() || data.AccelMode() || data.AccelModeTime() > 0.0f)
+    if (engine::Time::time() < nextAsk_ || data.IsAdvertisementPass() || data.AccelMode() ||
+        data.AccelModeTime() > 0.0f)
         return false;
     if (!Tap(tapper, kAccelerator))
         return false;
-    adCooldown_ = kAdCooldownFrames;
+    nextAsk_ = engine::Time::time() + kAskAgainSeconds;
     return true;
 }
 

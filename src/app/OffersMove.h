@@ -8,7 +8,8 @@ namespace app
 {
 
 // Deals with the offers as a player who does not pay would: closes an offer popup the game opened,
-// watches the double-speed ad whenever double speed has run out (cancelling when no ad pays), and
+// watches the double-speed ad once double speed has run out (from the second minute of play on;
+// cancelling when no ad shows), and
 // takes the first-purchase gift from the store once a purchase made it takeable.
 class OffersMove final : public HeadlessMove
 {
@@ -26,8 +27,9 @@ private:
     int wait_ = 0;
     // Frames left for the ad to pay before it is cancelled.
     int adWait_ = 0;
-    // Frames before double speed is asked for again after an ad that did not pay.
-    int adCooldown_ = 0;
+    // Game time of the next ask for double speed: after the first minutes of play, then a while
+    // after each ask.
+    double nextAsk_ = 120.0;
     // Frames spent on the gift; it gives up when its taps never land.
     int giftFrames_ = 0;
     int declined_ = 0;

@@ -17,7 +17,7 @@ TEST(OffersMove, TheHeadlessPlayerWatchesTheDoubleSpeedAdAndDeclinesOffers)
     const auto config = data.Path() / "ads.json";
     std::ofstream(config) << R"({"ads": {"sdkKey": ")" << std::string(86, 'k')
                           << R"(", "unitId": "0123456789abcdef", "loadSeconds": 0}})";
-    const auto run = RunProcess(IDLERPG_EXE_PATH, {"--headless", "--minutes", "3", "--seed", "7",
+    const auto run = RunProcess(IDLERPG_EXE_PATH, {"--headless", "--minutes", "5", "--seed", "7",
                                                    "--data-dir", data.Path().string(), "--config",
                                                    config.string(), "--assets", IDLERPG_SOURCE_ASSETS});
     ASSERT_EQ(run.exitCode, 0) << run.err;

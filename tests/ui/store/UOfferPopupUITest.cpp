@@ -1,5 +1,7 @@
 #include "ui/screens/store/UOfferPopupUI.h"
 
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/OfferPopupLink.h"
 #include "data/PurchasingData.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
@@ -175,6 +177,19 @@ TEST_F(UOfferPopupUITest, EachOfferShowsItsGoodsTitleAndTextsAndBuysThroughTheSa
         EXPECT_EQ(Count(c.product), 1);
         UIManager::Instance().GameUIRoot()->Screen(Row::Result)->Disable();
     }
+}
+
+// The battle's rivals who bring the heroes open the hero packs; a stage change the level-up pack.
+TEST_F(UOfferPopupUITest, TheBattleAndTheStageChangeOpenTheirOffers)
+{
+    OfferPopupLink* battle = ActorManager::Links().OfferPopup;
+    ASSERT_NE(battle, nullptr) << "the offers are there for the battle";
+    battle->EnableDellaPopup();
+    EXPECT_TRUE(Shown(Row::DellaPopupUI));
+    battle->EnableMerryPopup();
+    EXPECT_TRUE(Shown(Row::MerryPopupUI));
+    ResultOverlayLink().OpenLevelUpOffer(3);
+    EXPECT_TRUE(Shown(Row::LevelPopupU));
 }
 
 TEST_F(UOfferPopupUITest, ATitleCountsThePurchasesLeftOnlyWhenTheLimitIsAboveOne)
