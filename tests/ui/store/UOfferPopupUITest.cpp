@@ -387,15 +387,15 @@ class AdOfferTest : public UOfferPopupUITest
 {
 protected:
     static std::string Ad(const std::string& path) { return At(Row::AdvertisementUI, path); }
+    // Today's quests hold one of watched ads, so its progress shows.
     AdOfferTest()
     {
-        watch = Player::SnapshotDataProperty().DailyQuest().OnChangedQuestProgress.Connect(
-            [this](eDailyQuestType type, std::int64_t count)
-            {
-                if (type == eDailyQuestType::AdCount)
-                    adQuest += count;
-            });
+        SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+        Save().SetDailyQuestRefreshedDate(owner.UtcNow());
+        Save().DailyQuestsDictionary() = {{kAdQuest, 0}};
+        owner.DailyQuest().Initialize();
     }
+    static std::int64_t AdQuest() { return Save().DailyQuestsDictionary().at(kAdQuest); }
     UAdvertisementUI& Popup() const { return ScreenAs<UAdvertisementUI>(Row::AdvertisementUI); }
     void OfferAd()
     {
@@ -403,8 +403,7 @@ protected:
     }
     int successes = 0;
     int cancels = 0;
-    std::int64_t adQuest = 0;
-    engine::Connection watch;
+    static constexpr const char* kAdQuest = "32";
 };
 
 TEST_F(AdOfferTest, TheDoubleSpeedAdPaysHalfAnHourThroughThePopupOnce)
@@ -419,7 +418,7 @@ TEST_F(AdOfferTest, TheDoubleSpeedAdPaysHalfAnHourThroughThePopupOnce)
     EXPECT_FALSE(Popup().IsActive());
     EXPECT_TRUE(Save().AccelMode());
     EXPECT_FLOAT_EQ(Save().AccelModeTime(), UPlayerPropertyUI::AcceleratorAdSeconds);
-    EXPECT_EQ(adQuest, 1) << "one step of the watched-ads quest";
+    EXPECT_EQ(AdQuest(), 1) << "one step of the watched-ads quest";
 }
 
 TEST_F(AdOfferTest, ExactlyOneOfSuccessAndCancelRuns)
