@@ -3,7 +3,6 @@
 #include "core/TimeManager.h"
 #include "data/LocalizingManager.h"
 #include "data/PurchasingTable.h"
-#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -2,7 +2,6 @@
 
 #include "data/LocalizingManager.h"
 #include "data/PurchasingTable.h"
-#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -15,8 +14,6 @@
 #include "ui/hud/UTooltipUI.h"
 #include "ui/screens/store/StoreSupport.h"
 
-#include <fmt/format.h>
-#include <stdexcept>
 
 void UStoreAssetElement::InitReference()
 {

@@ -4,7 +4,6 @@
 #include "core/TimeManager.h"
 #include "data/LocalizingManager.h"
 #include "data/PurchasingTable.h"
-#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -19,8 +18,6 @@
 #include "ui/screens/store/StoreSupport.h"
 
 #include <cmath>
-#include <fmt/format.h>
-#include <stdexcept>
 
 namespace
 {
