@@ -56,6 +56,10 @@ bool HeroFightsABoss()
     const Data::StageData* stage = normal ? normal->Data() : nullptr;
     return stage && stage->StageType == eStageType::Boss;
 }
+std::int32_t ChargeCount()
+{
+    return InputManager::HasInstance() ? InputManager::Instance().chargingCount : 0;
+}
 } // namespace
 
 bool ChargeAttackMove::Step(HeadlessTapper& tapper)
@@ -64,8 +68,6 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
     {
         if (--holding_ == 0)
         {
-            if (InputManager::HasInstance() && InputManager::Instance().charged)
-                ++charges_;
             engine::Input::PointerUp(0, at_);
             wait_ = kAfterFrames;
         }
@@ -73,6 +75,12 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
     }
     if (wait_ > 0)
     {
+        // The hold counts once the game has counted its charge (on the release).
+        if (pressCount_ >= 0 && ChargeCount() > pressCount_)
+        {
+            ++charges_;
+            pressCount_ = -1;
+        }
         --wait_;
         return true;
     }
@@ -86,6 +94,7 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
         if (engine::ui::EventSystem::Raycast(point) != nullptr)
             continue;
         at_ = point;
+        pressCount_ = ChargeCount();
         engine::Input::PointerDown(0, at_);
         holding_ = kHoldFrames;
         return true;

@@ -3,6 +3,7 @@
 #include "app/HeadlessMove.h"
 #include "engine/Vector2.h"
 
+#include <cstdint>
 #include <string>
 
 namespace app
@@ -21,6 +22,8 @@ private:
     int holding_ = 0;
     int wait_ = 0;
     int charges_ = 0;
+    // The game's charge count when the finger went down; negative once the hold is counted.
+    std::int32_t pressCount_ = -1;
     engine::Vector2 at_{};
 };
 

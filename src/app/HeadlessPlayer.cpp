@@ -6,6 +6,7 @@
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/InterruptionsMove.h"
+#include "app/OffersMove.h"
 #include "app/OptionsCouponMove.h"
 #include "app/PlunderMove.h"
 #include "app/SeasonEventsMove.h"
@@ -21,6 +22,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
 {
     HeadlessPlayer player;
     player.Add(std::make_unique<InterruptionsMove>());
+    player.Add(std::make_unique<OffersMove>());
     player.Add(std::make_unique<IdleRewardMove>());
     player.Add(std::make_unique<CharacterChangeMove>());
     player.Add(std::make_unique<EquipmentMove>());
@@ -50,11 +52,16 @@ void HeadlessPlayer::Step()
             return;
         inRound_ = true;
         turn_ = 0;
+        turnFrames_ = 0;
     }
     // A move keeps its turn while it has something to do; a tap under way finishes first.
     tapper_.Step();
-    while (turn_ < moves_.size() && !moves_[turn_]->Step(tapper_))
+    while (turn_ < moves_.size() && (turnFrames_ >= kMostTurnFrames || !moves_[turn_]->Step(tapper_)))
+    {
         ++turn_;
+        turnFrames_ = 0;
+    }
+    ++turnFrames_;
     if (turn_ >= moves_.size())
     {
         inRound_ = false;

@@ -17,6 +17,9 @@ class HeadlessPlayer
 public:
     // Seconds of game time between two rounds of the moves.
     static constexpr double kRoundSeconds = 5.0;
+    // Frames one move may keep its turn; then the turn passes on (what stops it, a popup over its
+    // screen, is answered by the round's first moves next time) and the move goes on at its next turn.
+    static constexpr int kMostTurnFrames = 1200;
 
     // The moves of every screen the game has.
     static HeadlessPlayer Standard();
@@ -31,6 +34,8 @@ private:
     std::vector<std::unique_ptr<HeadlessMove>> moves_;
     HeadlessTapper tapper_{{}};
     std::size_t turn_ = 0;
+    // Frames the move whose turn it is has kept it.
+    int turnFrames_ = 0;
     bool inRound_ = false;
     double nextRound_ = kRoundSeconds;
 };

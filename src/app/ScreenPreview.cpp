@@ -43,6 +43,18 @@ constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
 constexpr std::int32_t kMentorLine = 4;
 const std::string kBar = "UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/";
 const std::string kSeasonTabs = "UIManager/GameUI/USafeArea/USeasonPassUI/MainContentBox/ButtonRect/";
+constexpr const char* kSafeArea = "UIManager/GameUI/USafeArea/";
+constexpr const char* kTopBar = "UIManager/GameUI/USafeArea/UPlayerPropertyUI/";
+
+// An offer the game opens at one of its moments, opened as that moment would.
+std::function<void()> OpenOffer(GameUI::Row row)
+{
+    return [row]
+    {
+        if (UBaseSubUI* offer = UIManager::Instance().GameUIRoot()->Screen(row))
+            offer->Enable();
+    };
+}
 
 std::string Panel(const char* path)
 {
@@ -83,6 +95,17 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"store-daily", {menu + "Btn_Store", store + "Tabs/Btn_Periodic"}},
         {"store-weekly", {menu + "Btn_Store", store + "Tabs/Btn_Periodic", store + "Tabs/Btn_Weekly"}},
         {"store-currency", {menu + "Btn_Store", store + "Tabs/Btn_Currency"}},
+        {"store-gift", {menu + "Btn_Store", store + "Header/Btn_Gift"}},
+        {"offer-ad", {std::string(kTopBar) + "ButtonsRect/Btn_AdPop"}},
+        {"offer-della", {}},
+        {"offer-merry", {}},
+        {"offer-levelup", {}},
+        {"offer-skill", {}},
+        {"offer-3types", {}},
+        {"offer-adventure", {}},
+        {"offer-rose", {}},
+        {"offer-summary", {std::string(kSafeArea) + "UDellaPopupUI/InfoButton"}},
+        {"ad-offer", {std::string(kTopBar) + "Btn_Accelerator"}},
         {"store-odds",
          {menu + "Btn_Store", store + "SummonContents/Viewport/Content/SkillSummon/Icon_Highlight"}},
         {"daily-quest", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Quest"}},
@@ -188,6 +211,14 @@ const std::map<std::string, std::function<void()>>& Stock()
         {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
         {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
         {"account-choice", ShowAFoundSave},
+        {"offer-della", OpenOffer(GameUI::Row::DellaPopupUI)},
+        {"offer-merry", OpenOffer(GameUI::Row::MerryPopupUI)},
+        {"offer-levelup", OpenOffer(GameUI::Row::LevelPopupU)},
+        {"offer-skill", OpenOffer(GameUI::Row::SkillPackagePopupUI)},
+        {"offer-3types", OpenOffer(GameUI::Row::U3typesPopupUI)},
+        {"offer-adventure", OpenOffer(GameUI::Row::AdventurePopupUI)},
+        {"offer-rose", OpenOffer(GameUI::Row::RosePopupUI)},
+        {"offer-summary", OpenOffer(GameUI::Row::DellaPopupUI)},
     };
     return stock;
 }
@@ -212,7 +243,8 @@ ScreenPreview::ScreenPreview(const std::string& name)
 
 void ScreenPreview::Step()
 {
-    if (stock_)
+    // Some stock opens a screen: it waits for the interface.
+    if (stock_ && UIManager::HasInstance() && UIManager::Instance().GameUIRoot())
     {
         stock_();
         stock_ = nullptr;

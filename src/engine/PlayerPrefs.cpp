@@ -185,6 +185,13 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value)
         TheStore().values[std::string(key)] = std::string(value);
 }
 
+void PlayerPrefs::SetFlag(std::string_view key)
+{
+    SetInt(key, 1);
+    if (!TheStore().folder.empty())
+        Save();
+}
+
 void PlayerPrefs::DeleteKey(std::string_view key)
 {
     TheStore().values.erase(std::string(key));

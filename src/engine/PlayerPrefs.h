@@ -30,6 +30,9 @@ public:
     static void SetFloat(std::string_view key, float value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetString(std::string_view key, std::string_view value);
+    // A once-only mark (value 1), written to the file at once when a data folder is open, so it
+    // holds across a crash and a restart.
+    static void SetFlag(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

@@ -319,15 +319,30 @@ void PlayerPurchasing::TakeBackEntitlement(const Data::PurchasingData& row)
     }
 }
 
-void PlayerPurchasing::TakeFirstPurchasingGift(std::int64_t characterIndex)
+bool PlayerPurchasing::HasPaidPurchase() const
+{
+    PaymentLink* payment = Context().Payment;
+    if (payment == nullptr)
+        return false;
+    const auto owned = payment->OwnedProducts();
+    return owned && !owned->empty();
+}
+
+bool PlayerPurchasing::TakeFirstPurchasingGift(std::int64_t characterIndex)
 {
     SnapshotData& data = Data();
     if (data.IsGiveFiestPurchaseGift())
-        return;
+        return false;
+    if (!HasPaidPurchase())
+    {
+        engine::Log::Info("first-purchase gift refused: the store's ledger holds no paid purchase");
+        return false;
+    }
     data.SetIsGiveFiestPurchaseGift(true);
     AddAssetReward(eAssetType::Character, {characterIndex});
     if (Context().ResultView != nullptr)
         Context().ResultView->ViewCharacterResult(characterIndex);
+    return true;
 }
 
 // ---- resets ---------------------------------------------------------------------------------------

@@ -53,8 +53,12 @@ public:
     void RestoreEntitlements();
     // The save holds the effect of a product bought once for good.
     bool HasEntitlement(std::int64_t rowIndex) const;
-    // The once-per-account gift of the first purchase: a character.
-    void TakeFirstPurchasingGift(std::int64_t characterIndex);
+    // The payment provider's ledger holds a paid purchase of the signed-in player. Counts in the
+    // save are no proof: other screens insert products at 0 and the resets set them back to 0.
+    bool HasPaidPurchase() const;
+    // The once-per-account gift of the first purchase: a character, only after a paid purchase.
+    // True when it was granted now.
+    bool TakeFirstPurchasingGift(std::int64_t characterIndex);
 
     // ---- resets ----
     // Daily products may be taken again; called by the day change.

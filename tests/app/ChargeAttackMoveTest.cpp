@@ -24,6 +24,8 @@ TEST_F(ChargeAttackMove, TheHeadlessPlayerChargesWhenTheQuestAsks)
     for (int second = 0; second < 120 && QuestManager::GetQuestOrder() == kChargeQuest; ++second)
         game.RunFrames(60);
     EXPECT_GT(QuestManager::GetQuestOrder(), kChargeQuest);
+    // The move sees the count on its next frame.
+    game.RunFrames(2);
     EXPECT_NE(game.Summary().find("charged attacks 1"), std::string::npos) << game.Summary();
 }
 

@@ -131,10 +131,20 @@ TEST_F(Store, SpecialProductsSwitchOnWhatTheySell)
     EXPECT_EQ(world.network.forceCommits, 5);
 }
 
-TEST_F(Store, TheFirstPurchaseGiftIsGivenOnce)
+TEST_F(Store, TheFirstPurchaseGiftNeedsAPaidPurchaseAndIsGivenOnce)
 {
-    Module().TakeFirstPurchasingGift(3);
-    Module().TakeFirstPurchasingGift(3);
+    // Counts the save holds without a payment (a shortcut's 0, a reset) are no purchase.
+    Data().PurchasingState()["periodic_tier2_package_01"] = 0;
+    Data().PurchasingState()["gems_01"] = 3;
+    EXPECT_FALSE(Module().HasPaidPurchase());
+    EXPECT_FALSE(Module().TakeFirstPurchasingGift(3));
+    EXPECT_FALSE(Data().IsGiveFiestPurchaseGift());
+    EXPECT_FALSE(Data().CharacterLevelDictionary().contains("3"));
+
+    Buy("gems_01");
+    EXPECT_TRUE(Module().HasPaidPurchase());
+    EXPECT_TRUE(Module().TakeFirstPurchasingGift(3));
+    EXPECT_FALSE(Module().TakeFirstPurchasingGift(3));
     EXPECT_TRUE(Data().IsGiveFiestPurchaseGift());
     EXPECT_TRUE(Data().CharacterLevelDictionary().contains("3"));
     EXPECT_EQ(world.results.characters, std::vector<std::int64_t>{3});

@@ -25,6 +25,7 @@ import content_layouts  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import idle_reward_layout  # noqa: E402
+import offers_layout  # noqa: E402
 import plunder_layout  # noqa: E402
 import season_layouts  # noqa: E402
 import store_layout  # noqa: E402
@@ -48,6 +49,7 @@ SCRIPTS = [
     ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
     ("tools/ui/season_layouts.py", season_layouts.build, season_layouts.update_texts),
     ("tools/ui/account_layout.py", account_layout.build, account_layout.update_texts),
+    ("tools/ui/offers_layout.py", offers_layout.build, offers_layout.update_texts),
 ]
 
 

@@ -50,16 +50,16 @@ SCREENS = [
     ("UToolTipUI", "UI/Hud/Tooltip"),  # hud_layouts.py
     ("UBlessUI", "UI/Popups/Bless"),  # season_layouts.py
     ("UIdleRewardUI", "UI/Popups/IdleReward"),  # idle_reward_layout.py
-    ("UadPopupUI", "UI/Popups/AdPopup"),
-    ("UDellaPopupUI", "UI/Popups/DellaPopup"),
-    ("UMerryPopupUI", "UI/Popups/MerryPopup"),
-    ("URosePopupUI", "UI/Popups/RosePopup"),
-    ("USkillPackagePopupUI", "UI/Popups/SkillPackagePopup"),
-    ("U3typesPopupUI", "UI/Popups/3typesPopup"),
-    ("UAdventurePopupUI", "UI/Popups/AdventurePopup"),
-    ("ULevelUpPopupUI", "UI/Popups/LevelUpPopup"),
+    ("UadPopupUI", "UI/Popups/AdPopup"),  # offers_layout.py
+    ("UDellaPopupUI", "UI/Popups/DellaPopup"),  # offers_layout.py
+    ("UMerryPopupUI", "UI/Popups/MerryPopup"),  # offers_layout.py
+    ("URosePopupUI", "UI/Popups/RosePopup"),  # offers_layout.py
+    ("USkillPackagePopupUI", "UI/Popups/SkillPackagePopup"),  # offers_layout.py
+    ("U3typesPopupUI", "UI/Popups/3typesPopup"),  # offers_layout.py
+    ("UAdventurePopupUI", "UI/Popups/AdventurePopup"),  # offers_layout.py
+    ("ULevelUpPopupUI", "UI/Popups/LevelUpPopup"),  # offers_layout.py
     ("LanguageCheckLayerUI", "UI/Popups/LanguageCheck"),  # account_layout.py
-    ("UAdvertisementUI", "UI/Screens/Advertisement"),
+    ("UAdvertisementUI", "UI/Screens/Advertisement"),  # offers_layout.py
     ("UDeleteAccountUI", "UI/Popups/DeleteAccount"),  # account_layout.py
     ("USeasonPassUI", "UI/Screens/SeasonPass"),  # season_layouts.py
     ("USafeAreaFieldUI", "UI/Hud/SafeAreaField"),
@@ -95,15 +95,10 @@ BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout
               "OptionRect": "account_layout.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
-PLACEHOLDER_POPUPS = ["UadPopupUI", "UDellaPopupUI",
-                      "UMerryPopupUI", "URosePopupUI", "USkillPackagePopupUI", "U3typesPopupUI", "UAdventurePopupUI",
-                      "ULevelUpPopupUI", "UAdvertisementUI"]
+PLACEHOLDER_POPUPS = []
 
 # The localised name a screen still to come shows as its title (never its class name).
-TITLE_KEYS = {"UadPopupUI": 520119, "UDellaPopupUI": 106, "UMerryPopupUI": 106,
-              "URosePopupUI": 106, "USkillPackagePopupUI": 520121, "U3typesPopupUI": 520120,
-              "UAdventurePopupUI": 520122, "ULevelUpPopupUI": 9960, "UAdvertisementUI": 146,
-              "EncyclopediaRect": 90007}
+TITLE_KEYS = {"EncyclopediaRect": 90007}
 # Names that had no text yet (KR, EN, JP, CN1, CN2).
 TEXTS = {
     9960: ["레벨업 패키지", "Level-Up Pack", "レベルアップパック", "升級禮包", "升级礼包"],

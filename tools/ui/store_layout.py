@@ -158,6 +158,10 @@ def shell():
                     txt("Text_Gem", STRETCH, (70, 0), (-200, 0), text="0", font=SMALL, color=SKY, align="Left",
                              wrap=False),
                 ]),
+            # The first-purchase gift (offers_layout.py writes its panel): the hero it brings.
+            node("Btn_Gift", at([1, 0.5], [-900, 0], [170, 170], [1, 0.5]),
+                 [image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
+                 [node("Icon", stretch((0, 0), (-30, -30)), [image("Icons/CharacterIcons/Fennick")])]),
         ]),
         box("Tabs", ([0, 1], [1, 1]), (0, -220), (0, 400), pivot=(0.5, 1), children=tabs + periodic),
         ref(f"{STORE}/SummonTab", "SummonContents", contents),
@@ -168,6 +172,7 @@ def shell():
         node("Btn_Exit", at([1, 1], [-30, -20], [180, 180], [1, 1]),
              [image("Sprite/UI/Close", raycast=True), {"type": "Button"}]),
         ref(ODDS, "Info_SummonPercent", stretch()),
+        ref(f"{STORE}/FirstPurchasing", "FirstPurchasingLayer", stretch()),
     ], active=False)
 
 

@@ -68,7 +68,7 @@ void StageManager::SetupStage(eContentsType type, std::int64_t stageIndex)
     {
         if (_links.Result)
             _links.Result->OpenReviewPopup();
-        engine::PlayerPrefs::SetInt(kReviewKey, 1);
+        engine::PlayerPrefs::SetFlag(kReviewKey);
     }
 }
 
@@ -328,7 +328,7 @@ void StageManager::OpenLevelUpOffers()
     const auto offer = [this](std::int64_t character, const char* key)
     {
         _links.Result->OpenLevelUpOffer(character);
-        engine::PlayerPrefs::SetInt(key, 1);
+        engine::PlayerPrefs::SetFlag(key);
     };
     if (owned.contains("2") && !engine::PlayerPrefs::HasKey("레벨업밀라") &&
         data.CurrentStageIndex() == (hasEntry ? 11 : 14))

@@ -293,6 +293,11 @@ void UPlayerPropertyUI::RefreshAttendanceBtn()
         _attendanceBtn->gameObject().SetActive(false);
 }
 
+void UPlayerPropertyUI::HideAdOffer()
+{
+    _adButton->SetActive(false);
+}
+
 void UPlayerPropertyUI::CheckAdRemovalOffer()
 {
     GameUI* game = UIManager::Instance().GameUIRoot();
@@ -318,7 +323,7 @@ void UPlayerPropertyUI::CheckAdRemovalOffer()
         return;
     offer->Enable();
     _adOfferWasOpen = offer->IsActive();
-    engine::PlayerPrefs::SetInt(key, 1);
+    engine::PlayerPrefs::SetFlag(key);
 }
 
 void UPlayerPropertyUI::LateUpdate()

@@ -44,6 +44,8 @@ public:
     ::QuestRect* QuestRect() const { return _questRect; }
     void RefreshRouletteButton();
     void RefreshAttendanceBtn();
+    // The ad-free pass was bought: its shortcut goes.
+    void HideAdOffer();
     void OnUpdateAcceleratorInfo();
     void OnClickAccelerator();
 

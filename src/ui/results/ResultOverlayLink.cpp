@@ -6,6 +6,7 @@
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/GameUI.h"
+#include "ui/framework/UBaseSubUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/HudLink.h"
 #include "ui/hud/URequestReviewPopupUI.h"
@@ -68,6 +69,9 @@ void ResultOverlayLink::OpenReviewPopup()
 void ResultOverlayLink::OpenLevelUpOffer(std::int64_t characterIndex)
 {
     engine::Log::Info("level-up offer for character {}", characterIndex);
+    if (UIManager::HasInstance() && UIManager::Instance().GameUIRoot())
+        if (UBaseSubUI* offer = UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::LevelPopupU))
+            offer->Enable();
 }
 
 void ResultOverlayLink::ViewRewardBoxResult(eAssetType boxType, const std::vector<ItemRewardStruct>& rewards)

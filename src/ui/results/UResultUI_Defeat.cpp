@@ -3,14 +3,19 @@
 #include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "player/Player.h"
+#include "player/PlayerPurchasing.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/framework/GameUI.h"
 #include "ui/framework/StoreShortcut.h"
 #include "ui/framework/SwitchButton.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 
 #include <algorithm>
@@ -23,6 +28,7 @@ constexpr std::int64_t kTakenLimit = 3;
 constexpr const char* kTier2 = "periodic_tier2_package_01";
 constexpr const char* kTier3 = "periodic_tier3_package_01";
 constexpr const char* kFade = "_FadeAmount";
+constexpr const char* kGiftOfferKey = "첫구매로즈";
 
 engine::ui::Label* FirstText(engine::GameObject& go)
 {
@@ -106,6 +112,22 @@ void UResultUI_Defeat::OnClickExit()
     if (_successAction)
         _successAction();
     Disable();
+    OfferGiftHero();
+}
+
+void UResultUI_Defeat::OfferGiftHero()
+{
+    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    if (!owner.HasModules() || owner.Data().QuestOrder() < kBubbleQuestOrder ||
+        owner.Data().IsGiveFiestPurchaseGift() || engine::PlayerPrefs::HasKey(kGiftOfferKey) ||
+        owner.Purchasing().HasPaidPurchase() || !UIManager::HasInstance() ||
+        !UIManager::Instance().GameUIRoot())
+        return;
+    if (UBaseSubUI* offer = UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::RosePopupUI))
+    {
+        engine::PlayerPrefs::SetFlag(kGiftOfferKey);
+        offer->Enable();
+    }
 }
 
 void UResultUI_Defeat::Disable()

@@ -15,7 +15,8 @@ class Label;
 class SwitchButton;
 
 // The panel after the hero fell: title, three tips and the exit fade in over two seconds; from
-// quest order 16 on a speech bubble offers a package, and its button jumps to the store.
+// quest order 16 on a speech bubble offers a package, and its button jumps to the store; the
+// first exit after that offers the first-purchase gift's hero to a player who never paid.
 class UResultUI_Defeat : public UResultPanel
 {
 public:
@@ -39,6 +40,8 @@ protected:
 private:
     void OnClickExit();
     void RedrawPackageBubble();
+    // Once per device, to a player who never paid: the hero any purchase brings.
+    void OfferGiftHero();
 
     engine::ui::Label* titleText = nullptr;
     engine::ui::Image* mainContentImage = nullptr;

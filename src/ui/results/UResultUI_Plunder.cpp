@@ -221,7 +221,7 @@ void UResultUI_Plunder::OfferAfterClose()
     if (UIManager::HasInstance() && UIManager::Instance().GameUIRoot())
         if (UBaseSubUI* offer = UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::AdventurePopupUI))
             offer->Enable();
-    engine::PlayerPrefs::SetInt(key, 1);
+    engine::PlayerPrefs::SetFlag(key);
 }
 
 eAssetType UResultUI_Plunder::GetRewardAssetType(ePlunderRewardType type)

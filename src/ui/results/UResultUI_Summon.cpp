@@ -209,7 +209,7 @@ void UResultUI_Summon::Popup()
     if (SummonLevel(data.SkillDrawEXP()) > kOfferLevel && !_skilLevel && !Taken(data, kSkillPackage) &&
         !engine::PlayerPrefs::HasKey(kSkillKey))
     {
-        engine::PlayerPrefs::SetInt(kSkillKey, 1);
+        engine::PlayerPrefs::SetFlag(kSkillKey);
         OpenScreen(GameUI::Row::SkillPackagePopupUI);
         _skilLevel = true;
     }
@@ -219,14 +219,14 @@ void UResultUI_Summon::Popup()
     if (SummonLevel(data.PartnerDrawEXP()) > kOfferLevel && !_partnerlevel &&
         !Taken(data, kThreeKindsPackage) && !engine::PlayerPrefs::HasKey(kPartnerKey))
     {
-        engine::PlayerPrefs::SetInt(kPartnerKey, 1);
+        engine::PlayerPrefs::SetFlag(kPartnerKey);
         threeKinds = true;
         _partnerlevel = true;
     }
     if (SummonLevel(data.EquipmentDrawEXP()) > kOfferLevel && !_equipmentlevel &&
         !Taken(data, kThreeKindsPackage) && !engine::PlayerPrefs::HasKey(kEquipmentKey))
     {
-        engine::PlayerPrefs::SetInt(kEquipmentKey, 1);
+        engine::PlayerPrefs::SetFlag(kEquipmentKey);
         threeKinds = true;
         _equipmentlevel = true;
     }

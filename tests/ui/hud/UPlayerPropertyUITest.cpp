@@ -118,6 +118,8 @@ TEST_F(UPlayerPropertyUITest, TheAcceleratorWithoutTimeOffersTheAdAndItsRewardGi
     ASSERT_FALSE(Save().AccelMode());
     ASSERT_FALSE(driver.IsVisible(Bar("Btn_Accelerator/TimeView")));
     ASSERT_TRUE(driver.Click(Bar("Btn_Accelerator")));
+    // The offer asks first; its play shows the ad.
+    ASSERT_TRUE(driver.Click(Safe("UAdvertisementUI/PortraitRect/Btn_Play")));
     Frames(3);
     EXPECT_EQ(ads->Shows(), 1) << "the AD_2XSpeed ad was shown";
     EXPECT_TRUE(Save().AccelMode());

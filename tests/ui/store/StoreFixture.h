@@ -3,8 +3,10 @@
 #include "engine/MainThreadDispatcher.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Label.h"
+#include "flow/AdMobManager.h"
 #include "flow/StorePayment.h"
 #include "services/local/LocalPaymentProvider.h"
+#include "services/local/SimulatedAdProvider.h"
 #include "services/local/SqliteDatabase.h"
 #include "support/TempDir.h"
 #include "ui/framework/UIAttentionRelay.h"
@@ -47,6 +49,8 @@ protected:
     }
     ~StoreFixture() override
     {
+        if (AdMobManager::HasInstance())
+            engine::GameObject::DestroyImmediate(&AdMobManager::Instance().gameObject());
         engine::MainThreadDispatcher::Shared().Clear();
         engine::PlayerPrefs::Reset();
     }
@@ -80,6 +84,40 @@ protected:
     {
         return *driver.Find(path)->GetComponentInChildren<engine::ui::Label>(true);
     }
+    // The store's question answered in its dialog ("Btn_Buy" or "Btn_Cancel"), and the answer's
+    // frame run.
+    void Answer(const char* button)
+    {
+        ASSERT_TRUE(dialog.Showing());
+        // Drawn once before the finger can reach it.
+        Frames(1);
+        ASSERT_TRUE(driver.Click(std::string("SandboxPayment/Panel/") + button));
+        Frames(2);
+        EXPECT_FALSE(dialog.Showing());
+    }
+    static std::int64_t Count(const std::string& product)
+    {
+        const auto& state = Save().PurchasingState();
+        const auto found = state.find(product);
+        return found == state.end() ? 0 : found->second;
+    }
+    // The simulated ad SDK, loading at once; its shows end as `outcomes` say (empty: every show
+    // pays).
+    void StartAds(std::vector<services::EngagementConfig::Ads::Outcome> outcomes = {})
+    {
+        services::EngagementConfig::Ads settings;
+        settings.sdkKey = std::string(86, 'k');
+        settings.unitId = "0123456789abcdef";
+        settings.loadSeconds = 0.0;
+        settings.showOutcomes = std::move(outcomes);
+        ads = std::make_unique<services::SimulatedAdProvider>(settings, nullptr);
+        AdMobManager::Settings wiring;
+        wiring.SdkKey = settings.sdkKey;
+        wiring.UnitId = settings.unitId;
+        wiring.CountWatched = [] {};
+        AdMobManager::Instance().Start(*ads, std::move(wiring));
+        Frames(3);
+    }
     // Frames of 1/60 s for `seconds`.
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
@@ -92,6 +130,7 @@ protected:
     CoinRecorder coins;
     // The model's red dots reach the interface, as in the game.
     UIAttentionRelay attention;
+    std::unique_ptr<services::SimulatedAdProvider> ads;
 };
 
 } // namespace testing_support

@@ -42,23 +42,6 @@ protected:
         OpenStore();
         ASSERT_TRUE(driver.Click(Tab("Btn_Package")));
     }
-    // The store's question answered in its dialog, and the answer's frame run.
-    void Answer(const char* button)
-    {
-        ASSERT_TRUE(dialog.Showing());
-        // Drawn once before the finger can reach it.
-        Frames(1);
-        ASSERT_TRUE(driver.Click(Dialog(std::string("Panel/") + button)));
-        Frames(2);
-        EXPECT_FALSE(dialog.Showing());
-    }
-    static std::int64_t Count(const char* product)
-    {
-        const auto& state = Save().PurchasingState();
-        const auto found = state.find(product);
-        return found == state.end() ? 0 : found->second;
-    }
-
     std::vector<engine::Connection> watch;
     int dots = 0;
 };

@@ -20,11 +20,6 @@ using Offer = UStoreFreeGemLayer;
 class UStorePeriodicTest : public testing_support::StoreFixture
 {
 protected:
-    ~UStorePeriodicTest() override
-    {
-        if (AdMobManager::HasInstance())
-            engine::GameObject::DestroyImmediate(&AdMobManager::Instance().gameObject());
-    }
     static std::string Daily(const std::string& path) { return Store("DailyContents/" + path); }
     static std::string Pack(int index, const std::string& path)
     {
@@ -44,21 +39,6 @@ protected:
     {
         return driver.Find(button)->GetComponent<SwitchButton>()->IsOn();
     }
-    // The simulated ad SDK: loads at once, every show pays.
-    void StartAds()
-    {
-        services::EngagementConfig::Ads settings;
-        settings.sdkKey = std::string(86, 'k');
-        settings.unitId = "0123456789abcdef";
-        settings.loadSeconds = 0.0;
-        ads = std::make_unique<services::SimulatedAdProvider>(settings, nullptr);
-        AdMobManager::Settings wiring;
-        wiring.SdkKey = settings.sdkKey;
-        wiring.UnitId = settings.unitId;
-        wiring.CountWatched = [] {};
-        AdMobManager::Instance().Start(*ads, std::move(wiring));
-        Frames(3);
-    }
     // Closes the reward panel the grant opened.
     void CloseResult()
     {
@@ -66,8 +46,6 @@ protected:
         result->Disable();
         Frames(1);
     }
-
-    std::unique_ptr<services::SimulatedAdProvider> ads;
 };
 
 // A sold-out daily card stays, with its buy button off, until the day change gives its limit back.

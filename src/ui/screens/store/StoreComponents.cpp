@@ -2,10 +2,15 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/JsonMath.h"
+#include "ui/screens/store/CharacterBrieflyInfoPopup.h"
+#include "ui/screens/store/UAdvertisementUI.h"
+#include "ui/screens/store/UOfferPopupUI.h"
+#include "ui/screens/store/URosePopupUI.h"
 #include "ui/screens/store/UStoreAssetElement.h"
 #include "ui/screens/store/UStoreCurrencyContents.h"
 #include "ui/screens/store/UStoreCurrencyElement.h"
 #include "ui/screens/store/UStoreDailyContents.h"
+#include "ui/screens/store/UStoreFirstPuchasingLayer.h"
 #include "ui/screens/store/UStoreFreeGemLayer.h"
 #include "ui/screens/store/UStorePackageContents.h"
 #include "ui/screens/store/UStorePackageElement.h"
@@ -39,4 +44,20 @@ void StoreComponents::Register()
     ComponentRegistry::Register<UStoreCurrencyContents>("UStoreCurrencyContents");
     ComponentRegistry::Register<UStoreCurrencyElement>("UStoreCurrencyElement")
         .Field("Index", &UStoreCurrencyElement::_index);
+    ComponentRegistry::Register<UStoreFirstPuchasingLayer>("UStoreFirstPuchasingLayer");
+    ComponentRegistry::Register<UAdvertisementUI>("UAdvertisementUI")
+        .Field("titleKey", &UAdvertisementUI::_titleKey)
+        .Field("describeKey", &UAdvertisementUI::_describeKey);
+    ComponentRegistry::Register<UOfferPopupUI>("UOfferPopupUI")
+        .Field("Index", &UOfferPopupUI::_index)
+        .Field("titleKey", &UOfferPopupUI::_titleKey)
+        .Field("explanationKey", &UOfferPopupUI::_explanationKey)
+        .Field("warningKey", &UOfferPopupUI::_warningKey)
+        .Field("infoKeys", &UOfferPopupUI::_infoKeys)
+        .Field("figureCharacter", &UOfferPopupUI::_figureCharacter)
+        .Field("sounds", &UOfferPopupUI::_sounds)
+        .Field("adRemoval", &UOfferPopupUI::_adRemoval);
+    ComponentRegistry::Register<URosePopupUI>("URosePopupUI");
+    ComponentRegistry::Register<CharacterBrieflyInfoPopup>("CharacterBrieflyInfoPopup")
+        .Field("characterIndex", &CharacterBrieflyInfoPopup::characterIndex);
 }

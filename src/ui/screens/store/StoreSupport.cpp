@@ -1,5 +1,7 @@
 #include "ui/screens/store/StoreSupport.h"
 
+#include "data/PurchasingTable.h"
+#include "data/loader/DataManager.h"
 #include "player/NetworkLink.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"
@@ -7,6 +9,9 @@
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UTooltipUI.h"
 #include "ui/results/UResultUI.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
 
 namespace
 {
@@ -17,6 +22,15 @@ UBaseSubUI* Screen(GameUI::Row row)
     return UIManager::Instance().GameUIRoot()->Screen(row);
 }
 } // namespace
+
+const Data::PurchasingData& StoreSupport::Product(std::int64_t index, const std::string& where)
+{
+    const auto* table = DataManager::Find<PurchasingTable>();
+    const Data::PurchasingData* row = table ? table->Item(index) : nullptr;
+    if (row == nullptr)
+        throw std::runtime_error(fmt::format("screen '{}': the store has no product row {}", where, index));
+    return *row;
+}
 
 UResultUI* StoreSupport::Result()
 {

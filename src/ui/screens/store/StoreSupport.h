@@ -1,5 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+namespace Data
+{
+struct PurchasingData;
+}
 class UResultUI;
 class UTooltipUI;
 
@@ -10,6 +17,9 @@ public:
     // Seconds after a grant of the store before its save upload starts.
     static constexpr float kCommitDelay = 1.5f;
 
+    // The product row a card or an offer shows; a row the store lacks fails loudly (`where` names
+    // the screen).
+    static const Data::PurchasingData& Product(std::int64_t index, const std::string& where);
     // Null when the game's interface is not there.
     static UResultUI* Result();
     static UTooltipUI* Tooltip();

@@ -2,7 +2,6 @@
 
 #include "data/LocalizingManager.h"
 #include "data/PurchasingTable.h"
-#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -15,16 +14,10 @@
 #include "ui/hud/UTooltipUI.h"
 #include "ui/screens/store/StoreSupport.h"
 
-#include <fmt/format.h>
-#include <stdexcept>
 
 void UStoreAssetElement::InitReference()
 {
-    const auto* table = DataManager::Find<PurchasingTable>();
-    _row = table ? table->Item(_index) : nullptr;
-    if (_row == nullptr)
-        throw std::runtime_error(
-            fmt::format("screen '{}': the store has no product row {}", gameObject().name(), _index));
+    _row = &StoreSupport::Product(_index, gameObject().name());
     _slots.Bind(transform(), *_row, gameObject().name());
     _differenceValueText = &Require<engine::ui::Label>(kSales);
     _nameText = &Require<engine::ui::Label>(kName);

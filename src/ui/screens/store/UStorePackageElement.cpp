@@ -4,7 +4,6 @@
 #include "core/TimeManager.h"
 #include "data/LocalizingManager.h"
 #include "data/PurchasingTable.h"
-#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -19,8 +18,6 @@
 #include "ui/screens/store/StoreSupport.h"
 
 #include <cmath>
-#include <fmt/format.h>
-#include <stdexcept>
 
 namespace
 {
@@ -32,11 +29,7 @@ constexpr std::int64_t kThreeMythsRow = 20;
 
 void UStorePackageElement::InitReference()
 {
-    const auto* table = DataManager::Find<PurchasingTable>();
-    _row = table ? table->Item(_index) : nullptr;
-    if (_row == nullptr)
-        throw std::runtime_error(
-            fmt::format("screen '{}': the store has no product row {}", gameObject().name(), _index));
+    _row = &StoreSupport::Product(_index, gameObject().name());
     _slots.Bind(transform(), *_row, gameObject().name());
     _differenceValueText = &Require<engine::ui::Label>(kSales);
     _descriptionText = &Require<engine::ui::Label>(kDescription);

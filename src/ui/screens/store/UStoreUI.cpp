@@ -15,6 +15,7 @@
 #include "ui/framework/UISound.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/framework/UMenuButtonUI.h"
+#include "ui/screens/store/UStoreFirstPuchasingLayer.h"
 #include "ui/screens/store/UStorePackageContents.h"
 #include "ui/screens/store/UStorePercentInfoUI.h"
 #include "ui/screens/store/UStoreSummonContents.h"
@@ -98,6 +99,12 @@ void UStoreUI::InitReference()
         ani.push_back(&Require<UIAnimator>(path));
     Require<engine::ui::Button>(kExit).onClick.Add(
         engine::Delegate<void()>::Bind<&UStoreUI::OnClickExit>(*this));
+    _giftLayer = &Require<UStoreFirstPuchasingLayer>(kGiftLayer);
+    _giftLayer->Initialize();
+    _giftLayer->gameObject().SetActive(false);
+    auto& gift = Require<engine::ui::Button>(kGift);
+    _giftButton = &gift.gameObject();
+    gift.onClick.Add([this] { _giftLayer->Enable(); });
     // Every tab starts off; the first opening shows the Summon tab.
     for (int i = 0; i < kTabCount; ++i)
     {
@@ -173,6 +180,7 @@ void UStoreUI::Enable()
     Refresh();
     // The time left changes while the game runs: it is worked out at every opening.
     RefreshPeriods();
+    _giftButton->SetActive(!Player::Data().IsGiveFiestPurchaseGift());
     gameObject().SetActive(true);
     if (UBaseSubUI* open = Tab(_currentMenu))
         open->Enable();
@@ -198,6 +206,8 @@ void UStoreUI::Hide()
     if (UBaseSubUI* open = Tab(_currentMenu); open && open->IsActive())
         open->Disable();
     _percentTipInfoUI->gameObject().SetActive(false);
+    if (_giftLayer->IsActive())
+        _giftLayer->Disable();
     gameObject().SetActive(false);
 }
 

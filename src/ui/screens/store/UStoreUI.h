@@ -18,6 +18,7 @@ class Label;
 class SwitchButton;
 class UIAnimator;
 class UStorePackageContents;
+class UStoreFirstPuchasingLayer;
 class UStorePercentInfoUI;
 
 // The store: the main panel's Store screen. It slides in from the right, shows the player's gems
@@ -36,6 +37,8 @@ public:
     static constexpr const char* kWeeklyPeriod = "WeeklyContents/Text_Period";
     static constexpr const char* kOdds = "Info_SummonPercent";
     static constexpr const char* kExit = "Btn_Exit";
+    static constexpr const char* kGift = "Header/Btn_Gift";
+    static constexpr const char* kGiftLayer = "FirstPurchasingLayer";
     // The tab's screen (none for Periodic) and its button.
     static const char* ScreenPath(eSubUI tab);
     static const char* ButtonPath(eSubUI tab);
@@ -56,6 +59,7 @@ public:
 
     UBaseSubUI* Tab(eSubUI tab) const { return _subUIDic[Slot(tab)]; }
     UStorePercentInfoUI& PercentInfo() const { return *_percentTipInfoUI; }
+    UStoreFirstPuchasingLayer& Gift() const { return *_giftLayer; }
     bool IsSliding() const { return _slide.Running(); }
 
 protected:
@@ -78,6 +82,8 @@ private:
     eSubUI _currentMenu = eSubUI::Summon;
     UStorePercentInfoUI* _percentTipInfoUI = nullptr;
     UStorePackageContents* _packageContents = nullptr;
+    UStoreFirstPuchasingLayer* _giftLayer = nullptr;
+    engine::GameObject* _giftButton = nullptr;
     engine::ui::Label* playerHoldingGem = nullptr;
     engine::ui::Label* titleText = nullptr;
     engine::ui::Label* dailyPeriodText = nullptr;
