@@ -25,6 +25,7 @@ import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import idle_reward_layout  # noqa: E402
 import plunder_layout  # noqa: E402
+import progression_layout  # noqa: E402
 import store_layout  # noqa: E402
 import status_layout  # noqa: E402
 import uikit  # noqa: E402
@@ -44,6 +45,7 @@ SCRIPTS = [
     ("tools/ui/plunder_layout.py", plunder_layout.build, plunder_layout.update_texts),
     ("tools/ui/content_layouts.py", content_layouts.build, content_layouts.update_texts),
     ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
+    ("tools/ui/progression_layout.py", progression_layout.build, progression_layout.update_texts),
 ]
 
 
