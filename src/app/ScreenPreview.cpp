@@ -105,6 +105,7 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"trait-synergy",
          {kCharacterTab, Panel("CharacterRect/Btn_Trait"),
           Panel("CharacterRect/TraitRect/Btn_SynergyExplanation")}},
+        {"collection", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Collection"}},
         {"relic-guide",
          {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
           Panel("CharacterRect/RelicRect/ButtonsRect/Btn_Guide"),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the character menu's mastery tab (UI/Screens/Character/MasteryTab, with its node and
 branch templates) and trait tab (UI/Screens/Character/TraitTab, with its odds and synergy popups),
-the collection screen (UI/Screens/Encyclopedia, with its card UI/Rows/CollectionCard), and their
+the collection screen (UI/Screens/Encyclopedia, one card per row of the collection table), and their
 rows of the localisation table. The character menu that hosts the tabs is character_layout.py's.
 
 Deterministic; run it after a change here (--check: fail when a committed file differs):
@@ -12,8 +12,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from character_layout import close_button, red_dot, screen_rect  # noqa: E402
-from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL, TEXT, TITLE,  # noqa: E402
+from character_layout import BOOKMARK_TOP, close_button, red_dot, screen_rect  # noqa: E402
+from uikit import (ASSETS, BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL, TEXT, TITLE,  # noqa: E402
                    WHITE, at, button, frame, image, label, main, node, rect, ref, stretch, switch_button, text,
                    text_rows, tint)
 
@@ -248,6 +248,84 @@ def trait_tab():
     ], active=False)
 
 
+# ---- Collection screen ----
+COLLECTION_CARD = 300
+COLLECTION_STEP = 320
+MEMBER = 120
+# Member looks: in use, owned, not owned.
+MEMBER_LOOKS = ["Sprite/UI/Frame_Legendary", "Sprite/UI/Panel", "Sprite/UI/Panel_Dark"]
+COLLECTION_LISTS = [("EquipRect", "Equipment"), ("SkillRect", "Skill"), ("PartnerRect", "Partner")]
+# The bookmarks hang off the panel's right edge as the character menu's do; the open one grows taller.
+COLLECTION_REST = [360, 170]
+COLLECTION_FOCUS = [440, 200]
+COLLECTION_SLIDE = 50
+
+
+def collection_rows(kind):
+    table = (ASSETS / "Database/CollectionTable").read_text(encoding="utf-8").splitlines()
+    return [line for line in table[1:] if line and line.split(",")[5] == kind]
+
+
+def member(i):
+    looks = {"type": "SwitchImage", "fields": {"color": WHITE, "raycastTarget": False, "sprites": MEMBER_LOOKS}}
+    return node(f"Member_{i + 1}", at([0, 0.5], [i * (MEMBER + 20), 0], [MEMBER, MEMBER], [0, 0.5]), [looks], [
+        node("Img_Icon", stretch((0, 0), (-24, -24)), [image()]),
+        node("FadeBG", stretch(), [image(color=tint(INK, 0.6))], active=False),
+        text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, 0], [30, 50]), "", 40, WHITE, wrap=False),
+    ])
+
+
+def collection_card(i):
+    return node(f"Card_{i + 1}", rect([0, 1], [1, 1], [0.5, 1], [0, -20 - i * COLLECTION_STEP], [-40, COLLECTION_CARD]),
+                [image("Sprite/UI/Panel", sliced=True), {"type": "UEncyclopediaElementUI"}], [
+        node("UpgradableHighlight", stretch((0, 0), (24, 24)), [image("Sprite/UI/Frame_Exotic", sliced=True)],
+             active=False),
+        text("Text_Name", rect([0, 1], [1, 1], [0, 1], [40, -10], [-540, 100]), "", SMALL, GOLD, "Left", wrap=False),
+        text("Text_Description", rect([0, 1], [1, 1], [0, 1], [40, -98], [-540, 62]), "", 50, TEXT, "Left",
+             wrap=False),
+        node("RelicList", rect([0, 0], [0, 0], [0, 0], [40, 16], [4 * (MEMBER + 20), MEMBER]), [],
+             [member(m) for m in range(4)]),
+        switch_button("Btn_UpgradeAll", at([1, 0.5], [-30, 0], [460, 190], [1, 0.5]), children=[
+            text("Text", stretch((0, 0), (-30, 0)), "", 64, INK, outline=False, wrap=False)]),
+        node("DisabledBG", stretch(), [image("Sprite/UI/Panel_Dark", tint(WHITE, 0.35), sliced=True)]),
+        node("UpgradeBG", stretch(), [image("Sprite/UI/Panel_Lit", sliced=True)], active=False),
+    ])
+
+
+def collection_list(name, kind):
+    cards = len(collection_rows(kind))
+    content = node("Content", rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, cards * COLLECTION_STEP + 40]), [],
+                   [collection_card(i) for i in range(cards)])
+    return node(name, screen_rect(), [image("Sprite/UI/Panel", sliced=True, raycast=True),
+                                      {"type": "UEncyclopediaTypeRect"}], [
+        text("Text_Subject", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-440, 150]), "", TITLE, GOLD),
+        close_button(),
+        node("Scroll View", stretch((0, -100), (-80, -300)), [
+            image("Sprite/UI/Panel_Dark", sliced=True, raycast=True),
+            {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
+                                              "horizontal": False, "vertical": True, "movementType": "Clamped"}},
+        ], [node("Viewport", stretch((0, 0), (-30, -30)), [{"type": "RectMask2D"}, image(color=CLEAR, raycast=True)],
+                 [content])]),
+    ], active=False)
+
+
+def collection_bookmark(name, i):
+    b = switch_button(name, at([1, 1], [-20, -BOOKMARK_TOP - i * (COLLECTION_FOCUS[1] + 24)], COLLECTION_REST, [0, 1]),
+                      on="Sprite/UI/Tab_Selected", off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal",
+                      children=[text("Text", stretch((0, 0), (-30, 0)), "", 66, INK, outline=False, wrap=False),
+                                red_dot()])
+    b["components"].append({"type": "UAttentionButton"})
+    return b
+
+
+def collection_screen():
+    return node("EncyclopediaRect", stretch(), [{"type": "UEncyclopediaRectUI", "fields": {
+        "bookmarkSlide": COLLECTION_SLIDE, "focusSize": COLLECTION_FOCUS, "restSize": COLLECTION_REST}}], [
+        *[collection_list(name, kind) for name, kind in COLLECTION_LISTS],
+        *[collection_bookmark(name, i) for i, name in enumerate(["Btn_Equip", "Btn_Skill", "Btn_Partner"])],
+    ], active=False)
+
+
 # The texts the screens name: key -> (KR, EN, JP, CN1 traditional, CN2 simplified). Level up (16) and
 # the maximum (247) are the character select's rows.
 TEXTS = {
@@ -293,6 +371,7 @@ def build():
         f"Templates/{MASTERY_BRANCH}.json": mastery_branch(),
         "Templates/UI/Screens/Character/MasteryTab.json": mastery_tab(),
         "Templates/UI/Screens/Character/TraitTab.json": trait_tab(),
+        "Templates/UI/Screens/Encyclopedia.json": collection_screen(),
     }
 
 

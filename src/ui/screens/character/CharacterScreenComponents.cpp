@@ -10,6 +10,9 @@
 #include "ui/screens/character/UCharacterChangeUI.h"
 #include "ui/screens/character/UCharacterStoryUI.h"
 #include "ui/screens/character/UCharacterUI.h"
+#include "ui/screens/character/UEncyclopediaElementUI.h"
+#include "ui/screens/character/UEncyclopediaRectUI.h"
+#include "ui/screens/character/UEncyclopediaTypeRect.h"
 #include "ui/screens/character/UInformationUI.h"
 #include "ui/screens/character/UMasteryRectUI.h"
 #include "ui/screens/character/UPartnerRectUI.h"
@@ -59,6 +62,12 @@ void CharacterScreenComponents::Register()
     ComponentRegistry::Register<UMasteryRectUI>("UMasteryRectUI")
         .Field("nodeTemplate", &UMasteryRectUI::_nodeTemplate)
         .Field("branchTemplate", &UMasteryRectUI::_branchTemplate);
+    ComponentRegistry::Register<UEncyclopediaRectUI>("UEncyclopediaRectUI")
+        .Field("bookmarkSlide", &UEncyclopediaRectUI::_bookmarkSlide)
+        .Field("focusSize", &UEncyclopediaRectUI::_focusSize)
+        .Field("restSize", &UEncyclopediaRectUI::_restSize);
+    ComponentRegistry::Register<UEncyclopediaTypeRect>("UEncyclopediaTypeRect");
+    ComponentRegistry::Register<UEncyclopediaElementUI>("UEncyclopediaElementUI");
     ComponentRegistry::Register<UTraitRectUI>("UTraitRectUI");
     ComponentRegistry::Register<UTraitElementUI>("UTraitElementUI")
         .Field("frames", &UTraitElementUI::_onOffSpriteArr);
