@@ -5,6 +5,7 @@
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/PlunderMove.h"
+#include "app/ProgressionMove.h"
 #include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
 #include "app/StoreSummonMove.h"
@@ -24,6 +25,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<PlunderMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
+    player.Add(std::make_unique<ProgressionMove>());
     return player;
 }
 
