@@ -157,14 +157,14 @@ def synergy_badge(i):
 
 
 ODDS_ROWS = 8
-ODDS_ROW_H = 96
-SECTION_H = 130 + ODDS_ROWS * ODDS_ROW_H + 40
+ODDS_ROW_H = 112
+SECTION_H = 150 + ODDS_ROWS * ODDS_ROW_H + 40
 
 
 def odds_section(i):
     rows = []
     for r in range(ODDS_ROWS):
-        rows.append(node(f"Row_{r + 1}", rect([0, 1], [1, 1], [0.5, 1], [0, -130 - r * ODDS_ROW_H], [-60, ODDS_ROW_H - 8]),
+        rows.append(node(f"Row_{r + 1}", rect([0, 1], [1, 1], [0.5, 1], [0, -150 - r * ODDS_ROW_H], [-60, ODDS_ROW_H - 8]),
                          [image("Sprite/UI/Panel_Dark", sliced=True), {"type": "UPercentInfoUIElement"}], [
             text("GradeTxt", rect([0, 0], [0, 1], [0, 0.5], [30, 0], [200, 0]), "", SMALL, WHITE, "Left", wrap=False),
             text("PercentTxt", rect([0, 0], [1, 1], [0, 0.5], [240, 0], [-280, 0]), "", SMALL, TEXT, "Left",
@@ -172,7 +172,7 @@ def odds_section(i):
         ]))
     return node(f"Section_{i + 1}", rect([0, 1], [1, 1], [0.5, 1], [0, -20 - i * SECTION_H], [-40, SECTION_H - 40]),
                 [image("Sprite/UI/Panel", sliced=True), {"type": "UTraitPercentInfoUI"}], [
-        text("titleText", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-60, 100]), "", BODY, GOLD, wrap=False),
+        text("titleText", rect([0, 1], [1, 1], [0.5, 1], [0, -16], [-60, 120]), "", BODY, GOLD, wrap=False),
         *rows,
     ])
 
@@ -182,10 +182,10 @@ def odds_popup():
                    [], [odds_section(i) for i in range(10)])
     return node("Info_TraitPercent", stretch(), [image(color=POPUP_SCRIM, raycast=True), {"type": "UTraitPercentInfoRect"}], [
         frame("InfoRect", at([0.5, 0.5], [0, 0], [1700, 2500]), [
-            text("Text_Flag", rect([0, 1], [1, 1], [0.5, 1], [0, -50], [-120, 120]), "", LARGE, GOLD, wrap=False),
-            text("Text_ItemInfo", rect([0, 1], [1, 1], [0.5, 1], [0, -180], [-120, 90]), "", SMALL, MUTED),
-            text("Text_ItemInfo2", rect([0, 1], [1, 1], [0.5, 1], [0, -270], [-120, 90]), "", SMALL, MUTED),
-            node("Scroll View", stretch((0, 0), (-80, -740)), [
+            text("Text_Flag", rect([0, 1], [1, 1], [0.5, 1], [0, -50], [-120, 130]), "", LARGE, GOLD, wrap=False),
+            text("Text_ItemInfo", rect([0, 1], [1, 1], [0.5, 1], [0, -180], [-120, 140]), "", 50, MUTED),
+            text("Text_ItemInfo2", rect([0, 1], [1, 1], [0.5, 1], [0, -330], [-120, 140]), "", 50, MUTED),
+            node("Scroll View", stretch((0, -60), (-80, -860)), [
                 image("Sprite/UI/Panel_Dark", sliced=True, raycast=True),
                 {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
                                                   "horizontal": False, "vertical": True, "movementType": "Clamped"}},
@@ -197,14 +197,13 @@ def odds_popup():
 
 
 def synergy_entry(i):
-    return node(f"Entry_{i + 1}", rect([0, 1], [1, 1], [0.5, 1], [0, -20 - i * 400], [-40, 380]),
+    return node(f"Entry_{i + 1}", rect([0, 1], [1, 1], [0.5, 1], [0, -20 - i * 385], [-40, 375]),
                 [image("Sprite/UI/Panel", sliced=True), {"type": "UTraitSynergyEffectElement"}], [
         gem("Img_Synergy", at([0, 1], [30, -30], [140, 140], [0, 1])),
         text("Text_TraitName", rect([0, 1], [1, 1], [0, 1], [200, -30], [-460, 110]), "", BODY, GOLD, "Left",
              wrap=False),
         text("Text_Level", at([1, 1], [-40, -30], [240, 110], [1, 1]), "", BODY, TEXT, "Right", wrap=False),
-        text("Text_Information", rect([0, 0], [1, 1], [0, 0], [200, 20], [-240, -170]), "", CAPTION + 4, TEXT,
-             "TopLeft"),
+        text("Text_Information", rect([0, 0], [1, 1], [0, 0], [200, 5], [-230, -125]), "", 50, TEXT, "TopLeft"),
     ])
 
 
@@ -216,7 +215,7 @@ def synergy_popup():
         text("Text_Subject", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-440, 150]), "", TITLE, GOLD),
         close_button(),
         button("Btn_Back", at([0, 1], [40, -40], [200, 170], [0, 1]), caption="◀"),
-        node("InventoryRect", stretch((0, 60), (-80, -560)), [image("Sprite/UI/Panel_Dark", sliced=True)], [
+        node("InventoryRect", stretch((0, 40), (-80, -520)), [image("Sprite/UI/Panel_Dark", sliced=True)], [
             node("Content", stretch(), [], [synergy_entry(i) for i in range(5)]),
         ]),
         button("Btn_OK", at([0.5, 0], [0, 50], [600, 200], [0.5, 0]), caption=""),

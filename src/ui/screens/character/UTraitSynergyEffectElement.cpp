@@ -99,8 +99,9 @@ std::string UTraitSynergyEffectElement::DialogueBuilderRefresh() const
     for (std::size_t k = 0; k < _requiredCounts.size(); ++k)
     {
         std::string line = LocalizingManager::GetLocalizing(GetLocalizingIndexBy_TypeAndCount(k));
+        // Bold and yellow: the labels draw no font switch, which the outline tag is.
         if (static_cast<int>(k) == highest)
-            line = StringExtension::ToYellow(StringExtension::ToOutline(StringExtension::ToBold(line)));
+            line = StringExtension::ToYellow(StringExtension::ToBold(line));
         text += line;
         text += '\n';
     }

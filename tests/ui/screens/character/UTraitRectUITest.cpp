@@ -313,8 +313,7 @@ TEST_F(UTraitRectUITest, TheSynergyPopupHighlightsTheHighestReachedLine)
     const auto* label =
         driver.Find(entry(eSynergyType::Ruby, "Text_Information"))->GetComponent<engine::ui::Label>();
     const auto line = [](int key) { return LocalizingManager::GetLocalizing(key); };
-    const std::string highlighted =
-        StringExtension::ToYellow(StringExtension::ToOutline(StringExtension::ToBold(line(1043))));
+    const std::string highlighted = StringExtension::ToYellow(StringExtension::ToBold(line(1043)));
     EXPECT_EQ(label->text(), line(1042) + "\n" + highlighted + "\n" + line(1044) + "\n");
     EXPECT_EQ(driver.Text(entry(eSynergyType::Emerald, "Text_Level")), "Lv.0");
     EXPECT_EQ(driver.Find(entry(eSynergyType::Emerald, "Text_Information"))
