@@ -40,25 +40,10 @@ constexpr const char* kTraits = "CharacterRect/TraitRect/";
 constexpr const char* kConfirm = "UIManager/GameUI/USafeArea/UResultUI/TraitResult/";
 // Traits of this grade and above are kept.
 constexpr eTraitGrade kKeptGrade = eTraitGrade::A;
-constexpr int kSettleFrames = 6;
-constexpr int kPatienceFrames = 180;
 
 std::string Panel(std::string_view path)
 {
     return fmt::format("{}{}", kPanel, path);
-}
-
-UMainUI* Main()
-{
-    return UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
-}
-
-template <typename T>
-T* OnPanel(std::string_view path)
-{
-    UMainUI* main = Main();
-    engine::Transform* t = main ? main->transform().Find(path) : nullptr;
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
 
 // ---- mastery ----
@@ -252,55 +237,20 @@ void ProgressionMove::Tally()
     _counts = std::move(now);
 }
 
-void ProgressionMove::EndTurn()
+bool ProgressionMove::Playable() const
 {
-    Tally();
-    _inTurn = false;
-    _taps = 0;
-    _stalled = 0;
+    return Player::SnapshotDataProperty().HasModules() && Main();
 }
 
-bool ProgressionMove::Step(HeadlessTapper& tapper)
+void ProgressionMove::BeginTurn()
 {
-    if (!Player::SnapshotDataProperty().HasModules() || !Main())
-        return false;
-    if (_inTurn)
-        Tally();
-    if (_settle > 0)
-    {
-        --_settle;
-        return true;
-    }
-    // The cards turn before the new traits show.
-    if (const auto* traits = OnPanel<UTraitRectUI>(kTraits); traits && traits->IsRerolling())
-        return true;
-    const bool closing = _taps >= kTapsPerTurn || _stalled > kPatienceFrames;
-    const std::string tap = NextTap(closing);
-    if (tap.empty() || (!_inTurn && !HeadlessTapper::CanTap(tap)))
-    {
-        if (_inTurn)
-            EndTurn();
-        return false;
-    }
-    if (!_inTurn)
-    {
-        _inTurn = true;
-        _counts = Count();
-    }
-    if (!tapper.TapNow(tap))
-    {
-        // A card scrolling into sight, or a tap that does not land: wait, then give the turn up.
-        if (++_stalled > 2 * kPatienceFrames)
-        {
-            EndTurn();
-            return false;
-        }
-        return true;
-    }
-    ++_taps;
-    _stalled = 0;
-    _settle = kSettleFrames;
-    return true;
+    _counts = Count();
+}
+
+bool ProgressionMove::Waiting() const
+{
+    const auto* traits = OnPanel<UTraitRectUI>(kTraits);
+    return traits && traits->IsRerolling();
 }
 
 std::string ProgressionMove::Summary() const

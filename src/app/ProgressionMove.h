@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HeadlessMove.h"
+#include "app/TapTurnMove.h"
 
 #include <cstdint>
 #include <string>
@@ -12,19 +12,18 @@ namespace app
 // node they buy, locks its traits of grade A and above and re-rolls the others while the trait
 // points pay, and upgrades every collection card that can go up. It taps through the character
 // menu's mastery and trait tabs and the collection screen, and closes what it opened.
-class ProgressionMove final : public HeadlessMove
+class ProgressionMove final : public TapTurnMove
 {
 public:
-    // Taps in one turn, so the other moves get theirs.
-    static constexpr int kTapsPerTurn = 40;
-
-    bool Step(HeadlessTapper& tapper) override;
     std::string Summary() const override;
 
 private:
-    // The next tap towards the work there is, or the tap that closes what is open; empty when
-    // nothing is open and there is nothing to do.
-    std::string NextTap(bool closing) const;
+    bool Playable() const override;
+    std::string NextTap(bool closing) const override;
+    void BeginTurn() override;
+    void Tally() override;
+    // The cards turn before the new traits show.
+    bool Waiting() const override;
     struct Counts
     {
         std::int64_t masteryLevels = 0;
@@ -33,14 +32,7 @@ private:
         std::string traits;
     };
     static Counts Count();
-    // Adds what changed since the last count: a tap lands frames after it is pressed.
-    void Tally();
-    void EndTurn();
 
-    int _taps = 0;
-    int _stalled = 0;
-    int _settle = 0;
-    bool _inTurn = false;
     Counts _counts;
     std::int64_t _masteryLevels = 0;
     std::int64_t _rerolls = 0;

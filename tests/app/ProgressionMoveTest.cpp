@@ -1,12 +1,10 @@
 #include "app/ProgressionMove.h"
 
-#include "app/HeadlessTapper.h"
+#include "app/MoveTurnFixture.h"
 #include "data/CollectionData.h"
 #include "data/CollectionTable.h"
 #include "data/loader/DataManager.h"
 #include "player/SnapshotData.h"
-#include "ui/framework/UMainUI.h"
-#include "ui/screens/character/CharacterPanelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +12,7 @@ namespace
 {
 constexpr std::int64_t kSS = 8;
 
-class ProgressionMoveTest : public testing_support::CharacterPanelFixture
-{
-protected:
-    // The move's turns as the headless player gives them, one a frame, until it gives its turn up.
-    int Play()
-    {
-        int frames = 0;
-        for (bool busy = true; busy && frames < kFrameLimit; ++frames)
-        {
-            tapper.Step();
-            busy = move.Step(tapper);
-            Frames(1);
-        }
-        return frames;
-    }
-    static bool PanelClosed() { return UIManager::Instance().Main()->SubUI() == UMainUI::eSubUI::None; }
-
-    static constexpr int kFrameLimit = 5000;
-    app::HeadlessTapper tapper{{}};
-    app::ProgressionMove move;
-};
+using ProgressionMoveTest = testing_support::MoveTurnFixture<app::ProgressionMove>;
 
 TEST_F(ProgressionMoveTest, SpendsMasteryPointsKeepsHighTraitsRerollsTheRestAndUpgradesTheCollection)
 {
