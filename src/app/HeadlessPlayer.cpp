@@ -9,6 +9,7 @@
 #include "app/OffersMove.h"
 #include "app/OptionsCouponMove.h"
 #include "app/PlunderMove.h"
+#include "app/ProgressionMove.h"
 #include "app/SeasonEventsMove.h"
 #include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
@@ -34,6 +35,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<SeasonEventsMove>());
     player.Add(std::make_unique<ChargeAttackMove>());
     player.Add(std::make_unique<OptionsCouponMove>());
+    player.Add(std::make_unique<ProgressionMove>());
     return player;
 }
 

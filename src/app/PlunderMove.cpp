@@ -180,8 +180,11 @@ bool PlunderMove::Step(HeadlessTapper& tapper)
     switch (phase_)
     {
     case Phase::Idle:
-        if (!Due() || !Tap(tapper, kMenuHub))
+        if (!Due() || !HeadlessTapper::CanTap(kMenuHub))
             return false;
+        // The tap before this one may still be settling: keep the turn until this one lands.
+        if (!Tap(tapper, kMenuHub))
+            return true;
         lastVisit_ = engine::Time::time();
         building_ = 0;
         Next(Phase::Hub);

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "flow/GuideManager.h"
 #include "player/Player.h"
+#include "player/PlayerTrait.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/GameUI.h"
@@ -147,6 +148,15 @@ const std::map<std::string, std::vector<std::string>>& Screens()
           Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics"),
           std::string(kResults) + "RelicResult/Btn_Exit",
           Panel("CharacterRect/RelicRect/ElementsItemsRect/Relic_1/BGButton")}},
+        {"mastery", {kCharacterTab, Panel("CharacterRect/Btn_Mastery")}},
+        {"traits", {kCharacterTab, Panel("CharacterRect/Btn_Trait")}},
+        {"trait-odds",
+         {kCharacterTab, Panel("CharacterRect/Btn_Trait"),
+          Panel("CharacterRect/TraitRect/Text_Subject/Icon_TraitPercentInfo")}},
+        {"trait-synergy",
+         {kCharacterTab, Panel("CharacterRect/Btn_Trait"),
+          Panel("CharacterRect/TraitRect/Btn_SynergyExplanation")}},
+        {"collection", {"UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Collection"}},
         {"relic-guide",
          {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
           Panel("CharacterRect/RelicRect/ButtonsRect/Btn_Guide"),
@@ -204,11 +214,27 @@ void ShowAFoundSave()
 
 // What a screen's preview needs that a new player lacks, given before its first tap, as a player
 // who has played a while would have it.
+// A player who re-rolled the traits once and still has points for the next.
+void RolledTraits()
+{
+    Player::Data().SetTraitPoint(40);
+    Player::SnapshotDataProperty().Trait().ResetTrait();
+}
+
 const std::map<std::string, std::function<void()>>& Stock()
 {
     static const std::map<std::string, std::function<void()>> stock = {
         {"dialogue", [] { UIManager::Instance().Dialogue()->Enable(kMentorLine, [] {}); }},
         {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
+        {"mastery",
+         []
+         {
+             Player::Data().SetMasteryPoint(6);
+             Player::Data().SetMasteryLevelDictionary({{"1", 10}, {"2", 4}, {"3", 0}, {"4", 0}});
+         }},
+        {"traits", RolledTraits},
+        {"trait-odds", RolledTraits},
+        {"trait-synergy", RolledTraits},
         {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
         {"account-choice", ShowAFoundSave},
         {"offer-della", OpenOffer(GameUI::Row::DellaPopupUI)},

@@ -36,27 +36,10 @@ constexpr const char* kSkills = "CharacterRect/SkillRect/";
 constexpr const char* kPartners = "PartnerRect/";
 constexpr const char* kRelics = "CharacterRect/RelicRect/";
 constexpr int kKinds = 7;
-// Frames after a tap before the next is chosen.
-constexpr int kSettleFrames = 6;
-// Frames a tap may wait to land before the move closes up and gives its turn up.
-constexpr int kPatienceFrames = 180;
 
 std::string Panel(std::string_view screen, std::string_view path = {})
 {
     return fmt::format("{}{}{}", kPanel, screen, path);
-}
-
-UMainUI* Main()
-{
-    return UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
-}
-
-template <typename T>
-T* OnPanel(std::string_view path)
-{
-    UMainUI* main = Main();
-    engine::Transform* t = main ? main->transform().Find(path) : nullptr;
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
 
 // The result panels the screens open: the tap that closes the one showing.
@@ -321,56 +304,20 @@ void SkillPartnerRelicMove::Tally()
     _counts = now;
 }
 
-void SkillPartnerRelicMove::EndTurn()
+bool SkillPartnerRelicMove::Playable() const
 {
-    Tally();
-    _inTurn = false;
-    _taps = 0;
-    _stalled = 0;
+    return Player::SnapshotDataProperty().HasModules() && SlotInventoryModel::Available() && Main();
 }
 
-bool SkillPartnerRelicMove::Step(HeadlessTapper& tapper)
+void SkillPartnerRelicMove::BeginTurn()
 {
-    if (!Player::SnapshotDataProperty().HasModules() || !SlotInventoryModel::Available() || !Main())
-        return false;
-    if (_inTurn)
-        Tally();
-    if (_settle > 0)
-    {
-        // The last tap's screen changes before the next tap is chosen.
-        --_settle;
-        return true;
-    }
-    const bool closing = _taps >= kTapsPerTurn || _stalled > kPatienceFrames;
-    const std::string tap = NextTap(closing);
-    if (tap.empty() || (!_inTurn && !HeadlessTapper::CanTap(tap)))
-    {
-        // Nothing to do, or a tutorial still locks the way in: the turn passes on.
-        if (_inTurn)
-            EndTurn();
-        return false;
-    }
-    if (!_inTurn)
-    {
-        _inTurn = true;
-        _counts = Count();
-    }
-    if (!tapper.TapNow(tap))
-    {
-        // Even the closing taps do not land: give the turn up rather than hold the game.
-        if (++_stalled > 2 * kPatienceFrames)
-        {
-            EndTurn();
-            return false;
-        }
-        return true;
-    }
-    ++_taps;
-    _stalled = 0;
-    _settle = kSettleFrames;
+    _counts = Count();
+}
+
+void SkillPartnerRelicMove::Tapped(const std::string& tap)
+{
     if (tap == Panel(kPartners, "Btn_Equip"))
         ++_autoEquips;
-    return true;
 }
 
 std::string SkillPartnerRelicMove::Summary() const

@@ -1,6 +1,6 @@
 #include "app/SkillPartnerRelicMove.h"
 
-#include "app/HeadlessTapper.h"
+#include "app/MoveTurnFixture.h"
 #include "core/ClientConst.h"
 #include "data/RelicEnhanceTable.h"
 #include "data/loader/DataManager.h"
@@ -8,7 +8,6 @@
 #include "player/PlayerSkill.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UMainUI.h"
-#include "ui/screens/character/CharacterPanelFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,17 +15,10 @@
 namespace
 {
 
-class SkillPartnerRelicMoveTest : public testing_support::CharacterPanelFixture
+class SkillPartnerRelicMoveTest : public testing_support::MoveTurnFixture<app::SkillPartnerRelicMove>
 {
 protected:
     SkillPartnerRelicMoveTest() { Open(); }
-
-    int Play() { return PlayMove(tapper, move, kFrameLimit); }
-    static bool PanelClosed() { return UIManager::Instance().Main()->SubUI() == UMainUI::eSubUI::None; }
-
-    static constexpr int kFrameLimit = 3000;
-    app::HeadlessTapper tapper{{}};
-    app::SkillPartnerRelicMove move;
 };
 
 TEST_F(SkillPartnerRelicMoveTest, EquipsAndLevelsWhatItOwnsDrawsAndEnhancesRelicsThenClosesUp)

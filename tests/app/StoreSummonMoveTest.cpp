@@ -1,6 +1,9 @@
 #include "app/TutorialsDoneGame.h"
 #include "player/SnapshotData.h"
 
+#include <regex>
+#include <string>
+
 namespace
 {
 
@@ -17,9 +20,16 @@ TEST_F(StoreSummonMove, TheHeadlessPlayerSummonsWhileTheGemsAllow)
     save.SetGem(2100);
     const std::int64_t exp = save.SkillDrawEXP() + save.PartnerDrawEXP() + save.EquipmentDrawEXP();
     game.RunFrames(60 * 60);
-    // A large summon, then a small one (the other moves may earn gems meanwhile, e.g. from quests).
-    EXPECT_EQ(save.SkillDrawEXP() + save.PartnerDrawEXP() + save.EquipmentDrawEXP(), exp + 35 + 11);
-    EXPECT_NE(game.Summary().find("summons 2 for 2000 gems"), std::string::npos) << game.Summary();
+    // A large summon, then small ones: one for what is left, more for what the other moves earn
+    // meanwhile (quests, the collection's stronger hero clearing them sooner).
+    std::smatch summons;
+    const std::string summary = game.Summary();
+    ASSERT_TRUE(std::regex_search(summary, summons, std::regex("summons (\\d+) for (\\d+) gems"))) << summary;
+    const int count = std::stoi(summons[1]);
+    EXPECT_GE(count, 2) << summary;
+    EXPECT_EQ(std::stoi(summons[2]), 1500 + 500 * (count - 1)) << summary;
+    EXPECT_EQ(save.SkillDrawEXP() + save.PartnerDrawEXP() + save.EquipmentDrawEXP(),
+              exp + 35 + 11 * (count - 1));
 }
 
 } // namespace

@@ -28,6 +28,7 @@ import idle_reward_layout  # noqa: E402
 import offers_layout  # noqa: E402
 import plunder_layout  # noqa: E402
 import season_layouts  # noqa: E402
+import progression_layout  # noqa: E402
 import store_layout  # noqa: E402
 import status_layout  # noqa: E402
 import uikit  # noqa: E402
@@ -50,6 +51,7 @@ SCRIPTS = [
     ("tools/ui/season_layouts.py", season_layouts.build, season_layouts.update_texts),
     ("tools/ui/account_layout.py", account_layout.build, account_layout.update_texts),
     ("tools/ui/offers_layout.py", offers_layout.build, offers_layout.update_texts),
+    ("tools/ui/progression_layout.py", progression_layout.build, progression_layout.update_texts),
 ]
 
 

@@ -31,7 +31,6 @@ TOP = 1040
 SLOTS_TOP = -300
 INVENTORY_TOP = SLOTS_TOP - SLOT - 60
 BOTTOM_BAR = 300
-TAB_HEIGHT = 150
 LOCKED_SLOT = "Sprite/UI/Panel_Dark"
 OPEN_SLOT = "Sprite/UI/Panel_Lit"
 
@@ -429,27 +428,37 @@ def relic_guide():
 
 
 # ---- The character panel ----
-def tab_button(name, x):
-    b = switch_button(name, at([0, 1], [x, -TOP], [520, TAB_HEIGHT], [0, 1]), on="Sprite/UI/Tab_Selected",
-                      off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal", caption="", children=[red_dot()])
+# Its bookmarks hang in a column off the panel's right edge, below the side buttons: each rests at
+# one x, a little inside the edge; the open tab's slides out to the left and grows, so it stands
+# further out on both sides.
+BOOKMARK_TOP = 1480
+BOOKMARK_REST = [360, 170]
+BOOKMARK_FOCUS = [460, 170]
+BOOKMARK_SLIDE = 60
+BOOKMARK_GAP = 24
+BOOKMARKS = ["Btn_Information", "Btn_Skill", "Btn_Relic", "Btn_Mastery", "Btn_Trait"]
+
+
+def bookmark(name, i):
+    b = switch_button(name, at([1, 1], [-20, -BOOKMARK_TOP - i * (BOOKMARK_REST[1] + BOOKMARK_GAP)], BOOKMARK_REST,
+                               [0, 1]),
+                      on="Sprite/UI/Tab_Selected", off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal",
+                      children=[text("Text", stretch((0, 0), (-30, 0)), "", 66, INK, outline=False, wrap=False),
+                                red_dot()])
     b["components"].append({"type": "UAttentionButton"})
     return b
 
 
-def tab_rect():
-    """A tab's screen: the panel below the tab buttons."""
-    return rect([0, 0], [1, 1], [0.5, 0.5], [0, -(TOP + TAB_HEIGHT) / 2 + 20], [0, -(TOP + TAB_HEIGHT) - 40])
-
-
 def character_panel():
     # The change-hero button is in the information tab's profile.
-    return node("CharacterRect", stretch(), [{"type": "UCharacterUI"}], [
-        tab_button("Btn_Information", 40),
-        tab_button("Btn_Skill", 580),
-        tab_button("Btn_Relic", 1120),
-        ref("UI/Screens/CharacterInformation", "InformationRect", tab_rect(), active=False),
-        ref("UI/Screens/Character/SkillTab", "SkillRect", tab_rect(), active=False),
-        ref("UI/Screens/Character/RelicTab", "RelicRect", tab_rect(), active=False),
+    return node("CharacterRect", stretch(), [{"type": "UCharacterUI", "fields": {
+        "bookmarkSlide": BOOKMARK_SLIDE, "focusSize": BOOKMARK_FOCUS, "restSize": BOOKMARK_REST}}], [
+        ref("UI/Screens/CharacterInformation", "InformationRect", screen_rect(), active=False),
+        ref("UI/Screens/Character/SkillTab", "SkillRect", screen_rect(), active=False),
+        ref("UI/Screens/Character/RelicTab", "RelicRect", screen_rect(), active=False),
+        ref("UI/Screens/Character/MasteryTab", "MasteryRect", screen_rect(), active=False),
+        ref("UI/Screens/Character/TraitTab", "TraitRect", screen_rect(), active=False),
+        *[bookmark(name, i) for i, name in enumerate(BOOKMARKS)],
     ], active=False)
 
 

@@ -92,7 +92,8 @@ BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout
               "ExtensionContentsRect": "plunder_layout.py", "CharacterRect": "character_layout.py",
               "PartnerRect": "character_layout.py", "DailyQuestRect": "content_layouts.py",
               "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py",
-              "OptionRect": "account_layout.py"}
+              "OptionRect": "account_layout.py",
+              "EncyclopediaRect": "progression_layout.py"}
 
 # Screens still to come: a popup's frame with the screen's name as its title, over a shade.
 PLACEHOLDER_POPUPS = []

@@ -60,7 +60,7 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
                           {"Btn_BattleContents", "BattleContentsRect", 0, false},
                           {"Btn_ExtensionContents", "ExtensionContentsRect", 0, false},
                           {"Btn_Store", "StoreRect", 40, false},
-                          {"Btn_Collection", "EncyclopediaRect"},
+                          {"Btn_Collection", "EncyclopediaRect", 0, false},
                           {"Btn_Post", "PostRect", 40, false},
                           {"Btn_Option", "OptionRect", 40, false},
                           {"Btn_Quest", "DailyQuestRect", 0, false}};

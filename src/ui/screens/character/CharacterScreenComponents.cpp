@@ -10,7 +10,11 @@
 #include "ui/screens/character/UCharacterChangeUI.h"
 #include "ui/screens/character/UCharacterStoryUI.h"
 #include "ui/screens/character/UCharacterUI.h"
+#include "ui/screens/character/UEncyclopediaElementUI.h"
+#include "ui/screens/character/UEncyclopediaRectUI.h"
+#include "ui/screens/character/UEncyclopediaTypeRect.h"
 #include "ui/screens/character/UInformationUI.h"
+#include "ui/screens/character/UMasteryRectUI.h"
 #include "ui/screens/character/UPartnerRectUI.h"
 #include "ui/screens/character/UPartnerRectUI_Detail.h"
 #include "ui/screens/character/URelicGuide_TypesRectUI.h"
@@ -23,6 +27,12 @@
 #include "ui/screens/character/USkillRectUI_Detail.h"
 #include "ui/screens/character/UStoryElementUI.h"
 #include "ui/screens/character/UTagUI.h"
+#include "ui/screens/character/UTraitElementUI.h"
+#include "ui/screens/character/UTraitPercentInfoRect.h"
+#include "ui/screens/character/UTraitPercentInfoUI.h"
+#include "ui/screens/character/UTraitRectUI.h"
+#include "ui/screens/character/UTraitSynergyEffectElement.h"
+#include "ui/screens/character/UTraitSynergyEffectRect.h"
 #include "ui/screens/character/UWeaponUI.h"
 
 void CharacterScreenComponents::Register()
@@ -38,7 +48,10 @@ void CharacterScreenComponents::Register()
         .Field("localizingKey", &CharacterChangeButton::_localizingKey);
     ComponentRegistry::Register<UCharacterStoryUI>("UCharacterStoryUI");
     ComponentRegistry::Register<UStoryElementUI>("UStoryElementUI");
-    ComponentRegistry::Register<UCharacterUI>("UCharacterUI");
+    ComponentRegistry::Register<UCharacterUI>("UCharacterUI")
+        .Field("bookmarkSlide", &UCharacterUI::_bookmarkSlide)
+        .Field("focusSize", &UCharacterUI::_focusSize)
+        .Field("restSize", &UCharacterUI::_restSize);
     ComponentRegistry::Register<UTagUI>("UTagUI");
     ComponentRegistry::Register<TagProfileButton>("TagProfileButton")
         .Field("lockImgObj", &TagProfileButton::_lockPath)
@@ -46,6 +59,22 @@ void CharacterScreenComponents::Register()
         .Field("levelTextColor", &TagProfileButton::_levelTextColor)
         .Field("notHaveColor", &TagProfileButton::_notHaveColor);
     ComponentRegistry::Register<UInformationUI>("UInformationUI");
+    ComponentRegistry::Register<UMasteryRectUI>("UMasteryRectUI")
+        .Field("nodeTemplate", &UMasteryRectUI::_nodeTemplate)
+        .Field("branchTemplate", &UMasteryRectUI::_branchTemplate);
+    ComponentRegistry::Register<UEncyclopediaRectUI>("UEncyclopediaRectUI")
+        .Field("bookmarkSlide", &UEncyclopediaRectUI::_bookmarkSlide)
+        .Field("focusSize", &UEncyclopediaRectUI::_focusSize)
+        .Field("restSize", &UEncyclopediaRectUI::_restSize);
+    ComponentRegistry::Register<UEncyclopediaTypeRect>("UEncyclopediaTypeRect");
+    ComponentRegistry::Register<UEncyclopediaElementUI>("UEncyclopediaElementUI");
+    ComponentRegistry::Register<UTraitRectUI>("UTraitRectUI");
+    ComponentRegistry::Register<UTraitElementUI>("UTraitElementUI")
+        .Field("frames", &UTraitElementUI::_onOffSpriteArr);
+    ComponentRegistry::Register<UTraitPercentInfoRect>("UTraitPercentInfoRect");
+    ComponentRegistry::Register<UTraitPercentInfoUI>("UTraitPercentInfoUI");
+    ComponentRegistry::Register<UTraitSynergyEffectRect>("UTraitSynergyEffectRect");
+    ComponentRegistry::Register<UTraitSynergyEffectElement>("UTraitSynergyEffectElement");
     ComponentRegistry::Register<BrieflyInfoRect>("BrieflyInfoRect");
     ComponentRegistry::Register<DetailInfoRect>("DetailInfoRect");
     ComponentRegistry::Register<UWeaponUI>("UWeaponUI").Field("autoSprites", &UEquipmentUI::_autoBtnSprites);

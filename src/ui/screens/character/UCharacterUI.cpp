@@ -2,13 +2,27 @@
 
 #include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "player/Player.h"
+#include "player/PlayerRelic.h"
+#include "player/PlayerTrait.h"
+#include "player/SnapshotDataProperty.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/framework/UISound.h"
 #include "ui/screens/character/UInformationUI.h"
 
 #include <fmt/format.h>
+
+namespace
+{
+engine::RectTransform& RectOf(const UAttentionButton& button)
+{
+    return static_cast<engine::RectTransform&>(button.transform());
+}
+} // namespace
 
 void UCharacterUI::InitReference()
 {
@@ -21,24 +35,26 @@ void UCharacterUI::InitReference()
         hosted.label = &Require<engine::ui::Label>(fmt::format("{}/Text", tab.button));
         const eSubUI value = tab.tab;
         hosted.button->Button()->onClick.Add([this, value] { SetSubUI(value); });
-        if (tab.dots && UIManager::HasInstance())
-            hosted.dot = UIManager::Instance().OnAttention(*tab.dots).Connect(
-                engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(
-                    *hosted.button));
+        if (UIManager::HasInstance())
+            for (const Ev ev : tab.dots)
+                hosted.dots.push_back(UIManager::Instance().OnAttention(ev).Connect(
+                    engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(
+                        *hosted.button)));
     }
-    for (std::size_t i = 0; i < kTabs.size(); ++i)
+    for (const eSubUI value : kBindOrder)
     {
+        const std::size_t i = static_cast<std::size_t>(value);
         _hosted[i].screen = &Require<UBaseSubUI>(kTabs[i].screen);
         _hosted[i].screen->Initialize();
     }
+    _bookmarks.Bind(static_cast<const engine::RectTransform&>(Child(kPivotButton).transform()),
+                    {_bookmarkSlide, _focusSize, _restSize});
 }
 
 const UCharacterUI::Hosted* UCharacterUI::Find(eSubUI value) const
 {
-    for (std::size_t i = 0; i < kTabs.size(); ++i)
-        if (kTabs[i].tab == value)
-            return &_hosted[i];
-    return nullptr;
+    const auto i = static_cast<std::size_t>(value);
+    return i < _hosted.size() ? &_hosted[i] : nullptr;
 }
 
 UBaseSubUI* UCharacterUI::Screen(eSubUI value) const
@@ -61,35 +77,57 @@ void UCharacterUI::SetSubUI(eSubUI value)
     {
         UISound::Play(UISound::Open);
         open->screen->Disable();
-        Focus(_currentSubUI, false);
+        FocusBookmarkButton(_currentSubUI, false);
     }
     _currentSubUI = value;
     next->screen->Enable();
-    Focus(value, true);
+    FocusBookmarkButton(value, true);
 }
 
-void UCharacterUI::Focus(eSubUI value, bool isFocus)
+void UCharacterUI::FocusBookmarkButton(eSubUI value, bool isFocus)
 {
     if (const Hosted* hosted = Find(value))
+    {
+        _bookmarks.Focus(RectOf(*hosted->button), isFocus);
         hosted->button->SwitchImage(isFocus);
+    }
+}
+
+void UCharacterUI::SetAttentionAtButton()
+{
+    const ::SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    if (!UIManager::HasInstance() || !owner.HasData() || !owner.HasModules())
+        return;
+    if (owner.Trait().IsAffordableToResetTrait())
+        UIManager::Instance().RaiseAttention(eAttentionType::Trait, true);
+    if (owner.Relic().IsAffordableToDrawRelic())
+        UIManager::Instance().RaiseAttention(eAttentionType::Relic, true);
 }
 
 void UCharacterUI::Enable()
 {
     Refresh();
     gameObject().SetActive(true);
-    SetSubUI(kTabs.front().tab);
+    SetSubUI(eSubUI::Information);
+    SetAttentionAtButton();
 }
 
 void UCharacterUI::Disable()
 {
+    _bookmarks.SnapAll();
     if (const Hosted* open = Find(_currentSubUI))
     {
-        Focus(_currentSubUI, false);
+        // Its slide back stays registered and runs when the menu shows again.
+        FocusBookmarkButton(_currentSubUI, false);
         open->screen->Disable();
     }
     _currentSubUI = eSubUI::End;
     gameObject().SetActive(false);
+}
+
+void UCharacterUI::LateUpdate()
+{
+    _bookmarks.Step(engine::Time::deltaTime());
 }
 
 void UCharacterUI::OnRefresh()

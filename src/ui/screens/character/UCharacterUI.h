@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/Connection.h"
+#include "ui/framework/BookmarkSlides.h"
 #include "ui/framework/UBaseSubUI.h"
 #include "ui/framework/UIManager.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <span>
+#include <vector>
 
 namespace engine::ui
 {
@@ -15,9 +17,9 @@ class Label;
 class UAttentionButton;
 class UInformationUI;
 
-// The character panel behind the main panel's Character entry: it hosts its tab screens, shows one
-// at a time and has one tab button per tab, with the tab's red dot. It hosts the information, skill
-// and relic tabs and opens on the information tab.
+// The character menu behind the main panel's Character entry: it hosts five tab screens, shows one at
+// a time, and has one bookmark button per tab, with the tab's red dots, that slides out while its tab
+// is open. It always opens on the information tab.
 class UCharacterUI : public UBaseSubUI
 {
 public:
@@ -30,20 +32,35 @@ public:
         Trait = 4,
         End = 5,
     };
-    // The hosted tabs: the tab, its button and screen children, its caption and its red dots (the
-    // information tab has none of its own: its weapon and armor buttons carry theirs).
+    using Ev = UIManager::eAttentionEvent;
+    static constexpr Ev kInformationDots[] = {Ev::Weapon, Ev::Armor, Ev::Consolidate, Ev::WeaponAutoButten,
+                                              Ev::ArmorAutoButten};
+    static constexpr Ev kSkillDots[] = {Ev::Skill};
+    static constexpr Ev kRelicDots[] = {Ev::Relic};
+    static constexpr Ev kMasteryDots[] = {Ev::Mastery};
+    static constexpr Ev kTraitDots[] = {Ev::Trait};
+    // The hosted tabs: the tab, its bookmark and screen children, its caption and the red-dot events
+    // its bookmark follows (the dot shows while any of them is on).
     struct Tab
     {
         eSubUI tab;
         const char* button;
         const char* screen;
         std::int32_t captionKey;
-        std::optional<UIManager::eAttentionEvent> dots;
+        std::span<const Ev> dots;
     };
-    static constexpr std::array<Tab, 3> kTabs{
-        {{eSubUI::Information, "Btn_Information", "InformationRect", 1001, std::nullopt},
-         {eSubUI::Skill, "Btn_Skill", "SkillRect", 1002, UIManager::eAttentionEvent::Skill},
-         {eSubUI::Relic, "Btn_Relic", "RelicRect", 1004, UIManager::eAttentionEvent::Relic}}};
+    static constexpr std::array<Tab, 5> kTabs{{
+        {eSubUI::Information, "Btn_Information", "InformationRect", 1001, kInformationDots},
+        {eSubUI::Skill, "Btn_Skill", "SkillRect", 1002, kSkillDots},
+        {eSubUI::Relic, "Btn_Relic", "RelicRect", 1004, kRelicDots},
+        {eSubUI::Mastery, "Btn_Mastery", "MasteryRect", 1005, kMasteryDots},
+        {eSubUI::Trait, "Btn_Trait", "TraitRect", 1006, kTraitDots},
+    }};
+    // The screens bind in this order.
+    static constexpr std::array<eSubUI, 5> kBindOrder{eSubUI::Information, eSubUI::Skill, eSubUI::Trait,
+                                                      eSubUI::Relic, eSubUI::Mastery};
+    // The bookmark that gives the resting x of them all.
+    static constexpr const char* kPivotButton = "Btn_Trait";
 
     void InitReference() override;
     void Enable() override;
@@ -55,21 +72,31 @@ public:
     void SetSubUI(eSubUI value);
     UBaseSubUI* Screen(eSubUI value) const;
     UInformationUI& Information() const;
+    const BookmarkSlides& Bookmarks() const { return _bookmarks; }
+    // Raises the trait and relic red dots when a re-roll or a draw is affordable; it never lowers one.
+    static void SetAttentionAtButton();
 
 protected:
     void OnRefresh() override;
+    void LateUpdate() override;
 
 private:
+    friend class CharacterScreenComponents;
     struct Hosted
     {
         UAttentionButton* button = nullptr;
         engine::ui::Label* label = nullptr;
         UBaseSubUI* screen = nullptr;
-        engine::Connection dot;
+        std::vector<engine::Connection> dots;
     };
     const Hosted* Find(eSubUI value) const;
-    void Focus(eSubUI value, bool isFocus);
+    void FocusBookmarkButton(eSubUI value, bool isFocus);
 
     std::array<Hosted, kTabs.size()> _hosted;
     eSubUI _currentSubUI = eSubUI::End;
+    BookmarkSlides _bookmarks;
+    // The bookmarks' look, from the template.
+    float _bookmarkSlide = 45.0f;
+    engine::Vector2 _focusSize{280.0f, 92.0f};
+    engine::Vector2 _restSize{190.0f, 92.0f};
 };

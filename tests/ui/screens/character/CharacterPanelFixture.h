@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -80,7 +81,9 @@ protected:
         DataManager::LoadTables();
         StartPlayer();
     }
-    void StartPlayer()
+    // A new player over a save that `load` may script first, as a loaded save would be (the modules
+    // keep what they derive from the save from the start).
+    void StartPlayer(const std::function<void(SnapshotData&)>& load = {})
     {
         PlayerContext context;
         context.Tooltip = &tooltips;
@@ -89,6 +92,8 @@ protected:
         auto data = std::make_unique<SnapshotData>(DateTime{});
         data->SetCurrentStageIndex(1);
         data->SetIsStageClearUpdateReward(true);
+        if (load)
+            load(*data);
         Player::Initialize(std::move(data));
         StageManager::Instance();
         TimeManager::Instance().IsActiveTimeFlow = true;
