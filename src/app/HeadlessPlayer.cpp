@@ -5,6 +5,7 @@
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/PlunderMove.h"
+#include "app/ResearchMove.h"
 #include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
 #include "app/StoreSummonMove.h"
@@ -22,6 +23,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<StoreSummonMove>());
     player.Add(std::make_unique<StatusUpgradeMove>());
     player.Add(std::make_unique<PlunderMove>());
+    player.Add(std::make_unique<ResearchMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
     return player;

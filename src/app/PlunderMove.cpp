@@ -6,6 +6,7 @@
 #include "player/PlayerPlunder.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/screens/content/extension/UExtensionContentsUI.h"
 #include "ui/screens/content/plunder/UPlunderDetailUI.h"
 
 #include <fmt/format.h>
@@ -180,7 +181,7 @@ bool PlunderMove::Step(HeadlessTapper& tapper)
     switch (phase_)
     {
     case Phase::Idle:
-        if (!Due() || !Tap(tapper, kMenuHub))
+        if (!Due() || !Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
             return false;
         lastVisit_ = engine::Time::time();
         building_ = 0;

@@ -12,6 +12,7 @@
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -72,6 +73,8 @@ const std::map<std::string, std::vector<std::string>>& Screens()
          {menu + "Btn_Store", store + "Tabs/Btn_Currency",
           store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
         {"plunder", {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen"}},
+        {"hub", {menu + "Btn_ExtensionContents"}},
+        {"research", {menu + "Btn_ExtensionContents", hub + "Research/Btn_RectOpen"}},
         {"plunder-detail",
          {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
           hub + "PlunderRect/ElementsItemsRect/Building1/BGButton"}},
@@ -136,6 +139,22 @@ void PlayThroughTheTutorialTo(const std::string& tap)
     }
 }
 
+// A player some way into research: the first done, the second started, the third running for 25
+// minutes more, with points and goods put by.
+void ResearchUnderWay()
+{
+    SnapshotData& data = Player::Data();
+    data.ResearchLevelDictionary().insert_or_assign("1", 10);
+    data.ResearchLevelDictionary().insert_or_assign("2", 4);
+    data.SetResearchPoint(180);
+    data.SetResearchingIndex(3);
+    data.SetResearchExpectedEndDate(Player::SnapshotDataProperty().UtcNow() + std::chrono::minutes{25});
+    data.SetVoidnessCount(62);
+    data.SetTreasureGold(1250);
+    data.SetTreasureSilver(48200);
+    data.SetTreasureBronze(3100000);
+}
+
 // What a screen's preview needs that a new player lacks, given before its first tap, as a player
 // who has played a while would have it.
 const std::map<std::string, std::function<void()>>& Stock()
@@ -143,6 +162,8 @@ const std::map<std::string, std::function<void()>>& Stock()
     static const std::map<std::string, std::function<void()>> stock = {
         {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
         {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
+        {"hub", [] { ResearchUnderWay(); }},
+        {"research", [] { ResearchUnderWay(); }},
     };
     return stock;
 }

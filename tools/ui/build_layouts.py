@@ -21,6 +21,7 @@ import character_info_layout  # noqa: E402
 import character_layout  # noqa: E402
 import character_layouts  # noqa: E402
 import content_layouts  # noqa: E402
+import extension_layout  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import idle_reward_layout  # noqa: E402
@@ -44,6 +45,7 @@ SCRIPTS = [
     ("tools/ui/plunder_layout.py", plunder_layout.build, plunder_layout.update_texts),
     ("tools/ui/content_layouts.py", content_layouts.build, content_layouts.update_texts),
     ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
+    ("tools/ui/extension_layout.py", extension_layout.build, extension_layout.update_texts),
 ]
 
 
