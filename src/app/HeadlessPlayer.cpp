@@ -9,6 +9,7 @@
 #include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
 #include "app/StoreSummonMove.h"
+#include "app/TreasureMove.h"
 #include "engine/Time.h"
 
 namespace app
@@ -24,6 +25,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<StatusUpgradeMove>());
     player.Add(std::make_unique<PlunderMove>());
     player.Add(std::make_unique<ResearchMove>());
+    player.Add(std::make_unique<TreasureMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
     return player;

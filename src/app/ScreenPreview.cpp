@@ -75,6 +75,12 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"plunder", {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen"}},
         {"hub", {menu + "Btn_ExtensionContents"}},
         {"research", {menu + "Btn_ExtensionContents", hub + "Research/Btn_RectOpen"}},
+        {"treasure", {menu + "Btn_ExtensionContents", hub + "Treasure/Btn_RectOpen"}},
+        {"treasure-detail",
+         {menu + "Btn_ExtensionContents", hub + "Treasure/Btn_RectOpen",
+          hub + "TreasureRect/ElementsItemsRect/Slot2/BGButton"}},
+        {"treasure-guide",
+         {menu + "Btn_ExtensionContents", hub + "Treasure/Btn_RectOpen", hub + "TreasureRect/Btn_Guide"}},
         {"plunder-detail",
          {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
           hub + "PlunderRect/ElementsItemsRect/Building1/BGButton"}},
@@ -139,8 +145,9 @@ void PlayThroughTheTutorialTo(const std::string& tap)
     }
 }
 
-// A player some way into research: the first done, the second started, the third running for 25
-// minutes more, with points and goods put by.
+// A player some way into research and treasures: the first research done, the second started, the
+// third running for 25 minutes more; two treasures owned, one of them equipped; points and metals
+// put by.
 void ResearchUnderWay()
 {
     SnapshotData& data = Player::Data();
@@ -153,6 +160,9 @@ void ResearchUnderWay()
     data.SetTreasureGold(1250);
     data.SetTreasureSilver(48200);
     data.SetTreasureBronze(3100000);
+    data.TreasureLevelDictionary().insert_or_assign("5", 37);
+    data.TreasureLevelDictionary().insert_or_assign("6", 100);
+    data.SelectTreasureArray()[1] = 6;
 }
 
 // What a screen's preview needs that a new player lacks, given before its first tap, as a player
@@ -164,6 +174,9 @@ const std::map<std::string, std::function<void()>>& Stock()
         {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
         {"hub", [] { ResearchUnderWay(); }},
         {"research", [] { ResearchUnderWay(); }},
+        {"treasure", [] { ResearchUnderWay(); }},
+        {"treasure-detail", [] { ResearchUnderWay(); }},
+        {"treasure-guide", [] { ResearchUnderWay(); }},
     };
     return stock;
 }

@@ -28,6 +28,7 @@ import idle_reward_layout  # noqa: E402
 import plunder_layout  # noqa: E402
 import store_layout  # noqa: E402
 import status_layout  # noqa: E402
+import treasure_layout  # noqa: E402
 import uikit  # noqa: E402
 
 # (script, its build, its update of the localisation table)
@@ -46,6 +47,7 @@ SCRIPTS = [
     ("tools/ui/content_layouts.py", content_layouts.build, content_layouts.update_texts),
     ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
     ("tools/ui/extension_layout.py", extension_layout.build, extension_layout.update_texts),
+    ("tools/ui/treasure_layout.py", treasure_layout.build, treasure_layout.update_texts),
 ]
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the extension hub (UI/Screens/ExtensionContents) with its four entries, the research screen
 (UI/Screens/Research) with its tree, description and in-progress panel, and their rows of the
-localisation table. The plunder screen the hub opens is plunder_layout.py's.
+localisation table. The plunder and treasure screens the hub opens are plunder_layout.py's and
+treasure_layout.py's.
 
 Deterministic; run it after a change here (--check: fail when a committed file differs):
   python3 tools/ui/extension_layout.py
@@ -17,6 +18,7 @@ from uikit import (BODY, CAPTION, GOLD, INK, MUTED, SKY, SMALL, TEXT, TITLE, WHI
 HUB = "UI/Screens/ExtensionContents"
 RESEARCH = "UI/Screens/Research"
 PLUNDER = "UI/Screens/Plunder"
+TREASURE = "UI/Screens/Treasure"
 
 # key -> (KR, EN, JP, CN1, CN2)
 TEXTS = {
@@ -122,7 +124,7 @@ def treasure_entry():
         icon_count("Silver", rect([0, 1], [1, 1], [0.5, 1], [0, -140], [0, 130]), "Icons/AssetIcons/Inva_Silver"),
         icon_count("Bronze", rect([0, 1], [1, 1], [0.5, 1], [0, -280], [0, 130]), "Icons/AssetIcons/Inva_Copper"),
     ])
-    return entry("Treasure", False, [
+    return entry("Treasure", True, [
         node("lightsRect", at([0.5, 1], [0, -500], [800, 520]), [], lights),
         node("IconsRect", at([0.5, 1], [0, -500], [800, 520]), [], icons),
         assets,
@@ -162,6 +164,7 @@ def hub():
         library_entry(),
         plunder_entry(),
         label_node("InfoText", at([0.5, 0], [0, 20], [1800, 150], (0.5, 0)), "", CAPTION, MUTED),
+        ref(TREASURE, "TreasureRect", stretch(), active=False),
         ref(PLUNDER, "PlunderRect", stretch(), active=False),
         ref(RESEARCH, "ResearchRect", stretch(), active=False),
     ], active=False)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace testing_support
@@ -22,7 +23,8 @@ protected:
     static constexpr engine::Clock::TimePoint kStart =
         std::chrono::sys_days{std::chrono::year{2026} / 7 / 1} + std::chrono::hours{12};
 
-    ExtensionFixture()
+    // `prepare` writes the save before the interface binds to it.
+    explicit ExtensionFixture(const std::function<void(SnapshotData&)>& prepare = {})
     {
         clock().SetUtcNow(kStart);
         PlayerContext context;
@@ -32,6 +34,8 @@ protected:
         auto data = std::make_unique<SnapshotData>(ToDateTime(kStart));
         data->SetCurrentStageIndex(1);
         data->SetIsStageClearUpdateReward(true);
+        if (prepare)
+            prepare(*data);
         Player::Initialize(std::move(data));
         Open();
     }

@@ -35,7 +35,8 @@ TEST_F(UExtensionContentsUITest, TheMenuOpensTheHubAndItsOpenEntriesTheirScreens
         const char* screen;
         const char* mark;
     };
-    for (const Case c : {Case{"Research", "ResearchRect", "EnteredResearch"},
+    for (const Case c : {Case{"Treasure", "TreasureRect", "EnteredTreasure"},
+                         Case{"Research", "ResearchRect", "EnteredResearch"},
                          Case{"Plunder", "PlunderRect", "EnteredPlunder"}})
     {
         SCOPED_TRACE(c.entry);
@@ -50,12 +51,9 @@ TEST_F(UExtensionContentsUITest, TheMenuOpensTheHubAndItsOpenEntriesTheirScreens
         EXPECT_TRUE(Played(UISound::Close));
         EXPECT_EQ(HubScreen().SubUI(), UExtensionContentsUI::eSubUI::End);
     }
-    // The entries still to come stand under their covers.
-    for (const char* entry : {"Treasure", "Library"})
-    {
-        EXPECT_TRUE(driver.IsVisible(Hub(std::string(entry) + "/Block"))) << entry;
-        EXPECT_FALSE(driver.CanClick(Hub(std::string(entry) + "/Btn_RectOpen"))) << entry;
-    }
+    // The entry still to come stands under its cover.
+    EXPECT_TRUE(driver.IsVisible(Hub("Library/Block")));
+    EXPECT_FALSE(driver.CanClick(Hub("Library/Btn_RectOpen")));
     EXPECT_FALSE(driver.IsVisible(Hub("Research/Block")));
     ASSERT_TRUE(driver.Click(Hub("Btn_Exit")));
     EXPECT_TRUE(stage->activeSelf());

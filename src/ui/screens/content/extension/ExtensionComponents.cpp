@@ -6,6 +6,12 @@
 #include "ui/screens/content/research/UResearchElementUI.h"
 #include "ui/screens/content/research/UResearchRectUI.h"
 #include "ui/screens/content/research/UResearchingFiedlUI.h"
+#include "ui/screens/content/treasure/UTreasureGuide_TypesRectUI.h"
+#include "ui/screens/content/treasure/UTreasureGuide_itemsUI.h"
+#include "ui/screens/content/treasure/UTreasureItemUI.h"
+#include "ui/screens/content/treasure/UTreasureRectUI.h"
+#include "ui/screens/content/treasure/UTreasureUI_Guide.h"
+#include "ui/screens/content/treasure/UTreasureUI_ItemDetail.h"
 
 void ExtensionComponents::Register()
 {
@@ -19,4 +25,16 @@ void ExtensionComponents::Register()
         .Field("GreyButtonIndex", &UResearchRectUI::GreyButtonIndex);
     ComponentRegistry::Register<UResearchElementUI>("UResearchElementUI");
     ComponentRegistry::Register<UResearchingFiedlUI>("UResearchingFiedlUI");
+    ComponentRegistry::Register<UTreasureRectUI>("UTreasureRectUI");
+    ComponentRegistry::Register<UTreasureItemUI>("UTreasureItemUI")
+        .Field("Lamp_TurnOff_Hash", &UTreasureItemUI::Lamp_TurnOff_Hash)
+        .Field("Lamp_TurnOn_Hash", &UTreasureItemUI::Lamp_TurnOn_Hash)
+        .Field("BGBorderSprites", &UTreasureItemUI::_BGBorderSpr);
+    ComponentRegistry::Register<UTreasureUI_ItemDetail>("UTreasureUI_ItemDetail")
+        .Field("slotBorder", &UTreasureUI_ItemDetail::_slotBorder)
+        .Field("lockedSlotSprite", &UTreasureUI_ItemDetail::_lockedSlotSprite);
+    ComponentRegistry::Register<UTreasureUI_Guide>("UTreasureUI_Guide");
+    ComponentRegistry::Register<UTreasureGuide_TypesRectUI>("UTreasureGuide_TypesRectUI");
+    ComponentRegistry::Register<UTreasureGuide_itemsUI>("UTreasureGuide_itemsUI")
+        .Field("bgSpr", &UTreasureGuide_itemsUI::_bgSpr);
 }

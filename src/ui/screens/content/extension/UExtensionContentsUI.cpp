@@ -28,6 +28,7 @@
 #include "ui/screens/content/ContentSupport.h"
 #include "ui/screens/content/plunder/UPlunderRectUI.h"
 #include "ui/screens/content/research/UResearchRectUI.h"
+#include "ui/screens/content/treasure/UTreasureRectUI.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -78,6 +79,8 @@ void UExtensionContentsUI::InitReference()
 
     const auto closed = [this](eSubUI value)
     { return engine::Delegate<void()>([this, value] { OnSubUIClosed(value); }); };
+    _subUIDic[At(eSubUI::Treasure)] =
+        &Require<UTreasureRectUI>(kSubScreens[At(eSubUI::Treasure)]).Initialize(closed(eSubUI::Treasure));
     _subUIDic[At(eSubUI::Research)] =
         &Require<UResearchRectUI>(kSubScreens[At(eSubUI::Research)]).Initialize(closed(eSubUI::Research));
     _subUIDic[At(eSubUI::Plunder)] =
