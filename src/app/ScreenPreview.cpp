@@ -76,6 +76,7 @@ const std::map<std::string, std::vector<std::string>>& Screens()
         {"hub", {menu + "Btn_ExtensionContents"}},
         {"research", {menu + "Btn_ExtensionContents", hub + "Research/Btn_RectOpen"}},
         {"treasure", {menu + "Btn_ExtensionContents", hub + "Treasure/Btn_RectOpen"}},
+        {"library", {menu + "Btn_ExtensionContents", hub + "Library/Btn_RectOpen"}},
         {"treasure-detail",
          {menu + "Btn_ExtensionContents", hub + "Treasure/Btn_RectOpen",
           hub + "TreasureRect/ElementsItemsRect/Slot2/BGButton"}},
@@ -175,6 +176,7 @@ const std::map<std::string, std::function<void()>>& Stock()
         {"hub", [] { ResearchUnderWay(); }},
         {"research", [] { ResearchUnderWay(); }},
         {"treasure", [] { ResearchUnderWay(); }},
+        {"library", [] { ResearchUnderWay(); }},
         {"treasure-detail", [] { ResearchUnderWay(); }},
         {"treasure-guide", [] { ResearchUnderWay(); }},
     };

@@ -25,6 +25,7 @@ import extension_layout  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import idle_reward_layout  # noqa: E402
+import library_layout  # noqa: E402
 import plunder_layout  # noqa: E402
 import store_layout  # noqa: E402
 import status_layout  # noqa: E402
@@ -48,6 +49,7 @@ SCRIPTS = [
     ("tools/ui/character_info_layout.py", character_info_layout.build, character_info_layout.update_texts),
     ("tools/ui/extension_layout.py", extension_layout.build, extension_layout.update_texts),
     ("tools/ui/treasure_layout.py", treasure_layout.build, treasure_layout.update_texts),
+    ("tools/ui/library_layout.py", library_layout.build, library_layout.update_texts),
 ]
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the extension hub (UI/Screens/ExtensionContents) with its four entries, the research screen
 (UI/Screens/Research) with its tree, description and in-progress panel, and their rows of the
-localisation table. The plunder and treasure screens the hub opens are plunder_layout.py's and
-treasure_layout.py's.
+localisation table. The plunder, treasure and library screens the hub opens are
+plunder_layout.py's, treasure_layout.py's and library_layout.py's.
 
 Deterministic; run it after a change here (--check: fail when a committed file differs):
   python3 tools/ui/extension_layout.py
@@ -19,6 +19,7 @@ HUB = "UI/Screens/ExtensionContents"
 RESEARCH = "UI/Screens/Research"
 PLUNDER = "UI/Screens/Plunder"
 TREASURE = "UI/Screens/Treasure"
+LIBRARY = "UI/Screens/Library"
 
 # key -> (KR, EN, JP, CN1, CN2)
 TEXTS = {
@@ -140,7 +141,7 @@ def research_entry():
 
 
 def library_entry():
-    return entry("Library", False, [
+    return entry("Library", True, [
         node("Banner", at([0.5, 1], [0, -220], [560, 560], (0.5, 1)), [image("Icon/Library_Icon/MagicBook_Icon")]),
         icon_count("BubbleImg", rect([0, 0], [1, 0], [0.5, 0], [0, 600], [-160, 140]), "Icons/AssetIcons/Voidness_Icon"),
         icon_count("ManaStone", rect([0, 0], [1, 0], [0.5, 0], [0, 440], [-160, 140]), "Icons/AssetIcons/ManaStone_Icon"),
@@ -167,6 +168,7 @@ def hub():
         ref(TREASURE, "TreasureRect", stretch(), active=False),
         ref(PLUNDER, "PlunderRect", stretch(), active=False),
         ref(RESEARCH, "ResearchRect", stretch(), active=False),
+        ref(LIBRARY, "LibraryRect", stretch(), active=False),
     ], active=False)
 
 

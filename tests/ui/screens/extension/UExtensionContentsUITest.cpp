@@ -35,9 +35,10 @@ TEST_F(UExtensionContentsUITest, TheMenuOpensTheHubAndItsOpenEntriesTheirScreens
         const char* screen;
         const char* mark;
     };
-    for (const Case c : {Case{"Treasure", "TreasureRect", "EnteredTreasure"},
-                         Case{"Research", "ResearchRect", "EnteredResearch"},
-                         Case{"Plunder", "PlunderRect", "EnteredPlunder"}})
+    for (const Case c :
+         {Case{"Treasure", "TreasureRect", "EnteredTreasure"},
+          Case{"Research", "ResearchRect", "EnteredResearch"},
+          Case{"Library", "LibraryRect", "EnteredLibrary"}, Case{"Plunder", "PlunderRect", "EnteredPlunder"}})
     {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(Mark(c.mark), 0);
@@ -51,10 +52,9 @@ TEST_F(UExtensionContentsUITest, TheMenuOpensTheHubAndItsOpenEntriesTheirScreens
         EXPECT_TRUE(Played(UISound::Close));
         EXPECT_EQ(HubScreen().SubUI(), UExtensionContentsUI::eSubUI::End);
     }
-    // The entry still to come stands under its cover.
-    EXPECT_TRUE(driver.IsVisible(Hub("Library/Block")));
-    EXPECT_FALSE(driver.CanClick(Hub("Library/Btn_RectOpen")));
-    EXPECT_FALSE(driver.IsVisible(Hub("Research/Block")));
+    // Every entry is open: no cover stands over one.
+    for (const char* entry : UExtensionContentsUI::kEntries)
+        EXPECT_FALSE(driver.IsVisible(Hub(std::string(entry) + "/Block"))) << entry;
     ASSERT_TRUE(driver.Click(Hub("Btn_Exit")));
     EXPECT_TRUE(stage->activeSelf());
 }

@@ -2,6 +2,10 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ui/screens/content/extension/UExtensionContentsUI.h"
+#include "ui/screens/content/library/ULibraryBlockUI.h"
+#include "ui/screens/content/library/ULibraryElementUI.h"
+#include "ui/screens/content/library/ULibraryRectUI.h"
+#include "ui/screens/content/library/ULibraryUI_Guide.h"
 #include "ui/screens/content/plunder/PlunderComponents.h"
 #include "ui/screens/content/research/UResearchElementUI.h"
 #include "ui/screens/content/research/UResearchRectUI.h"
@@ -25,6 +29,10 @@ void ExtensionComponents::Register()
         .Field("GreyButtonIndex", &UResearchRectUI::GreyButtonIndex);
     ComponentRegistry::Register<UResearchElementUI>("UResearchElementUI");
     ComponentRegistry::Register<UResearchingFiedlUI>("UResearchingFiedlUI");
+    ComponentRegistry::Register<ULibraryRectUI>("ULibraryRectUI");
+    ComponentRegistry::Register<ULibraryElementUI>("ULibraryElementUI");
+    ComponentRegistry::Register<ULibraryBlockUI>("ULibraryBlockUI");
+    ComponentRegistry::Register<ULibraryUI_Guide>("ULibraryUI_Guide");
     ComponentRegistry::Register<UTreasureRectUI>("UTreasureRectUI");
     ComponentRegistry::Register<UTreasureItemUI>("UTreasureItemUI")
         .Field("Lamp_TurnOff_Hash", &UTreasureItemUI::Lamp_TurnOff_Hash)

@@ -26,6 +26,7 @@
 #include "ui/framework/UMenuButtonUI.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/screens/content/ContentSupport.h"
+#include "ui/screens/content/library/ULibraryRectUI.h"
 #include "ui/screens/content/plunder/UPlunderRectUI.h"
 #include "ui/screens/content/research/UResearchRectUI.h"
 #include "ui/screens/content/treasure/UTreasureRectUI.h"
@@ -83,6 +84,8 @@ void UExtensionContentsUI::InitReference()
         &Require<UTreasureRectUI>(kSubScreens[At(eSubUI::Treasure)]).Initialize(closed(eSubUI::Treasure));
     _subUIDic[At(eSubUI::Research)] =
         &Require<UResearchRectUI>(kSubScreens[At(eSubUI::Research)]).Initialize(closed(eSubUI::Research));
+    _subUIDic[At(eSubUI::Library)] =
+        &Require<ULibraryRectUI>(kSubScreens[At(eSubUI::Library)]).Initialize(closed(eSubUI::Library));
     _subUIDic[At(eSubUI::Plunder)] =
         &Require<UPlunderRectUI>(kSubScreens[At(eSubUI::Plunder)]).Initialize(closed(eSubUI::Plunder));
 
