@@ -4,6 +4,7 @@
 #include "app/DailyChoresMove.h"
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
+#include "app/LibraryMove.h"
 #include "app/PlunderMove.h"
 #include "app/ResearchMove.h"
 #include "app/SkillPartnerRelicMove.h"
@@ -26,6 +27,7 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<PlunderMove>());
     player.Add(std::make_unique<ResearchMove>());
     player.Add(std::make_unique<TreasureMove>());
+    player.Add(std::make_unique<LibraryMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
     return player;

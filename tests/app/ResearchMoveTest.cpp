@@ -45,6 +45,8 @@ TEST(ResearchMove, TheHeadlessPlayerTakesADueResearchAndStartsTheCheapest)
     save.SetResearchingIndex(1);
     save.SetResearchExpectedEndDate(Player::SnapshotDataProperty().UtcNow());
     save.SetResearchPoint(25);
+    // No library play: its blocks give research points too.
+    save.SetVoidnessCount(0);
     game.RunFrames(60 * 60);
     EXPECT_EQ(save.ResearchLevelDictionary().at("1"), 1);
     EXPECT_EQ(save.ResearchCount(), 1);
