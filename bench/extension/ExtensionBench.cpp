@@ -1,5 +1,7 @@
 #include "app/GameView.h"
 #include "battle/effects/EffectComponents.h"
+#include "battle/stages/library/LibraryPatternProperty.h"
+#include "battle/stages/library/LibraryPatternSequencer.h"
 #include "core/DateTime.h"
 #include "data/loader/DataManager.h"
 #include "engine/ComponentRegistry.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/screens/content/extension/UExtensionContentsUI.h"
+#include "ui/screens/content/library/ULibraryRectUI.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -27,7 +30,7 @@ namespace
 using eSubUI = UExtensionContentsUI::eSubUI;
 
 // The game canvas over no battle with the extension hub open, and a player some way into the
-// research tree with a research running.
+// research tree with a research running and with tools for the library.
 class ExtensionScene
 {
 public:
@@ -54,16 +57,20 @@ public:
         return *dynamic_cast<UExtensionContentsUI*>(
             UIManager::Instance().Main()->GetSubUI(UMainUI::eSubUI::ExtensionContents));
     }
-    // The research entry's opening with the frame it opens on; and its close back to the hub.
-    void Open()
+    // A sub-screen's opening with the frame it opens on; and its close back to the hub.
+    void Open(eSubUI screen = eSubUI::Research)
     {
-        Hub().SetSubUI(eSubUI::Research);
+        Hub().SetSubUI(screen);
         Frame();
     }
     void Close()
     {
-        Hub().GetSubUI(eSubUI::Research)->Disable();
+        Hub().GetSubUI(Hub().SubUI())->Disable();
         Frames(2);
+    }
+    static ULibraryRectUI& Library()
+    {
+        return *dynamic_cast<ULibraryRectUI*>(Hub().GetSubUI(eSubUI::Library));
     }
 
     app::GameView view;
@@ -133,5 +140,29 @@ BENCHMARK(BM_ResearchCountdownFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// A frame of the library board in which a block breaks: the tap through the sequencer (its reward
+// and redraws; every fortieth a new floor and its shelf), then the frame and its draw list.
+void BM_LibraryBreakFrame(benchmark::State& state)
+{
+    ExtensionScene& scene = ExtensionScene::Get();
+    scene.Open(eSubUI::Library);
+    scene.Frames(5);
+    LibraryPatternSequencer& sequencer = *ExtensionScene::Library().Sequencer();
+    for (auto _ : state)
+    {
+        Player::Data().SetVoidnessCount(1000);
+        const LibraryPatternProperty& pattern = sequencer.GetCurrentPattern();
+        int block = 0;
+        while (block < LibraryPatternProperty::BlockCount - 1 &&
+               pattern.BlockHPDatas[static_cast<std::size_t>(block)] <= 0)
+            ++block;
+        sequencer.OnBlockTouched(block / LibraryPatternProperty::BoxCount,
+                                 block % LibraryPatternProperty::BoxCount);
+        scene.Frame();
+    }
+    scene.Close();
+}
+BENCHMARK(BM_LibraryBreakFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
