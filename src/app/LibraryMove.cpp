@@ -31,7 +31,6 @@ constexpr double kLeastGap = 180.0;
 constexpr std::int64_t kLeastTools = 10;
 constexpr int kTapsPerVisit = 8;
 constexpr int kBlocks = 40;
-constexpr int kPatience = 600;
 
 bool Playing()
 {
@@ -66,28 +65,17 @@ bool LibraryMove::Due() const
     return Player::Data().VoidnessCount() >= kLeastTools;
 }
 
-bool LibraryMove::Tap(HeadlessTapper& tapper, const std::string& path, int frames)
-{
-    if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
-        return false;
-    wait_ = frames;
-    return true;
-}
-
 void LibraryMove::Next(Phase phase)
 {
     phase_ = phase;
-    spent_ = 0;
+    pace_.NewStep();
 }
 
 bool LibraryMove::Step(HeadlessTapper& tapper)
 {
-    if (wait_ > 0)
-    {
-        --wait_;
+    if (pace_.Landing())
         return true;
-    }
-    if (phase_ != Phase::Idle && (!Playing() || ++spent_ > kPatience))
+    if (phase_ != Phase::Idle && (!Playing() || pace_.Exhausted()))
     {
         if (phase_ == Phase::Closing || !Playing())
         {
@@ -100,25 +88,25 @@ bool LibraryMove::Step(HeadlessTapper& tapper)
     switch (phase_)
     {
     case Phase::Idle:
-        if (!Due() || !Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
+        if (!Due() || !pace_.Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
             return false;
         lastVisit_ = engine::Time::time();
         tapsLeft_ = kTapsPerVisit;
         Next(Phase::Hub);
         return true;
     case Phase::Hub:
-        if (Tap(tapper, kEntry))
+        if (pace_.Tap(tapper, kEntry))
             Next(Phase::Play);
         return true;
     case Phase::Play:
-        if (FloorOpen() && Tap(tapper, kNextFloor))
+        if (FloorOpen() && pace_.Tap(tapper, kNextFloor))
         {
             ++floors_;
             return true;
         }
         // A broken block takes no taps: the first standing one.
         for (int block = 0; tapsLeft_ > 0 && block < kBlocks; ++block)
-            if (Tap(tapper, Block(block)))
+            if (pace_.Tap(tapper, Block(block)))
             {
                 --tapsLeft_;
                 ++blocks_;
@@ -127,7 +115,7 @@ bool LibraryMove::Step(HeadlessTapper& tapper)
         Next(Phase::Closing);
         return true;
     case Phase::Closing:
-        if (Tap(tapper, kScreenExit) || Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
+        if (pace_.Tap(tapper, kScreenExit) || pace_.Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
             return true;
         Next(Phase::Idle);
         return false;

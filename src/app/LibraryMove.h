@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HeadlessMove.h"
+#include "app/TapPace.h"
 
 #include <string>
 
@@ -25,12 +26,11 @@ private:
         Closing,
     };
     bool Due() const;
-    bool Tap(HeadlessTapper& tapper, const std::string& path, int frames = 3);
     void Next(Phase phase);
 
     Phase phase_ = Phase::Idle;
-    int wait_ = 0;
-    int spent_ = 0;
+    // A step waits at most 600 frames for its tap.
+    TapPace pace_{600};
     int tapsLeft_ = 0;
     double lastVisit_ = -1.0;
     int blocks_ = 0;

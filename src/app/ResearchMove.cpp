@@ -31,8 +31,6 @@ const std::string kResultExit = kSafe + "UResultUI/ResearchResult/ImageRect/Btn_
 constexpr double kLeastGap = 90.0;
 // Frames for the result's closing clip.
 constexpr int kResultFrames = 40;
-// Frames a phase may wait for its tap before the visit gives up.
-constexpr int kPatience = 600;
 
 std::string Node(std::int64_t research)
 {
@@ -86,28 +84,17 @@ bool ResearchMove::Due() const
     return false;
 }
 
-bool ResearchMove::Tap(HeadlessTapper& tapper, const std::string& path, int frames)
-{
-    if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
-        return false;
-    wait_ = frames;
-    return true;
-}
-
 void ResearchMove::Next(Phase phase)
 {
     phase_ = phase;
-    spent_ = 0;
+    pace_.NewStep();
 }
 
 bool ResearchMove::Step(HeadlessTapper& tapper)
 {
-    if (wait_ > 0)
-    {
-        --wait_;
+    if (pace_.Landing())
         return true;
-    }
-    if (phase_ != Phase::Idle && (!Playing() || ++spent_ > kPatience))
+    if (phase_ != Phase::Idle && (!Playing() || pace_.Exhausted()))
     {
         if (phase_ == Phase::Closing || !Playing())
         {
@@ -120,20 +107,20 @@ bool ResearchMove::Step(HeadlessTapper& tapper)
     switch (phase_)
     {
     case Phase::Idle:
-        if (!Due() || !Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
+        if (!Due() || !pace_.Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
             return false;
         lastVisit_ = engine::Time::time();
         Next(Phase::Hub);
         return true;
     case Phase::Hub:
-        if (Tap(tapper, kEntry))
+        if (pace_.Tap(tapper, kEntry))
             Next(Phase::Result);
         return true;
     case Phase::Result:
         // A research that was due completes as the screen opens, with its result.
         if (Research().IsResearching() && Research().GetRemainedSeconds() <= 0.0)
             return true;
-        if (Tap(tapper, kResultExit, kResultFrames))
+        if (pace_.Tap(tapper, kResultExit, kResultFrames))
         {
             ++completed_;
             return true;
@@ -142,7 +129,7 @@ bool ResearchMove::Step(HeadlessTapper& tapper)
         return true;
     case Phase::Choose:
         chosen_ = Research().IsResearching() ? 0 : Cheapest();
-        if (chosen_ == 0 || !Tap(tapper, Node(chosen_)))
+        if (chosen_ == 0 || !pace_.Tap(tapper, Node(chosen_)))
         {
             Next(Phase::Closing);
             return true;
@@ -150,14 +137,14 @@ bool ResearchMove::Step(HeadlessTapper& tapper)
         Next(Phase::Start);
         return true;
     case Phase::Start:
-        asked_ = Tap(tapper, kStart);
+        asked_ = pace_.Tap(tapper, kStart);
         Next(Phase::Closing);
         return true;
     case Phase::Closing:
         if (std::exchange(asked_, false) && Research().IsResearching())
             ++started_;
-        if (Tap(tapper, kResultExit, kResultFrames) || Tap(tapper, kScreenExit) ||
-            Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
+        if (pace_.Tap(tapper, kResultExit, kResultFrames) || pace_.Tap(tapper, kScreenExit) ||
+            pace_.Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
             return true;
         Next(Phase::Idle);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HeadlessMove.h"
+#include "app/TapPace.h"
 
 #include <cstdint>
 #include <string>
@@ -30,14 +31,11 @@ private:
     bool Due() const;
     // The cheapest research that is open, below its maximum, affordable and in view; 0 for none.
     static std::int64_t Cheapest();
-    // Taps `path` once it can be reached; false while it cannot.
-    bool Tap(HeadlessTapper& tapper, const std::string& path, int frames = 3);
     void Next(Phase phase);
 
     Phase phase_ = Phase::Idle;
-    int wait_ = 0;
-    // Frames spent in the phase; a phase that never gets its tap gives up the visit.
-    int spent_ = 0;
+    // A step waits at most 600 frames for its tap.
+    TapPace pace_{600};
     double lastVisit_ = -1.0;
     std::int64_t chosen_ = 0;
     // The start was tapped; the next step sees whether it took.

@@ -30,8 +30,6 @@ const std::string kScreenExit = kScreen + "Btn_Exit";
 const std::string kHubExit = kHub + "Btn_Exit";
 // Game seconds at least between two visits.
 constexpr double kLeastGap = 120.0;
-// Frames a phase may wait for its tap before the visit gives up.
-constexpr int kPatience = 600;
 
 bool Playing()
 {
@@ -100,28 +98,17 @@ bool TreasureMove::Due() const
     return Choose().treasure != 0;
 }
 
-bool TreasureMove::Tap(HeadlessTapper& tapper, const std::string& path, int frames)
-{
-    if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
-        return false;
-    wait_ = frames;
-    return true;
-}
-
 void TreasureMove::Next(Phase phase)
 {
     phase_ = phase;
-    spent_ = 0;
+    pace_.NewStep();
 }
 
 bool TreasureMove::Step(HeadlessTapper& tapper)
 {
-    if (wait_ > 0)
-    {
-        --wait_;
+    if (pace_.Landing())
         return true;
-    }
-    if (phase_ != Phase::Idle && (!Playing() || ++spent_ > kPatience))
+    if (phase_ != Phase::Idle && (!Playing() || pace_.Exhausted()))
     {
         if (phase_ == Phase::Closing || !Playing())
         {
@@ -134,7 +121,7 @@ bool TreasureMove::Step(HeadlessTapper& tapper)
     switch (phase_)
     {
     case Phase::Idle:
-        if (!Due() || !Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
+        if (!Due() || !pace_.Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
             return false;
         lastVisit_ = engine::Time::time();
         plan_ = Choose();
@@ -143,19 +130,20 @@ bool TreasureMove::Step(HeadlessTapper& tapper)
         Next(Phase::Hub);
         return true;
     case Phase::Hub:
-        if (Tap(tapper, kEntry))
+        if (pace_.Tap(tapper, kEntry))
             Next(Phase::Screen);
         return true;
     case Phase::Screen:
-        if (Tap(tapper, fmt::format("{}ElementsItemsRect/Slot{}/BGButton", kScreen, plan_.type)))
+        if (pace_.Tap(tapper, fmt::format("{}ElementsItemsRect/Slot{}/BGButton", kScreen, plan_.type)))
             Next(Phase::Detail);
         return true;
     case Phase::Detail:
-        if (Tap(tapper, fmt::format("{}ItemsListRect/ItemsRect/Item_{}/Slot", kDetail, plan_.position + 1)))
+        if (pace_.Tap(tapper,
+                      fmt::format("{}ItemsListRect/ItemsRect/Item_{}/Slot", kDetail, plan_.position + 1)))
             Next(Phase::Act);
         return true;
     case Phase::Act:
-        if (Tap(tapper, plan_.buy ? kBuy : kEquip))
+        if (pace_.Tap(tapper, plan_.buy ? kBuy : kEquip))
         {
             // A bought treasure fills an empty slot at once.
             if (plan_.buy && !DataManager::Get<TreasureTable>().IsEquippedAnyTreasure(plan_.type - 1))
@@ -167,8 +155,8 @@ bool TreasureMove::Step(HeadlessTapper& tapper)
         }
         return true;
     case Phase::Closing:
-        if (Tap(tapper, kDetailExit) || Tap(tapper, kScreenExit) ||
-            Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
+        if (pace_.Tap(tapper, kDetailExit) || pace_.Tap(tapper, kScreenExit) ||
+            pace_.Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
             return true;
         bought_ += static_cast<int>(Owned() - ownedBefore_);
         equipped_ += static_cast<int>(Equipped() - equippedBefore_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HeadlessMove.h"
+#include "app/TapPace.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,13 +39,12 @@ private:
     };
     static Plan Choose();
     bool Due() const;
-    bool Tap(HeadlessTapper& tapper, const std::string& path, int frames = 3);
     void Next(Phase phase);
 
     Phase phase_ = Phase::Idle;
+    // A step waits at most 600 frames for its tap.
+    TapPace pace_{600};
     Plan plan_;
-    int wait_ = 0;
-    int spent_ = 0;
     double lastVisit_ = -1.0;
     // What the save held when the visit began, for the counts.
     std::size_t ownedBefore_ = 0;

@@ -1,14 +1,5 @@
-#include "app/AppOptions.h"
-#include "app/HeadlessGame.h"
-#include "core/ClientConst.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
-#include "flow/GuideManager.h"
-#include "player/Player.h"
-#include "player/SnapshotData.h"
+#include "app/TutorialsDoneGame.h"
 #include "player/SnapshotDataProperty.h"
-#include "support/TempDir.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
 
@@ -17,30 +8,14 @@
 namespace
 {
 
+using ResearchMove = testing_support::TutorialsDoneGame;
+
 // A player past the tutorials with points for a first research and a research already due: the
 // headless player opens the research screen from the menu and the hub, which completes the due
 // research, closes its result, starts the cheapest open research, and closes the screen and the hub.
-TEST(ResearchMove, TheHeadlessPlayerTakesADueResearchAndStartsTheCheapest)
+TEST_F(ResearchMove, TheHeadlessPlayerTakesADueResearchAndStartsTheCheapest)
 {
-    testing_support::TempDir data;
-    engine::PlayerPrefs::Open(data.Path());
-    ClientConst::Initialize(data.Path());
-    engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
-    app::HeadlessGame game(false);
-    app::AppOptions options;
-    options.dataDir = data.Path().string();
-    options.assetsDir = IDLERPG_SOURCE_ASSETS;
-    options.seed = 7;
-    engine::Random::Shared().Seed(*options.seed);
-    std::string error;
-    ASSERT_TRUE(game.Boot(options, error)) << error;
     SnapshotData& save = Player::Data();
-    GuideManager& guides = GuideManager::Instance();
-    for (const std::int32_t key : guides.PendingGuides())
-    {
-        GuideManager::SetCompletedGuide(save, key);
-        guides.OnCompleteGuide(key);
-    }
     // Research 1 (10 points a level) ends now; its second level is the cheapest open research.
     save.SetResearchingIndex(1);
     save.SetResearchExpectedEndDate(Player::SnapshotDataProperty().UtcNow());
@@ -55,8 +30,6 @@ TEST(ResearchMove, TheHeadlessPlayerTakesADueResearchAndStartsTheCheapest)
     EXPECT_NE(game.Summary().find("researches started 1, completed 1"), std::string::npos) << game.Summary();
     EXPECT_NE(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::ExtensionContents)
         << "the hub is closed";
-    game.Exit();
-    engine::PlayerPrefs::Reset();
 }
 
 } // namespace

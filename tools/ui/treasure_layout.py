@@ -72,7 +72,7 @@ def slot(k):
         node("Border", at([0.5, 1], [0, 0], [500, 500], (0.5, 1)), [image("Sprite/UI/Frame_Legendary", sliced=True)],
              active=False),
         node("LampImg", at([0.5, 1], [200, -20], [70, 70], (0.5, 1)),
-             [switch_image(["Sprite/UI/Panel_Dark", "Sprite/UI/RedDot"])]),
+             [switch_image(["Sprite/UI/Panel_Dark", "Sprite/UI/Panel_Lit"])]),
         label_node("NameText", rect([0, 0], [1, 0], [0.5, 0], [0, 100], [0, 110]), "", SMALL, GOLD, wrap=False),
         label_node("LevelText", rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, 100]), "", SMALL, TEXT, wrap=False),
     ])

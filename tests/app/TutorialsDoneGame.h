@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "app/HeadlessGame.h"
+#include "core/ClientConst.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "flow/GuideManager.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace testing_support
+{
+
+// The headless game booted on a fresh data folder with seed 7, its player past every tutorial, for
+// the tests of the headless player's moves.
+class TutorialsDoneGame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::PlayerPrefs::Open(data.Path());
+        ClientConst::Initialize(data.Path());
+        engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
+        app::AppOptions options;
+        options.dataDir = data.Path().string();
+        options.assetsDir = IDLERPG_SOURCE_ASSETS;
+        options.seed = 7;
+        engine::Random::Shared().Seed(*options.seed);
+        std::string error;
+        ASSERT_TRUE(game.Boot(options, error)) << error;
+        GuideManager& guides = GuideManager::Instance();
+        for (const std::int32_t key : guides.PendingGuides())
+        {
+            GuideManager::SetCompletedGuide(Player::Data(), key);
+            guides.OnCompleteGuide(key);
+        }
+    }
+    void TearDown() override
+    {
+        game.Exit();
+        engine::PlayerPrefs::Reset();
+    }
+
+    TempDir data;
+    app::HeadlessGame game{false};
+};
+
+} // namespace testing_support
