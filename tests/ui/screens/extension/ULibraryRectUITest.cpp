@@ -142,12 +142,19 @@ TEST_F(ULibraryRectUITest, TheRefillCatchesUpUpToItsCap)
 // Block rewards may fill the stock while a period runs: its end gives nothing then.
 TEST_F(ULibraryRectUITest, ThePeriodsEndNeverPassesTheCap)
 {
-    // A tap from a full stock starts the period at once.
+    // A tap from a full stock starts the period at once (on a block whose reward is no tool).
     ASSERT_TRUE(OpenLibrary());
     ASSERT_FALSE(Data().LibraryRewardTimerActivated());
-    const std::optional<int> single = BlockWith(0, 1);
-    ASSERT_TRUE(single);
-    ASSERT_TRUE(driver.Click(Block(0, *single)));
+    int found = -1;
+    for (int block = 0; block < 40 && found < 0; ++block)
+    {
+        const eLibraryBlockType kind = LibraryPatternProperty::GetBlockType(
+            Pattern().Codes(block / 8)[static_cast<std::size_t>(block % 8)]);
+        if (kind == eLibraryBlockType::BeginnerClassBook || kind == eLibraryBlockType::Magazine)
+            found = block;
+    }
+    ASSERT_GE(found, 0) << "the first shelf has a beginner's book or a magazine";
+    ASSERT_TRUE(driver.Click(Block(found / 8, found % 8)));
     ASSERT_TRUE(Data().LibraryRewardTimerActivated());
     EXPECT_NEAR(std::chrono::duration<double>(Data().LibraryVoidnessRewardDate() - Now()).count(), kPeriod,
                 0.1);

@@ -110,9 +110,14 @@ void ULibraryRectUI::InitReference()
     Require<engine::ui::Button>(kStoreButton).onClick.Add([this] { OpenStoreShortcut(); });
     Child("LibraryPopup/Img_CharacterRect/Img_CharacterRect/SpinePivot");
 
+    _nextPhaseButton->onClick.Add(
+        [this]
+        {
+            if (PatternSequencer && _nextPhaseButton->interactable())
+                PatternSequencer->ReCreatePattern();
+        });
     if (!ContentSupport::HasPlayer())
         return;
-    PatternInitialize();
     SnapshotData& data = Player::Data();
     VoidnessReceiveTimerActivated = data.LibraryRewardTimerActivated();
     _MaxVoidnessCount = Player::SnapshotDataProperty().Research().MaxVoidnessCount();
@@ -150,12 +155,6 @@ void ULibraryRectUI::PatternInitialize()
     sequencer.SetCurrentDestroyType(eLibraryDestroyType::Voidness);
     sequencer.CheckPopUpEvent += [this] { CheckShowPopUp(); };
     CreateShelf();
-    _nextPhaseButton->onClick.Add(
-        [this]
-        {
-            if (PatternSequencer && _nextPhaseButton->interactable())
-                PatternSequencer->ReCreatePattern();
-        });
     RedrawCurrentProgress();
 }
 
@@ -174,6 +173,10 @@ void ULibraryRectUI::Enable()
 {
     if (ContentSupport::HasPlayer())
     {
+        // Made at the first opening: its draws come from the shared source, and the battle's must
+        // not depend on the hub being bound.
+        if (!PatternSequencer)
+            PatternInitialize();
         _MaxVoidnessCount = Player::SnapshotDataProperty().Research().MaxVoidnessCount();
         // The save holds the timer's state; the screen follows it.
         VoidnessReceiveTimerActivated = Player::Data().LibraryRewardTimerActivated();
