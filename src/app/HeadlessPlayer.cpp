@@ -6,14 +6,17 @@
 #include "app/EquipmentMove.h"
 #include "app/IdleRewardMove.h"
 #include "app/InterruptionsMove.h"
+#include "app/LibraryMove.h"
 #include "app/OffersMove.h"
 #include "app/OptionsCouponMove.h"
 #include "app/PlunderMove.h"
 #include "app/ProgressionMove.h"
+#include "app/ResearchMove.h"
 #include "app/SeasonEventsMove.h"
 #include "app/SkillPartnerRelicMove.h"
 #include "app/StatusUpgradeMove.h"
 #include "app/StoreSummonMove.h"
+#include "app/TreasureMove.h"
 #include "engine/Time.h"
 
 namespace app
@@ -30,6 +33,9 @@ HeadlessPlayer HeadlessPlayer::Standard()
     player.Add(std::make_unique<StoreSummonMove>());
     player.Add(std::make_unique<StatusUpgradeMove>());
     player.Add(std::make_unique<PlunderMove>());
+    player.Add(std::make_unique<ResearchMove>());
+    player.Add(std::make_unique<TreasureMove>());
+    player.Add(std::make_unique<LibraryMove>());
     player.Add(std::make_unique<SkillPartnerRelicMove>());
     player.Add(std::make_unique<DailyChoresMove>());
     player.Add(std::make_unique<SeasonEventsMove>());

@@ -6,6 +6,7 @@
 #include "player/PlayerPlunder.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/screens/content/extension/UExtensionContentsUI.h"
 #include "ui/screens/content/plunder/UPlunderDetailUI.h"
 
 #include <fmt/format.h>
@@ -183,7 +184,7 @@ bool PlunderMove::Step(HeadlessTapper& tapper)
         if (!Due() || !HeadlessTapper::CanTap(kMenuHub))
             return false;
         // The tap before this one may still be settling: keep the turn until this one lands.
-        if (!Tap(tapper, kMenuHub))
+        if (!Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
             return true;
         lastVisit_ = engine::Time::time();
         building_ = 0;

@@ -124,6 +124,15 @@ const std::map<std::string, std::vector<std::string>>& Screens()
          {menu + "Btn_Store", store + "Tabs/Btn_Currency",
           store + "CurrencyContents/GemPack2/Btn_RequestPurchase"}},
         {"plunder", {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen"}},
+        {"hub", {menu + "Btn_ExtensionContents"}},
+        {"research", {menu + "Btn_ExtensionContents", hub + "Research/Btn_RectOpen"}},
+        {"treasure", {menu + "Btn_ExtensionContents", hub + "Treasure/Btn_RectOpen"}},
+        {"library", {menu + "Btn_ExtensionContents", hub + "Library/Btn_RectOpen"}},
+        {"treasure-detail",
+         {menu + "Btn_ExtensionContents", hub + "Treasure/Btn_RectOpen",
+          hub + "TreasureRect/ElementsItemsRect/Slot2/BGButton"}},
+        {"treasure-guide",
+         {menu + "Btn_ExtensionContents", hub + "Treasure/Btn_RectOpen", hub + "TreasureRect/Btn_Guide"}},
         {"plunder-detail",
          {menu + "Btn_ExtensionContents", hub + "Plunder/Btn_RectOpen",
           hub + "PlunderRect/ElementsItemsRect/Building1/BGButton"}},
@@ -212,8 +221,26 @@ void ShowAFoundSave()
     signIn->SelectAccount().ViewProvider(eSignProvider::Google, found);
 }
 
-// What a screen's preview needs that a new player lacks, given before its first tap, as a player
-// who has played a while would have it.
+// A player some way into research and treasures: the first research done, the second started, the
+// third running for 25 minutes more; two treasures owned, one of them equipped; points and metals
+// put by.
+void ResearchUnderWay()
+{
+    SnapshotData& data = Player::Data();
+    data.ResearchLevelDictionary().insert_or_assign("1", 10);
+    data.ResearchLevelDictionary().insert_or_assign("2", 4);
+    data.SetResearchPoint(180);
+    data.SetResearchingIndex(3);
+    data.SetResearchExpectedEndDate(Player::SnapshotDataProperty().UtcNow() + std::chrono::minutes{25});
+    data.SetVoidnessCount(62);
+    data.SetTreasureGold(1250);
+    data.SetTreasureSilver(48200);
+    data.SetTreasureBronze(3100000);
+    data.TreasureLevelDictionary().insert_or_assign("5", 37);
+    data.TreasureLevelDictionary().insert_or_assign("6", 100);
+    data.SelectTreasureArray()[1] = 6;
+}
+
 // A player who re-rolled the traits once and still has points for the next.
 void RolledTraits()
 {
@@ -221,6 +248,8 @@ void RolledTraits()
     Player::SnapshotDataProperty().Trait().ResetTrait();
 }
 
+// What a screen's preview needs that a new player lacks, given before its first tap, as a player
+// who has played a while would have it.
 const std::map<std::string, std::function<void()>>& Stock()
 {
     static const std::map<std::string, std::function<void()>> stock = {
@@ -245,6 +274,12 @@ const std::map<std::string, std::function<void()>>& Stock()
         {"offer-adventure", OpenOffer(GameUI::Row::AdventurePopupUI)},
         {"offer-rose", OpenOffer(GameUI::Row::RosePopupUI)},
         {"offer-summary", OpenOffer(GameUI::Row::DellaPopupUI)},
+        {"hub", [] { ResearchUnderWay(); }},
+        {"research", [] { ResearchUnderWay(); }},
+        {"treasure", [] { ResearchUnderWay(); }},
+        {"library", [] { ResearchUnderWay(); }},
+        {"treasure-detail", [] { ResearchUnderWay(); }},
+        {"treasure-guide", [] { ResearchUnderWay(); }},
     };
     return stock;
 }

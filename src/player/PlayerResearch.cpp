@@ -178,11 +178,11 @@ bool PlayerResearch::CompleteNow()
     return true;
 }
 
-bool PlayerResearch::SkipResearchTime()
+bool PlayerResearch::SkipResearchTime(std::int64_t researchIndex)
 {
     SnapshotData& data = Data();
     const std::int64_t chances = data.ResearchDailySkipChance();
-    if (!IsResearching() || chances < 1)
+    if (!IsResearching() || data.ResearchingIndex() != researchIndex || chances < 1)
         return false;
     data.SetResearchDailySkipChance(chances - 1);
     if (GetRemainedSeconds() < SkipSeconds)

@@ -64,10 +64,11 @@ public:
     static std::int64_t GetCompletePrice(double remainedSeconds);
     // Pays those gems and finishes; false (nothing changed) when none runs or the gems fall short.
     bool CompleteNow();
-    // The reward of a daily skip: one chance used, and the research finished when less than 30
-    // minutes are left, else its end brought 30 minutes nearer (with an upload in 1.5 s). False
-    // when no research runs or no chance is left.
-    bool SkipResearchTime();
+    // The reward of a daily skip asked for `researchIndex`: one chance used, and the research
+    // finished when less than 30 minutes are left, else its end brought 30 minutes nearer (with an
+    // upload in 1.5 s). False, spending nothing, when that research no longer runs (an ad that
+    // ended after the research did) or no chance is left.
+    bool SkipResearchTime(std::int64_t researchIndex);
 
     // The library tool cap; 84 until research raises it.
     std::int64_t MaxVoidnessCount() const { return _maxVoidnessCount; }

@@ -214,7 +214,7 @@ TEST_F(PlayerResearchTest, ASkipFinishesTheLastHalfHourOrTakesHalfAnHourOff)
         PlayerResearch& research = Load({{"1", 10}}, 5);
         ASSERT_TRUE(research.StartResearch(2));
         world.clock.Advance(c.elapsed);
-        EXPECT_TRUE(research.SkipResearchTime());
+        EXPECT_TRUE(research.SkipResearchTime(2));
         EXPECT_EQ(Data().ResearchDailySkipChance(), 3);
         EXPECT_EQ(research.IsResearching(), !c.finishes);
         EXPECT_EQ(Data().ResearchLevelDictionary().contains("2"), c.finishes);
@@ -225,7 +225,7 @@ TEST_F(PlayerResearchTest, ASkipFinishesTheLastHalfHourOrTakesHalfAnHourOff)
     }
 
     Data().SetResearchDailySkipChance(0);
-    EXPECT_FALSE(Research().SkipResearchTime());
+    EXPECT_FALSE(Research().SkipResearchTime(2));
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TREASURE_SKILL = {15: 15, 19: 9}
 # (bronze, silver, gold) cost formulas per kind; "0" where the kind does not pay in that metal.
 TREASURE_COSTS = {
     1: ("20 + x * 10", "0", "0"),
-    2: ("30 + x * 12", "5 + x * 3", "0"),
+    2: ("88 + x * 12", "57 + x * 3", "0"),
     3: ("30 + x * 12", "5 + x * 3", "0"),
     4: ("0", "10 + x * 5", "2 + x * 1"),
     5: ("0", "10 + x * 5", "2 + x * 1"),

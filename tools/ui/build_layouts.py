@@ -22,15 +22,18 @@ import character_info_layout  # noqa: E402
 import character_layout  # noqa: E402
 import character_layouts  # noqa: E402
 import content_layouts  # noqa: E402
+import extension_layout  # noqa: E402
 import game_ui  # noqa: E402
 import hud_layouts  # noqa: E402
 import idle_reward_layout  # noqa: E402
 import offers_layout  # noqa: E402
+import library_layout  # noqa: E402
 import plunder_layout  # noqa: E402
 import season_layouts  # noqa: E402
 import progression_layout  # noqa: E402
 import store_layout  # noqa: E402
 import status_layout  # noqa: E402
+import treasure_layout  # noqa: E402
 import uikit  # noqa: E402
 
 # (script, its build, its update of the localisation table)
@@ -52,6 +55,9 @@ SCRIPTS = [
     ("tools/ui/account_layout.py", account_layout.build, account_layout.update_texts),
     ("tools/ui/offers_layout.py", offers_layout.build, offers_layout.update_texts),
     ("tools/ui/progression_layout.py", progression_layout.build, progression_layout.update_texts),
+    ("tools/ui/extension_layout.py", extension_layout.build, extension_layout.update_texts),
+    ("tools/ui/treasure_layout.py", treasure_layout.build, treasure_layout.update_texts),
+    ("tools/ui/library_layout.py", library_layout.build, library_layout.update_texts),
 ]
 
 

@@ -89,7 +89,7 @@ TABS = [
 
 # Tabs that other scripts write: (child name, its writer).
 BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py",
-              "ExtensionContentsRect": "plunder_layout.py", "CharacterRect": "character_layout.py",
+              "ExtensionContentsRect": "extension_layout.py", "CharacterRect": "character_layout.py",
               "PartnerRect": "character_layout.py", "DailyQuestRect": "content_layouts.py",
               "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py",
               "OptionRect": "account_layout.py",

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the extension hub as far as the plunder needs it (UI/Screens/ExtensionContents), the plunder
-screen (UI/Screens/Plunder) with its building detail, character assignment and level-reward list
-(UI/Screens/Plunder/*), the building row (UI/Rows/PlunderElement), the tiles the screens make at
+"""Writes the plunder screen (UI/Screens/Plunder) with its building detail, character assignment and
+level-reward list (UI/Screens/Plunder/*), the building row (UI/Rows/PlunderElement), the tiles the screens make at
 run time (UI/ContentsElement/PlunderCharacterElement, UI/ContentsElement/PlunderLevelRewardElement),
 and their rows of the localisation table.
 
@@ -60,7 +59,6 @@ TEXTS = {
     603307: ("배치됨", "Assigned", "配置済み", "已配置", "已配置"),
 }
 
-HUB = "UI/Screens/ExtensionContents"
 SCREEN = "UI/Screens/Plunder"
 DETAIL = "UI/Screens/Plunder/Detail"
 SELECT = "UI/Screens/Plunder/CharacterSelect"
@@ -114,29 +112,6 @@ def icon_value(name, r, font=SMALL, color=TEXT):
     return node(name, r, [label("", font, color, "Left", wrap=False)], [
         node("Icon", at([0, 0.5], [-16, 0], [100, 100], (1, 0.5)), [image()]),
     ])
-
-
-# ---- the hub ----
-
-def hub():
-    entry = node("Plunder", at([0.5, 0.5], [0, 500], [1500, 1000]), [image("Sprite/UI/Panel", sliced=True)], [
-        node("Banner", at([0.5, 1], [0, -60], [1280, 640], (0.5, 1)), [image("Sprite/Plunder/Img_Battle")]),
-        label_node("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -720], [-120, 130]), "", TITLE, GOLD),
-        node("Btn_RectOpen", at([0.5, 0], [0, 50], [700, 200], (0.5, 0)), [
-            image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-            {"type": "SwitchButton", "fields": {"onImage": "Sprite/UI/Button_Normal",
-                                                "offImage": "Sprite/UI/Button_Disabled"}},
-            {"type": "UAttentionButton", "fields": {"localizingKey": 1133}},
-        ], [label_node("Text_Name", stretch(), "", BODY, INK, outline=False), red_dot()]),
-    ])
-    return node("ExtensionContentsRect", stretch(), [{"type": "UExtensionContentsUI"}], [
-        frame("Panel", stretch()),
-        node("Img_NameTag", at([0.5, 1], [0, -40], [1100, 200], (0.5, 1)), [image("Sprite/UI/Panel_Dark", sliced=True)],
-             [label_node("Text_Title", stretch(), "", TITLE, GOLD)]),
-        close_button(),
-        entry,
-        ref(SCREEN, "PlunderRect", stretch(), active=False),
-    ], active=False)
 
 
 # ---- the plunder screen ----
@@ -444,7 +419,6 @@ def level_tile():
 
 def build():
     return {
-        f"Templates/{HUB}.json": hub(),
         f"Templates/{SCREEN}.json": screen(),
         f"Templates/{DETAIL}.json": detail(),
         f"Templates/{SELECT}.json": select(),

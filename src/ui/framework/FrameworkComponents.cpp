@@ -147,6 +147,7 @@ void FrameworkComponents::Register()
         .Property("color", &engine::ui::Graphic::color, &engine::ui::Graphic::SetColor)
         .Property("raycastTarget", &engine::ui::Graphic::raycastTarget,
                   &engine::ui::Graphic::SetRaycastTarget)
+        .Property("type", &engine::ui::Image::type, &engine::ui::Image::SetType)
         .Field("sprites", &SwitchImage::_sprites);
     ComponentRegistry::Register<SlideToggle>("SlideToggle")
         .Property("interactable", &engine::ui::Selectable::interactable,

@@ -48,7 +48,7 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
     {
         const char* button;
         const char* screen;
-        // The status screen, the store, the mail and the options slide out for these frames.
+        // The status screen, the hub, the store, the mail and the options slide out for these frames.
         int slideFrames = 0;
         // The screens still to come close with a sound of their own; the built ones leave it to the
         // panel.
@@ -58,7 +58,7 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
                           {"Btn_Character", "CharacterRect", 0, false},
                           {"Btn_Partner", "PartnerRect", 0, false},
                           {"Btn_BattleContents", "BattleContentsRect", 0, false},
-                          {"Btn_ExtensionContents", "ExtensionContentsRect", 0, false},
+                          {"Btn_ExtensionContents", "ExtensionContentsRect", 8, false},
                           {"Btn_Store", "StoreRect", 40, false},
                           {"Btn_Collection", "EncyclopediaRect", 0, false},
                           {"Btn_Post", "PostRect", 40, false},

@@ -59,6 +59,7 @@ protected:
     void OpenPlunder()
     {
         ASSERT_TRUE(driver.Click(Menu("Btn_ExtensionContents")));
+        Frames(UExtensionContentsUI::kSlideFrames);
         ASSERT_TRUE(driver.Click(Hub("Plunder/Btn_RectOpen")));
         ASSERT_TRUE(Plunder().IsActive());
     }

@@ -1,0 +1,176 @@
+#include "app/TreasureMove.h"
+
+#include "app/HeadlessTapper.h"
+#include "data/TreasureData.h"
+#include "data/TreasureTable.h"
+#include "data/loader/DataManager.h"
+#include "engine/Time.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+#include "ui/screens/content/extension/UExtensionContentsUI.h"
+
+#include <fmt/format.h>
+
+namespace app
+{
+
+namespace
+{
+const std::string kSafe = "UIManager/GameUI/USafeArea/";
+const std::string kMenuHub = kSafe + "UMenuButtonUI/Layout/Btn_ExtensionContents";
+const std::string kHub = kSafe + "UMainUI/ExtensionContentsRect/";
+const std::string kEntry = kHub + "Treasure/Btn_RectOpen";
+const std::string kScreen = kHub + "TreasureRect/";
+const std::string kDetail = kScreen + "DetailRect/";
+const std::string kBuy = kDetail + "ItemDetailRect/ButtonsRect/Btn_Purchase";
+const std::string kEquip = kDetail + "ItemDetailRect/ButtonsRect/Btn_Equip";
+const std::string kDetailExit = kDetail + "ItemsListRect/Btn_Exit";
+const std::string kScreenExit = kScreen + "Btn_Exit";
+const std::string kHubExit = kHub + "Btn_Exit";
+// Game seconds at least between two visits.
+constexpr double kLeastGap = 120.0;
+
+bool Playing()
+{
+    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    return owner.HasData() && owner.HasModules() && DataManager::Find<TreasureTable>() != nullptr;
+}
+
+double Held(eAssetType metal)
+{
+    const SnapshotData& data = Player::Data();
+    return metal == eAssetType::TreasureBronze   ? data.TreasureBronze()
+           : metal == eAssetType::TreasureSilver ? data.TreasureSilver()
+                                                 : data.TreasureGold();
+}
+
+std::size_t Owned()
+{
+    return Player::Data().TreasureLevelDictionary().size();
+}
+
+std::size_t Equipped()
+{
+    std::size_t worn = 0;
+    for (const std::int64_t index : Player::Data().SelectTreasureArray())
+        worn += index != 0 ? 1 : 0;
+    return worn;
+}
+
+bool Affordable(const Data::TreasureData& row)
+{
+    for (std::size_t i = 0; i < row.EnhanceCostFormulas().size(); ++i)
+        if (Held(Data::TreasureData::EnhanceCostCurrency(static_cast<int>(i), row.Type)) <
+            static_cast<double>(row.GetPurchaseCost(static_cast<int>(i))))
+            return false;
+    return true;
+}
+} // namespace
+
+TreasureMove::Plan TreasureMove::Choose()
+{
+    const TreasureTable& table = DataManager::Get<TreasureTable>();
+    for (int type = 1; type <= TreasureTable::SlotCount; ++type)
+    {
+        const TreasureTable::TypeArray* rows = table.Item(static_cast<eTreasureType>(type));
+        if (rows == nullptr)
+            continue;
+        for (int position = 0; position < static_cast<int>(rows->size()); ++position)
+        {
+            const Data::TreasureData* row = (*rows)[static_cast<std::size_t>(position)];
+            if (row == nullptr)
+                continue;
+            const bool owned = table.TreasureExists_In_Inventory(row->Index);
+            if (!owned && Affordable(*row))
+                return {row->Index, type, position, true};
+            if (owned && !table.IsEquippedAnyTreasure(type - 1))
+                return {row->Index, type, position, false};
+        }
+    }
+    return {};
+}
+
+bool TreasureMove::Due() const
+{
+    if (!Playing() || (lastVisit_ >= 0.0 && engine::Time::time() - lastVisit_ < kLeastGap))
+        return false;
+    return Choose().treasure != 0;
+}
+
+void TreasureMove::Next(Phase phase)
+{
+    phase_ = phase;
+    pace_.NewStep();
+}
+
+bool TreasureMove::Step(HeadlessTapper& tapper)
+{
+    if (pace_.Landing())
+        return true;
+    if (phase_ != Phase::Idle && (!Playing() || pace_.Exhausted()))
+    {
+        if (phase_ == Phase::Closing || !Playing())
+        {
+            Next(Phase::Idle);
+            return false;
+        }
+        Next(Phase::Closing);
+        return true;
+    }
+    switch (phase_)
+    {
+    case Phase::Idle:
+        if (!Due() || !pace_.Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
+            return false;
+        lastVisit_ = engine::Time::time();
+        plan_ = Choose();
+        ownedBefore_ = Owned();
+        equippedBefore_ = Equipped();
+        Next(Phase::Hub);
+        return true;
+    case Phase::Hub:
+        if (pace_.Tap(tapper, kEntry))
+            Next(Phase::Screen);
+        return true;
+    case Phase::Screen:
+        if (pace_.Tap(tapper, fmt::format("{}ElementsItemsRect/Slot{}/BGButton", kScreen, plan_.type)))
+            Next(Phase::Detail);
+        return true;
+    case Phase::Detail:
+        if (pace_.Tap(tapper,
+                      fmt::format("{}ItemsListRect/ItemsRect/Item_{}/Slot", kDetail, plan_.position + 1)))
+            Next(Phase::Act);
+        return true;
+    case Phase::Act:
+        if (pace_.Tap(tapper, plan_.buy ? kBuy : kEquip))
+        {
+            // A bought treasure fills an empty slot at once.
+            if (plan_.buy && !DataManager::Get<TreasureTable>().IsEquippedAnyTreasure(plan_.type - 1))
+            {
+                plan_.buy = false;
+                return true;
+            }
+            Next(Phase::Closing);
+        }
+        return true;
+    case Phase::Closing:
+        if (pace_.Tap(tapper, kDetailExit) || pace_.Tap(tapper, kScreenExit) ||
+            pace_.Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
+            return true;
+        bought_ += static_cast<int>(Owned() - ownedBefore_);
+        equipped_ += static_cast<int>(Equipped() - equippedBefore_);
+        Next(Phase::Idle);
+        return false;
+    }
+    return false;
+}
+
+std::string TreasureMove::Summary() const
+{
+    if (bought_ == 0 && equipped_ == 0)
+        return {};
+    return fmt::format("treasures bought {}, equipped {}", bought_, equipped_);
+}
+
+} // namespace app

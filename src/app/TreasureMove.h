@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/HeadlessMove.h"
+#include "app/TapPace.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace app
+{
+
+// Buys and wears treasures now and then: when the metals pay for a treasure not yet owned, or an
+// owned one could fill an empty slot, opens the treasure screen from the menu and the hub, opens
+// that treasure's type, buys it or puts it on, then closes the panel, the screen and the hub.
+class TreasureMove final : public HeadlessMove
+{
+public:
+    bool Step(HeadlessTapper& tapper) override;
+    std::string Summary() const override;
+
+private:
+    enum class Phase
+    {
+        Idle,
+        Hub,
+        Screen,
+        Detail,
+        Act,
+        Closing,
+    };
+    // What a visit does: a treasure to buy, or one to put on.
+    struct Plan
+    {
+        std::int64_t treasure = 0;
+        int type = 0;
+        int position = 0;
+        bool buy = false;
+    };
+    static Plan Choose();
+    bool Due() const;
+    void Next(Phase phase);
+
+    Phase phase_ = Phase::Idle;
+    // A step waits at most 600 frames for its tap.
+    TapPace pace_{600};
+    Plan plan_;
+    double lastVisit_ = -1.0;
+    // What the save held when the visit began, for the counts.
+    std::size_t ownedBefore_ = 0;
+    std::size_t equippedBefore_ = 0;
+    int bought_ = 0;
+    int equipped_ = 0;
+};
+
+} // namespace app
