@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game canvas (UI/GameUI: the canvas, the letterbox bars, the safe area and a reference
 to each of its forty screens, in their binding order), the main panel (UI/Screens/MainUI) with a
-reference to each of its tabs, and the screens that no other script builds yet: the tutorial
-overlays, the exit popup and the placeholders of the screens still to come.
+reference to each of its tabs, and the screens that no other script builds: the tutorial
+overlays and the exit popup.
 
 Where the screens live (each its own template, so two screens change apart):
   UI/Hud/      what shows over the battle: bars, slots, stage panels, notices, overlays
@@ -21,9 +21,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, INK, MUTED, NIGHT, POPUP_SCRIM, TEXT, TITLE, WHITE,  # noqa: E402
-                   at, button, canvas, frame, image, label, main, node, rect, ref, shade, stretch, switch_button, text,
-                   text_rows, tint)
+from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, NIGHT, TEXT, WHITE, at, button, canvas, frame,  # noqa: E402
+                   image, label, main, node, rect, ref, shade, stretch, switch_button, text, tint)
 
 # The game canvas's screens under its safe area, in the order GameUI binds them (GameUI finds each
 # by its name) and draws them, but for the story popup, which the select screen opens and whose
@@ -86,56 +85,6 @@ TABS = [
     ("OptionRect", "UI/Screens/Option"),
     ("DailyQuestRect", "UI/Screens/DailyQuest"),
 ]
-
-# Tabs that other scripts write: (child name, its writer).
-BUILT_TABS = {"StatusButtonRect": "status_layout.py", "StoreRect": "store_layout.py",
-              "ExtensionContentsRect": "extension_layout.py", "CharacterRect": "character_layout.py",
-              "PartnerRect": "character_layout.py", "DailyQuestRect": "content_layouts.py",
-              "PostRect": "content_layouts.py", "BattleContentsRect": "content_layouts.py",
-              "OptionRect": "account_layout.py",
-              "EncyclopediaRect": "progression_layout.py"}
-
-# Screens still to come: a popup's frame with the screen's name as its title, over a shade.
-PLACEHOLDER_POPUPS = []
-
-# The localised name a screen still to come shows as its title (never its class name).
-TITLE_KEYS = {"EncyclopediaRect": 90007}
-# Names that had no text yet (KR, EN, JP, CN1, CN2).
-TEXTS = {
-    9960: ["레벨업 패키지", "Level-Up Pack", "レベルアップパック", "升級禮包", "升级礼包"],
-    9961: ["언어", "Language", "言語", "語言", "语言"],
-    9962: ["계정 삭제", "Delete Account", "アカウント削除", "刪除帳號", "删除账号"],
-    9963: ["룰렛", "Roulette", "ルーレット", "輪盤", "轮盘"],
-}
-
-
-def update_texts(table):
-    return text_rows(table, TEXTS)
-
-
-def placeholder(name, panel_size, sounds, shaded, children=()):
-    comps = [image(color=POPUP_SCRIM, raycast=True)] if shaded else []
-    comps.append({"type": "UPlaceholderUI",
-                  "fields": {"openSound": sounds[0], "closeSound": sounds[1], "titleKey": TITLE_KEYS[name]}})
-    return node(name, stretch(), comps, [
-        frame("Panel", at([0.5, 0.5], [0, 0], panel_size), [
-            text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [-300, 200]), "", TITLE, GOLD),
-            text("Text_Detail", stretch((0, 0), (-200, -500)), "", color=MUTED),
-            node("Btn_Close", at([1, 1], [-40, -40], [200, 200]),
-                 [image("Sprite/UI/Close", raycast=True), {"type": "Button"}]),
-        ]),
-        *children,
-    ], active=False)
-
-
-def placeholder_popup(name):
-    return placeholder(name, [2100, 1500], (True, True), True)
-
-
-def tab(name, children=()):
-    """A tab of the main panel still to come: its frame fills the panel; it sounds only on closing."""
-    return placeholder(name, [1800, 2600], (False, True), False, children)
-
 
 def main_panel():
     # Inside the bars: 240 from each side, above the menu bar and below the top bar.
@@ -212,13 +161,6 @@ def exit_popup():
 
 def build():
     files = {"Templates/UI/GameUI.json": game_canvas(), "Templates/UI/Screens/MainUI.json": main_panel()}
-    paths = dict(SCREENS + TABS)
-    for name in PLACEHOLDER_POPUPS:
-        files[f"Templates/{paths[name]}.json"] = placeholder_popup(name)
-    for name, path in TABS:
-        if name in BUILT_TABS:
-            continue
-        files[f"Templates/{path}.json"] = tab(name)
     files["Templates/UI/Hud/SpineGUIContainer.json"] = node("USpineGUIContainer", stretch(),
                                                             [{"type": "USpineGUIContainer"}], active=False)
     files["Templates/UI/Hud/SafeAreaField.json"] = node("USafeAreaFieldUI", stretch(), [{"type": "USafeAreaFieldUI"}])

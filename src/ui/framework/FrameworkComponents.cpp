@@ -30,7 +30,6 @@
 #include "ui/framework/ULetterBox.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/framework/UMenuButtonUI.h"
-#include "ui/framework/UPlaceholderUI.h"
 #include "ui/framework/USafeArea.h"
 #include "ui/framework/USpineGUIContainer.h"
 #include "ui/hud/FieldUIComponents.h"
@@ -70,10 +69,6 @@ void FrameworkComponents::Register()
         .Field("peakScale", &UIAnimator::_peakScale);
     ComponentRegistry::Register<UExitUI>("UExitUI");
     ComponentRegistry::Register<USpineGUIContainer>("USpineGUIContainer");
-    ComponentRegistry::Register<UPlaceholderUI>("UPlaceholderUI")
-        .Field("openSound", &UPlaceholderUI::_openSound)
-        .Field("closeSound", &UPlaceholderUI::_closeSound)
-        .Field("titleKey", &UPlaceholderUI::_titleKey);
     ComponentRegistry::Register<UAttentionButton>("UAttentionButton")
         .Field("localizingKey", &UAttentionButton::_localizingKey);
     ComponentRegistry::Register<TransformRotator>("TransformRotator")

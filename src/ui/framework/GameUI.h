@@ -13,7 +13,6 @@ class UBaseSubUI;
 class UExitUI;
 class UMainUI;
 class UMenuButtonUI;
-class UPlaceholderUI;
 
 // The root of the screen canvas: finds every screen by its child name under "USafeArea", binds
 // it once in a fixed order and keeps it; opens the in-game HUD when the game scene starts.

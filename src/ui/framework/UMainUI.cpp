@@ -9,7 +9,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/UMenuButtonUI.h"
-#include "ui/framework/UPlaceholderUI.h"
 
 const std::array<const char*, UMainUI::kSubUICount>& UMainUI::SubUIChildNames()
 {
@@ -32,9 +31,6 @@ void UMainUI::InitReference()
     {
         auto& screen = Require<UBaseSubUI>(SubUIChildNames()[static_cast<std::size_t>(i)]);
         screen.Initialize();
-        // A placeholder's close button closes it through the panel, like every screen's own.
-        if (auto* placeholder = dynamic_cast<UPlaceholderUI*>(&screen))
-            placeholder->onClose = [this] { UIManager::Instance().MainMenu()->SetSubUI(eSubUI::None); };
         _subUIDic[static_cast<std::size_t>(i)] = &screen;
     }
     SetAttention();
@@ -143,8 +139,9 @@ void UMainUI::HandlePointerEvent(engine::ui::PointerEventType type, engine::ui::
     if (type != engine::ui::PointerEventType::Down || data.pointerEnter.Get() != &gameObject())
         return;
     SetBackgroundCatchesTouches(false);
-    // Once through the bar: it closes the panel's screen and clears its own highlight, so the
-    // close sound and the change event come once.
+    // The panel's close, as its screens' own exits sound it; then once through the bar: it closes
+    // the panel's screen and clears its own highlight, so the change event comes once.
+    UISound::Play(UISound::Close);
     if (UMenuButtonUI* bar = UIManager::Instance().MainMenu())
         bar->SetSubUI(eSubUI::None);
     else

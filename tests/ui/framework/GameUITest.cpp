@@ -6,7 +6,6 @@
 #include "flow/BootScenes.h"
 #include "ui/framework/GameUIFixture.h"
 #include "ui/framework/UBaseSubUI.h"
-#include "ui/framework/UPlaceholderUI.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -50,41 +49,6 @@ TEST_F(GameUITest, FortyScreensAreBoundByNameUnderTheSafeArea)
     EXPECT_NE(ui.MainMenu(), nullptr);
     EXPECT_NE(ui.Exit(), nullptr);
     EXPECT_EQ(ui.Root(), &safe);
-}
-
-// A screen still to come is titled with its name in the player's language, never its class name.
-TEST_F(GameUITest, EveryPlaceholderIsTitledWithItsLocalisedName)
-{
-    Open();
-    std::vector<UPlaceholderUI*> placeholders;
-    std::vector<engine::Transform*> open{&UIManager::Instance().GameUIRoot()->transform()};
-    while (!open.empty())
-    {
-        engine::Transform* at = open.back();
-        open.pop_back();
-        if (auto* placeholder = at->gameObject().GetComponent<UPlaceholderUI>())
-            placeholders.push_back(placeholder);
-        for (int c = 0; c < at->childCount(); ++c)
-            open.push_back(&at->GetChild(c));
-    }
-    ASSERT_FALSE(placeholders.empty());
-    for (UPlaceholderUI* placeholder : placeholders)
-    {
-        const std::string name = placeholder->gameObject().name();
-        const std::string title = driver.PathOf(placeholder->gameObject()) + "/Panel/Text_Title";
-        std::vector<std::string> seen;
-        for (const eLanguage shown : {eLanguage::English, eLanguage::Korean})
-        {
-            language = shown;
-            placeholder->Enable();
-            Frames(1);
-            seen.push_back(driver.Text(title));
-            EXPECT_FALSE(seen.back().empty()) << name;
-            EXPECT_EQ(seen.back().find(name), std::string::npos) << name << " is titled " << seen.back();
-            placeholder->Disable();
-        }
-        EXPECT_NE(seen[0], seen[1]) << name << " has the same title in both languages: " << seen[0];
-    }
 }
 
 TEST_F(GameUITest, ChapterClearGemsAreGrantedOncePerSave)

@@ -50,21 +50,18 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         const char* screen;
         // The status screen, the hub, the store, the mail and the options slide out for these frames.
         int slideFrames = 0;
-        // The screens still to come close with a sound of their own; the built ones leave it to the
-        // panel.
-        bool ownCloseSound = true;
     };
-    const Case cases[] = {{"Btn_Status", "StatusButtonRect", 8, false},
-                          {"Btn_Character", "CharacterRect", 0, false},
-                          {"Btn_Partner", "PartnerRect", 0, false},
-                          {"Btn_BattleContents", "BattleContentsRect", 0, false},
-                          {"Btn_ExtensionContents", "ExtensionContentsRect", 8, false},
-                          {"Btn_Store", "StoreRect", 40, false},
-                          {"Btn_Collection", "EncyclopediaRect", 0, false},
-                          {"Btn_Post", "PostRect", 40, false},
-                          {"Btn_Option", "OptionRect", 40, false},
-                          {"Btn_Quest", "DailyQuestRect", 0, false}};
-    for (const auto& [button, screen, slideFrames, ownCloseSound] : cases)
+    const Case cases[] = {{"Btn_Status", "StatusButtonRect", 8},
+                          {"Btn_Character", "CharacterRect", 0},
+                          {"Btn_Partner", "PartnerRect", 0},
+                          {"Btn_BattleContents", "BattleContentsRect", 0},
+                          {"Btn_ExtensionContents", "ExtensionContentsRect", 8},
+                          {"Btn_Store", "StoreRect", 40},
+                          {"Btn_Collection", "EncyclopediaRect", 0},
+                          {"Btn_Post", "PostRect", 40},
+                          {"Btn_Option", "OptionRect", 40},
+                          {"Btn_Quest", "DailyQuestRect", 0}};
+    for (const auto& [button, screen, slideFrames] : cases)
     {
         sounds.played.clear();
         seen.clear();
@@ -80,11 +77,8 @@ TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap
         if (slideFrames > 0)
             Frames(slideFrames);
         EXPECT_FALSE(Shown(screen)) << button;
-        // The panel opens; the screen closes, then the panel.
-        const std::vector<std::int32_t> closing = ownCloseSound
-                                                      ? std::vector<std::int32_t>{20003, 20002, 20002}
-                                                      : std::vector<std::int32_t>{20003, 20002};
-        EXPECT_EQ(sounds.played, closing) << button;
+        // The panel opens and closes; the screens leave their sounds to it.
+        EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{20003, 20002})) << button;
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], 0);
         EXPECT_EQ(bar->SubUI(), eSubUI::None);
