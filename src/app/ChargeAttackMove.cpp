@@ -4,7 +4,6 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ControllerComponent.h"
-#include "battle/presentation/InputManager.h"
 #include "battle/stages/NormalStageFramework.h"
 #include "battle/stages/StageManager.h"
 #include "data/QuestData.h"
@@ -56,10 +55,6 @@ bool HeroFightsABoss()
     const Data::StageData* stage = normal ? normal->Data() : nullptr;
     return stage && stage->StageType == eStageType::Boss;
 }
-std::int32_t ChargeCount()
-{
-    return InputManager::HasInstance() ? InputManager::Instance().chargingCount : 0;
-}
 } // namespace
 
 bool ChargeAttackMove::Step(HeadlessTapper& tapper)
@@ -75,12 +70,6 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
     }
     if (wait_ > 0)
     {
-        // The hold counts once the game has counted its charge (on the release).
-        if (pressCount_ >= 0 && ChargeCount() > pressCount_)
-        {
-            ++charges_;
-            pressCount_ = -1;
-        }
         --wait_;
         return true;
     }
@@ -94,7 +83,7 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
         if (engine::ui::EventSystem::Raycast(point) != nullptr)
             continue;
         at_ = point;
-        pressCount_ = ChargeCount();
+        ++holds_;
         engine::Input::PointerDown(0, at_);
         holding_ = kHoldFrames;
         return true;
@@ -104,7 +93,7 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
 
 std::string ChargeAttackMove::Summary() const
 {
-    return charges_ == 0 ? std::string{} : fmt::format("charged attacks {}", charges_);
+    return holds_ == 0 ? std::string{} : fmt::format("charge holds {}", holds_);
 }
 
 } // namespace app

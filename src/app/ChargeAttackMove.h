@@ -3,7 +3,6 @@
 #include "app/HeadlessMove.h"
 #include "engine/Vector2.h"
 
-#include <cstdint>
 #include <string>
 
 namespace app
@@ -21,9 +20,7 @@ public:
 private:
     int holding_ = 0;
     int wait_ = 0;
-    int charges_ = 0;
-    // The game's charge count when the finger went down; negative once the hold is counted.
-    std::int32_t pressCount_ = -1;
+    int holds_ = 0;
     engine::Vector2 at_{};
 };
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <string>
 
 namespace app
@@ -41,6 +42,8 @@ public:
 
     // Game frames, each after the player's moves.
     void RunFrames(std::int64_t frames);
+    // Plays with these moves instead of every screen's (a test of some of them).
+    void SetPlayer(HeadlessPlayer player) { player_ = std::move(player); }
     // The back key opens the exit popup and its exit is tapped; the services stop and the save is
     // flushed. Empty when the save holds the progress, else what of it is not saved.
     std::string Exit();

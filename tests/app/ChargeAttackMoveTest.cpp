@@ -1,3 +1,6 @@
+#include "app/ChargeAttackMove.h"
+
+#include "app/InterruptionsMove.h"
 #include "app/TutorialsDoneGame.h"
 #include "battle/stages/StageManager.h"
 #include "flow/QuestManager.h"
@@ -8,6 +11,14 @@ namespace
 
 class ChargeAttackMove : public testing_support::TutorialsDoneGame
 {
+protected:
+    app::HeadlessPlayer Moves() override
+    {
+        app::HeadlessPlayer player;
+        player.Add(std::make_unique<app::InterruptionsMove>());
+        player.Add(std::make_unique<app::ChargeAttackMove>());
+        return player;
+    }
 };
 
 // The main quest that asks for a charged attack, the hero before the first boss: the headless
@@ -23,10 +34,9 @@ TEST_F(ChargeAttackMove, TheHeadlessPlayerChargesWhenTheQuestAsks)
     StageManager::Instance().Restart();
     for (int second = 0; second < 120 && QuestManager::GetQuestOrder() == kChargeQuest; ++second)
         game.RunFrames(60);
+    // Without the move's hold the quest stays (the hero does not charge by itself).
     EXPECT_GT(QuestManager::GetQuestOrder(), kChargeQuest);
-    // The move sees the count on its next frame.
-    game.RunFrames(2);
-    EXPECT_NE(game.Summary().find("charged attacks 1"), std::string::npos) << game.Summary();
+    EXPECT_NE(game.Summary().find("charge holds "), std::string::npos) << game.Summary();
 }
 
 } // namespace

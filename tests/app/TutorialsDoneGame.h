@@ -18,10 +18,16 @@ namespace testing_support
 {
 
 // The headless game booted on a new data folder (seed 7), its player past every tutorial, so
-// that the moves' taps are not locked by a guide.
+// that the moves' taps are not locked by a guide. A test of some moves plays with those alone
+// (`Moves`), so that the others' timing cannot change what it sees.
 class TutorialsDoneGame : public testing::Test
 {
 protected:
+    // The moves the game plays with; every screen's by default.
+    virtual app::HeadlessPlayer Moves() { return app::HeadlessPlayer::Standard(); }
+    // Options beyond the data folder, the assets and the seed.
+    virtual void Configure(app::AppOptions&) {}
+
     void SetUp() override
     {
         engine::PlayerPrefs::Open(data.Path());
@@ -31,6 +37,8 @@ protected:
         options.dataDir = data.Path().string();
         options.assetsDir = IDLERPG_SOURCE_ASSETS;
         options.seed = 7;
+        Configure(options);
+        game.SetPlayer(Moves());
         engine::Random::Shared().Seed(*options.seed);
         std::string error;
         ASSERT_TRUE(game.Boot(options, error)) << error;
