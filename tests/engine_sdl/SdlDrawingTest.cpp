@@ -1,3 +1,4 @@
+#include "engine/Resources.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/sdl/SdlFontChain.h"
 #include "engine/sdl/SdlImage.h"
@@ -5,8 +6,11 @@
 #include "engine/sdl/SdlWindow.h"
 #include "support/TempDir.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace engine
@@ -220,6 +224,80 @@ TEST(SdlRenderBackendTest, PlainShapesAndTextShareOneCallWithTheSamePixels)
         }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(text, 20) << "the label shows";
+}
+
+// Pictures are shown larger and smaller than their pixels (the UI kit is drawn for a 1080-wide
+// screen and shown at half that on a 540-wide one), so they are filtered: a picture of one dark and
+// one light pixel stretched across a row shades from one to the other, where unfiltered it would
+// jump at its middle. The software renderer that draws the screenshots does so for an opaque copy, a
+// blended picture and a tinted one alike.
+TEST(SdlRenderBackendTest, PicturesDrawnAtAnotherSizeAreFiltered)
+{
+    SdlFontChain fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+    testing_support::TempDir assets;
+    const auto root = Resources::Root();
+    Resources::SetRoot(assets.Path());
+    struct Case
+    {
+        const char* what;
+        Uint8 alpha;
+        Color32 tint;
+    };
+    const Case cases[] = {{"opaque", 255, {255, 255, 255, 255}},
+                          {"blended", 160, {255, 255, 255, 255}},
+                          {"tinted", 255, {255, 255, 255, 200}}};
+    for (const Case& c : cases)
+    {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(pixels, nullptr);
+        auto* row = static_cast<Uint32*>(pixels->pixels);
+        row[0] = (Uint32{c.alpha} << 24) | 0x000000;
+        row[1] = (Uint32{c.alpha} << 24) | 0xF0F0F0;
+        const std::string name = std::string(c.what) + ".png";
+        ASSERT_EQ(IMG_SavePNG(pixels, (assets.Path() / name).string().c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(pixels);
+
+        auto surface = SdlWindow::OpenOffscreen(90, 160, error);
+        ASSERT_TRUE(surface) << error;
+        FrameDrawer drawer(surface->MakeBackend(fonts));
+        class Stretched final : public DrawSource
+        {
+        public:
+            Stretched(std::string picture, Color32 tint) : picture_(std::move(picture)), tint_(tint) {}
+            void AddCameras(DrawContext&) override {}
+            void Collect(DrawContext& context) override
+            {
+                const TextureId id = context.textures.Find(picture_);
+                context.list.AddRect(DrawState::Of({0, 0, 0}, id), {5, 20, 80, 20}, tint_);
+            }
+
+        private:
+            std::string picture_;
+            Color32 tint_;
+        } stretched(name, c.tint);
+        drawer.AddSource(stretched);
+        surface->DrawFrame(drawer, 0, 0);
+        const std::string file = (assets.Path() / (std::string(c.what) + "-shot.png")).string();
+        ASSERT_TRUE(surface->SavePng(file, error)) << error;
+        SdlImage shot;
+        ASSERT_TRUE(shot.Load(file, error)) << error;
+        std::set<int> shades;
+        int previous = -1;
+        bool rising = true;
+        for (int x = 5; x < 85; ++x)
+        {
+            const int green = shot.At(x, 30).g;
+            shades.insert(green);
+            rising = rising && green >= previous;
+            previous = green;
+        }
+        EXPECT_GE(shades.size(), 20u) << c.what << ": " << shades.size() << " shades across the row";
+        EXPECT_TRUE(rising) << c.what;
+        drawer.RemoveSource(stretched);
+    }
+    Resources::SetRoot(root);
 }
 
 } // namespace

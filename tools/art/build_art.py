@@ -68,25 +68,30 @@ WRITTEN = []
 
 # ---------------------------------------------------------------- sources
 class IconSet:
+    """An icon set, read on first use (the UI kit is drawn without any)."""
+
     def __init__(self, name):
-        data = json.loads((MODULES / name / "icons.json").read_text())
         self.prefix = name
-        self.icons = data["icons"]
-        self.aliases = data.get("aliases", {})
-        self.w = data.get("width", 16)
-        self.h = data.get("height", 16)
+        self._data = None
+
+    def _set(self):
+        if self._data is None:
+            self._data = json.loads((MODULES / self.prefix / "icons.json").read_text())
+        return self._data
 
     def has(self, name):
-        return name in self.icons or name in self.aliases
+        return name in self._set()["icons"] or name in self._set().get("aliases", {})
 
     def svg(self, name, color=None):
+        data = self._set()
+        aliases = data.get("aliases", {})
         flip = False
-        while name in self.aliases:
-            alias = self.aliases[name]
+        while name in aliases:
+            alias = aliases[name]
             flip ^= bool(alias.get("hFlip"))
             name = alias["parent"]
-        icon = self.icons[name]
-        w, h = icon.get("width", self.w), icon.get("height", self.h)
+        icon = data["icons"][name]
+        w, h = icon.get("width", data.get("width", 16)), icon.get("height", data.get("height", 16))
         body = icon["body"]
         if color:
             body = body.replace("currentColor", color)
@@ -1030,70 +1035,126 @@ def prop_picture(theme, prop, color, w, h, rnd):
 
 
 # ---------------------------------------------------------------- the UI kit
+class KitPicture:
+    """A kit picture designed w x h kit pixels (the sizes below), saved sprite_data.UI_PIXELS
+    picture pixels to each of them. Every shape is drawn SUPERSAMPLE times larger still and the whole
+    is reduced at the end, so curves and slanted lines come out smooth at the size they are shown."""
+
+    SUPERSAMPLE = 4
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.k = sprite_data.UI_PIXELS * self.SUPERSAMPLE
+        self.img = Image.new("RGBA", (w * self.k, h * self.k), (0, 0, 0, 0))
+        self.draw = ImageDraw.Draw(self.img)
+
+    def box(self, l, t, r, b):
+        """Pillow's inclusive box of kit pixels l..r, t..b, in drawing pixels."""
+        k = self.k
+        return (l * k, t * k, (r + 1) * k - 1, (b + 1) * k - 1)
+
+    def point(self, x, y):
+        """The centre of kit pixel (x, y), in drawing pixels."""
+        return (x * self.k + (self.k - 1) / 2, y * self.k + (self.k - 1) / 2)
+
+    def rounded(self, l, t, r, b, radius, fill=None, outline=None, width=1):
+        self.draw.rounded_rectangle(self.box(l, t, r, b), radius * self.k, fill=fill, outline=outline,
+                                    width=width * self.k)
+
+    def ellipse(self, l, t, r, b, fill=None, outline=None, width=1):
+        self.draw.ellipse(self.box(l, t, r, b), fill=fill, outline=outline, width=width * self.k)
+
+    def line(self, x0, y0, x1, y1, fill, width):
+        self.draw.line(self.point(x0, y0) + self.point(x1, y1), fill=fill, width=width * self.k)
+
+    def gradient(self, x, y, w, h, top, bottom, radius):
+        """A vertical gradient of w x h kit pixels at (x, y), its corners rounded."""
+        k = self.k
+        body = vgradient(w * k, h * k, top, bottom).convert("RGBA")
+        body.putalpha(rounded_mask(w * k, h * k, radius * k))
+        self.img.alpha_composite(body, (x * k, y * k))
+
+    def clip(self, radius):
+        """Cuts the picture to a rectangle of rounded corners."""
+        k = self.k
+        alpha = ImageChops.multiply(self.img.getchannel("A"), rounded_mask(self.w * k, self.h * k, radius * k))
+        self.img.putalpha(alpha)
+
+    def done(self):
+        return self.img.resize((self.w * sprite_data.UI_PIXELS, self.h * sprite_data.UI_PIXELS), Image.BOX)
+
+
 def ui_panel(size=96, fill=None, edge=None, radius=18):
     fill = fill or PAL["panel"]
     edge = edge or PAL["edge"]
-    img = vgradient(size, size, mix(fill, (255, 255, 255), 0.08), shade(fill, 0.85)).convert("RGBA")
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle((0, 0, size - 1, size - 1), radius, outline=PAL["ink"] + (255,), width=3)
-    d.rounded_rectangle((2, 2, size - 3, size - 3), radius - 2, outline=edge + (255,), width=2)
-    img.putalpha(rounded_mask(size, size, radius))
-    return img
+    pic = KitPicture(size, size)
+    pic.gradient(0, 0, size, size, mix(fill, (255, 255, 255), 0.08), shade(fill, 0.85), 0)
+    pic.rounded(0, 0, size - 1, size - 1, radius, outline=PAL["ink"] + (255,), width=3)
+    pic.rounded(2, 2, size - 3, size - 3, radius - 2, outline=edge + (255,), width=2)
+    pic.clip(radius)
+    return pic.done()
+
+
+def ui_panel_lit(size=96, radius=18):
+    """The quest panel's look while its reward can be claimed: slices like the panel."""
+    pic = KitPicture(size, size)
+    pic.rounded(0, 0, size - 1, size - 1, radius, fill=PAL["panel_hi"] + (255,), outline=PAL["ink"] + (255,), width=3)
+    pic.rounded(3, 3, size - 4, size - 4, radius - 3, outline=PAL["accent"] + (255,), width=4)
+    return pic.done()
 
 
 def ui_button(state, w=192, h=72, radius=20):
     base = {"Normal": PAL["accent"], "Pressed": PAL["accent_dk"], "Disabled": (110, 112, 124)}[state]
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
+    pic = KitPicture(w, h)
     lift = 0 if state == "Pressed" else 6
-    d.rounded_rectangle((0, 6, w - 1, h - 1), radius, fill=shade(base, 0.55) + (255,))
-    body = vgradient(w - 4, h - 8, mix(base, (255, 255, 255), 0.3), base).convert("RGBA")
-    body.putalpha(rounded_mask(w - 4, h - 8, radius - 2))
-    img.alpha_composite(body, (2, 6 - lift if lift else 6))
-    d.rounded_rectangle((0, 6 - lift, w - 1, h - 1 - (0 if lift else 0)), radius, outline=PAL["ink"] + (255,), width=3)
-    return img
+    pic.rounded(0, 6, w - 1, h - 1, radius, fill=shade(base, 0.55) + (255,))
+    pic.gradient(2, 6 - lift, w - 4, h - 8, mix(base, (255, 255, 255), 0.3), base, radius - 2)
+    pic.rounded(0, 6 - lift, w - 1, h - 1, radius, outline=PAL["ink"] + (255,), width=3)
+    return pic.done()
+
+
+def ui_frame(grade, size=128, radius=18, band=7):
+    g = GRADE_RGB[grade]
+    pic = KitPicture(size, size)
+    pic.rounded(0, 0, size - 1, size - 1, radius, outline=shade(g, 0.5) + (255,), width=band + 2)
+    pic.rounded(1, 1, size - 2, size - 2, radius, outline=g + (255,), width=band)
+    pic.rounded(band + 1, band + 1, size - band - 2, size - band - 2, radius - band,
+                outline=mix(g, (255, 255, 255), 0.55) + (200,), width=2)
+    return pic.done()
 
 
 def save_kit(img, rel, border=0):
-    """A UI kit picture with its sprite data: nine-slice border (picture pixels) and the kit's scale."""
+    """A kit picture with its sprite data: nine-slice border (kit pixels) and the kit's scale."""
     save(img, rel)
-    sprite_data.write(ASSETS / rel, border)
+    sprite_data.write(ASSETS / rel, border * sprite_data.UI_PIXELS)
 
 
 def build_ui():
     save_kit(ui_panel(), "Sprite/UI/Panel.png", 24)
     save_kit(ui_panel(96, PAL["bg"], PAL["panel_hi"]), "Sprite/UI/Panel_Dark.png", 24)
+    save_kit(ui_panel_lit(), "Sprite/UI/Panel_Lit.png", 24)
     for state in ("Normal", "Pressed", "Disabled"):
         save_kit(ui_button(state), f"Sprite/UI/Button_{state}.png", 24)
     for grade in GRADES:
-        g = GRADE_RGB[grade]
-        size, r, b = 128, 18, 7
-        fr = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-        d = ImageDraw.Draw(fr)
-        d.rounded_rectangle((0, 0, size - 1, size - 1), r, outline=shade(g, 0.5) + (255,), width=b + 2)
-        d.rounded_rectangle((1, 1, size - 2, size - 2), r, outline=g + (255,), width=b)
-        d.rounded_rectangle((b + 1, b + 1, size - b - 2, size - b - 2), r - b, outline=mix(g, (255, 255, 255), 0.55) + (200,), width=2)
-        save_kit(fr, f"Sprite/UI/Frame_{grade}.png", 24)
-    bar_bg = Image.new("RGBA", (64, 24), (0, 0, 0, 0))
-    ImageDraw.Draw(bar_bg).rounded_rectangle((0, 0, 63, 23), 11, fill=PAL["ink"] + (255,), outline=PAL["edge"] + (255,), width=2)
-    save_kit(bar_bg, "Sprite/UI/Bar_Background.png", 12)
-    fill = vgradient(64, 20, (255, 255, 255), (205, 205, 205)).convert("RGBA")
-    fill.putalpha(rounded_mask(64, 20, 9))
-    save_kit(fill, "Sprite/UI/Bar_Fill.png", 10)
-    dot = Image.new("RGBA", (32, 32), (0, 0, 0, 0))
-    ImageDraw.Draw(dot).ellipse((1, 1, 30, 30), fill=PAL["danger"] + (255,), outline=PAL["text"] + (255,), width=3)
-    save_kit(dot, "Sprite/UI/RedDot.png")
-    close = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
-    d = ImageDraw.Draw(close)
-    d.ellipse((2, 2, 61, 61), fill=PAL["danger"] + (255,), outline=PAL["ink"] + (255,), width=3)
-    d.line((20, 20, 43, 43), fill=PAL["text"], width=7)
-    d.line((43, 20, 20, 43), fill=PAL["text"], width=7)
-    save_kit(close, "Sprite/UI/Close.png")
+        save_kit(ui_frame(grade), f"Sprite/UI/Frame_{grade}.png", 24)
+    bar_bg = KitPicture(64, 24)
+    bar_bg.rounded(0, 0, 63, 23, 11, fill=PAL["ink"] + (255,), outline=PAL["edge"] + (255,), width=2)
+    save_kit(bar_bg.done(), "Sprite/UI/Bar_Background.png", 12)
+    fill = KitPicture(64, 20)
+    fill.gradient(0, 0, 64, 20, (255, 255, 255), (205, 205, 205), 9)
+    save_kit(fill.done(), "Sprite/UI/Bar_Fill.png", 10)
+    dot = KitPicture(32, 32)
+    dot.ellipse(1, 1, 30, 30, fill=PAL["danger"] + (255,), outline=PAL["text"] + (255,), width=3)
+    save_kit(dot.done(), "Sprite/UI/RedDot.png")
+    close = KitPicture(64, 64)
+    close.ellipse(2, 2, 61, 61, fill=PAL["danger"] + (255,), outline=PAL["ink"] + (255,), width=3)
+    close.line(20, 20, 43, 43, PAL["text"], 7)
+    close.line(43, 20, 20, 43, PAL["text"], 7)
+    save_kit(close.done(), "Sprite/UI/Close.png")
     for state, fillc, edge in (("Normal", PAL["panel"], PAL["edge"]), ("Selected", PAL["accent"], PAL["ink"])):
-        tab = Image.new("RGBA", (160, 64), (0, 0, 0, 0))
-        d = ImageDraw.Draw(tab)
-        d.rounded_rectangle((0, 0, 159, 80), 16, fill=fillc + (255,), outline=edge + (255,), width=3)
-        save_kit(tab, f"Sprite/UI/Tab_{state}.png", 20)
+        tab = KitPicture(160, 64)
+        tab.rounded(0, 0, 159, 80, 16, fill=fillc + (255,), outline=edge + (255,), width=3)
+        save_kit(tab.done(), f"Sprite/UI/Tab_{state}.png", 20)
 
 
 # ---------------------------------------------------------------- effect kit
@@ -1148,8 +1209,10 @@ def build_effects():
 # ---------------------------------------------------------------- main
 def main():
     # "backgrounds" rebuilds only the stage backgrounds (after a change to their templates).
-    if sys.argv[1:] == ["backgrounds"]:
-        build_backgrounds()
+    # "ui" rebuilds only the UI kit (Pillow alone: no icon sets, no rsvg-convert).
+    only = {"backgrounds": build_backgrounds, "ui": build_ui}
+    if len(sys.argv) == 2 and sys.argv[1] in only:
+        only[sys.argv[1]]()
         print(f"wrote {len(WRITTEN)} pictures under {ASSETS}")
         return
     missing = [t for t in ("rsvg-convert",) if subprocess.run(["which", t], capture_output=True).returncode]

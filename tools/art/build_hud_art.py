@@ -10,15 +10,11 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont, ImageOps
 
-import sprite_data
-
 ROOT = Path(__file__).resolve().parent.parent.parent
 ASSETS = ROOT / "assets"
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 INK = (18, 21, 33)
-BG = (27, 31, 46)
-PANEL = (42, 48, 71)
 PANEL_HI = (58, 66, 98)
 EDGE = (92, 102, 142)
 ACCENT = (242, 179, 61)
@@ -120,15 +116,6 @@ def badge_ad():
     return img
 
 
-def panel_lit():
-    size, r = 96, 18
-    img = canvas(size, size)
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle((0, 0, size - 1, size - 1), r, fill=PANEL_HI + (255,), outline=INK + (255,), width=3)
-    d.rounded_rectangle((3, 3, size - 4, size - 4), r - 3, outline=ACCENT + (255,), width=4)
-    return img
-
-
 def grey(rel):
     src = Image.open(ASSETS / rel).convert("RGBA").resize((128, 128), Image.LANCZOS)
     alpha = src.getchannel("A")
@@ -146,9 +133,6 @@ def main():
     save(auto(False), "Auto_Off")
     save(auto(True), "Auto_On")
     save(badge_ad(), "Badge_Ad")
-    save(panel_lit(), "Panel_Lit")
-    # It stands in for the sliced Panel of a claimable quest, so it slices the same way.
-    sprite_data.write(ASSETS / "Sprite/UI/Panel_Lit.png", 24)
     save(glyph("\u00d72", TEXT, 128, 70), "Accelerator")
     save(glyph("AD", TEXT, 128, 46, DANGER), "NoAds")
     save(glyph("\u2605", ACCENT, 128, 80, PANEL_HI), "SeasonPass")

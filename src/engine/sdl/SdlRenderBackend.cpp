@@ -147,6 +147,10 @@ SDL_Texture* SdlRenderBackend::Texture(render::TextureId id, const render::Textu
             }
             opaque_[at] = opaque;
             textures_[at] = SDL_CreateTextureFromSurface(renderer_, surface);
+            // Pictures are shown at sizes other than their own (the UI kit is drawn for a 1080-wide
+            // screen and shown at half that on a 540-wide one): filtered, they keep smooth edges.
+            if (textures_[at])
+                SDL_SetTextureScaleMode(textures_[at], SDL_ScaleModeLinear);
             SDL_FreeSurface(surface);
         }
         if (!textures_[at])

@@ -18,8 +18,9 @@ class SdlFontChain;
 class SdlGlyphAtlas;
 
 // Draws draw lists with an SDL renderer: one SDL_RenderGeometry call per batch (a run of items
-// sharing texture, blend and clip), images decoded from PNG through SDL2_image on first use and
-// kept, text from the glyph atlas. Draws into the renderer's current viewport.
+// sharing texture, blend and clip), images decoded from PNG through SDL2_image on first use, kept
+// and sampled with linear filtering, text from the glyph atlas. Draws into the renderer's current
+// viewport.
 class SdlRenderBackend final : public render::RenderBackend
 {
 public:
