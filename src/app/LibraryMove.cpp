@@ -2,7 +2,6 @@
 
 #include "app/HeadlessTapper.h"
 #include "battle/stages/library/LibraryPatternSequencer.h"
-#include "engine/Time.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
@@ -18,25 +17,12 @@ namespace app
 
 namespace
 {
-const std::string kSafe = "UIManager/GameUI/USafeArea/";
-const std::string kMenuHub = kSafe + "UMenuButtonUI/Layout/Btn_ExtensionContents";
-const std::string kHub = kSafe + "UMainUI/ExtensionContentsRect/";
-const std::string kEntry = kHub + "Library/Btn_RectOpen";
-const std::string kScreen = kHub + "LibraryRect/";
+const std::string kScreen = "UIManager/GameUI/USafeArea/UMainUI/ExtensionContentsRect/LibraryRect/";
 const std::string kNextFloor = kScreen + "NextPatternBtn/Button";
-const std::string kScreenExit = kScreen + "Btn_Exit";
-const std::string kHubExit = kHub + "Btn_Exit";
-// Game seconds at least between two visits, the tools a visit wants and the taps it makes.
+// Game seconds at least between two visits, and the tools a visit wants.
 constexpr double kLeastGap = 180.0;
 constexpr std::int64_t kLeastTools = 10;
-constexpr int kTapsPerVisit = 8;
 constexpr int kBlocks = 40;
-
-bool Playing()
-{
-    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
-    return owner.HasData() && owner.HasModules();
-}
 
 // The shown shelf is broken far enough for the next floor.
 bool FloorOpen()
@@ -58,68 +44,34 @@ std::string Block(int block)
 }
 } // namespace
 
-bool LibraryMove::Due() const
+LibraryMove::LibraryMove() : HubVisitMove("Library", {{kScreen + "Btn_Exit"}}, kLeastGap) {}
+
+bool LibraryMove::Playing() const
 {
-    if (!Playing() || (lastVisit_ >= 0.0 && engine::Time::time() - lastVisit_ < kLeastGap))
-        return false;
+    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    return owner.HasData() && owner.HasModules();
+}
+
+bool LibraryMove::Wanted() const
+{
     return Player::Data().VoidnessCount() >= kLeastTools;
 }
 
-void LibraryMove::Next(Phase phase)
+bool LibraryMove::Visit(HeadlessTapper& tapper)
 {
-    phase_ = phase;
-    pace_.NewStep();
-}
-
-bool LibraryMove::Step(HeadlessTapper& tapper)
-{
-    if (pace_.Landing())
-        return true;
-    if (phase_ != Phase::Idle && (!Playing() || pace_.Exhausted()))
+    if (FloorOpen() && Tap(tapper, kNextFloor))
     {
-        if (phase_ == Phase::Closing || !Playing())
-        {
-            Next(Phase::Idle);
-            return false;
-        }
-        Next(Phase::Closing);
+        ++floors_;
         return true;
     }
-    switch (phase_)
-    {
-    case Phase::Idle:
-        if (!Due() || !pace_.Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
-            return false;
-        lastVisit_ = engine::Time::time();
-        tapsLeft_ = kTapsPerVisit;
-        Next(Phase::Hub);
-        return true;
-    case Phase::Hub:
-        if (pace_.Tap(tapper, kEntry))
-            Next(Phase::Play);
-        return true;
-    case Phase::Play:
-        if (FloorOpen() && pace_.Tap(tapper, kNextFloor))
+    // A broken block takes no taps: the first standing one.
+    for (int block = 0; tapsLeft_ > 0 && block < kBlocks; ++block)
+        if (Tap(tapper, Block(block)))
         {
-            ++floors_;
+            --tapsLeft_;
+            ++blocks_;
             return true;
         }
-        // A broken block takes no taps: the first standing one.
-        for (int block = 0; tapsLeft_ > 0 && block < kBlocks; ++block)
-            if (pace_.Tap(tapper, Block(block)))
-            {
-                --tapsLeft_;
-                ++blocks_;
-                return true;
-            }
-        Next(Phase::Closing);
-        return true;
-    case Phase::Closing:
-        if (pace_.Tap(tapper, kScreenExit) || pace_.Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
-            return true;
-        Next(Phase::Idle);
-        return false;
-    }
     return false;
 }
 

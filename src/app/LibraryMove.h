@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/HeadlessMove.h"
-#include "app/TapPace.h"
+#include "app/HubVisitMove.h"
 
 #include <string>
 
@@ -11,28 +10,20 @@ namespace app
 // Plays the library board now and then while it has tools: opens the library from the menu and
 // the hub, taps a few standing blocks with the voidness tool, takes the next floor once it opens,
 // then closes the library and the hub.
-class LibraryMove final : public HeadlessMove
+class LibraryMove final : public HubVisitMove
 {
 public:
-    bool Step(HeadlessTapper& tapper) override;
+    LibraryMove();
     std::string Summary() const override;
 
 private:
-    enum class Phase
-    {
-        Idle,
-        Hub,
-        Play,
-        Closing,
-    };
-    bool Due() const;
-    void Next(Phase phase);
+    bool Playing() const override;
+    bool Wanted() const override;
+    void Begin() override { tapsLeft_ = kTapsPerVisit; }
+    bool Visit(HeadlessTapper& tapper) override;
 
-    Phase phase_ = Phase::Idle;
-    // A step waits at most 600 frames for its tap.
-    TapPace pace_{600};
+    static constexpr int kTapsPerVisit = 8;
     int tapsLeft_ = 0;
-    double lastVisit_ = -1.0;
     int blocks_ = 0;
     int floors_ = 0;
 };

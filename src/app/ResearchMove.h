@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/HeadlessMove.h"
-#include "app/TapPace.h"
+#include "app/HubVisitMove.h"
 
 #include <cstdint>
 #include <string>
@@ -12,31 +11,29 @@ namespace app
 // Keeps a research going: when none runs (or the running one is due) and the points pay for one,
 // opens the research screen from the menu and the hub, closes the result of a research just
 // finished, starts the cheapest open research, then closes the screen and the hub.
-class ResearchMove final : public HeadlessMove
+class ResearchMove final : public HubVisitMove
 {
 public:
-    bool Step(HeadlessTapper& tapper) override;
+    ResearchMove();
     std::string Summary() const override;
 
 private:
     enum class Phase
     {
-        Idle,
-        Hub,
         Result,
         Choose,
         Start,
-        Closing,
     };
-    bool Due() const;
+    bool Playing() const override;
+    bool Wanted() const override;
+    void Begin() override { phase_ = Phase::Result; }
+    bool Visit(HeadlessTapper& tapper) override;
+    void End() override;
     // The cheapest research that is open, below its maximum, affordable and in view; 0 for none.
     static std::int64_t Cheapest();
     void Next(Phase phase);
 
-    Phase phase_ = Phase::Idle;
-    // A step waits at most 600 frames for its tap.
-    TapPace pace_{600};
-    double lastVisit_ = -1.0;
+    Phase phase_ = Phase::Result;
     std::int64_t chosen_ = 0;
     // The start was tapped; the next step sees whether it took.
     bool asked_ = false;

@@ -4,11 +4,9 @@
 #include "data/TreasureData.h"
 #include "data/TreasureTable.h"
 #include "data/loader/DataManager.h"
-#include "engine/Time.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
-#include "ui/screens/content/extension/UExtensionContentsUI.h"
 
 #include <fmt/format.h>
 
@@ -17,25 +15,13 @@ namespace app
 
 namespace
 {
-const std::string kSafe = "UIManager/GameUI/USafeArea/";
-const std::string kMenuHub = kSafe + "UMenuButtonUI/Layout/Btn_ExtensionContents";
-const std::string kHub = kSafe + "UMainUI/ExtensionContentsRect/";
-const std::string kEntry = kHub + "Treasure/Btn_RectOpen";
-const std::string kScreen = kHub + "TreasureRect/";
+const std::string kScreen = "UIManager/GameUI/USafeArea/UMainUI/ExtensionContentsRect/TreasureRect/";
 const std::string kDetail = kScreen + "DetailRect/";
 const std::string kBuy = kDetail + "ItemDetailRect/ButtonsRect/Btn_Purchase";
 const std::string kEquip = kDetail + "ItemDetailRect/ButtonsRect/Btn_Equip";
 const std::string kDetailExit = kDetail + "ItemsListRect/Btn_Exit";
-const std::string kScreenExit = kScreen + "Btn_Exit";
-const std::string kHubExit = kHub + "Btn_Exit";
 // Game seconds at least between two visits.
 constexpr double kLeastGap = 120.0;
-
-bool Playing()
-{
-    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
-    return owner.HasData() && owner.HasModules() && DataManager::Find<TreasureTable>() != nullptr;
-}
 
 double Held(eAssetType metal)
 {
@@ -91,79 +77,63 @@ TreasureMove::Plan TreasureMove::Choose()
     return {};
 }
 
-bool TreasureMove::Due() const
+TreasureMove::TreasureMove() : HubVisitMove("Treasure", {{kDetailExit}, {kScreen + "Btn_Exit"}}, kLeastGap) {}
+
+bool TreasureMove::Playing() const
 {
-    if (!Playing() || (lastVisit_ >= 0.0 && engine::Time::time() - lastVisit_ < kLeastGap))
-        return false;
+    const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    return owner.HasData() && owner.HasModules() && DataManager::Find<TreasureTable>() != nullptr;
+}
+
+bool TreasureMove::Wanted() const
+{
     return Choose().treasure != 0;
+}
+
+void TreasureMove::Begin()
+{
+    plan_ = Choose();
+    ownedBefore_ = Owned();
+    equippedBefore_ = Equipped();
+    phase_ = Phase::Screen;
 }
 
 void TreasureMove::Next(Phase phase)
 {
     phase_ = phase;
-    pace_.NewStep();
+    NewStep();
 }
 
-bool TreasureMove::Step(HeadlessTapper& tapper)
+bool TreasureMove::Visit(HeadlessTapper& tapper)
 {
-    if (pace_.Landing())
-        return true;
-    if (phase_ != Phase::Idle && (!Playing() || pace_.Exhausted()))
-    {
-        if (phase_ == Phase::Closing || !Playing())
-        {
-            Next(Phase::Idle);
-            return false;
-        }
-        Next(Phase::Closing);
-        return true;
-    }
     switch (phase_)
     {
-    case Phase::Idle:
-        if (!Due() || !pace_.Tap(tapper, kMenuHub, UExtensionContentsUI::kSlideFrames))
-            return false;
-        lastVisit_ = engine::Time::time();
-        plan_ = Choose();
-        ownedBefore_ = Owned();
-        equippedBefore_ = Equipped();
-        Next(Phase::Hub);
-        return true;
-    case Phase::Hub:
-        if (pace_.Tap(tapper, kEntry))
-            Next(Phase::Screen);
-        return true;
     case Phase::Screen:
-        if (pace_.Tap(tapper, fmt::format("{}ElementsItemsRect/Slot{}/BGButton", kScreen, plan_.type)))
+        if (Tap(tapper, fmt::format("{}ElementsItemsRect/Slot{}/BGButton", kScreen, plan_.type)))
             Next(Phase::Detail);
         return true;
     case Phase::Detail:
-        if (pace_.Tap(tapper,
-                      fmt::format("{}ItemsListRect/ItemsRect/Item_{}/Slot", kDetail, plan_.position + 1)))
+        if (Tap(tapper, fmt::format("{}ItemsListRect/ItemsRect/Item_{}/Slot", kDetail, plan_.position + 1)))
             Next(Phase::Act);
         return true;
     case Phase::Act:
-        if (pace_.Tap(tapper, plan_.buy ? kBuy : kEquip))
-        {
-            // A bought treasure fills an empty slot at once.
-            if (plan_.buy && !DataManager::Get<TreasureTable>().IsEquippedAnyTreasure(plan_.type - 1))
-            {
-                plan_.buy = false;
-                return true;
-            }
-            Next(Phase::Closing);
-        }
-        return true;
-    case Phase::Closing:
-        if (pace_.Tap(tapper, kDetailExit) || pace_.Tap(tapper, kScreenExit) ||
-            pace_.Tap(tapper, kHubExit, UExtensionContentsUI::kSlideFrames))
+        if (!Tap(tapper, plan_.buy ? kBuy : kEquip))
             return true;
-        bought_ += static_cast<int>(Owned() - ownedBefore_);
-        equipped_ += static_cast<int>(Equipped() - equippedBefore_);
-        Next(Phase::Idle);
+        // A bought treasure fills an empty slot at once.
+        if (plan_.buy && !DataManager::Get<TreasureTable>().IsEquippedAnyTreasure(plan_.type - 1))
+        {
+            plan_.buy = false;
+            return true;
+        }
         return false;
     }
     return false;
+}
+
+void TreasureMove::End()
+{
+    bought_ += static_cast<int>(Owned() - ownedBefore_);
+    equipped_ += static_cast<int>(Equipped() - equippedBefore_);
 }
 
 std::string TreasureMove::Summary() const

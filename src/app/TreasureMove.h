@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/HeadlessMove.h"
-#include "app/TapPace.h"
+#include "app/HubVisitMove.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,21 +12,18 @@ namespace app
 // Buys and wears treasures now and then: when the metals pay for a treasure not yet owned, or an
 // owned one could fill an empty slot, opens the treasure screen from the menu and the hub, opens
 // that treasure's type, buys it or puts it on, then closes the panel, the screen and the hub.
-class TreasureMove final : public HeadlessMove
+class TreasureMove final : public HubVisitMove
 {
 public:
-    bool Step(HeadlessTapper& tapper) override;
+    TreasureMove();
     std::string Summary() const override;
 
 private:
     enum class Phase
     {
-        Idle,
-        Hub,
         Screen,
         Detail,
         Act,
-        Closing,
     };
     // What a visit does: a treasure to buy, or one to put on.
     struct Plan
@@ -38,14 +34,15 @@ private:
         bool buy = false;
     };
     static Plan Choose();
-    bool Due() const;
+    bool Playing() const override;
+    bool Wanted() const override;
+    void Begin() override;
+    bool Visit(HeadlessTapper& tapper) override;
+    void End() override;
     void Next(Phase phase);
 
-    Phase phase_ = Phase::Idle;
-    // A step waits at most 600 frames for its tap.
-    TapPace pace_{600};
+    Phase phase_ = Phase::Screen;
     Plan plan_;
-    double lastVisit_ = -1.0;
     // What the save held when the visit began, for the counts.
     std::size_t ownedBefore_ = 0;
     std::size_t equippedBefore_ = 0;

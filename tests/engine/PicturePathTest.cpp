@@ -20,7 +20,7 @@ TEST(PicturePathTest, ANameWithOrWithoutItsExtensionIsOnePictureInsideTheAssets)
         {"Sprite/Portrait/Kestra.png", "Sprite/Portrait/Kestra", "Sprite/Portrait/Kestra.png"},
         {"Sprite/Portrait/Kestra", "Sprite/Portrait/Kestra", "Sprite/Portrait/Kestra.png"},
         {"Icons/a.png.png", "Icons/a.png", "Icons/a.png.png"},
-        {"/work/assets/Sprite/Portrait/Kestra.png", "", ""},
+        {"/opt/idlerpg/assets/Sprite/Portrait/Kestra.png", "", ""},
         {"Sprite/../../etc/passwd", "", ""},
         {"C:/Sprite/a.png", "", ""},
         {"Sprite\\a.png", "", ""},
