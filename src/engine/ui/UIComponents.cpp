@@ -20,6 +20,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIJson.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "ui/framework/FrameworkComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UIJson.h"
 #include "engine/JsonMath.h"
 #include "ui/framework/AssetButton.h"
 #include "ui/framework/CharacterPassiveButton.h"

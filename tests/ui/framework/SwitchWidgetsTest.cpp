@@ -42,6 +42,15 @@ TEST_F(SwitchWidgetsTest, APublicEventButtonPassesEveryPointerEventOn)
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "onClick", "click"}));
 }
 
+// A switch image's picture kind is read by its name, as an image's is.
+TEST_F(SwitchWidgetsTest, ASwitchImageTakesItsPictureKindByName)
+{
+    auto& image = *Make(R"({"name": "Badge", "rect": {}, "components": [{"type": "SwitchImage",
+        "fields": {"type": "Sliced", "sprites": ["Sprite/UI/RedDot"]}}]})")
+                       .GetComponent<SwitchImage>();
+    EXPECT_EQ(image.type(), engine::ui::ImageType::Sliced);
+}
+
 TEST_F(SwitchWidgetsTest, ASynergyPictureIsAssignedOnlyWhenTheTypeChanges)
 {
     auto& image = *Make(R"({"name": "Synergy", "rect": {}, "components": [{"type": "SynergyImage",
