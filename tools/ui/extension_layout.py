@@ -45,8 +45,8 @@ TEXTS = {
     9670: ("연구", "Research", "研究開始", "開始研究", "开始研究"),
 }
 
-# A switch image's drawing type is read as its number: 1 is sliced.
-SLICED = 1
+# A switch image's drawing type, by name as an image's.
+SLICED = "Sliced"
 GREEN = [0.36, 0.79, 0.42, 1.0]
 LINE = [0.42, 0.45, 0.55, 1.0]
 TOP = ([0.5, 1], [0.5, 1])
