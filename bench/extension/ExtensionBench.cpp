@@ -1,20 +1,10 @@
-#include "app/GameView.h"
-#include "battle/effects/EffectComponents.h"
 #include "battle/stages/library/LibraryPatternProperty.h"
 #include "battle/stages/library/LibraryPatternSequencer.h"
-#include "core/DateTime.h"
-#include "data/loader/DataManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/render/NullRenderBackend.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
-#include "support/BenchRun.h"
+#include "support/CanvasScene.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/screens/content/extension/UExtensionContentsUI.h"
@@ -31,7 +21,7 @@ using eSubUI = UExtensionContentsUI::eSubUI;
 
 // The game canvas over no battle with the extension hub open, and a player some way into the
 // research tree with a research running and with tools for the library.
-class ExtensionScene
+class ExtensionScene : public bench::CanvasScene
 {
 public:
     static ExtensionScene& Get()
@@ -40,13 +30,6 @@ public:
         return scene;
     }
 
-    // One frame of the interface and its draw list.
-    void Frame()
-    {
-        engine_->RunFrames(1);
-        benchmark::DoNotOptimize(
-            view.drawer().Build(540, 960, engine::Time::realtimeSinceStartup(), 1.0f / 60.0f));
-    }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -73,30 +56,16 @@ public:
         return *dynamic_cast<ULibraryRectUI*>(Hub().GetSubUI(eSubUI::Library));
     }
 
-    app::GameView view;
-
 private:
     ExtensionScene()
+        : CanvasScene("idlerpg-bench-extension",
+                      [](SnapshotData& save)
+                      {
+                          save.ResearchLevelDictionary().insert_or_assign("1", 10);
+                          save.ResearchLevelDictionary().insert_or_assign("2", 4);
+                          save.SetResearchPoint(500);
+                      })
     {
-        bench::PrepareRun("idlerpg-bench-extension");
-        engine::Input::SetScreenSize(540, 960);
-        std::string error;
-        view.Open(std::make_unique<engine::render::NullRenderBackend>(), error);
-        engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>(1.0 / 60.0));
-        engine_->sceneManager().RegisterBuilder("GameScene", [](engine::Scene&) {});
-        engine_->sceneManager().LoadScene("GameScene");
-        engine::ComponentRegistry::RegisterEngineComponents();
-        RegisterEffectComponents();
-        DataManager::LoadTables();
-        Player::Reset();
-        auto save = std::make_unique<SnapshotData>(DateTime{});
-        save->SetCurrentStageIndex(1);
-        save->SetIsStageClearUpdateReward(true);
-        save->ResearchLevelDictionary().insert_or_assign("1", 10);
-        save->ResearchLevelDictionary().insert_or_assign("2", 4);
-        save->SetResearchPoint(500);
-        Player::Initialize(std::move(save));
-        view.AttachToBattle(false);
         Player::Data().SetResearchingIndex(3);
         Player::Data().SetResearchExpectedEndDate(Player::SnapshotDataProperty().UtcNow() +
                                                   std::chrono::hours{30});
@@ -107,8 +76,6 @@ private:
         Frames(5);
         Close();
     }
-
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 // Opening the research tree from the hub: the redraw of its twelve nodes and its description, the

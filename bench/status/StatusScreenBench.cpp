@@ -1,20 +1,10 @@
 #include "app/AllocationCounter.h"
-#include "app/GameView.h"
 #include "app/HeadlessTapper.h"
-#include "battle/effects/EffectComponents.h"
-#include "core/DateTime.h"
-#include "data/loader/DataManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/render/NullRenderBackend.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "player/Player.h"
-#include "player/SnapshotData.h"
-#include "support/BenchRun.h"
+#include "support/CanvasScene.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/screens/character/UStatusButtonElement.h"
@@ -30,7 +20,7 @@ using eSubUI = UMainUI::eSubUI;
 
 // The game canvas over no battle with a hero standing in the field, gold for every level and the
 // status screen a menu tap away.
-class StatusScene
+class StatusScene : public bench::CanvasScene
 {
 public:
     static StatusScene& Get()
@@ -39,19 +29,6 @@ public:
         return scene;
     }
 
-    // One frame of the interface and its draw list.
-    void Frame()
-    {
-        Update();
-        Draw();
-    }
-    // The frame without its draw list: update, routines, late pass, layout.
-    void Update() { engine_->RunFrames(1); }
-    void Draw()
-    {
-        benchmark::DoNotOptimize(
-            view.drawer().Build(540, 960, engine::Time::realtimeSinceStartup(), 1.0f / 60.0f));
-    }
     // Opens the screen as the menu does, with the frame it opens on; or closes it and lets it slide
     // out.
     void Open()
@@ -75,27 +52,9 @@ public:
     static UStatusUI& Status() { return *dynamic_cast<UStatusUI*>(Main().GetSubUI(eSubUI::Status)); }
     static void Rich() { Player::Data().SetGold(1e300); }
 
-    app::GameView view;
-
 private:
-    StatusScene()
+    StatusScene() : CanvasScene("idlerpg-bench-status")
     {
-        bench::PrepareRun("idlerpg-bench-status");
-        engine::Input::SetScreenSize(540, 960);
-        std::string error;
-        view.Open(std::make_unique<engine::render::NullRenderBackend>(), error);
-        engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>(1.0 / 60.0));
-        engine_->sceneManager().RegisterBuilder("GameScene", [](engine::Scene&) {});
-        engine_->sceneManager().LoadScene("GameScene");
-        engine::ComponentRegistry::RegisterEngineComponents();
-        RegisterEffectComponents();
-        DataManager::LoadTables();
-        Player::Reset();
-        auto save = std::make_unique<SnapshotData>(DateTime{});
-        save->SetCurrentStageIndex(1);
-        save->SetIsStageClearUpdateReward(true);
-        Player::Initialize(std::move(save));
-        view.AttachToBattle(false);
         hero_ = &engine::GameObject::Create("Hero");
         Player::SetPlayerCharacter(&hero_->transform());
         Rich();
@@ -105,7 +64,6 @@ private:
         Close();
     }
 
-    std::unique_ptr<engine::Engine> engine_;
     engine::GameObject* hero_ = nullptr;
 };
 
