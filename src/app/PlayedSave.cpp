@@ -11,6 +11,7 @@
 #include "flow/GuideManager.h"
 #include "player/CloudMessage.h"
 #include "player/Player.h"
+#include "player/PlayerAdvertisement.h"
 #include "player/PlayerBless.h"
 #include "player/PlayerCharacters.h"
 #include "player/PlayerCloudMessage.h"
@@ -116,6 +117,8 @@ constexpr Worker kWorkers[] = {{1, 2}, {2, 3}};
 // Each blessing's starts; the last start of the attack blessing still runs.
 constexpr int kGoldBlessStarts = 11;
 constexpr int kAttackBlessStarts = 5;
+// Rewarded ads watched in all, these starts among them: VIP level 2.
+constexpr std::int64_t kAdsWatched = 137;
 
 // A level of the tree, bought as the mastery screen buys it.
 void ReachLevel(std::int64_t have, std::int64_t level, const std::function<bool()>& up)
@@ -285,8 +288,9 @@ void Bless(SnapshotDataProperty& owner)
     for (int start = 0; start < kAttackBlessStarts; ++start)
         bless.StartByWatchedAd(eBlessType::AttackDamage);
     bless.OnUpdateAttackDamageBless(static_cast<float>(PlayerBless::BlessDuration / 3));
-    // 137 ads watched in all, these starts among them: VIP level 2.
-    owner.Data().SetAdvertisementCount(137);
+    // Every ad counts toward the VIP level: the other ads watched, up to the played total.
+    while (owner.Data().AdvertisementCount() < kAdsWatched)
+        owner.Advertisement().WatchedAdvertisement();
 }
 
 // Today's daily quests: the kill quest claimed, the stage quest done and waiting, the summon quest
