@@ -137,17 +137,19 @@ void Own(const Owned& item, SnapshotData::LongMap& levels, SnapshotData::LongMap
     const std::string key = ClientConst::LongToString(item.index);
     if (!levels.contains(key))
         grant(item.index, 1);
+    if (!levels.contains(key) || !copies.contains(key))
+        return;
     const auto& costs = ClientConst::RequireSummonItemLevelEXP();
-    while (levels.contains(key) && levels.at(key) < item.level)
+    while (levels.at(key) < item.level)
     {
         const std::int64_t cost = costs[static_cast<std::size_t>(levels.at(key))];
-        if (copies[key] < cost)
-            grant(item.index, cost - copies[key]);
+        if (copies.at(key) < cost)
+            grant(item.index, cost - copies.at(key));
         if (!levelUp(item.index))
             return;
     }
-    if (copies[key] < item.spare)
-        grant(item.index, item.spare - copies[key]);
+    if (copies.at(key) < item.spare)
+        grant(item.index, item.spare - copies.at(key));
 }
 
 void OwnItems(SnapshotDataProperty& owner)
@@ -193,7 +195,10 @@ void FeedHeroes(SnapshotDataProperty& owner)
                data.CharacterLevelDictionary().at(key) < hero.level)
         {
             owner.Characters().AddAssetReward(eAssetType::ManaStone, {1});
+            const std::int64_t stones = data.LibraryManaStoneCount();
             owner.Characters().SetExp(hero.index, 1);
+            if (data.LibraryManaStoneCount() == stones)
+                break;
         }
     }
     data.SetMainCharacter(kHeroes[0].index);
@@ -263,9 +268,14 @@ void Plunder(SnapshotDataProperty& owner)
     plunder.OnIncomeTakenPlaceWithoutResultUI(eAssetType::TreasureBronze, 0.0, kPlunderExp, false, nullptr);
     for (const Leveled& building : kBuildings)
     {
+        // Built (by a level's reward or now), then raised a level at a time.
         const std::string key = ClientConst::LongToString(building.index);
-        while (!data.PlunderBuildingLevelDictionary().contains(key) ||
-               data.PlunderBuildingLevelDictionary().at(key) < building.level)
+        const auto level = [&]
+        {
+            const auto found = data.PlunderBuildingLevelDictionary().find(key);
+            return found == data.PlunderBuildingLevelDictionary().end() ? 0 : found->second;
+        };
+        for (std::int64_t from = level(); from < building.level; ++from)
             plunder.PlunderBuildingLevelUp(building.index);
     }
     for (const Worker& worker : kWorkers)
