@@ -146,7 +146,7 @@ int App::Main(int argc, char** argv)
                 return ReadSize(text, w, h) ? std::string()
                                             : std::string("a size is WIDTHxHEIGHT, 90x160 to 4096x4096");
             });
-    cli.add_flag(
+    auto* battleOnly = cli.add_flag(
         "--battle-only", options.battleOnly,
         "With --screenshot: draw the battle started straight from a new record, without the boot chain");
     cli.add_option("--language", options.language,
@@ -155,8 +155,11 @@ int App::Main(int argc, char** argv)
     cli.add_option("--result", options.result, "Produce a result shortly before the run ends")
         ->check(CLI::IsMember(ResultPreview::Names()));
     cli.add_option("--screen", options.screen,
-                   "With --screenshot: open a screen from the menu shortly before the run ends")
-        ->check(CLI::IsMember(ScreenPreview::Names()));
+                   "With --screenshot: open a screen from the menu shortly before the run ends, on a played "
+                   "save (a new data folder's player is given one; a saved player is shown as saved and its "
+                   "save is not written)")
+        ->check(CLI::IsMember(ScreenPreview::Names()))
+        ->excludes(battleOnly);
     std::string signIn = "guest";
     cli.add_option("--sign-in", signIn, "The sign-in the headless player picks at the title's choice")
         ->check(CLI::IsMember({"guest", "game-services"}));

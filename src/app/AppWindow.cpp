@@ -4,6 +4,7 @@
 #include "app/GameView.h"
 #include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
+#include "app/PlayedSave.h"
 #include "app/ResultPreview.h"
 #include "app/ScreenPreview.h"
 #include "app/TitleServices.h"
@@ -190,6 +191,10 @@ int App::RunScreenshot(const AppOptions& options)
     OnlineSession online;
     online.SetPaymentConfirmation(&payments);
     online.CheckTimeAgainstTheRunsClock();
+    // A preview shows a played game: a new player is given the played save, a saved one is shown
+    // as saved and its save is left as it was.
+    if (!options.screen.empty())
+        online.PreviewAs(&PlayedSave::Give);
     EngagementSession engagement;
     BattleRun battle(false);
     battle.SetCoinEffect(&view.hud());

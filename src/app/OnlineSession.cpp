@@ -127,6 +127,8 @@ void OnlineSession::SetupNetwork(PlayerContext& context)
     settings.RetryMaxSeconds = config_.commit.retryMaxSeconds;
     settings.SignInTimeoutSeconds = config_.gameServices.timeoutSeconds;
     settings.LoadTimeoutSeconds = config_.commit.loadTimeoutSeconds;
+    settings.NewPlayer = previewPlayer_;
+    settings.KeepReadSave = static_cast<bool>(previewPlayer_);
     network.Setup({auth_.get(), store_.get(), gameServices_.get()}, std::move(settings));
     context.Network = &network;
     context.Payment = storePayment_.get();

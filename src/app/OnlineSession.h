@@ -5,6 +5,7 @@
 #include "services/local/RunConfig.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,11 @@ public:
     // holds the player's progress, else what of it is not saved.
     std::string Quit(engine::Engine& engine);
 
+    // A screen preview's run: a new player is given `played` before the record's first write, and
+    // a saved player is shown as saved, with nothing of the run written over the save. Set before
+    // SetupNetwork.
+    void PreviewAs(std::function<void()> played) { previewPlayer_ = std::move(played); }
+
     // In the window the store asks through its sandbox dialog; without one (headless) the
     // configured outcome answers. Not owned; set before Open.
     void SetPaymentConfirmation(services::PaymentConfirmation* confirmation) { confirmation_ = confirmation; }
@@ -85,6 +91,7 @@ private:
 
     services::ServiceConfig config_;
     bool timeFromRunClock_ = false;
+    std::function<void()> previewPlayer_;
     std::unique_ptr<services::SqliteDatabase> db_;
     std::unique_ptr<services::IdTokenSigner> signer_;
     std::unique_ptr<services::LocalAuthService> auth_;

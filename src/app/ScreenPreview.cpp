@@ -5,7 +5,6 @@
 #include "engine/Input.h"
 #include "flow/GuideManager.h"
 #include "player/Player.h"
-#include "player/PlayerTrait.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/GameUI.h"
@@ -39,7 +38,6 @@ constexpr const char* kStory = "UIManager/GameUI/USafeArea/UCharacterChangeUI/Bt
 constexpr int kBackKeyFrames = 10;
 constexpr const char* kPanel = "UIManager/GameUI/USafeArea/UMainUI/";
 constexpr const char* kOptions = "UIManager/GameUI/USafeArea/UMenuButtonUI/Btn_Option";
-constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI/";
 // The tutorial's first line with the mentor's portrait.
 constexpr std::int32_t kMentorLine = 4;
 const std::string kBar = "UIManager/GameUI/USafeArea/UPlayerPropertyUI/ButtonsRect/";
@@ -70,7 +68,8 @@ const std::map<std::string, std::vector<std::string>>& Screens()
     static const std::string hub = "UIManager/GameUI/USafeArea/UMainUI/ExtensionContentsRect/";
     static const std::map<std::string, std::vector<std::string>> screens = {
         {"status", {menu + "Btn_Status"}},
-        {"skill-tooltip", {"UIManager/GameUI/USafeArea/UQuickSlotUI/Slot1"}},
+        // A slot the stage has not opened yet, whose tooltip says when it opens.
+        {"skill-tooltip", {"UIManager/GameUI/USafeArea/UQuickSlotUI/Slot4"}},
         {"dialogue", {}},
         {"character-select", {kCharacterTab, kChangeCharacter}},
         {"character-story", {kCharacterTab, kChangeCharacter, kStory}},
@@ -154,8 +153,6 @@ const std::map<std::string, std::vector<std::string>>& Screens()
           Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics")}},
         {"relic-detail",
          {kCharacterTab, Panel("CharacterRect/Btn_Relic"),
-          Panel("CharacterRect/RelicRect/ButtonsRect/Btn_FindRelics"),
-          std::string(kResults) + "RelicResult/Btn_Exit",
           Panel("CharacterRect/RelicRect/ElementsItemsRect/Relic_1/BGButton")}},
         {"mastery", {kCharacterTab, Panel("CharacterRect/Btn_Mastery")}},
         {"traits", {kCharacterTab, Panel("CharacterRect/Btn_Trait")}},
@@ -221,50 +218,12 @@ void ShowAFoundSave()
     signIn->SelectAccount().ViewProvider(eSignProvider::Google, found);
 }
 
-// A player some way into research and treasures: the first research done, the second started, the
-// third running for 25 minutes more; two treasures owned, one of them equipped; points and metals
-// put by.
-void ResearchUnderWay()
-{
-    SnapshotData& data = Player::Data();
-    data.ResearchLevelDictionary().insert_or_assign("1", 10);
-    data.ResearchLevelDictionary().insert_or_assign("2", 4);
-    data.SetResearchPoint(180);
-    data.SetResearchingIndex(3);
-    data.SetResearchExpectedEndDate(Player::SnapshotDataProperty().UtcNow() + std::chrono::minutes{25});
-    data.SetVoidnessCount(62);
-    data.SetTreasureGold(1250);
-    data.SetTreasureSilver(48200);
-    data.SetTreasureBronze(3100000);
-    data.TreasureLevelDictionary().insert_or_assign("5", 37);
-    data.TreasureLevelDictionary().insert_or_assign("6", 100);
-    data.SelectTreasureArray()[1] = 6;
-}
-
-// A player who re-rolled the traits once and still has points for the next.
-void RolledTraits()
-{
-    Player::Data().SetTraitPoint(40);
-    Player::SnapshotDataProperty().Trait().ResetTrait();
-}
-
-// What a screen's preview needs that a new player lacks, given before its first tap, as a player
-// who has played a while would have it.
+// What opens a screen that no tap opens, given before the first tap: a moment of the game, or a
+// found save. What the player owns is the played save's (PlayedSave).
 const std::map<std::string, std::function<void()>>& Stock()
 {
     static const std::map<std::string, std::function<void()>> stock = {
         {"dialogue", [] { UIManager::Instance().Dialogue()->Enable(kMentorLine, [] {}); }},
-        {"relic-draw", [] { Player::Data().SetSchoolCredit(10); }},
-        {"mastery",
-         []
-         {
-             Player::Data().SetMasteryPoint(6);
-             Player::Data().SetMasteryLevelDictionary({{"1", 10}, {"2", 4}, {"3", 0}, {"4", 0}});
-         }},
-        {"traits", RolledTraits},
-        {"trait-odds", RolledTraits},
-        {"trait-synergy", RolledTraits},
-        {"relic-detail", [] { Player::Data().SetSchoolCredit(100); }},
         {"account-choice", ShowAFoundSave},
         {"offer-della", OpenOffer(GameUI::Row::DellaPopupUI)},
         {"offer-merry", OpenOffer(GameUI::Row::MerryPopupUI)},
@@ -274,12 +233,6 @@ const std::map<std::string, std::function<void()>>& Stock()
         {"offer-adventure", OpenOffer(GameUI::Row::AdventurePopupUI)},
         {"offer-rose", OpenOffer(GameUI::Row::RosePopupUI)},
         {"offer-summary", OpenOffer(GameUI::Row::DellaPopupUI)},
-        {"hub", [] { ResearchUnderWay(); }},
-        {"research", [] { ResearchUnderWay(); }},
-        {"treasure", [] { ResearchUnderWay(); }},
-        {"library", [] { ResearchUnderWay(); }},
-        {"treasure-detail", [] { ResearchUnderWay(); }},
-        {"treasure-guide", [] { ResearchUnderWay(); }},
     };
     return stock;
 }

@@ -604,6 +604,8 @@ void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStor
         _commitStopped = false;
     }
     Player::Initialize(std::move(record.Data));
+    if (_settings.KeepReadSave)
+        StopCommits("this run keeps the save as it was read");
     _savedAt = engine::Time::realtimeSinceStartup();
     // The repaired values replace the stored ones with the first upload (the read logged them).
     Player::SnapshotDataProperty().SendWithNextSet(record.Repaired);
@@ -619,6 +621,8 @@ void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStor
 void NetworkManager::RequestCreateDatabase()
 {
     Player::Initialize();
+    if (_settings.NewPlayer)
+        _settings.NewPlayer();
     Player::SnapshotDataProperty().Purchasing().RestoreEntitlements();
     ForceCommitData(nullptr);
     RequestPublicMessage();

@@ -47,6 +47,12 @@ public:
         // Ends the app after an account change (loading another save, deleting the account); tests
         // record it.
         std::function<void()> Quit;
+        // Given to a brand-new player before the record's first write; none in a game (a screen
+        // preview gives its played save).
+        std::function<void()> NewPlayer;
+        // A save that was read is shown as it is and nothing of this run is written over it (a
+        // screen preview of a folder's own player).
+        bool KeepReadSave = false;
     };
 
     // Wires the services; called once by the app before the first use.

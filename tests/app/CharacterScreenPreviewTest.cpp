@@ -7,8 +7,8 @@
 namespace
 {
 
-// A new record's screenshot run reaches the character screens through the character tab, which
-// the tutorial of a later stage still locks.
+// A new folder's screenshot run reaches the character screens through the character tab, as a
+// player does.
 TEST(CharacterScreenPreview, ANewRecordsScreenshotOpensTheCharacterScreens)
 {
     for (const char* screen : {"character-select", "character-story"})
