@@ -121,10 +121,7 @@ void CharacterBrieflyInfoPopup::OnDrawCharacter()
     if (!row)
         return;
     _profileImage->SetSprite(ResultAssets::Sprite(row->IconPath));
-    const auto& signs = ClientConst::GradeSignAttributes();
-    const auto sign = signs.find(row->Grade);
-    _nameText->SetText(fmt::format("{} {}", sign == signs.end() ? std::string() : sign->second.ColorName,
-                                   LocalizingManager::GetLocalizing(row->NameKey)));
+    _nameText->SetText(CharacterLooks::NameLine(row->Grade, row->NameKey));
     // Only the three offered heroes are lit by the player's copy; the levels are the ones that
     // switch a passive on in battle.
     const std::optional<std::int64_t> owned = CharacterLooks::OwnedLevel(characterIndex);

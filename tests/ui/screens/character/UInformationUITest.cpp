@@ -1,5 +1,6 @@
 #include "ui/screens/character/UInformationUI.h"
 
+#include "core/ClientConst.h"
 #include "data/CharacterSkillData.h"
 #include "data/CharacterTable.h"
 #include "data/LocalizingManager.h"
@@ -7,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
 #include "player/PlayerAnalytics.h"
 #include "player/PlayerCharacters.h"
 #include "player/SnapshotDataProperty.h"
@@ -18,7 +20,9 @@
 #include "ui/screens/character/DetailInfoRect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace
 {
@@ -93,6 +97,27 @@ TEST_F(UInformationUITest, ShowsTheProfileTheExperienceBarAndThePassives)
     EXPECT_FALSE(driver.IsVisible(Tab(Info::kDetailPath)));
     EXPECT_TRUE(driver.Find(Passive(0))->GetComponent<CharacterPassiveButton>()->IsOn());
     EXPECT_FALSE(driver.Find(Passive(1))->GetComponent<CharacterPassiveButton>()->IsOn());
+}
+
+TEST_F(UInformationUITest, OnlyTheGradeSignOfTheNameLineIsDrawnInTheGradeColour)
+{
+    OpenTab();
+    const auto& row = *DataManager::Find<CharacterTable>()->Item(1);
+    const TraitGradeSignAttribute& sign = ClientConst::GradeSignAttributes().at(row.Grade);
+    const auto& label = *driver.Find(Tab(Info::kNamePath))->GetComponent<engine::ui::Label>();
+    const std::string name = LocalizingManager::GetLocalizing(row.NameKey);
+    EXPECT_EQ(label.plainText(), sign.Name + " " + name);
+    auto same = [](engine::Color a, engine::Color b)
+    { return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f; };
+    ASSERT_FALSE(same(label.color(), sign.ColorCode)) << "the label's own colour must tell the two apart";
+    // The label's spans as it draws them: a span without a colour of its own takes the label's.
+    std::vector<engine::ui::RichText::Span> spans;
+    engine::ui::RichText::Parse(label.text(), label.richText(), spans);
+    std::string inGrade, inOwn;
+    for (const engine::ui::RichText::Span& span : spans)
+        (same(span.colored ? span.color : label.color(), sign.ColorCode) ? inGrade : inOwn) += span.text;
+    EXPECT_EQ(inGrade, sign.Name);
+    EXPECT_NE(inOwn.find(name), std::string::npos) << inOwn;
 }
 
 TEST_F(UInformationUITest, TheBarTargetFollowsTheLevel)
