@@ -10,6 +10,7 @@
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/EventCountdown.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UISound.h"
 #include "ui/hud/UPlayerPropertyUI.h"
@@ -63,7 +64,7 @@ void UOfferPopupUI::Enable()
         _figure.Place(_figureCharacter, *_spineParent);
     _slots.Fill(*_row, false, {});
     if (_periodText)
-        _periodText->SetText(LocalizingManager::GetLocalizing(
+        _periodText->SetText(EventCountdown::Days(
             kPeriodKey,
             static_cast<std::int64_t>(std::floor(TimeManager::GetDaysOfPeriod(_row->PurchasingPeriod)))));
     DrawTitle();

@@ -104,6 +104,13 @@ TEST_F(USeasonPassUITest, TheBarShowsTheLevelAndTheExperienceInIt)
 }
 
 // The open tab survives closing; the tab labels follow it.
+// The season ends years after the test's day: like the events, it shows no count of days that far.
+TEST_F(USeasonPassUITest, ASeasonYearsFromItsEndShowsNoDaysLeft)
+{
+    OpenPass();
+    EXPECT_EQ(driver.Text(Pass("Text_Period")), "");
+}
+
 TEST_F(USeasonPassUITest, ReopeningShowsTheTabLastOpen)
 {
     OpenPass();
