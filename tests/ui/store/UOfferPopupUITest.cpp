@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "flow/AdMobManager.h"
 #include "player/PlayerDailyQuest.h"
 #include "player/PlayerPurchasing.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/SwitchButton.h"
 #include "ui/hud/UPlayerPropertyUI.h"
 #include "ui/hud/UTooltipUI.h"
+#include "ui/results/ResultAssets.h"
 #include "ui/results/ResultOverlayLink.h"
 #include "ui/screens/store/CharacterBrieflyInfoPopup.h"
 #include "ui/screens/store/StoreGoods.h"
@@ -42,8 +44,6 @@ std::string Text(std::int32_t key)
 class UOfferPopupUITest : public testing_support::StoreFixture
 {
 protected:
-    ~UOfferPopupUITest() override { SpineGraphicController::SetPortraitSource(nullptr); }
-
     static UBaseSubUI& Screen(Row row) { return *UIManager::Instance().GameUIRoot()->Screen(row); }
     template <typename T>
     static T& ScreenAs(Row row)
@@ -55,18 +55,9 @@ protected:
         return Safe(GameUI::ChildName(row) + ("/" + path));
     }
     bool Shown(Row row) const { return Screen(row).IsActive(); }
-    // Every hero has a figure in the pool.
-    static void WithFigures()
+    std::string Sprite(const std::string& path) const
     {
-        SpineGraphicController::SetPortraitSource(
-            [](const std::string& key) -> engine::SkeletonAnimation*
-            {
-                auto& figure = engine::GameObject::Create("Figure_" + key);
-                auto& skeleton = figure.AddComponent<engine::SkeletonAnimation>();
-                skeleton.animations = {{"idle", 1.0f}};
-                figure.AddComponent<engine::SpriteRenderer>().size = {2.0f, 4.0f};
-                return &skeleton;
-            });
+        return driver.Find(path)->GetComponent<engine::ui::Image>()->sprite();
     }
     // The figure is back in the pool as the pool keeps it: under its holder, hidden, at scale 1.
     void ExpectReturned(const SpineGraphicController& figure) const
@@ -170,8 +161,12 @@ TEST_F(UOfferPopupUITest, EachOfferShowsItsGoodsTitleAndTextsAndBuysThroughTheSa
         EXPECT_EQ(driver.Text(At(c.row, Offer::kPrice)), ScreenAs<Offer>(c.row).Data().Price);
         EXPECT_EQ(sounds.played, c.sounds ? std::vector<std::int32_t>{20003} : std::vector<std::int32_t>{});
 
+        const std::string goodsIcon = Sprite(At(c.row, "IconLayer/Slot1/Icon"));
         ASSERT_TRUE(driver.Click(At(c.row, Offer::kBuy)));
         EXPECT_FALSE(Shown(c.row)) << "the buy closes the offer";
+        // The payment dialog shows the icon of the product's first goods, as the offer does.
+        EXPECT_EQ(Sprite("SandboxPayment/Panel/Icon"), goodsIcon);
+        EXPECT_TRUE(driver.IsVisible("SandboxPayment/Panel/Icon"));
         EXPECT_EQ(Count(c.product), 0) << "nothing before the payment";
         Answer("Btn_Buy");
         EXPECT_EQ(Count(c.product), 1);
@@ -201,6 +196,18 @@ TEST_F(UOfferPopupUITest, ATitleCountsThePurchasesLeftOnlyWhenTheLimitIsAboveOne
     // A limit of one: the plain name.
     Screen(Row::SkillPackagePopupUI).Enable();
     EXPECT_EQ(driver.Text(At(Row::SkillPackagePopupUI, Offer::kTitle)), Text(520121));
+}
+
+TEST_F(UOfferPopupUITest, ThePaymentDialogNamesAProductSoldSeveralTimesAsItsOfferDoes)
+{
+    Save().PurchasingState()["leveluppackage_01"] = 2;
+    Screen(Row::LevelPopupU).Enable();
+    ASSERT_TRUE(driver.Click(At(Row::LevelPopupU, Offer::kBuy)));
+    ASSERT_TRUE(dialog.Showing());
+    EXPECT_EQ(driver.Text("SandboxPayment/Panel/Text_Product"),
+              LocalizingManager::GetLocalizing(520127, std::int64_t{3}, std::int64_t{5}));
+    EXPECT_EQ(Sprite("SandboxPayment/Panel/Icon"), ResultAssets::AssetIcon(eAssetType::Coin));
+    Answer("Btn_Cancel");
 }
 
 // Cancelled, nothing changes; the ad-free pass's shortcut goes only once it is paid.
