@@ -386,6 +386,16 @@ const engine::OrderedMap<eStatusType, int>& ClientConst::StatusToLocalizingKey()
         {S::CriticalProbability, 1013},
         {S::CriticalDamage, 1014},
         {S::MoveSpeed, 406},
+        // Every other stat a hero's passive can name, so that each passive reads its stat.
+        {S::PartnerAttackSpeed, 1019},
+        {S::Cooltime, 381},
+        {S::Dodge, 379},
+        {S::AttackRange, 380},
+        {S::BossDamage, 382},
+        {S::IdleReward, 383},
+        {S::ResearchSpeed, 210},
+        {S::MeleeAttackDamage, 1052},
+        {S::CharacterExp, 1053},
     };
     return table;
 }

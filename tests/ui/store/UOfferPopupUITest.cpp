@@ -27,6 +27,7 @@
 #include "ui/screens/store/UStoreFirstPuchasingLayer.h"
 #include "ui/store/StoreFixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace
@@ -364,13 +365,42 @@ TEST_F(UOfferPopupUITest, TheSummaryLightsOnlyThePassivesThePlayersCopyReached)
         for (const CharacterPassiveButton* button : popup.PassiveButtons())
             lit += button->IsOn() ? 1 : 0;
         EXPECT_EQ(lit, c.lit);
-        EXPECT_EQ(driver.Text(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::PassiveLinePath(0))),
-                  LocalizingManager::GetLocalizing(394, Text(1050), std::string("50")));
         EXPECT_EQ(driver.Text(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kName3)),
                   "/ " + Text(466));
         ASSERT_TRUE(driver.Click(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kExit)));
         EXPECT_FALSE(popup.IsActive());
         Screen(Row::DellaPopupUI).Disable();
+    }
+}
+
+// A paid offer describes what it sells: each summary line is the hero's passive in its table row.
+TEST_F(UOfferPopupUITest, TheSummaryLinesAreTheHerosOwnPassives)
+{
+    struct Case
+    {
+        Row row;
+        std::array<const char*, CharacterBrieflyInfoPopup::kPassiveLines> lines;
+    };
+    const Case cases[] = {
+        {Row::DellaPopupUI,
+         {"Critical Chance +2%", "Critical Damage +20%", "Boss Damage +10%", "Attack +15%",
+          "Critical Damage +40%"}},
+        {Row::MerryPopupUI, {"HP Recovery +20%", "HP +10%", "Hero EXP +10%", "HP +20%", "Attack +25%"}},
+        {Row::RosePopupUI,
+         {"Skill Damage +10%", "Attack +10%", "Skill Damage +15%", "Partner Damage +15%",
+          "Skill Damage +25%"}},
+    };
+    const std::string summary = std::string(Offer::kSummary) + "/";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(GameUI::ChildName(c.row));
+        Screen(c.row).Enable();
+        ASSERT_TRUE(driver.Click(At(c.row, Offer::kSummaryButton)));
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(driver.Text(At(c.row, summary + CharacterBrieflyInfoPopup::PassiveLinePath(i))),
+                      c.lines[i]);
+        ASSERT_TRUE(driver.Click(At(c.row, summary + CharacterBrieflyInfoPopup::kExit)));
+        Screen(c.row).Disable();
     }
 }
 
