@@ -125,6 +125,23 @@ TEST_F(USeasonPassUITest, ReopeningShowsTheTabLastOpen)
 
 // The four states of a quest row, and the claim's sparks: 7 for a daily quest, 21 for a weekly
 // one, pooled; closing the tab mid-flight recycles them at once.
+TEST_F(USeasonPassUITest, AQuestDoneOnceSaysOnce)
+{
+    // The daily quests of one clear or one collection.
+    const std::pair<std::int64_t, const char*> cases[] = {{2, "Collect idle rewards once"},
+                                                          {6, "Clear the Boss Rush once"},
+                                                          {7, "Clear the Gold Vault once"},
+                                                          {9, "Clear the Town Raid once"},
+                                                          {10, "Clear the Training Ground once"}};
+    OpenPass();
+    for (const auto& [quest, title] : cases)
+    {
+        Save().SeasonQuestDic()[0] = quest;
+        ShowQuests();
+        EXPECT_EQ(driver.Text(Quest(0, "Text_Title")), title);
+    }
+}
+
 TEST_F(USeasonPassUITest, QuestRowsShowTheirStatesAndAClaimSendsPooledSparks)
 {
     OpenPass();
