@@ -277,7 +277,14 @@ const std::map<std::string, std::function<void()>>& Stock()
         {"hub", [] { ResearchUnderWay(); }},
         {"research", [] { ResearchUnderWay(); }},
         {"treasure", [] { ResearchUnderWay(); }},
-        {"library", [] { ResearchUnderWay(); }},
+        // Short of bombs, so the store bubble shows with its speaker.
+        {"library",
+         []
+         {
+             ResearchUnderWay();
+             Player::Data().SetVerticalBombCount(1);
+             Player::Data().SetHorizontalBombCount(1);
+         }},
         {"treasure-detail", [] { ResearchUnderWay(); }},
         {"treasure-guide", [] { ResearchUnderWay(); }},
     };

@@ -852,6 +852,10 @@ def build_goods():
         save(body, f"Sprite/Figure/Library_{block}/body.png")
     for letter, rgb in TRAIT_GRADE_RGB.items():
         save(letter_badge(letter, rgb, 96), f"Icons/GradeIcons/Icon_{letter}_Grade.png")
+    # The mailbox rows' type icons: a mail waiting to be received, and one received (greyed).
+    mail = drop_shadow(one("envelope")(128), (0, 3), 3)
+    save(mail, "Sprite/UI/Mail.png")
+    save(grey(mail), "Sprite/UI/Mail_Received.png")
 
 
 def letter_badge(letter, rgb, size):
