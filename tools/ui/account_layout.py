@@ -54,6 +54,8 @@ TEXTS = {
     201: ("삭제 버튼을 5초 동안 누르세요", "Hold the delete button for 5 seconds", "削除ボタンを5秒間長押し",
           "長按刪除按鈕5秒", "长按删除按钮5秒"),
     208: ("연동 계정", "Linked account", "連携アカウント", "綁定帳號", "绑定账号"),
+    # The title of the guest confirmation at a first start.
+    512: ("게스트로 플레이할까요?", "Play as a guest?", "ゲストで遊びますか？", "要以訪客身分遊玩嗎？", "要以游客身份游玩吗？"),
     506: ("게스트 계정은 앱을 지우면 복구할 수 없습니다.", "A guest account cannot be recovered once the app is removed.",
           "ゲストアカウントはアプリを削除すると復旧できません。", "訪客帳號在刪除應用程式後將無法復原。",
           "游客账号在删除应用后将无法恢复。"),

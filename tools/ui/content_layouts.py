@@ -368,6 +368,8 @@ def battle_contents_tab():
 
 
 TEXTS = {
+    # The attendance bubble while a day can be claimed (333, once it is, is the table's own).
+    334: ("오늘의 보상을 받으세요!", "Claim today's reward!", "今日の報酬を受け取ろう！", "領取今天的獎勵吧！", "领取今天的奖励吧！"),
     128: ("우편함", "Mailbox", "メールボックス", "信箱", "邮箱"),
     130: ("읽기", "Read", "読む", "閱讀", "阅读"),
     131: ("읽은 우편 삭제", "Delete Read", "既読を削除", "刪除已讀", "删除已读"),

@@ -242,6 +242,17 @@ TEST_F(USeasonPassUITest, RewardsAreTakenByATapAndLockedOnesExplainThemselves)
 
 // The premium pass is bought through the payment provider: a cancelled payment leaves it locked;
 // a paid one opens it, closes the layer and greys its buy button.
+// The popup lists what the pass gives; the locked rows' "Premium pass required" is none of it.
+TEST_F(USeasonPassUITest, ThePremiumPassListsItsThreeBenefits)
+{
+    OpenPass();
+    ASSERT_TRUE(driver.Click(Pass(Screen::kPassButtonPath)));
+    const std::string layer = Pass(std::string(Screen::kPremiumPath) + "/");
+    EXPECT_EQ(driver.Text(layer + "Img_Info1/Text"), "30 premium rewards");
+    EXPECT_EQ(driver.Text(layer + "Img_Info2/Text"), "Weekly season quests");
+    EXPECT_EQ(driver.Text(layer + "Img_Info3/Text"), "200 season EXP at once");
+}
+
 TEST_F(USeasonPassUITest, ThePremiumPassIsSoldOnlyThroughAConfirmedPayment)
 {
     OpenPass();
