@@ -213,14 +213,30 @@ TEST_F(UInformationUITest, TheStatusButtonShowsTheSixteenLinesAndTheSkillButtonT
     EXPECT_FALSE(driver.IsVisible(Tab(Info::kDetailPath)));
 }
 
-TEST_F(UInformationUITest, TheDetailFormatsAreTwoDecimalsOrUnitLetters)
+// The amounts read in unit letters and every rate with two decimals; the critical chance and damage
+// read as the status screen shows them, in percent points (its 50.0, never a 1.5 multiplier).
+TEST_F(UInformationUITest, TheDetailFormatsAreTwoDecimalsOrUnitLettersAsOnTheStatusScreen)
 {
-    const std::string critical =
-        DetailInfoRect::Value(DetailInfoRect::eDetailInformation::CriticalProbability);
-    EXPECT_EQ(critical, fmt::format("{:.2f}", Player::GetCriticalProbability()));
-    const std::string skill = DetailInfoRect::Value(DetailInfoRect::eDetailInformation::SkillDamage);
-    EXPECT_EQ(skill, fmt::format("{:.2f}", (Player::GetSkillDamage() - 1.0) * 100.0));
-    EXPECT_EQ(skill.substr(skill.find('.')).size(), 3u);
+    using Line = DetailInfoRect::eDetailInformation;
+    Player::Data().SetCriticalDamage(11);
+    Player::Data().SetCriticalProbability(101);
+    OpenTab();
+    ASSERT_TRUE(driver.Click(Tab(Info::kStatusPath)));
+    const std::string list = Tab(std::string(Info::kDetailPath) + "/List/");
+    const auto value = [&](Line line)
+    { return driver.Text(list + DetailInfoRect::LineName(line) + "/Text_PropertyValue"); };
+    EXPECT_EQ(value(Line::CriticalDamage), "60.0");
+    EXPECT_EQ(value(Line::CriticalProbability), "10.00");
+    const std::regex twoDecimals("-?[0-9]+\\.[0-9]{2}");
+    for (std::size_t i = 0; i < DetailInfoRect::kLineCount; ++i)
+    {
+        const auto line = static_cast<Line>(i);
+        if (line == Line::TotalDamage || line == Line::HP || line == Line::HPRecovery ||
+            line == Line::CriticalDamage)
+            continue;
+        EXPECT_TRUE(std::regex_match(value(line), twoDecimals))
+            << DetailInfoRect::LineName(line) << ": " << value(line);
+    }
 }
 
 TEST_F(UInformationUITest, TheBasicAttackBlockIsTwoHundredHighUntilItsTextReachesOneTwenty)
