@@ -233,6 +233,13 @@ const std::map<std::string, std::function<void()>>& Stock()
         {"offer-adventure", OpenOffer(GameUI::Row::AdventurePopupUI)},
         {"offer-rose", OpenOffer(GameUI::Row::RosePopupUI)},
         {"offer-summary", OpenOffer(GameUI::Row::DellaPopupUI)},
+        // Short of bombs, so the store bubble shows with its speaker.
+        {"library",
+         []
+         {
+             Player::Data().SetVerticalBombCount(1);
+             Player::Data().SetHorizontalBombCount(1);
+         }},
     };
     return stock;
 }

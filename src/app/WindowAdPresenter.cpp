@@ -1,5 +1,6 @@
 #include "app/WindowAdPresenter.h"
 
+#include "data/LocalizingManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -10,10 +11,14 @@
 #include "engine/ui/Label.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 namespace app
 {
+namespace
+{
+constexpr std::int32_t kClosesInKey = 9962;
+constexpr std::int32_t kRewardedVideoKey = 9963;
+} // namespace
 
 // Counts the ad's seconds down on its screen and closes it at the end.
 class WindowAdPresenter::Countdown : public engine::Behaviour
@@ -33,7 +38,8 @@ protected:
             return;
         }
         if (engine::ui::Label* text = label.Get())
-            text->SetText(fmt::format("closes in {} s", static_cast<int>(std::ceil(left))));
+            text->SetText(
+                LocalizingManager::GetLocalizing(kClosesInKey, static_cast<std::int64_t>(std::ceil(left))));
     }
 };
 
@@ -69,7 +75,7 @@ void WindowAdPresenter::Present(const std::string& placement, double seconds, st
     auto* placementLabel = overlay->transform().Find("Panel/Placement");
     if (auto* label =
             placementLabel ? placementLabel->gameObject().GetComponent<engine::ui::Label>() : nullptr)
-        label->SetText(placement.empty() ? std::string("rewarded video") : placement);
+        label->SetText(placement.empty() ? LocalizingManager::GetLocalizing(kRewardedVideoKey) : placement);
     auto& countdown = overlay->AddComponent<Countdown>();
     countdown.presenter = this;
     countdown.endsAt = engine::Time::realtimeSinceStartup() + seconds;

@@ -312,6 +312,25 @@ const engine::OrderedMap<eLibraryBlockType, std::string>& ClientConst::LibraryBl
     return table;
 }
 
+std::string ClientConst::StatusSpritePath(eStatusType type, bool grey)
+{
+    // Named after the stat, as the art script writes them.
+    static const auto paths = []
+    {
+        std::array<std::string, static_cast<std::size_t>(eStatusType::End)> names;
+        for (const auto& [name, value] : StringToStatusType())
+        {
+            if (value != eStatusType::End)
+                names[static_cast<std::size_t>(value)] = "Icons/StatIcons/" + name;
+        }
+        return names;
+    }();
+    const auto i = static_cast<std::size_t>(type);
+    if (i >= paths.size())
+        return {};
+    return grey ? paths[i] + "_G" : paths[i];
+}
+
 const engine::OrderedMap<int, int>& ClientConst::SkillSlotToUnlockLocalizingKey()
 {
     static const engine::OrderedMap<int, int> table{{1, 397}, {2, 398}, {3, 399}, {4, 400}, {5, 401}};
@@ -367,6 +386,16 @@ const engine::OrderedMap<eStatusType, int>& ClientConst::StatusToLocalizingKey()
         {S::CriticalProbability, 1013},
         {S::CriticalDamage, 1014},
         {S::MoveSpeed, 406},
+        // Every other stat a hero's passive can name, so that each passive reads its stat.
+        {S::PartnerAttackSpeed, 1019},
+        {S::Cooltime, 381},
+        {S::Dodge, 379},
+        {S::AttackRange, 380},
+        {S::BossDamage, 382},
+        {S::IdleReward, 383},
+        {S::ResearchSpeed, 210},
+        {S::MeleeAttackDamage, 1052},
+        {S::CharacterExp, 1053},
     };
     return table;
 }

@@ -121,6 +121,9 @@ public:
     static const engine::OrderedMap<eTraitGrade, TraitGradeSignAttribute>& GradeSignAttributes();
     static const engine::OrderedMap<eTraitGrade, std::string>& TraitGradeSpriteCode();
     static const engine::OrderedMap<eLibraryBlockType, std::string>& LibraryBlockSpritePath();
+    // The picture of a stat (passive buttons and stat rows) and its grey, locked copy; every stat a
+    // table can name has both. Empty for End.
+    static std::string StatusSpritePath(eStatusType type, bool grey = false);
     static const engine::OrderedMap<int, int>& SkillSlotToUnlockLocalizingKey();
     static const engine::OrderedMap<int, int>& PartnerSlotToUnlockLocalizingKey();
     static const engine::OrderedMap<ePartnerType, int>& PartnerTypeToLocalizingKey();

@@ -1,6 +1,11 @@
 #include "data/CharacterTable.h"
 
+#include "core/ClientConst.h"
 #include "data/loader/ReferenceCheck.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <string>
 
 const Data::CharacterData* CharacterTable::Item(int64_t index) const
 {
@@ -29,6 +34,22 @@ void CharacterTable::CheckReferences(std::vector<TableDefect>& defects) const
         check.Row(index, "CharacterSkillKey", eTableName::CharacterSkillTable, hero.SkillKey,
                   "character skill");
         check.Row(index, "StoryDataIndex", eTableName::StoryTable, hero.StoryDataIndex, "story");
+        // The summaries and tooltips name each passive by its stat.
+        for (const eStatusType stat : hero.StatusTypeArr)
+        {
+            const auto& names = ClientConst::StatusToLocalizingKey();
+            if (const auto name = names.find(stat); name == names.end())
+            {
+                const auto& members = ClientConst::StringToStatusType();
+                const auto member = std::find_if(members.begin(), members.end(),
+                                                 [stat](const auto& entry) { return entry.second == stat; });
+                check.Fail(index, "PassiveTarget",
+                           fmt::format("{} has no name to show (StatusToLocalizingKey)",
+                                       member == members.end() ? std::string("?") : member->first));
+            }
+            else
+                check.Text(index, "PassiveTarget", name->second);
+        }
     }
     for (const int64_t index : CodeNamedCharacters)
     {

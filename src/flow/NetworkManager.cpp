@@ -357,7 +357,8 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
     {
         _defaultUser = *_services.Auth->CurrentUser();
         SignProvider |= static_cast<int>(eSignProvider::Google);
-        ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
+        ToastMessageManager::Instance().ShowToastMessage(LocalizingManager::GetLocalizing(kLinkedKey),
+                                                         eToastLength::Long);
         co_return;
     }
     if (linkStatus != services::AuthService::Status::InUse)
@@ -438,7 +439,8 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
     }
     _services.Auth->SwitchTo(*_defaultUser);
     SignProvider |= static_cast<int>(eSignProvider::Google);
-    ToastMessageManager::Instance().ShowToastMessage("계정 연결 성공!", eToastLength::Long);
+    ToastMessageManager::Instance().ShowToastMessage(LocalizingManager::GetLocalizing(kLinkedKey),
+                                                     eToastLength::Long);
 }
 
 void NetworkManager::AdoptUser(const services::AuthService::User& user)

@@ -109,11 +109,13 @@ public:
     void DeleteUser(std::function<void(bool deleted)> onEnded = nullptr);
     // Raised when a link ends, whichever way.
     engine::Event<> OnConnectSignProviderEvent;
-    // The notices of a link that did not happen and of a failed deletion.
+    // The notices of a link that did not happen and of a failed deletion, and the toast of a link
+    // that did.
     static constexpr int kLinkCancelledKey = 39501;
     static constexpr int kLinkFailedKey = 39502;
     static constexpr int kLinkReadFailedKey = 39503;
     static constexpr int kDeleteFailedKey = 39504;
+    static constexpr int kLinkedKey = 39507;
 
     // ---- the save ----
     // The load of the save at start: ends with IsLoad set, or ConnectState Failed.

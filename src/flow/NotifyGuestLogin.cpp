@@ -25,7 +25,8 @@ void NotifyGuestLogin::InitReference()
 
 void NotifyGuestLogin::OnRefresh()
 {
-    SceneChild::SetText(gameObject(), "TitleImg/Text_Title", LocalizingManager::GetLocalizing(110));
+    // Headed by its question: the confirm button below already reads "Play as guest".
+    SceneChild::SetText(gameObject(), "TitleImg/Text_Title", LocalizingManager::GetLocalizing(kTitleKey));
     SceneChild::SetText(gameObject(), "InnerWarning/Text_WarningText", LocalizingManager::GetLocalizing(511));
     SceneChild::SetText(gameObject(), "Btn_Cancel/Text", LocalizingManager::GetLocalizing(510));
     SceneChild::SetText(gameObject(), "Btn_Confirm/Text", LocalizingManager::GetLocalizing(509));

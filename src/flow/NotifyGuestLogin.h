@@ -8,6 +8,9 @@
 class NotifyGuestLogin final : public engine::Behaviour
 {
 public:
+    // "Play as a guest?"
+    static constexpr int kTitleKey = 512;
+
     void InitReference();
     void RegistConfirmAction(std::function<void()> action) { _confirm = std::move(action); }
     void Enable();

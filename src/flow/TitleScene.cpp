@@ -61,6 +61,8 @@ constexpr float kBase = 1.2f;
 // The logo's sweep of light: where it stands across the two graphics, from 0 to 1.
 constexpr const char* kShineLocation = "_ShineLocation";
 constexpr std::int32_t kNewVersionSound = 20003;
+// "The game data does not load: {0}" with the defects.
+constexpr std::int32_t kDataDefectKey = 9961;
 
 // The device's local date as "yyyy-MM-dd".
 std::string LocalDateText(DateTime utc)
@@ -189,7 +191,7 @@ engine::Routine TitleScene::IEStartTitle()
         if (!report.Ok())
         {
             StepEnd end = StepEnd::Quit;
-            co_await ShowNotice("The game data does not load: " + report.DefectText(), end);
+            co_await ShowNotice(LocalizingManager::GetLocalizing(kDataDefectKey, report.DefectText()), end);
             if (_startup)
                 _startup->Quit();
             co_return;

@@ -51,6 +51,9 @@ TEST(AssetFileCheck, AMissingOrBrokenFileIsADefectOfWhatNamesIt)
         // An icon only the code names (screens name the gold coin too).
         {"Icons/AssetIcons/ManaEnergy_Icon.png", "",
          "ClientConst, column \"AssetData\": picture Icons/AssetIcons/ManaEnergy_Icon.png: no such file"},
+        // A stat no table names today still needs its picture and its grey copy.
+        {"Icons/StatIcons/Dodge_G.png", "",
+         "ClientConst, column \"StatusSpritePath\": picture Icons/StatIcons/Dodge_G.png: no such file"},
         {"Sprite/Figure/MossSlime/body.png", "",
          "Templates/Actor/Monster/Normal/MossSlime.json, column \"/children/0/components/0/fields/figure\": "
          "picture Sprite/Figure/MossSlime/body.png: no such file"},

@@ -12,6 +12,7 @@ namespace
 {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr std::string_view Header =
     "Index,ResourcePath,NameKey,Grade,StoryDataIndex,SpineUIKey,IconPath,CharacterSkillKey,AttackEffectKey,"
@@ -74,6 +75,20 @@ TEST(CharacterTable, BadCellsFailTheirRow)
         EXPECT_THAT(data_test::DefectText(*table), HasSubstr(c.expected)) << c.row;
         EXPECT_EQ(table->Item(1), nullptr);
     }
+}
+
+TEST(CharacterTable, APassiveWhoseStatHasNoNameIsADefect)
+{
+    data_test::TableFolder folder;
+    folder.Table("CharacterTable", {Header, Row("1", "AttackSpeed|GoldObtain|TripleShot|HPRate|Dodge")});
+    const auto table = folder.Load<CharacterTable>();
+    std::vector<TableDefect> defects = table->GetDefects();
+    table->CheckReferences(defects);
+    std::string text;
+    for (const TableDefect& defect : defects)
+        text += defect.ToString() + "\n";
+    EXPECT_THAT(text, HasSubstr("column \"PassiveTarget\": TripleShot has no name to show"));
+    EXPECT_THAT(text, Not(HasSubstr("Dodge has no name"))) << "every stat a hero's passive uses has one";
 }
 
 TEST(CharacterTable, AHeroFindsItsUniqueSkillRow)

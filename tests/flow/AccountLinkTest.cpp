@@ -82,7 +82,8 @@ TEST_F(AccountLinkTest, AnAccountNewToTheGameIsTiedToTheGuestWhoseUidAndSaveStay
     Link(std::nullopt, false);
     EXPECT_EQ(run->Network().UserID(), guest);
     EXPECT_TRUE(run->Network().HasProvider(eSignProvider::Google));
-    EXPECT_EQ(run->toasts.shown, std::vector<std::string>{"계정 연결 성공!"});
+    EXPECT_EQ(run->toasts.shown,
+              std::vector<std::string>{LocalizingManager::GetLocalizing(NetworkManager::kLinkedKey)});
     EXPECT_FALSE(run->Network().IgnoreCommit);
     UploadGold(400.0);
     EXPECT_EQ(StoredGold(run->Stored(guest)), 400.0);

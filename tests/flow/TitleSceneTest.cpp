@@ -166,6 +166,9 @@ protected:
             return;
         ASSERT_TRUE(FramesUntilVisible("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
         ASSERT_TRUE(driver->Click("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
+        // The confirmation is headed by its question, not by a button's word.
+        EXPECT_EQ(driver->Text("TitleScene/LoginRect/NotifyGuestLogin/TitleImg/Text_Title"),
+                  "Play as a guest?");
         ASSERT_TRUE(driver->Click("TitleScene/LoginRect/NotifyGuestLogin/Btn_Confirm"));
     }
     std::vector<std::string> Steps() const

@@ -721,6 +721,36 @@ def build_mastery_research():
         save(grey(tile), r["IconPath"].replace(".png", "_G.png"))
 
 
+# The picture of every stat a table can name (passive buttons and stat rows), on a tile in the colour
+# of what the stat is about; "_G" is the grey (locked) copy. Keep to the names of eStatusType.
+STAT_KINDS = {
+    "attack": (190, 70, 60), "skill": (130, 60, 190), "life": (70, 150, 80), "partner": (40, 150, 120),
+    "goods": (200, 140, 40), "time": (50, 130, 190), "research": (150, 110, 70),
+}
+STAT_PICTURES = {
+    "AttackDamage": ("broadsword", "attack"), "AttackSpeed": ("sprint", "attack"), "HP": ("hearts", "life"),
+    "HPRecovery": ("regeneration|healing", "life"), "CriticalProbability": ("bullseye", "attack"),
+    "CriticalDamage": ("explosion-rays", "attack"), "DoubleShot": ("double-shot", "attack"),
+    "TripleShot": ("arrow-cluster", "attack"), "AttackDamageRate": ("crossed-swords", "attack"),
+    "PartnerDamageRate": ("paw", "partner"), "SkillDamage": ("magic-swirl", "skill"),
+    "GoldObtain": ("coins", "goods"), "Multishot": ("striking-arrows", "attack"), "HPRate": ("heart-plus", "life"),
+    "Cooltime": ("hourglass", "time"), "MeleeAttackDamage": ("fist|punch", "attack"),
+    "PartnerAttackSpeed": ("paw-heart|paw-print", "partner"), "CharacterExp": ("upgrade", "goods"),
+    "Dodge": ("dodge", "life"), "IdleReward": ("night-sleep|sleepy", "goods"), "BattleTime": ("alarm-clock", "time"),
+    "MoveSpeed": ("running-shoe|wingfoot", "time"), "AttackRange": ("arrow-scope|crosshair", "attack"),
+    "SpeciaAttackRange": ("expanded-rays|radial-balance", "skill"), "BossDamage": ("crowned-skull", "attack"),
+    "ResearchSpeed": ("quill-ink|quill", "research"), "ResearchPoint": ("open-book", "research"),
+    "ResearchToolRefilTime": ("stopwatch|sands-of-time", "research"), "MaxResearchTool": ("toolbox", "research"),
+}
+
+
+def build_stats():
+    for name, (icon, kind) in STAT_PICTURES.items():
+        tile = kind_tile(128, pick(icon), STAT_KINDS[kind])
+        save(tile, f"Icons/StatIcons/{name}.png")
+        save(grey(tile), f"Icons/StatIcons/{name}_G.png")
+
+
 PLUNDER_EMOJI = ["house-with-garden", "hammer-and-pick", "convenience-store", "camping", "tokyo-tower",
                  "shinto-shrine", "bank", "dragon"]
 PLUNDER_BONUS = {"Dark": ("crescent-moon", (70, 50, 120)), "Light": ("sun", (240, 200, 90)),
@@ -822,6 +852,10 @@ def build_goods():
         save(body, f"Sprite/Figure/Library_{block}/body.png")
     for letter, rgb in TRAIT_GRADE_RGB.items():
         save(letter_badge(letter, rgb, 96), f"Icons/GradeIcons/Icon_{letter}_Grade.png")
+    # The mailbox rows' type icons: a mail waiting to be received, and one received (greyed).
+    mail = drop_shadow(one("envelope")(128), (0, 3), 3)
+    save(mail, "Sprite/UI/Mail.png")
+    save(grey(mail), "Sprite/UI/Mail_Received.png")
 
 
 def letter_badge(letter, rgb, size):
@@ -1227,6 +1261,7 @@ def main():
     build_items("TreasureTable", TREASURE_KIND, kind_from_tag)
     build_equipment()
     build_mastery_research()
+    build_stats()
     build_plunder()
     build_goods()
     build_backgrounds()

@@ -12,6 +12,8 @@ import os
 import re
 import sys
 
+from sources import sources
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 # From the call to its first string literal and on to the end of the statement.
 CALL = re.compile(r'Log::(?:Info|Warning|Error)\s*\((.*?)\)\s*;', re.S)
@@ -23,18 +25,12 @@ def main():
     parser.add_argument("--sources", default=os.path.join(ROOT, "src"))
     args = parser.parse_args()
     failures = []
-    for folder, _, files in os.walk(args.sources):
-        for name in sorted(files):
-            if not name.endswith((".cpp", ".h")):
-                continue
-            path = os.path.join(folder, name)
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            for call in CALL.finditer(text):
-                for literal in LITERAL.findall(call.group(1)):
-                    if any(ord(c) > 0x7E for c in literal):
-                        line = text.count("\n", 0, call.start()) + 1
-                        failures.append(f"{os.path.relpath(path, args.sources)}:{line}: \"{literal}\"")
+    for relative, text in sources(args.sources):
+        for call in CALL.finditer(text):
+            for literal in LITERAL.findall(call.group(1)):
+                if any(ord(c) > 0x7E for c in literal):
+                    line = text.count("\n", 0, call.start()) + 1
+                    failures.append(f"{relative}:{line}: \"{literal}\"")
     for failure in failures:
         print(f"log line not in plain English text: {failure}")
     return 1 if failures else 0

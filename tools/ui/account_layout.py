@@ -54,6 +54,8 @@ TEXTS = {
     201: ("삭제 버튼을 5초 동안 누르세요", "Hold the delete button for 5 seconds", "削除ボタンを5秒間長押し",
           "長按刪除按鈕5秒", "长按删除按钮5秒"),
     208: ("연동 계정", "Linked account", "連携アカウント", "綁定帳號", "绑定账号"),
+    # The title of the guest confirmation at a first start.
+    512: ("게스트로 플레이할까요?", "Play as a guest?", "ゲストで遊びますか？", "要以訪客身分遊玩嗎？", "要以游客身份游玩吗？"),
     506: ("게스트 계정은 앱을 지우면 복구할 수 없습니다.", "A guest account cannot be recovered once the app is removed.",
           "ゲストアカウントはアプリを削除すると復旧できません。", "訪客帳號在刪除應用程式後將無法復原。",
           "游客账号在删除应用后将无法恢复。"),
@@ -67,6 +69,11 @@ TEXTS = {
            "このアカウントには別のセーブデータがあります。続けるデータを選んでください。",
            "此帳號已有其他存檔。請選擇要繼續的存檔。", "此账号已有其他存档。请选择要继续的存档。"),
     9912: ("현재 기기", "This device", "この端末", "目前裝置", "当前设备"),
+    # The account link's success toast keeps the Korean text it was written with.
+    39507: ("계정 연결 성공!", "Account linked!", "アカウント連携に成功しました！", "帳號綁定成功！", "账号绑定成功！"),
+    # The state texts of the option toggles.
+    39508: ("켜짐", "On", "オン", "開", "开"),
+    39509: ("꺼짐", "Off", "オフ", "關", "关"),
     39063: ("언어를 바꾸면 게임이 다시 시작됩니다.", "Changing the language restarts the game.",
             "言語を変更するとゲームが再起動します。", "變更語言後遊戲將重新啟動。", "更改语言后游戏将重新启动。"),
     39501: ("로그인이 취소되었습니다. 게스트로 계속합니다.", "Sign-in cancelled. You keep playing as a guest.",

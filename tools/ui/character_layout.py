@@ -471,6 +471,8 @@ def screen_rect():
 # not owned (163), the max level (247) and equip (2044) come from the character select's script.
 TEXTS = {
     17: ("동료", "Partners", "仲間", "夥伴", "伙伴"),
+    # A skill's cool time in seconds.
+    9964: ("{0}초", "{0} sec", "{0}秒", "{0}秒", "{0}秒"),
     246: ("강화", "Enhance", "強化", "強化", "强化"),
     368: ("발견한 유물", "Relics found", "発見した遺物", "已發現遺物", "已发现遗物"),
     369: ("유물 도감", "Relic Guide", "遺物図鑑", "遺物圖鑑", "遗物图鉴"),

@@ -28,13 +28,15 @@ LEFT_COLUMN = 120  # the portrait column's left edge; 980 wide
 RIGHT_COLUMN = 1160  # the information column's left edge; 1120 wide
 ENTRY = (500, 700)
 PASSIVE_SPRITES = {
-    # The passive art: the research tiles of the same stats (coloured and grey).
-    "AttackDamageSprite": "Icons/ResearchIcons/Research_01", "AttackDamageGreySprite": "Icons/ResearchIcons/Research_01_G",
-    "HPSprite": "Icons/ResearchIcons/Research_02", "HPGreySprite": "Icons/ResearchIcons/Research_02_G",
-    "SkillDamageSptire": "Icons/ResearchIcons/Research_09", "SkillDamageGreySptire": "Icons/ResearchIcons/Research_09_G",
-    "GoldObtainSptire": "Icons/ResearchIcons/Research_04", "GoldObtainGreySptire": "Icons/ResearchIcons/Research_04_G",
-    "MoveSpeed": "Icons/ResearchIcons/Research_03", "MoveSpeedGrey": "Icons/ResearchIcons/Research_03_G",
-    "CriticalDamage": "Icons/ResearchIcons/Research_08", "CriticalDamageGrey": "Icons/ResearchIcons/Research_08_G",
+    # The passive art: the stat pictures of the art script (coloured and grey).
+    field: f"Icons/StatIcons/{stat}{grey}"
+    for stat, fields in {"AttackDamageRate": ("AttackDamageSprite", "AttackDamageGreySprite"),
+                         "HPRate": ("HPSprite", "HPGreySprite"),
+                         "SkillDamage": ("SkillDamageSptire", "SkillDamageGreySptire"),
+                         "GoldObtain": ("GoldObtainSptire", "GoldObtainGreySptire"),
+                         "MoveSpeed": ("MoveSpeed", "MoveSpeedGrey"),
+                         "CriticalDamage": ("CriticalDamage", "CriticalDamageGrey")}.items()
+    for field, grey in zip(fields, ("", "_G"))
 }
 
 # key: (Korean, English, Japanese, traditional Chinese, simplified Chinese)

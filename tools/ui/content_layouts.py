@@ -124,7 +124,7 @@ def row_button(name, caption_child=True, active=False, badge=False):
 def post_row():
     return node("PostElement", at([0.5, 1], [0, 0], [1800, 300], [0.5, 1]), [
         image("Sprite/UI/Panel", sliced=True), {"type": "UPostElement"}], [
-        node("Img_Type", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [110, 0], [140, 140]), [image("Sprite/UI/Gem")]),
+        node("Img_Type", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [110, 0], [140, 140]), [image("Sprite/UI/Mail")]),
         text("Text_Title", rect([0, 1], [1, 1], [0, 1], [220, -40], [-800, 120]), font=SMALL, color=TEXT, align="Left",
              wrap=False),
         text("Text_RemainingDate", rect([0, 0], [1, 0], [0, 0], [220, 40], [-800, 100]), font=SMALL,
@@ -142,7 +142,7 @@ def read_layer():
     return node("ReadLayer", stretch(), [image(color=[0.03, 0.04, 0.07, 0.6], raycast=True),
                                         {"type": "UPostUI_ReadLayer"}], [
         frame("Panel", at([0.5, 0.5], [0, 0], [1700, 2300]), [
-            node("Img_Type", rect([0, 1], [0, 1], [0.5, 0.5], [140, -140], [140, 140]), [image("Sprite/UI/Gem")]),
+            node("Img_Type", rect([0, 1], [0, 1], [0.5, 0.5], [140, -140], [140, 140]), [image("Sprite/UI/Mail")]),
             text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [-560, 130]), font=TITLE, color=GOLD,
                  wrap=False),
             text("Text_RemainingDate", rect([0, 1], [1, 1], [0.5, 1], [0, -220], [-200, 100]), font=SMALL,
@@ -333,8 +333,9 @@ def battle_contents_tab():
             image("Sprite/UI/Panel_Dark", sliced=True)], children=keys),
         box("Image_KeyInfo", TOP, (-80, -390), (1560, 100), pivot=(0.5, 1), children=[
             text("Text", stretch(), font=CAPTION, color=MUTED, align="Left", wrap=False)]),
-        node("Icon_ResetTooltip", at([0.5, 1], [780, -440], [90, 90]), [image("Sprite/UI/Panel_Lit", raycast=True),
-                                                                        {"type": "Button"}]),
+        node("Icon_ResetTooltip", at([0.5, 1], [780, -440], [110, 110]), [
+            image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
+             [text("Text", stretch(), "?", font=SMALL, color=INK, outline=False, wrap=False)]),
         node("Scroll View", rect([0, 0], [1, 1], [0.5, 0.5], [0, -170], [-80, -860]), [
             {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
                                               "horizontal": False, "vertical": True, "movementType": "Clamped"}}], [
@@ -367,6 +368,8 @@ def battle_contents_tab():
 
 
 TEXTS = {
+    # The attendance bubble while a day can be claimed (333, once it is, is the table's own).
+    334: ("오늘의 보상을 받으세요!", "Claim today's reward!", "今日の報酬を受け取ろう！", "領取今天的獎勵吧！", "领取今天的奖励吧！"),
     128: ("우편함", "Mailbox", "メールボックス", "信箱", "邮箱"),
     130: ("읽기", "Read", "読む", "閱讀", "阅读"),
     131: ("읽은 우편 삭제", "Delete Read", "既読を削除", "刪除已讀", "删除已读"),
@@ -376,6 +379,13 @@ TEXTS = {
     9613: ("수령 완료", "Received", "受取済み", "已領取", "已领取"),
     # 1133 ("Enter") is the plunder layout's row, shared.
     32: ("전투 콘텐츠", "Battle Content", "バトルコンテンツ", "戰鬥內容", "战斗内容"),
+    # The keys' tooltip of the info button beside the refill line.
+    25021: ("입장 열쇠", "Entry keys", "入場キー", "入場鑰匙", "入场钥匙"),
+    25022: ("모드마다 자기 입장 열쇠를 씁니다. 열쇠는 매일 0시(UTC)에 충전되며, 상점의 던전 꾸러미로 더 얻을 수 있습니다.",
+            "Each mode uses its own entry key. Keys refill daily at 00:00 UTC; the store's dungeon packs give more.",
+            "モードごとに専用の入場キーを使います。キーは毎日0時(UTC)に補充され、ショップのダンジョンパックでさらに手に入ります。",
+            "每個模式使用各自的入場鑰匙。鑰匙每日0點(UTC)補充，商店的地城禮包可獲得更多。",
+            "每个模式使用各自的入场钥匙。钥匙每日0点(UTC)补充，商店的地城礼包可获得更多。"),
     25006: ("입장 열쇠는 매일 0시(UTC)에 충전됩니다.", "Entry keys refill daily at 00:00 UTC.",
             "入場キーは毎日0時(UTC)に補充されます。", "入場鑰匙每日0點(UTC)補充。", "入场钥匙每日0点(UTC)补充。"),
     9509: ("열쇠가 없나요? 던전 패키지를 확인하세요!", "Out of keys? See the dungeon packs!", "鍵がない？ダンジョンパックをチェック！",

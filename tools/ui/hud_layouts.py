@@ -231,13 +231,15 @@ def coin_effect():
 
 
 def combat_power():
-    return node("UCombatPowerViewr", notice_rect(0.34, [1300, 200]), [{"type": "UCombatPowerViewerUI"}], [
+    # Above the main panel, over the stage's name and left of the boss button: the power changes most
+    # while a screen is open, and the toast never hides its rows or a result's buttons.
+    return node("UCombatPowerViewr", notice_rect(0.80, [1000, 200]), [{"type": "UCombatPowerViewerUI"}], [
         node("Img_Layout", stretch(),
              [image("Sprite/UI/Panel_Dark", sliced=True)], [
-            node("Img_Mark", at([0, 0.5], [120, 0], [140, 140]), [image("Icons/SkillIcons/Aurora")]),
-            node("Text_CombatPower", at([0.5, 0.5], [-120, 0], [500, 120], pivot=[0.5, 0.5]),
+            node("Img_Mark", at([0, 0.5], [100, 0], [140, 140]), [image("Icons/SkillIcons/Aurora")]),
+            node("Text_CombatPower", at([0.5, 0.5], [-60, 0], [420, 120], pivot=[0.5, 0.5]),
                  [label(font=88, color=WHITE, wrap=False, overflow="Overflow")]),
-            node("Text_Delta", at([0.5, 0.5], [330, 0], [400, 120], pivot=[0.5, 0.5]),
+            node("Text_Delta", at([0.5, 0.5], [280, 0], [360, 120], pivot=[0.5, 0.5]),
                  [label(font=72, color=WHITE, wrap=False, overflow="Overflow")]),
         ]),
     ], active=False)

@@ -6,6 +6,13 @@ assets/Database/LocalizingTable after the row of key 1129 (rows already there ar
 """
 
 TEXTS = {
+    # The title's loading panel, the notice of a game whose data does not load, and the window's
+    # simulated rewarded ad.
+    9960: ("로딩 중", "Loading", "読み込み中", "載入中", "加载中"),
+    9961: ("게임 데이터를 불러오지 못했습니다: {0}", "The game data does not load: {0}", "ゲームデータを読み込めません：{0}",
+           "無法載入遊戲資料：{0}", "无法加载游戏数据：{0}"),
+    9962: ("{0}초 후 닫힘", "closes in {0} s", "{0}秒後に閉じます", "{0}秒後關閉", "{0}秒后关闭"),
+    9963: ("보상형 광고", "rewarded video", "リワード広告", "獎勵廣告", "奖励广告"),
     # Content panel titles and explanations.
     18: ("보스 러시", "Boss Rush", "ボスラッシュ", "首領連戰", "首领连战"),
     19: ("황금 던전", "Gold Vault", "黄金の宝物庫", "黃金寶庫", "黄金宝库"),

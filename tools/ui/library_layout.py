@@ -96,10 +96,13 @@ def guide():
 
 def bubble():
     return node("LibraryPopup", at([0.5, 0], [0, 660], [1800, 380], (0.5, 0)), [], [
-        node("Img_CharacterRect", at([0, 0.5], [0, 0], [300, 360], (0, 0.5)), [], [
-            node("Img_CharacterRect", stretch(), [], [node("SpinePivot", at([0.5, 0], [0, 0], [10, 10]), [])]),
+        # The speaker's portrait (the screen sets it from the speaker's row) with the figure's pivot.
+        node("Img_CharacterRect", at([0, 0.5], [0, 0], [300, 380], (0, 0.5)),
+             [image("Sprite/UI/Panel_Dark", sliced=True)], [
+            node("Img_CharacterRect", stretch((0, 0), (-24, -24)), [image()],
+                 [node("SpinePivot", at([0.5, 0], [0, 0], [10, 10]), [])]),
         ]),
-        node("Bubble", stretch((160, 0), (-320, 0)), [image("Sprite/UI/Panel_Lit", sliced=True)], [
+        node("Bubble", stretch((170, 0), (-340, 0)), [image("Sprite/UI/Panel_Lit", sliced=True)], [
             label_node("Text", stretch((-220, 0), (-520, -40)), "", SMALL, INK, outline=False),
             button("Btn_Store", at([1, 0.5], [-30, 0], [400, 200], (1, 0.5)), caption=""),
         ]),
@@ -108,7 +111,8 @@ def bubble():
 
 def screen():
     shelf_height = 5 * CELL + 4 * GAP
-    return node("LibraryRect", stretch(), [{"type": "ULibraryRectUI"}], [
+    # Kestra, the hero every player starts with, speaks in the store bubble.
+    return node("LibraryRect", stretch(), [{"type": "ULibraryRectUI", "fields": {"BubbleCharacter": 1}}], [
         node("BG", stretch(), [image("Sprite/UI/Panel_Dark", sliced=True, raycast=True)]),
         node("TextRect", at([0.5, 1], [0, -40], [1300, 170], (0.5, 1)), [],
              [label_node("Text_Subject", stretch(), "", TITLE, GOLD)]),

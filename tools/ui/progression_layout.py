@@ -328,6 +328,8 @@ def collection_screen():
 # The texts the screens name: key -> (KR, EN, JP, CN1 traditional, CN2 simplified). Level up (16) and
 # the maximum (247) are the character select's rows.
 TEXTS = {
+    # The member labels of a collection card past the highest level shown.
+    9965: ("최대 레벨", "MaxLevel", "最大レベル", "最高等級", "最高等级"),
     241: ("마스터리 포인트로 노드를 강화해 능력치를 올립니다.", "Spend mastery points on a node to raise its stat.",
           "マスタリーポイントでノードを強化し、能力値を上げます。", "用精通點數強化節點，提升能力值。",
           "用精通点数强化节点，提升能力值。"),

@@ -367,7 +367,11 @@ def season_pass_popup():
     ], active=False)
 
 
-TEXTS = {}
+TEXTS = {
+    # The premium pass popup's third benefit: the season experience the pass brings at once.
+    9021: ("시즌 경험치 {0} 즉시 획득", "{0} season EXP at once", "シーズン経験値{0}を即獲得", "立即獲得{0}賽季經驗",
+           "立即获得{0}赛季经验"),
+}
 
 
 def update_texts(table):

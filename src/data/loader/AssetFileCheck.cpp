@@ -207,6 +207,12 @@ void CheckConstants(Checker& checker, std::vector<TableDefect>& defects)
         check("TraitGradeSpriteCode", path);
     for (const auto& [block, path] : ClientConst::LibraryBlockSpritePath())
         check("LibraryBlockSpritePath", path);
+    // Every stat a table can name shows its picture and its locked copy.
+    for (int stat = 0; stat < static_cast<int>(eStatusType::End); ++stat)
+    {
+        for (const bool grey : {false, true})
+            check("StatusSpritePath", ClientConst::StatusSpritePath(static_cast<eStatusType>(stat), grey));
+    }
     // Every block kind of the library shelf, the bombs included, has its figure.
     for (const std::string_view block :
          {"Empty", "NormalOne", "NormalTwo", "NormalThree", "BeginnerClassBook", "MiddleClassBook",

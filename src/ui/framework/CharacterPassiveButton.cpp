@@ -1,10 +1,13 @@
 #include "ui/framework/CharacterPassiveButton.h"
 
+#include "core/ClientConst.h"
 #include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+
+#include <tuple>
 
 namespace
 {
@@ -28,21 +31,15 @@ void CharacterPassiveButton::SetState(eStatusType type)
     if (_levelText)
         _levelText->SetText({});
     _type = type;
-    // A stat without pictures keeps the last pair.
-    if (const auto sprites = Sprites(type))
-    {
-        _onImage = sprites->first;
-        _offImage = sprites->second;
-    }
+    std::tie(_onImage, _offImage) = Sprites(type);
 }
 
 std::string CharacterPassiveButton::UnlockedSprite(eStatusType type) const
 {
-    const auto sprites = Sprites(type);
-    return sprites ? sprites->first : std::string{};
+    return Sprites(type).first;
 }
 
-std::optional<std::pair<std::string, std::string>> CharacterPassiveButton::Sprites(eStatusType type) const
+std::pair<std::string, std::string> CharacterPassiveButton::Sprites(eStatusType type) const
 {
     switch (type)
     {
@@ -59,7 +56,8 @@ std::optional<std::pair<std::string, std::string>> CharacterPassiveButton::Sprit
     case eStatusType::MoveSpeed:
         return std::pair{MoveSpeed, MoveSpeedGrey};
     default:
-        return std::nullopt;
+        // The stats without a picture of the layout's own show the stat's picture.
+        return {ClientConst::StatusSpritePath(type), ClientConst::StatusSpritePath(type, true)};
     }
 }
 

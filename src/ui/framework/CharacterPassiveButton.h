@@ -3,7 +3,6 @@
 #include "core/Enums.h"
 #include "engine/ui/Button.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,8 +12,8 @@ class Image;
 class Label;
 } // namespace engine::ui
 
-// The icon of a character's passive bonus: a coloured or a grey picture by stat, with its lock and
-// the level that unlocks it.
+// The icon of a character's passive bonus: a coloured or a grey picture by stat (the layout's own for
+// six stats, the stat's picture for the others), with its lock and the level that unlocks it.
 class CharacterPassiveButton : public engine::ui::Button
 {
 public:
@@ -37,7 +36,8 @@ public:
     std::string CriticalDamage, CriticalDamageGrey;
 
 private:
-    std::optional<std::pair<std::string, std::string>> Sprites(eStatusType type) const;
+    // The coloured and the grey picture of a stat.
+    std::pair<std::string, std::string> Sprites(eStatusType type) const;
 
     eStatusType _type = eStatusType::End;
     engine::ui::Image* _targetGraphic = nullptr;

@@ -9,8 +9,12 @@
 std::string EventCountdown::DaysLeft(std::int32_t key, DateTime end, DateTime now)
 {
     const std::chrono::duration<double, std::ratio<86400>> left = end - now;
-    const auto days = static_cast<std::int64_t>(std::ceil(std::max(0.0, left.count())));
+    return Days(key, static_cast<std::int64_t>(std::ceil(left.count())));
+}
+
+std::string EventCountdown::Days(std::int32_t key, std::int64_t days)
+{
     if (days > kLongestDays)
         return {};
-    return LocalizingManager::GetLocalizing(key, days);
+    return LocalizingManager::GetLocalizing(key, std::max<std::int64_t>(0, days));
 }

@@ -1,5 +1,6 @@
 #include "ui/framework/SlideToggle.h"
 
+#include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
@@ -34,7 +35,7 @@ void SlideToggle::IsOn(bool isOn)
     _targetHandlePosition = isOn ? _handleOffset : -_handleOffset;
     if (_stateText)
     {
-        _stateText->SetText(isOn ? "On" : "Off");
+        _stateText->SetText(LocalizingManager::GetLocalizing(isOn ? kOnKey : kOffKey));
         _stateText->rectTransform().SetAnchoredPosition(isOn ? _textOffset : -_textOffset);
         _stateText->gameObject().SetActive(true);
     }

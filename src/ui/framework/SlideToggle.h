@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine
@@ -21,6 +22,10 @@ class Label;
 class SlideToggle : public engine::ui::Button
 {
 public:
+    // The state text's localisation keys.
+    static constexpr std::int32_t kOnKey = 39508;
+    static constexpr std::int32_t kOffKey = 39509;
+
     void Initialize();
     void IsOn(bool isOn);
     bool isOn() const { return _isOn; }

@@ -14,6 +14,8 @@
 
 namespace
 {
+constexpr std::int32_t kLoadingKey = 9960;
+
 template <typename T>
 T& Bound(const engine::GameObject& root, const char* path)
 {
@@ -147,7 +149,7 @@ void AddressbleLoadUI::OnStateValueChange(int value, int num)
 {
     if (num == 0)
     {
-        _progressText->SetText("Loading");
+        _progressText->SetText(LocalizingManager::GetLocalizing(kLoadingKey));
         _progressBarFillImage->SetFillAmount(1.0f);
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/hud/UCombatPowerViewerUI.h"
 
 #include "core/DigitExtension.h"
+#include "core/NetFormat.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -41,17 +42,29 @@ void UCombatPowerViewerUI::OnDestroy()
 
 void UCombatPowerViewerUI::ViewDeltaPower(double prevPower, double currentPower)
 {
-    if (prevPower == currentPower)
+    // The toast tells what the player reads: a change that leaves the shown power as it was is none,
+    // and the difference is that of the two shown values (10.5 to 12.5 rises by 2.0, never by a
+    // hidden 2.09 or, below one, by "0").
+    const std::string before = DigitExtension::ToCurrencyString(prevPower);
+    const std::string now = DigitExtension::ToCurrencyString(currentPower);
+    if (before == now || !std::isfinite(prevPower) || !std::isfinite(currentPower))
         return;
     _isPhaseUp = currentPower - prevPower > 0;
-    _currentCombatPowerText->SetText(DigitExtension::ToCurrencyString(currentPower));
+    _currentCombatPowerText->SetText(now);
     FitToText(*_currentCombatPowerText);
-    _stringBuilder = std::string(_isPhaseUp ? kUp : kDown) +
-                     DigitExtension::ToCurrencyString(std::abs(currentPower - prevPower));
+    _stringBuilder = std::string(_isPhaseUp ? kUp : kDown) + DeltaText(before, now);
     _deltaAmountText->SetText(_stringBuilder);
     FitToText(*_deltaAmountText);
     Enable();
     _animation = StartCoroutine(IEStartAnimation(), "UCombatPowerViewerUI::IEStartAnimation");
+}
+
+std::string UCombatPowerViewerUI::DeltaText(const std::string& before, const std::string& now)
+{
+    const double delta =
+        std::abs(DigitExtension::ToCurrencyDouble(now) - DigitExtension::ToCurrencyDouble(before));
+    // Below one the shown values differ in their one decimal, which the difference keeps.
+    return delta < 1.0 ? NetFormat::Format(delta, "F1") : DigitExtension::ToCurrencyString(delta);
 }
 
 void UCombatPowerViewerUI::Enable()

@@ -32,6 +32,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The difference of two shown powers, as shown ("2.0K", or below one "0.3").
+    static std::string DeltaText(const std::string& before, const std::string& now);
     engine::Routine IEStartAnimation();
 
     engine::ui::Image* _layoutImg = nullptr;

@@ -29,12 +29,14 @@ public:
 
     void EnableLockedLayer(eStatusType stat, float value, int level, const engine::RectTransform& anchor);
     void EnableUnlockedLayer(eStatusType stat, float value, const engine::RectTransform& anchor);
+    // A passive as a line ("Critical Chance +2%"): the stat's name and the value without decimals, the
+    // way every screen names a passive.
+    static std::string StatLine(eStatusType stat, float value);
 
 protected:
     void OnRefresh() override;
 
 private:
-    static std::string StatLine(eStatusType stat, float value);
     void Place(engine::Vector2 size, const engine::RectTransform& anchor);
 
     engine::RectTransform* _tooltipRect = nullptr;

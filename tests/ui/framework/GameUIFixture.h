@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TemplateLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -18,6 +20,7 @@
 #include "support/UiDriver.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
+#include "ui/framework/SpineGraphicController.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
 #include "ui/framework/UMainUI.h"
@@ -73,6 +76,7 @@ protected:
         LocalizingManager::SetLanguageSource(nullptr);
         engine::ui::Label::SetFontMetrics(nullptr);
         engine::Input::SetSafeAreaInset({});
+        SpineGraphicController::SetPortraitSource(nullptr);
         Player::Reset();
         DataManager::UnloadTables();
         engine::Input::Reset();
@@ -99,6 +103,19 @@ protected:
             Frames(1);
         }
         return frames;
+    }
+    // Every hero has a figure in the pool, as in the game (until the test ends).
+    static void WithFigures()
+    {
+        SpineGraphicController::SetPortraitSource(
+            [](const std::string& key) -> engine::SkeletonAnimation*
+            {
+                auto& figure = engine::GameObject::Create("Figure_" + key);
+                auto& skeleton = figure.AddComponent<engine::SkeletonAnimation>();
+                skeleton.animations = {{"idle", 1.0f}};
+                figure.AddComponent<engine::SpriteRenderer>().size = {2.0f, 4.0f};
+                return &skeleton;
+            });
     }
     static std::string Safe(const std::string& path) { return kSafe + path; }
     static std::string Menu(const std::string& button)

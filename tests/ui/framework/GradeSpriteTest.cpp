@@ -158,9 +158,12 @@ TEST_F(GradeSpriteTest, APassiveIconPicksItsPicturesByStatAndBindsOncePerStat)
     EXPECT_EQ(driver.Text("Canvas/Passive/Image_Lock/Text_UnlockLevel"), "") << "a new stat clears the level";
     passive.SetImage(true);
     EXPECT_EQ(image.sprite(), "Gold");
+    // A stat without a pair of the layout's shows its own picture, never the last stat's.
     passive.SetState(eStatusType::AttackSpeed);
     passive.SetImage(true);
-    EXPECT_EQ(image.sprite(), "Gold") << "a stat without pictures keeps the last pair";
+    EXPECT_EQ(image.sprite(), ClientConst::StatusSpritePath(eStatusType::AttackSpeed));
+    passive.SetImage(false);
+    EXPECT_EQ(image.sprite(), ClientConst::StatusSpritePath(eStatusType::AttackSpeed, true));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/framework/SlideToggle.h"
 
+#include "data/LocalizingManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 
@@ -33,7 +34,8 @@ TEST_F(SlideToggleTest, AClickFlipsAfterTheListenersSawTheOldSide)
     ASSERT_TRUE(driver.Click("Canvas/Toggle"));
     EXPECT_EQ(seenAtClick, (std::vector<bool>{true}));
     EXPECT_FALSE(toggle->isOn());
-    EXPECT_EQ(driver.Text("Canvas/Toggle/Text_State"), "Off");
+    EXPECT_EQ(driver.Text("Canvas/Toggle/Text_State"),
+              LocalizingManager::GetLocalizing(SlideToggle::kOffKey));
     EXPECT_EQ(toggle->targetHandlePosition(), (engine::Vector2{-50, 0}));
     Frames(20);
     EXPECT_NEAR(driver.ScreenRect("Canvas/Toggle/Handle").center().x, 270.0f - 50.0f, 0.5f) << "eased over";

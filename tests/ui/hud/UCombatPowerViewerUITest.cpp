@@ -47,4 +47,33 @@ TEST_F(UCombatPowerViewerUITest, ARiseAndAFallShowTheValueAndTheDifferenceWithTh
     EXPECT_FALSE(Active(Safe(kToast))) << "no change, no toast";
 }
 
+// The toast shows the change the player can read: the difference of the two shown values, and no
+// toast for a change the shown value does not show.
+TEST_F(UCombatPowerViewerUITest, TheDifferenceIsThatOfTheShownValues)
+{
+    struct Case
+    {
+        double before, now;
+        const char* power;
+        const char* delta; // nullptr: no toast
+    };
+    const Case cases[] = {
+        {10.46, 12.54, "12.5", "\u25B22.0"}, {10.5, 10.8, "10.8", "\u25B20.3"},
+        {12.5, 10.5, "10.5", "\u25BC2.0"},   {10.51, 10.54, nullptr, nullptr},
+        {0.2, 0.6, nullptr, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.before);
+        Frames(120);
+        ASSERT_FALSE(Active(Safe(kToast)));
+        Player::ChangeCombatPowerEvent().Raise(c.before, c.now);
+        EXPECT_EQ(Active(Safe(kToast)), c.delta != nullptr);
+        if (c.delta == nullptr)
+            continue;
+        EXPECT_EQ(Power(), c.power);
+        EXPECT_EQ(Delta(), c.delta);
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "flow/AdMobManager.h"
 #include "player/PlayerDailyQuest.h"
 #include "player/PlayerPurchasing.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/SwitchButton.h"
 #include "ui/hud/UPlayerPropertyUI.h"
 #include "ui/hud/UTooltipUI.h"
+#include "ui/results/ResultAssets.h"
 #include "ui/results/ResultOverlayLink.h"
 #include "ui/screens/store/CharacterBrieflyInfoPopup.h"
 #include "ui/screens/store/StoreGoods.h"
@@ -25,6 +27,7 @@
 #include "ui/screens/store/UStoreFirstPuchasingLayer.h"
 #include "ui/store/StoreFixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace
@@ -42,8 +45,6 @@ std::string Text(std::int32_t key)
 class UOfferPopupUITest : public testing_support::StoreFixture
 {
 protected:
-    ~UOfferPopupUITest() override { SpineGraphicController::SetPortraitSource(nullptr); }
-
     static UBaseSubUI& Screen(Row row) { return *UIManager::Instance().GameUIRoot()->Screen(row); }
     template <typename T>
     static T& ScreenAs(Row row)
@@ -55,18 +56,9 @@ protected:
         return Safe(GameUI::ChildName(row) + ("/" + path));
     }
     bool Shown(Row row) const { return Screen(row).IsActive(); }
-    // Every hero has a figure in the pool.
-    static void WithFigures()
+    std::string Sprite(const std::string& path) const
     {
-        SpineGraphicController::SetPortraitSource(
-            [](const std::string& key) -> engine::SkeletonAnimation*
-            {
-                auto& figure = engine::GameObject::Create("Figure_" + key);
-                auto& skeleton = figure.AddComponent<engine::SkeletonAnimation>();
-                skeleton.animations = {{"idle", 1.0f}};
-                figure.AddComponent<engine::SpriteRenderer>().size = {2.0f, 4.0f};
-                return &skeleton;
-            });
+        return driver.Find(path)->GetComponent<engine::ui::Image>()->sprite();
     }
     // The figure is back in the pool as the pool keeps it: under its holder, hidden, at scale 1.
     void ExpectReturned(const SpineGraphicController& figure) const
@@ -170,8 +162,12 @@ TEST_F(UOfferPopupUITest, EachOfferShowsItsGoodsTitleAndTextsAndBuysThroughTheSa
         EXPECT_EQ(driver.Text(At(c.row, Offer::kPrice)), ScreenAs<Offer>(c.row).Data().Price);
         EXPECT_EQ(sounds.played, c.sounds ? std::vector<std::int32_t>{20003} : std::vector<std::int32_t>{});
 
+        const std::string goodsIcon = Sprite(At(c.row, "IconLayer/Slot1/Icon"));
         ASSERT_TRUE(driver.Click(At(c.row, Offer::kBuy)));
         EXPECT_FALSE(Shown(c.row)) << "the buy closes the offer";
+        // The payment dialog shows the icon of the product's first goods, as the offer does.
+        EXPECT_EQ(Sprite("SandboxPayment/Panel/Icon"), goodsIcon);
+        EXPECT_TRUE(driver.IsVisible("SandboxPayment/Panel/Icon"));
         EXPECT_EQ(Count(c.product), 0) << "nothing before the payment";
         Answer("Btn_Buy");
         EXPECT_EQ(Count(c.product), 1);
@@ -201,6 +197,18 @@ TEST_F(UOfferPopupUITest, ATitleCountsThePurchasesLeftOnlyWhenTheLimitIsAboveOne
     // A limit of one: the plain name.
     Screen(Row::SkillPackagePopupUI).Enable();
     EXPECT_EQ(driver.Text(At(Row::SkillPackagePopupUI, Offer::kTitle)), Text(520121));
+}
+
+TEST_F(UOfferPopupUITest, ThePaymentDialogNamesAProductSoldSeveralTimesAsItsOfferDoes)
+{
+    Save().PurchasingState()["leveluppackage_01"] = 2;
+    Screen(Row::LevelPopupU).Enable();
+    ASSERT_TRUE(driver.Click(At(Row::LevelPopupU, Offer::kBuy)));
+    ASSERT_TRUE(dialog.Showing());
+    EXPECT_EQ(driver.Text("SandboxPayment/Panel/Text_Product"),
+              LocalizingManager::GetLocalizing(520127, std::int64_t{3}, std::int64_t{5}));
+    EXPECT_EQ(Sprite("SandboxPayment/Panel/Icon"), ResultAssets::AssetIcon(eAssetType::Coin));
+    Answer("Btn_Cancel");
 }
 
 // Cancelled, nothing changes; the ad-free pass's shortcut goes only once it is paid.
@@ -357,13 +365,42 @@ TEST_F(UOfferPopupUITest, TheSummaryLightsOnlyThePassivesThePlayersCopyReached)
         for (const CharacterPassiveButton* button : popup.PassiveButtons())
             lit += button->IsOn() ? 1 : 0;
         EXPECT_EQ(lit, c.lit);
-        EXPECT_EQ(driver.Text(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::PassiveLinePath(0))),
-                  LocalizingManager::GetLocalizing(394, Text(1050), std::string("50")));
         EXPECT_EQ(driver.Text(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kName3)),
                   "/ " + Text(466));
         ASSERT_TRUE(driver.Click(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kExit)));
         EXPECT_FALSE(popup.IsActive());
         Screen(Row::DellaPopupUI).Disable();
+    }
+}
+
+// A paid offer describes what it sells: each summary line is the hero's passive in its table row.
+TEST_F(UOfferPopupUITest, TheSummaryLinesAreTheHerosOwnPassives)
+{
+    struct Case
+    {
+        Row row;
+        std::array<const char*, CharacterBrieflyInfoPopup::kPassiveLines> lines;
+    };
+    const Case cases[] = {
+        {Row::DellaPopupUI,
+         {"Critical Chance +2%", "Critical Damage +20%", "Boss Damage +10%", "Attack +15%",
+          "Critical Damage +40%"}},
+        {Row::MerryPopupUI, {"HP Recovery +20%", "HP +10%", "Hero EXP +10%", "HP +20%", "Attack +25%"}},
+        {Row::RosePopupUI,
+         {"Skill Damage +10%", "Attack +10%", "Skill Damage +15%", "Partner Damage +15%",
+          "Skill Damage +25%"}},
+    };
+    const std::string summary = std::string(Offer::kSummary) + "/";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(GameUI::ChildName(c.row));
+        Screen(c.row).Enable();
+        ASSERT_TRUE(driver.Click(At(c.row, Offer::kSummaryButton)));
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(driver.Text(At(c.row, summary + CharacterBrieflyInfoPopup::PassiveLinePath(i))),
+                      c.lines[i]);
+        ASSERT_TRUE(driver.Click(At(c.row, summary + CharacterBrieflyInfoPopup::kExit)));
+        Screen(c.row).Disable();
     }
 }
 

@@ -1,11 +1,14 @@
+#include "data/PurchasingData.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/screens/store/StoreSupport.h"
 #include "ui/screens/store/UStorePackageContents.h"
 #include "ui/screens/store/UStorePackageElement.h"
 #include "ui/store/StoreFixture.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace
@@ -72,6 +75,31 @@ TEST_F(UStorePackageTest, ABoughtOutCardLeavesTheGridAfterItsPaymentAndGrantsOnc
     // The same payment handed over again (a second start finds it) grants nothing.
     Player::SnapshotDataProperty().Purchasing().RestorePurchases();
     EXPECT_EQ(Count("autoweaponpack_01"), 1);
+}
+
+// A sale's days left show only in its last year, as the events' do: an end years away has no count.
+TEST_F(UStorePackageTest, ACardCountsItsDaysOnlyInItsSalesLastYear)
+{
+    const std::string card = "AutoWeaponPackageLayer/";
+    const DateTime end = StoreSupport::Product(15, "test").PurchasingPeriod;
+    struct Case
+    {
+        std::chrono::hours beforeEnd;
+        std::string shown;
+    };
+    const Case cases[] = {{std::chrono::hours{24 * 3650}, ""},
+                          {std::chrono::hours{24 * 400}, ""},
+                          {std::chrono::hours{24 * 10}, "10 days left"}};
+    for (const Case& c : cases)
+    {
+        clock().SetUtcNow(
+            std::chrono::time_point_cast<std::chrono::system_clock::duration>(end - c.beforeEnd));
+        OpenPackages();
+        EXPECT_EQ(driver.Text(Grid(card + Element::kPeriod)), c.shown)
+            << c.beforeEnd.count() << " h before the end";
+        ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
+        Frames(60);
+    }
 }
 
 TEST_F(UStorePackageTest, ACancelledPaymentGrantsNothingAndRaisesNoDots)

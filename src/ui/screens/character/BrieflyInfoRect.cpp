@@ -18,6 +18,7 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/CharacterPassiveButton.h"
 #include "ui/hud/HudLink.h"
+#include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/hud/UTooltipUI.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/results/ResultOverlayLink.h"
@@ -32,7 +33,6 @@ constexpr std::int32_t kPassiveCaptionKey = 1007;
 constexpr std::int32_t kSkillCaptionKey = 1008;
 constexpr std::int32_t kAttackCaptionKey = 483;
 constexpr std::int32_t kSkillLockKey = 525;
-constexpr std::int32_t kPassiveLineKey = 394;
 
 const Data::CharacterData* Row(std::int64_t characterIndex)
 {
@@ -237,12 +237,7 @@ void BrieflyInfoRect::ShowPassiveSkillPopUp(std::int64_t characterIndex, std::in
         _characterPassiveButtons.empty())
         return;
     const eStatusType stat = row->StatusTypeArr[i];
-    const auto& keys = ClientConst::StatusToLocalizingKey();
-    const auto key = keys.find(stat);
-    const std::string name =
-        key == keys.end() ? std::string{} : LocalizingManager::GetLocalizing(key->second);
-    const std::string title = LocalizingManager::GetLocalizing(
-        kPassiveLineKey, name, fmt::format("{:.0f}", row->PassiveValueArr[i]));
+    const std::string title = UPassiveTooltipUI::StatLine(stat, row->PassiveValueArr[i]);
     // The icon of the stat the event's character unlocks, not the main character's at that place.
     const std::string icon = _characterPassiveButtons.front()->UnlockedSprite(stat);
     overlay->ViewCharacterLevelResult(title, icon, fmt::format("LV {}", level), true);

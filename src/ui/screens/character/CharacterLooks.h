@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace engine::ui
 {
@@ -13,7 +14,8 @@ class Label;
 }
 
 // What the character screens read and show alike: a character's level when owned, its grade as
-// the grade's sign in the grade's colour, and the other screens of the game canvas.
+// the grade's sign in the grade's colour (alone or before the name), and the other screens of the
+// game canvas.
 class CharacterLooks
 {
 public:
@@ -27,5 +29,8 @@ public:
     }
     // The level of an owned character; none while the save does not own it.
     static std::optional<std::int64_t> OwnedLevel(std::int64_t characterIndex);
+    // The label shows the grade's sign alone, wholly in the grade's colour.
     static void DrawGradeSign(engine::ui::Label& label, eTraitGrade grade);
+    // "{sign} {name}" with only the sign in the grade's colour (rich text), the name in the label's.
+    static std::string NameLine(eTraitGrade grade, std::int32_t nameKey);
 };

@@ -31,11 +31,6 @@ std::string F2(double value)
     return fmt::format("{:.2f}", value);
 }
 
-// The shortest text that reads back as the same float, as the default float text does.
-std::string General(float value)
-{
-    return fmt::format("{}", value);
-}
 } // namespace
 
 const char* DetailInfoRect::LineName(eDetailInformation line)
@@ -89,18 +84,21 @@ std::string DetailInfoRect::Value(eDetailInformation line)
         return DigitExtension::ToCurrencyString(Player::GetHP() * Player::GetHPRate());
     case Line::HPRecovery:
         return DigitExtension::ToCurrencyString(Player::GetHPRecovery());
+    // The stats of the status screen read as there: the speed with two decimals, the critical
+    // chance and damage in percent points (a 1.5 multiplier is the status screen's 50.0).
     case Line::AttackSpeed:
-        return General(Player::GetAttackSpeed());
+        return F2(Player::GetAttackSpeed());
     case Line::CriticalProbability:
-        return F2(Player::GetCriticalProbability());
+        return F2(Player::GetCriticalProbability() * 100.0);
     case Line::CriticalDamage:
-        return DigitExtension::ToCurrencyString(Player::GetCriticalDamage());
+        return DigitExtension::ToCurrencyString((Player::GetCriticalDamage() - 1.0) * 100.0);
     case Line::Cooltime:
         return F2(Player::GetCooltimeReduce());
     case Line::Dodge:
         return F2(Player::GetDodge());
+    // Every other rate with two decimals, so no line reads "1" beside another's "1.00".
     case Line::Range:
-        return General(Player::GetAttackRange());
+        return F2(Player::GetAttackRange());
     case Line::PartnerDamage:
         return F2(Player::GetPartnerDamageRate());
     case Line::PartnerAttackSpeed:
@@ -108,11 +106,11 @@ std::string DetailInfoRect::Value(eDetailInformation line)
     case Line::SkillDamage:
         return F2((Player::GetSkillDamage() - 1.0) * 100.0);
     case Line::BossDamage:
-        return DigitExtension::ToCurrencyStringZeroPoint(Player::GetAttackDamageToBoss());
+        return F2(Player::GetAttackDamageToBoss());
     case Line::GoldObtain:
         return F2(Player::GetGoldObtain());
     case Line::IdleCompensation:
-        return DigitExtension::ToCurrencyStringZeroPoint(Player::GetIdleReward());
+        return F2(Player::GetIdleReward());
     case Line::ResearchSpeed:
         return F2(Player::SnapshotDataProperty().Research().GetStatus(eStatusType::ResearchSpeed));
     case Line::End:

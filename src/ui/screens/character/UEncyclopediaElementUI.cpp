@@ -34,6 +34,8 @@
 namespace
 {
 constexpr std::int32_t kUpgradeKey = 1024;
+// "MaxLevel" on the member labels past the highest level shown.
+constexpr std::int32_t kMaxLevelMemberKey = 9965;
 constexpr std::int32_t kUpgradeSound = 20001;
 constexpr float kCommitDelay = 1.5f;
 constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -199,7 +201,7 @@ bool UEncyclopediaElementUI::IsAvailableToObtain()
         const bool met = owned && level >= needed;
         _switchImageLevelTexts[i]->SetText(_collectionLevel < kMaxShownLevel
                                                ? fmt::format("Lv{}/{}", level, _collectionLevel + 1)
-                                               : std::string("MaxLevel"));
+                                               : LocalizingManager::GetLocalizing(kMaxLevelMemberKey));
         _switchImageLevelTexts[i]->SetColor(met ? kWhite : kRed);
         _switchBlackBGImage[i]->SetActive(!met);
         if (met)

@@ -327,9 +327,7 @@ void UInformationUI::UpdateProfile()
         if (const Data::CharacterData* row = Row(main))
         {
             _profileImage->SetSprite(ResultAssets::Sprite(row->IconPath));
-            CharacterLooks::DrawGradeSign(*_nameText, row->Grade);
-            _nameText->SetText(
-                fmt::format("{} {}", _nameText->text(), LocalizingManager::GetLocalizing(row->NameKey)));
+            _nameText->SetText(CharacterLooks::NameLine(row->Grade, row->NameKey));
         }
         _levelText->SetText(fmt::format("Lv {}", level));
         for (std::size_t i = 0; i < _passiveButtonArr.size(); ++i)

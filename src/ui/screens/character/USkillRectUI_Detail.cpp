@@ -1,10 +1,14 @@
 #include "ui/screens/character/USkillRectUI_Detail.h"
 
+#include "data/LocalizingManager.h"
 #include "data/SkillTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/ui/Label.h"
 
-#include <fmt/format.h>
+namespace
+{
+constexpr std::int32_t kCooltimeKey = 9964;
+}
 
 void USkillRectUI_Detail::BindKind()
 {
@@ -19,5 +23,5 @@ void USkillRectUI_Detail::DrawKindValues(std::int64_t index, std::int64_t level)
     if (!row)
         return;
     _explanationText->SetText(row->GetExplanationString(level));
-    _cooltimeText->SetText(fmt::format("{} sec", row->CoolTime));
+    _cooltimeText->SetText(LocalizingManager::GetLocalizing(kCooltimeKey, row->CoolTime));
 }

@@ -385,9 +385,15 @@ void UStatusButtonElement::OnChangeStatus(std::int64_t steps)
         ShowPurchase();
     else
         ShowRefusal(true);
-    // Nothing is left to buy: the hold ends once its purchase has been shown.
-    if (!IsPossibleDown() && _hold.IsDown())
-        EndHold();
+    // Nothing is left to buy: the hold ends once its purchase has been shown, and the row shows its
+    // maximum at once rather than a button that would only refuse the next press.
+    if (!IsPossibleDown())
+    {
+        if (_hold.IsDown())
+            EndHold();
+        SetMaxLevelState();
+        OnUpdateOnlyExplanationText();
+    }
 }
 
 void UStatusButtonElement::ShowPurchase()

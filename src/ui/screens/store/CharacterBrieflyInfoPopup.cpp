@@ -11,9 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/CharacterPassiveButton.h"
+#include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/screens/character/CharacterLooks.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace
@@ -23,23 +25,17 @@ constexpr std::int32_t kTitleKey = 462;
 constexpr std::int32_t kEffectKey = 1007;
 constexpr std::int32_t kSkillKey = 1008;
 constexpr std::int32_t kAttackKey = 483;
-constexpr std::int32_t kPassiveLineKey = 394;
 constexpr std::int32_t kSkillLockKey = 525;
 
-// The fixed introduction of an offered hero: its two caption keys and its five passive lines
-// (the stat's text key and the number).
+// The captions of an offered hero. Its passive lines are its table row's, so an offer describes
+// what it sells.
 struct Introduction
 {
     std::int64_t character;
     std::int32_t name2Key;
     std::int32_t name3Key;
-    std::array<std::pair<std::int32_t, const char*>, CharacterBrieflyInfoPopup::kPassiveLines> lines;
 };
-constexpr std::array<Introduction, 3> kIntroductions{{
-    {3, 9534, 468, {{{1010, "20"}, {1009, "40"}, {1010, "40"}, {1051, "20"}, {1009, "80"}}}},
-    {4, 9533, 466, {{{1050, "50"}, {1050, "50"}, {1010, "30"}, {1050, "30"}, {1050, "40"}}}},
-    {8, 9543, 467, {{{1010, "30"}, {1010, "50"}, {1050, "50"}, {1010, "30"}, {1050, "40"}}}},
-}};
+constexpr std::array<Introduction, 3> kIntroductions{{{3, 9534, 468}, {4, 9533, 466}, {8, 9543, 467}}};
 
 const Introduction* IntroductionOf(std::int64_t character)
 {
@@ -102,10 +98,15 @@ void CharacterBrieflyInfoPopup::OnRefresh()
     {
         _name2->SetText(LocalizingManager::GetLocalizing(intro->name2Key));
         _name3->SetText("/ " + LocalizingManager::GetLocalizing(intro->name3Key));
-        for (std::size_t i = 0; i < kPassiveLines; ++i)
-            _passiveTexts[i]->SetText(LocalizingManager::GetLocalizing(
-                kPassiveLineKey, LocalizingManager::GetLocalizing(intro->lines[i].first),
-                std::string(intro->lines[i].second)));
+        const auto* table = DataManager::Find<CharacterTable>();
+        if (const Data::CharacterData* row = table ? table->Item(characterIndex) : nullptr)
+        {
+            const std::size_t shown =
+                std::min({kPassiveLines, row->StatusTypeArr.size(), row->PassiveValueArr.size()});
+            for (std::size_t i = 0; i < shown; ++i)
+                _passiveTexts[i]->SetText(
+                    UPassiveTooltipUI::StatLine(row->StatusTypeArr[i], row->PassiveValueArr[i]));
+        }
     }
     _titleText->SetText(LocalizingManager::GetLocalizing(kTitleKey));
     _effectSubject->SetText(LocalizingManager::GetLocalizing(kEffectKey));
@@ -121,10 +122,7 @@ void CharacterBrieflyInfoPopup::OnDrawCharacter()
     if (!row)
         return;
     _profileImage->SetSprite(ResultAssets::Sprite(row->IconPath));
-    const auto& signs = ClientConst::GradeSignAttributes();
-    const auto sign = signs.find(row->Grade);
-    _nameText->SetText(fmt::format("{} {}", sign == signs.end() ? std::string() : sign->second.ColorName,
-                                   LocalizingManager::GetLocalizing(row->NameKey)));
+    _nameText->SetText(CharacterLooks::NameLine(row->Grade, row->NameKey));
     // Only the three offered heroes are lit by the player's copy; the levels are the ones that
     // switch a passive on in battle.
     const std::optional<std::int64_t> owned = CharacterLooks::OwnedLevel(characterIndex);

@@ -8,9 +8,10 @@ class Transform;
 }
 class SpineGraphicController;
 
-// The animated figure of a character that an offer borrows from the shared figure pool: placed
-// under the offer's pivot, looping "idle" at the offer's scale, and given back at scale 1 under
-// its own holder, hidden, so the next screen that borrows it finds it as the pool keeps it.
+// The animated figure of a character that an offer (or the library's store bubble) borrows from the
+// shared figure pool: placed under the screen's pivot, looping "idle" at the screen's scale, and
+// given back at scale 1 under its own holder, hidden, so the next screen that borrows it finds it as
+// the pool keeps it.
 class OfferFigure
 {
 public:

@@ -8,7 +8,10 @@
 #include "engine/TemplateLibrary.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/screens/store/StoreGoods.h"
+#include "ui/screens/store/StoreSupport.h"
 
 namespace
 {
@@ -73,7 +76,18 @@ void SandboxPaymentDialog::Confirm(const std::string& productId, Answer answer)
     const PurchasingTable* table = DataManager::Find<PurchasingTable>();
     const Data::PurchasingData* row = table ? table->Item(productId) : nullptr;
     SetText(*overlay, "Panel/Text_Title", LocalizingManager::GetLocalizing(kTitleKey));
-    SetText(*overlay, "Panel/Text_Product", row ? LocalizingManager::GetLocalizing(row->NameKey) : productId);
+    SetText(*overlay, "Panel/Text_Product", row ? StoreSupport::ProductName(*row) : productId);
+    // The goods the product gives first (gems for a gem pack, the hero of a hero pack).
+    if (engine::Transform* at = overlay->transform().Find("Panel/Icon"))
+        if (auto* icon = at->gameObject().GetComponent<engine::ui::Image>())
+        {
+            const bool goods = row && !row->AssetTypeList.empty();
+            icon->SetSprite(goods ? StoreGoods::Of(row->AssetTypeList.front().first,
+                                                   row->AssetTypeList.front().second, false)
+                                        .icon
+                                  : std::string());
+            icon->SetEnabled(goods);
+        }
     SetText(*overlay, "Panel/Text_Price", row ? row->Price : std::string());
     SetText(*overlay, "Panel/Text_Note", LocalizingManager::GetLocalizing(kNoteKey));
     SetText(*overlay, "Panel/Btn_Buy/Text", LocalizingManager::GetLocalizing(kBuyKey));

@@ -1,9 +1,11 @@
 #include "ui/screens/store/StoreSupport.h"
 
+#include "data/LocalizingManager.h"
 #include "data/PurchasingTable.h"
 #include "data/loader/DataManager.h"
 #include "player/NetworkLink.h"
 #include "player/Player.h"
+#include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
@@ -30,6 +32,21 @@ const Data::PurchasingData& StoreSupport::Product(std::int64_t index, const std:
     if (row == nullptr)
         throw std::runtime_error(fmt::format("screen '{}': the store has no product row {}", where, index));
     return *row;
+}
+
+std::int64_t StoreSupport::Bought(const Data::PurchasingData& row)
+{
+    const auto& state = Player::Data().PurchasingState();
+    const auto bought = state.find(row.ProductID);
+    return bought == state.end() ? 0 : bought->second;
+}
+
+std::string StoreSupport::ProductName(const Data::PurchasingData& row)
+{
+    if (row.PurchasingCount <= 1)
+        return LocalizingManager::GetLocalizing(row.NameKey);
+    return LocalizingManager::GetLocalizing(row.NameKey, row.PurchasingCount - Bought(row),
+                                            static_cast<std::int64_t>(row.PurchasingCount));
 }
 
 UResultUI* StoreSupport::Result()

@@ -10,6 +10,7 @@
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/EventCountdown.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UISound.h"
 #include "ui/hud/UPlayerPropertyUI.h"
@@ -63,7 +64,7 @@ void UOfferPopupUI::Enable()
         _figure.Place(_figureCharacter, *_spineParent);
     _slots.Fill(*_row, false, {});
     if (_periodText)
-        _periodText->SetText(LocalizingManager::GetLocalizing(
+        _periodText->SetText(EventCountdown::Days(
             kPeriodKey,
             static_cast<std::int64_t>(std::floor(TimeManager::GetDaysOfPeriod(_row->PurchasingPeriod)))));
     DrawTitle();
@@ -88,16 +89,12 @@ void UOfferPopupUI::Disable()
 void UOfferPopupUI::DrawTitle()
 {
     const Data::PurchasingData& row = *_row;
-    if (row.PurchasingCount > 1)
+    if (row.PurchasingCount > 1 || _titleKey == 0)
     {
-        const auto& state = Player::Data().PurchasingState();
-        const auto bought = state.find(row.ProductID);
-        const std::int64_t count = bought == state.end() ? 0 : bought->second;
-        _nameText->SetText(LocalizingManager::GetLocalizing(row.NameKey, row.PurchasingCount - count,
-                                                            static_cast<std::int64_t>(row.PurchasingCount)));
+        _nameText->SetText(StoreSupport::ProductName(row));
         return;
     }
-    _nameText->SetText(LocalizingManager::GetLocalizing(_titleKey != 0 ? _titleKey : row.NameKey));
+    _nameText->SetText(LocalizingManager::GetLocalizing(_titleKey));
 }
 
 void UOfferPopupUI::OnClickPurchase()

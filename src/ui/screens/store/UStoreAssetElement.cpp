@@ -14,7 +14,6 @@
 #include "ui/hud/UTooltipUI.h"
 #include "ui/screens/store/StoreSupport.h"
 
-
 void UStoreAssetElement::InitReference()
 {
     _row = &StoreSupport::Product(_index, gameObject().name());
@@ -57,17 +56,14 @@ void UStoreAssetElement::Draw()
         _differenceValueText->SetText(LocalizingManager::GetLocalizing(salesKey));
     // Used up, the card keeps its place with its button off (it still takes a tap, which buys nothing).
     _switchButton->SetImage(Player::SnapshotDataProperty().Purchasing().IsPossiblePurchasing(row.ProductID));
-    _nameText->SetText(LocalizingManager::GetLocalizing(row.NameKey));
+    _nameText->SetText(StoreSupport::ProductName(row));
     const bool limited = row.PurchasingCount > 0;
     if (engine::Transform* badge = _leftCountText->transform().parent())
         badge->gameObject().SetActive(limited);
     if (limited)
     {
-        const auto& state = Player::Data().PurchasingState();
-        const auto bought = state.find(row.ProductID);
-        const std::int64_t count = bought == state.end() ? 0 : bought->second;
         _leftCountText->SetText(LocalizingManager::GetLocalizing(
-            row.PurchasedCountKey, row.PurchasingCount - count, row.PurchasingCount));
+            row.PurchasedCountKey, row.PurchasingCount - StoreSupport::Bought(row), row.PurchasingCount));
     }
     _priceText->SetText(row.Price);
 }

@@ -12,6 +12,7 @@
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/EventCountdown.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/UTooltipUI.h"
@@ -72,10 +73,10 @@ void UStorePackageElement::Draw()
     if (salesKey != 0)
         _differenceValueText->SetText(LocalizingManager::GetLocalizing(salesKey));
     _descriptionText->SetText(LocalizingManager::GetLocalizing(row.DescriptionKey));
-    _nameText->SetText(LocalizingManager::GetLocalizing(row.NameKey));
+    _nameText->SetText(StoreSupport::ProductName(row));
     // Whole days: a fraction of a day reads as noise on a card.
     if (_periodText)
-        _periodText->SetText(LocalizingManager::GetLocalizing(
+        _periodText->SetText(EventCountdown::Days(
             kPeriodKey,
             static_cast<std::int64_t>(std::floor(TimeManager::GetDaysOfPeriod(row.PurchasingPeriod)))));
     const bool limited = row.PurchasingCount > 0;
@@ -83,11 +84,8 @@ void UStorePackageElement::Draw()
         badge->gameObject().SetActive(limited);
     if (limited)
     {
-        const auto& state = Player::Data().PurchasingState();
-        const auto bought = state.find(row.ProductID);
-        const std::int64_t count = bought == state.end() ? 0 : bought->second;
         _purchasedCountText->SetText(LocalizingManager::GetLocalizing(
-            row.PurchasedCountKey, row.PurchasingCount - count, row.PurchasingCount));
+            row.PurchasedCountKey, row.PurchasingCount - StoreSupport::Bought(row), row.PurchasingCount));
     }
     _priceText->SetText(row.Price);
     _switchButton->SetImage(store.IsPossiblePurchasing(row.ProductID));

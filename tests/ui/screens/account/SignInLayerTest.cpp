@@ -73,7 +73,7 @@ TEST_F(SignInLayerTest, AGuestTiesTheAccountAndThenSeesItLinked)
     EXPECT_TRUE(driver.IsVisible(Layer(SignInLayer::kConnected)));
     EXPECT_EQ(driver.Text(Layer(SignInLayer::kConnected)), LocalizingManager::GetLocalizing(199));
     EXPECT_EQ(Network().UserID(), uid);
-    EXPECT_EQ(toasts.shown, std::vector<std::string>{"계정 연결 성공!"});
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{"Account linked!"}) << "in the player's language";
 }
 
 // No card is chosen for the player; Select asks once more, naming the stage and combat power of

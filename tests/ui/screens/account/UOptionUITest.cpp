@@ -60,6 +60,33 @@ TEST_F(UOptionUITest, TogglesSaveTheSettingsOnceOnCloseAndOnlyWhenChanged)
     EXPECT_TRUE(IsOn(UOptionUI::kBgm));
 }
 
+TEST_F(UOptionUITest, TheTogglesReadOnAndOffInThePlayersLanguage)
+{
+    struct Case
+    {
+        eLanguage language;
+        const char* on;
+        const char* off;
+    };
+    const Case cases[] = {{eLanguage::English, "On", "Off"},
+                          {eLanguage::Korean, "켜짐", "꺼짐"},
+                          {eLanguage::Japan, "オン", "オフ"},
+                          {eLanguage::China1, "開", "關"},
+                          {eLanguage::China2, "开", "关"}};
+    const std::string state = Option(UOptionUI::kBgm) + std::string("/Text_State");
+    for (const Case& c : cases)
+    {
+        RuntimePreference::Preference().Language = c.language;
+        OpenOptions();
+        EXPECT_EQ(driver.Text(state), c.on);
+        ASSERT_TRUE(driver.Click(Option(UOptionUI::kBgm)));
+        EXPECT_EQ(driver.Text(state), c.off);
+        ASSERT_TRUE(driver.Click(Option(UOptionUI::kBgm)));
+        Close();
+        Step(40);
+    }
+}
+
 TEST_F(UOptionUITest, TheBackKeyClosesAtOnceWithItsSoundAndSavesAChange)
 {
     OpenOptions();

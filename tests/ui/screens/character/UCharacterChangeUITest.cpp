@@ -2,9 +2,12 @@
 
 #include "battle/StageFakes.h"
 #include "battle/stages/StageManager.h"
+#include "core/ClientConst.h"
 #include "data/CharacterSkillData.h"
 #include "data/CharacterTable.h"
 #include "engine/Animator.h"
+#include "engine/PicturePath.h"
+#include "engine/Resources.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -19,6 +22,7 @@
 #include "ui/screens/character/UCharacterChangeElement.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -350,6 +354,30 @@ TEST_F(UCharacterChangeUITest, TheSeasonPassLeadsToTheSeasonCharacterAndBackOnly
     Frames(2);
     EXPECT_FALSE(driver.Find(seasonPass)->activeSelf());
     EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), UISound::Open), 0);
+}
+
+TEST_F(UCharacterChangeUITest, EveryPassiveOfEveryHeroShowsThePictureOfItsOwnStat)
+{
+    Own(3, 60);
+    OpenSelect();
+    for (const auto& [index, row] : DataManager::Find<CharacterTable>()->GetDataDic())
+    {
+        if (index != SelectScreen().PreviewedCharacter())
+        {
+            ASSERT_TRUE(driver.Click(Entry(index)));
+        }
+        for (std::size_t i = 0; i < row.StatusTypeArr.size(); ++i)
+        {
+            CharacterPassiveButton& button = PassiveButton(static_cast<int>(i));
+            const std::string shown = button.TargetGraphic()->sprite();
+            EXPECT_EQ(shown, ResultAssets::Sprite(
+                                 ClientConst::StatusSpritePath(row.StatusTypeArr[i], !button.IsOn())))
+                << "hero " << index << ", passive " << i;
+            EXPECT_TRUE(std::filesystem::is_regular_file(engine::Resources::Root() /
+                                                         engine::PicturePath::File(shown)))
+                << shown;
+        }
+    }
 }
 
 TEST_F(UCharacterChangeUITest, APassiveButtonOpensItsTooltipLockedOrUnlocked)

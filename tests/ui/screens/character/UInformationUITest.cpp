@@ -1,5 +1,6 @@
 #include "ui/screens/character/UInformationUI.h"
 
+#include "core/ClientConst.h"
 #include "data/CharacterSkillData.h"
 #include "data/CharacterTable.h"
 #include "data/LocalizingManager.h"
@@ -7,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
 #include "player/PlayerAnalytics.h"
 #include "player/PlayerCharacters.h"
 #include "player/SnapshotDataProperty.h"
@@ -18,7 +20,9 @@
 #include "ui/screens/character/DetailInfoRect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace
 {
@@ -93,6 +97,27 @@ TEST_F(UInformationUITest, ShowsTheProfileTheExperienceBarAndThePassives)
     EXPECT_FALSE(driver.IsVisible(Tab(Info::kDetailPath)));
     EXPECT_TRUE(driver.Find(Passive(0))->GetComponent<CharacterPassiveButton>()->IsOn());
     EXPECT_FALSE(driver.Find(Passive(1))->GetComponent<CharacterPassiveButton>()->IsOn());
+}
+
+TEST_F(UInformationUITest, OnlyTheGradeSignOfTheNameLineIsDrawnInTheGradeColour)
+{
+    OpenTab();
+    const auto& row = *DataManager::Find<CharacterTable>()->Item(1);
+    const TraitGradeSignAttribute& sign = ClientConst::GradeSignAttributes().at(row.Grade);
+    const auto& label = *driver.Find(Tab(Info::kNamePath))->GetComponent<engine::ui::Label>();
+    const std::string name = LocalizingManager::GetLocalizing(row.NameKey);
+    EXPECT_EQ(label.plainText(), sign.Name + " " + name);
+    auto same = [](engine::Color a, engine::Color b)
+    { return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f; };
+    ASSERT_FALSE(same(label.color(), sign.ColorCode)) << "the label's own colour must tell the two apart";
+    // The label's spans as it draws them: a span without a colour of its own takes the label's.
+    std::vector<engine::ui::RichText::Span> spans;
+    engine::ui::RichText::Parse(label.text(), label.richText(), spans);
+    std::string inGrade, inOwn;
+    for (const engine::ui::RichText::Span& span : spans)
+        (same(span.colored ? span.color : label.color(), sign.ColorCode) ? inGrade : inOwn) += span.text;
+    EXPECT_EQ(inGrade, sign.Name);
+    EXPECT_NE(inOwn.find(name), std::string::npos) << inOwn;
 }
 
 TEST_F(UInformationUITest, TheBarTargetFollowsTheLevel)
@@ -188,14 +213,30 @@ TEST_F(UInformationUITest, TheStatusButtonShowsTheSixteenLinesAndTheSkillButtonT
     EXPECT_FALSE(driver.IsVisible(Tab(Info::kDetailPath)));
 }
 
-TEST_F(UInformationUITest, TheDetailFormatsAreTwoDecimalsOrUnitLetters)
+// The amounts read in unit letters and every rate with two decimals; the critical chance and damage
+// read as the status screen shows them, in percent points (its 50.0, never a 1.5 multiplier).
+TEST_F(UInformationUITest, TheDetailFormatsAreTwoDecimalsOrUnitLettersAsOnTheStatusScreen)
 {
-    const std::string critical =
-        DetailInfoRect::Value(DetailInfoRect::eDetailInformation::CriticalProbability);
-    EXPECT_EQ(critical, fmt::format("{:.2f}", Player::GetCriticalProbability()));
-    const std::string skill = DetailInfoRect::Value(DetailInfoRect::eDetailInformation::SkillDamage);
-    EXPECT_EQ(skill, fmt::format("{:.2f}", (Player::GetSkillDamage() - 1.0) * 100.0));
-    EXPECT_EQ(skill.substr(skill.find('.')).size(), 3u);
+    using Line = DetailInfoRect::eDetailInformation;
+    Player::Data().SetCriticalDamage(11);
+    Player::Data().SetCriticalProbability(101);
+    OpenTab();
+    ASSERT_TRUE(driver.Click(Tab(Info::kStatusPath)));
+    const std::string list = Tab(std::string(Info::kDetailPath) + "/List/");
+    const auto value = [&](Line line)
+    { return driver.Text(list + DetailInfoRect::LineName(line) + "/Text_PropertyValue"); };
+    EXPECT_EQ(value(Line::CriticalDamage), "60.0");
+    EXPECT_EQ(value(Line::CriticalProbability), "10.00");
+    const std::regex twoDecimals("-?[0-9]+\\.[0-9]{2}");
+    for (std::size_t i = 0; i < DetailInfoRect::kLineCount; ++i)
+    {
+        const auto line = static_cast<Line>(i);
+        if (line == Line::TotalDamage || line == Line::HP || line == Line::HPRecovery ||
+            line == Line::CriticalDamage)
+            continue;
+        EXPECT_TRUE(std::regex_match(value(line), twoDecimals))
+            << DetailInfoRect::LineName(line) << ": " << value(line);
+    }
 }
 
 TEST_F(UInformationUITest, TheBasicAttackBlockIsTwoHundredHighUntilItsTextReachesOneTwenty)

@@ -1,5 +1,7 @@
 #include "ui/screens/character/UStatusButtonElement.h"
 
+#include "data/StatusTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Connection.h"
 #include "engine/Input.h"
 #include "engine/ui/Image.h"
@@ -8,6 +10,7 @@
 #include "ui/hud/USlideNotificationViewer.h"
 #include "ui/screens/character/StatusScreenFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -146,8 +149,8 @@ TEST_F(UStatusButtonElementTest, AStepOfEightWithGoldForThreeBuysThree)
 }
 
 // A step that reaches the maximum with levels of the step left still shows the purchase and
-// marks the stat; the hold then ends under the finger. The row keeps its button until the next
-// press, which shows MAX (and moves it to the bottom) with the refusal sound, buying nothing.
+// marks the stat; the hold then ends under the finger, and the row shows MAX at once (moved to the
+// bottom, its buy button gone), so no later press is refused.
 TEST_F(UStatusButtonElementTest, APurchaseThatReachesTheMaximumShowsItselfAndEndsTheHold)
 {
     Rich();
@@ -168,19 +171,17 @@ TEST_F(UStatusButtonElementTest, APurchaseThatReachesTheMaximumShowsItselfAndEnd
     EXPECT_EQ(Effects(UStatusButtonElement::kPurchaseEffect), effects + 1);
     EXPECT_EQ(EnhancedFlag(stat), 1);
     EXPECT_FALSE(Element(stat).IsDown()) << "the hold ended with the finger still down";
+    EXPECT_EQ(driver.Text(Row(stat, "Text_Level")), "MAX") << "at once, with the finger still down";
+    EXPECT_FALSE(driver.Find(Button(stat))->activeInHierarchy());
+    EXPECT_TRUE(driver.Find(Row(stat, "MaxLevelButton"))->activeInHierarchy());
+    EXPECT_EQ(driver.Text(Row(stat, "Text_Explanation")),
+              fmt::format("{:.2f}", DataManager::Get<StatusTable>().GetValue(stat, max)));
+    const engine::Transform& row = driver.Find(Row(stat))->transform();
+    EXPECT_EQ(row.GetSiblingIndex(), row.parent()->childCount() - 1);
     Frames(30);
     driver.Release();
     EXPECT_EQ(Played(UStatusButtonElement::kRefusalSound), 0);
-    EXPECT_EQ(driver.Text(Row(stat, "Text_Level")), "Lv " + std::to_string(max));
-    EXPECT_TRUE(driver.IsVisible(Button(stat)));
-
-    const double gold = Save().Gold();
-    ASSERT_TRUE(driver.Click(Button(stat)));
-    EXPECT_EQ(Save().Gold(), gold);
     EXPECT_EQ(driver.Text(Row(stat, "Text_Level")), "MAX");
-    EXPECT_EQ(Played(UStatusButtonElement::kRefusalSound), 1);
-    const engine::Transform& row = driver.Find(Row(stat))->transform();
-    EXPECT_EQ(row.GetSiblingIndex(), row.parent()->childCount() - 1);
 }
 
 TEST_F(UStatusButtonElementTest, ATapThatBuysTheLastLevelShowsItsPurchase)
@@ -193,6 +194,8 @@ TEST_F(UStatusButtonElementTest, ATapThatBuysTheLastLevelShowsItsPurchase)
     EXPECT_EQ(Level(eStatusType::CriticalProbability), max);
     EXPECT_EQ(Played(UStatusButtonElement::kPurchaseSound), 1);
     EXPECT_EQ(Effects(UStatusButtonElement::kPurchaseEffect), 1);
+    EXPECT_EQ(driver.Text(Row(eStatusType::CriticalProbability, "Text_Level")), "MAX");
+    EXPECT_FALSE(driver.IsVisible(Button(eStatusType::CriticalProbability)));
 }
 
 // Between stages there is no hero: the purchase goes through without its effect.

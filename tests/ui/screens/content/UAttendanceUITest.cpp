@@ -65,7 +65,7 @@ TEST_F(UAttendanceUITest, TheDaysLeftShowOnlyInTheEventsLastYear)
 }
 
 // Day 1 is claimable at once and pays; day 2 stays locked for the rest of that UTC day and opens
-// the next day.
+// the next day. The bubble asks for the claim while one is open and says goodbye once it is made.
 TEST_F(UAttendanceUITest, OneDayIsClaimedPerUtcDayInOrder)
 {
     Open();
@@ -74,6 +74,7 @@ TEST_F(UAttendanceUITest, OneDayIsClaimedPerUtcDayInOrder)
     EXPECT_EQ(driver.Text(Day(1, "Button/valueText")), "x100");
     EXPECT_TRUE(driver.IsVisible(Day(1, "lightEffect")));
     EXPECT_TRUE(driver.IsVisible(Day(2, "Lock")));
+    EXPECT_EQ(driver.Text(Popup("DecoRect/Bubble/text")), "Claim today's reward!");
     const auto gems = Save().Gem();
     ASSERT_TRUE(driver.Click(Day(1)));
     EXPECT_EQ(Save().Gem(), gems + 100);
@@ -86,6 +87,7 @@ TEST_F(UAttendanceUITest, OneDayIsClaimedPerUtcDayInOrder)
     Frames(10);
     OpenPopup();
     EXPECT_FALSE(driver.IsVisible(Day(2, "lightEffect")));
+    EXPECT_EQ(driver.Text(Popup("DecoRect/Bubble/text")), "See you again tomorrow!");
     const auto coins = Save().Gold();
     driver.Click(Day(2));
     EXPECT_EQ(Save().AttendanceReceivedIndex(), 1);
@@ -94,6 +96,7 @@ TEST_F(UAttendanceUITest, OneDayIsClaimedPerUtcDayInOrder)
     Later(14h);
     OpenPopup();
     EXPECT_TRUE(driver.IsVisible(Day(2, "lightEffect")));
+    EXPECT_EQ(driver.Text(Popup("DecoRect/Bubble/text")), "Claim today's reward!");
     ASSERT_TRUE(driver.Click(Day(2)));
     EXPECT_EQ(Save().AttendanceReceivedIndex(), 2);
 }

@@ -57,6 +57,25 @@ TEST_F(UBattleContentsUITest, ANewRecordShowsLevelOneAndTwoKeys)
     EXPECT_EQ(driver.Text(Tab("Layout_Key/BossRush/Text")), "2/2");
 }
 
+// The info button beside the keys' refill line opens the keys' tooltip below it.
+TEST_F(UBattleContentsUITest, TheKeysInfoButtonOpensTheKeysTooltip)
+{
+    OpenTab();
+    ASSERT_TRUE(driver.Click(Tab(UBattleContentsUI::kKeysInfoPath)));
+    const std::string tooltip = Safe("UToolTipUI/DescriptionDownward/");
+    ASSERT_TRUE(driver.IsVisible(tooltip + "TitleTxt"));
+    EXPECT_EQ(driver.Text(tooltip + "TitleTxt"), "Entry keys");
+    EXPECT_EQ(
+        driver.Text(tooltip + "DescriptionBG/DescriptionTxt"),
+        "Each mode uses its own entry key. Keys refill daily at 00:00 UTC; the store's dungeon packs give "
+        "more.");
+    const engine::Rect box = driver.ScreenRect(Safe("UToolTipUI/DescriptionDownward"));
+    const engine::Rect screen{0, 0, 540, 960};
+    EXPECT_TRUE(screen.Contains(box.min()) && screen.Contains(box.max())) << "the tooltip stays on screen";
+    ASSERT_TRUE(driver.Click(tooltip + "Btn_OK"));
+    EXPECT_FALSE(driver.IsVisible(tooltip + "TitleTxt"));
+}
+
 // With no entry key and one bonus key the join plays the ad, turns the bonus key into an entry key
 // and starts the stage at the chosen level.
 TEST_F(UBattleContentsUITest, ABonusKeyIsTurnedIntoAnEntryKeyByTheAd)

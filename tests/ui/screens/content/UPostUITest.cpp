@@ -1,10 +1,14 @@
 #include "ui/screens/content/mail/UPostUI.h"
 
+#include "engine/PicturePath.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
 #include "player/PlayerCloudMessage.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/mail/UPostElement.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace
@@ -103,6 +107,22 @@ TEST_F(UPostUITest, RowsFollowTheActionTable)
     }
     EXPECT_EQ(driver.Text(Row(10, "Text_RemainingDate")), "24 h left");
     EXPECT_EQ(driver.Text(Row(11, "Text_RemainingDate")), "Received");
+}
+
+// The type icon is a mail, waiting or received, whatever the reward inside (a gem reward shows no gem).
+TEST_F(UPostUITest, TheTypeIconTellsAWaitingMailFromAReceivedOne)
+{
+    Mail(10, false, false, true);
+    Mail(11, false, false, true, true);
+    OpenTab();
+    const auto icon = [this](std::int64_t index)
+    { return driver.Find(Row(index, "Img_Type"))->GetComponent<engine::ui::Image>()->sprite(); };
+    EXPECT_EQ(icon(10), "Sprite/UI/Mail");
+    EXPECT_EQ(icon(11), "Sprite/UI/Mail_Received");
+    for (const std::int64_t index : {10, 11})
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::Resources::Root() /
+                                                     engine::PicturePath::File(icon(index))))
+            << icon(index);
 }
 
 // Receiving a mail without body pays it and hides its row; an ad-locked mail opens after its ad.

@@ -104,6 +104,13 @@ TEST_F(USeasonPassUITest, TheBarShowsTheLevelAndTheExperienceInIt)
 }
 
 // The open tab survives closing; the tab labels follow it.
+// The season ends years after the test's day: like the events, it shows no count of days that far.
+TEST_F(USeasonPassUITest, ASeasonYearsFromItsEndShowsNoDaysLeft)
+{
+    OpenPass();
+    EXPECT_EQ(driver.Text(Pass("Text_Period")), "");
+}
+
 TEST_F(USeasonPassUITest, ReopeningShowsTheTabLastOpen)
 {
     OpenPass();
@@ -118,6 +125,23 @@ TEST_F(USeasonPassUITest, ReopeningShowsTheTabLastOpen)
 
 // The four states of a quest row, and the claim's sparks: 7 for a daily quest, 21 for a weekly
 // one, pooled; closing the tab mid-flight recycles them at once.
+TEST_F(USeasonPassUITest, AQuestDoneOnceSaysOnce)
+{
+    // The daily quests of one clear or one collection.
+    const std::pair<std::int64_t, const char*> cases[] = {{2, "Collect idle rewards once"},
+                                                          {6, "Clear the Boss Rush once"},
+                                                          {7, "Clear the Gold Vault once"},
+                                                          {9, "Clear the Town Raid once"},
+                                                          {10, "Clear the Training Ground once"}};
+    OpenPass();
+    for (const auto& [quest, title] : cases)
+    {
+        Save().SeasonQuestDic()[0] = quest;
+        ShowQuests();
+        EXPECT_EQ(driver.Text(Quest(0, "Text_Title")), title);
+    }
+}
+
 TEST_F(USeasonPassUITest, QuestRowsShowTheirStatesAndAClaimSendsPooledSparks)
 {
     OpenPass();
@@ -218,6 +242,17 @@ TEST_F(USeasonPassUITest, RewardsAreTakenByATapAndLockedOnesExplainThemselves)
 
 // The premium pass is bought through the payment provider: a cancelled payment leaves it locked;
 // a paid one opens it, closes the layer and greys its buy button.
+// The popup lists what the pass gives; the locked rows' "Premium pass required" is none of it.
+TEST_F(USeasonPassUITest, ThePremiumPassListsItsThreeBenefits)
+{
+    OpenPass();
+    ASSERT_TRUE(driver.Click(Pass(Screen::kPassButtonPath)));
+    const std::string layer = Pass(std::string(Screen::kPremiumPath) + "/");
+    EXPECT_EQ(driver.Text(layer + "Img_Info1/Text"), "30 premium rewards");
+    EXPECT_EQ(driver.Text(layer + "Img_Info2/Text"), "Weekly season quests");
+    EXPECT_EQ(driver.Text(layer + "Img_Info3/Text"), "200 season EXP at once");
+}
+
 TEST_F(USeasonPassUITest, ThePremiumPassIsSoldOnlyThroughAConfirmedPayment)
 {
     OpenPass();

@@ -3,10 +3,15 @@
 #include "battle/stages/library/LibraryPatternProperty.h"
 #include "battle/stages/library/LibraryPatternSequencer.h"
 #include "core/TimeManager.h"
+#include "data/CharacterData.h"
+#include "data/CharacterTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "ui/framework/SpineGraphicController.h"
 #include "ui/framework/StoreShortcut.h"
 #include "ui/hud/UGuideUI.h"
+#include "ui/results/ResultAssets.h"
 #include "ui/screens/content/library/ULibraryElementUI.h"
 #include "ui/screens/extension/ExtensionFixture.h"
 
@@ -233,6 +238,35 @@ TEST_F(ULibraryRectUITest, TheBubbleLeadsToTheFirstLibraryPackStillForSale)
             Frames(10);
         }
     }
+}
+
+// The bubble's speaker is the template's character, shown in the bubble while it is, and given
+// back to the figure pool when the screen closes.
+TEST_F(ULibraryRectUITest, TheBubbleShowsItsSpeakersFigureUntilTheScreenCloses)
+{
+    WithFigures();
+    Data().PurchasingState() = {};
+    Data().SetVerticalBombCount(0);
+    Data().SetHorizontalBombCount(0);
+    ASSERT_TRUE(OpenLibrary());
+    ASSERT_TRUE(driver.IsVisible(Screen("LibraryPopup")));
+    EXPECT_EQ(Library().BubbleCharacter, 1);
+    const std::string pivot = ULibraryRectUI::kSpinePivot;
+    EXPECT_EQ(
+        driver.Find(Screen(pivot.substr(0, pivot.rfind('/'))))->GetComponent<engine::ui::Image>()->sprite(),
+        ResultAssets::Sprite(DataManager::Get<CharacterTable>().Item(1)->PortraitPath));
+    const SpineGraphicController* figure = Library().Portrait().Controller();
+    ASSERT_NE(figure, nullptr);
+    const engine::RectTransform* holder = figure->GraphicTransform();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->parent(), &driver.Find(Screen(ULibraryRectUI::kSpinePivot))->transform());
+    EXPECT_TRUE(holder->gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(holder->localScale().x, ULibraryRectUI::kPortraitScale);
+
+    ASSERT_TRUE(driver.Click(Screen("Btn_Exit")));
+    EXPECT_EQ(Library().Portrait().Controller(), nullptr);
+    EXPECT_NE(holder->parent(), &driver.Find(Screen(ULibraryRectUI::kSpinePivot))->transform());
+    EXPECT_FALSE(holder->gameObject().activeSelf());
 }
 
 TEST_F(ULibraryRectUITest, TheGuideOpensAgainOnItsFirstPage)

@@ -210,6 +210,15 @@ TEST_F(UTreasureRectUITest, TheGuideShowsEquippedOwnedAndLockedTreasuresAndFolds
     EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{UISound::Open, UISound::Close}));
 }
 
+// The guide's button reads OK in the player's language, not in English whatever the language.
+TEST_F(UTreasureRectUITest, TheGuidesButtonSpeaksThePlayersLanguage)
+{
+    language = eLanguage::Korean;
+    ASSERT_TRUE(OpenTreasure());
+    ASSERT_TRUE(driver.Click(Screen("Btn_Guide")));
+    EXPECT_EQ(driver.Text(Screen("GuideRect/Btn_Ok/Text")), "확인");
+}
+
 // A save with a treasure in its slot gets its bonus as the hub binds, before the screen opens.
 class UTreasureRectUISavedTest : public UTreasureRectUITest
 {

@@ -33,7 +33,9 @@ constexpr int kDays = 7;
 constexpr std::int32_t kDurationKey = 329;
 constexpr std::int32_t kEventKey = 330;
 constexpr std::int32_t kDaysLeftKey = 331;
+// The bubble: "See you again tomorrow!" once today's day is claimed, a call to claim it before.
 constexpr std::int32_t kBubbleKey = 333;
+constexpr std::int32_t kClaimBubbleKey = 334;
 constexpr std::int32_t kTitleKey = 9614;
 constexpr std::int32_t kWholeDurationKey = 9615;
 constexpr std::int32_t kClaimSound = 10004;
@@ -71,7 +73,6 @@ void UAttendanceUI::InitReference()
 void UAttendanceUI::OnRefresh()
 {
     _durationText->SetText(LocalizingManager::GetLocalizing(kDurationKey));
-    _bubbleText->SetText(LocalizingManager::GetLocalizing(kBubbleKey));
     _wholeDurationText->SetText(LocalizingManager::GetLocalizing(kWholeDurationKey));
     _eventLocalText->SetText(LocalizingManager::GetLocalizing(kEventKey));
     _titleText->SetText(LocalizingManager::GetLocalizing(kTitleKey));
@@ -101,6 +102,7 @@ void UAttendanceUI::RedrawElements()
             any = true;
         }
     }
+    _bubbleText->SetText(LocalizingManager::GetLocalizing(any ? kClaimBubbleKey : kBubbleKey));
     UIManager::Instance().RaiseAttention(eAttentionType::Attendance, any);
 }
 

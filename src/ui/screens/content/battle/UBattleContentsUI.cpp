@@ -49,6 +49,8 @@ constexpr std::array<KeyHolder, 4> kKeys{{
      eTooltipType::ImageDescriptionRightTop, 366, 367},
     {eContentsType::SBD, "3SBD", eAssetType::SBDKey, eTooltipType::ImageDescriptionRightTop, 25012, 25013},
 }};
+// The keys' own tooltip (Keys_info) beside their refill line: title, description.
+constexpr std::array<int, 2> kKeysInfo{25021, 25022};
 // The rows' info tooltips, by row: title, description.
 constexpr std::array<std::array<int, 2>, 4> kInfo{{{18, 25002}, {19, 503}, {20, 502}, {21, 25004}}};
 constexpr std::array<const char*, 3> kPacks{"periodic_tier1_package_01", "dailydungeonpack_01",
@@ -92,6 +94,8 @@ void UBattleContentsUI::InitReference()
     Require<engine::ui::Button>("Btn_Shop")
         .onClick.Add(engine::Delegate<void()>::Bind<&UBattleContentsUI::OnClickStore>(*this));
     Require<engine::ui::Button>("Btn_Exit").onClick.Add([] { ContentSupport::CloseMainPanel(); });
+    Require<engine::ui::Button>(kKeysInfoPath)
+        .onClick.Add(engine::Delegate<void()>::Bind<&UBattleContentsUI::ShowKeysInfoTooltip>(*this));
     Require<engine::ui::Button>("BattlePopup/Bubble/Btn_Store")
         .onClick.Add(engine::Delegate<void()>::Bind<&UBattleContentsUI::OnClickPromoStore>(*this));
     battlePopup->SetActive(false);
@@ -224,6 +228,14 @@ void UBattleContentsUI::ShowKeyTooltip(eContentsType type)
             static_cast<engine::RectTransform&>(
                 Child(std::string("Layout_Key/") + key.holder + "/Image").transform()));
     }
+}
+
+void UBattleContentsUI::ShowKeysInfoTooltip()
+{
+    if (UTooltipUI* tooltip = StoreSupport::Tooltip())
+        tooltip->EnableTooltipWithTitle(
+            eTooltipType::DescriptionDownward, kKeysInfo[0], kKeysInfo[1], false, true,
+            static_cast<engine::RectTransform&>(Child(kKeysInfoPath).transform()));
 }
 
 void UBattleContentsUI::ShowInfoTooltip(std::size_t row)

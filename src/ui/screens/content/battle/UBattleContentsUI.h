@@ -20,6 +20,8 @@ class UBattleContentsUI : public UBaseSubUI
 {
 public:
     static constexpr std::int64_t kPromoQuestOrder = 37;
+    // The info button beside the keys' refill line; it opens the keys' tooltip.
+    static constexpr const char* kKeysInfoPath = "Icon_ResetTooltip";
 
     void InitReference() override;
     void Enable() override;
@@ -38,6 +40,7 @@ private:
     void OnClickStore();
     void OnClickPromoStore();
     void ShowKeyTooltip(eContentsType type);
+    void ShowKeysInfoTooltip();
     void ShowInfoTooltip(std::size_t row);
 
     engine::ui::Label* _titleText = nullptr;

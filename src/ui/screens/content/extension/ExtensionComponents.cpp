@@ -29,7 +29,8 @@ void ExtensionComponents::Register()
         .Field("GreyButtonIndex", &UResearchRectUI::GreyButtonIndex);
     ComponentRegistry::Register<UResearchElementUI>("UResearchElementUI");
     ComponentRegistry::Register<UResearchingFiedlUI>("UResearchingFiedlUI");
-    ComponentRegistry::Register<ULibraryRectUI>("ULibraryRectUI");
+    ComponentRegistry::Register<ULibraryRectUI>("ULibraryRectUI")
+        .Field("BubbleCharacter", &ULibraryRectUI::BubbleCharacter);
     ComponentRegistry::Register<ULibraryElementUI>("ULibraryElementUI");
     ComponentRegistry::Register<ULibraryBlockUI>("ULibraryBlockUI");
     ComponentRegistry::Register<ULibraryUI_Guide>("ULibraryUI_Guide");

@@ -2,7 +2,10 @@
 
 #include "battle/stages/library/LibraryPatternProperty.h"
 #include "battle/stages/library/LibraryPatternSequencer.h"
+#include "data/CharacterData.h"
+#include "data/CharacterTable.h"
 #include "data/LocalizingManager.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -108,7 +111,7 @@ void ULibraryRectUI::InitReference()
     _bubbleText = &Require<engine::ui::Label>("LibraryPopup/Bubble/Text");
     _storeText = &Require<engine::ui::Label>(std::string(kStoreButton) + "/Text");
     Require<engine::ui::Button>(kStoreButton).onClick.Add([this] { OpenStoreShortcut(); });
-    Child("LibraryPopup/Img_CharacterRect/Img_CharacterRect/SpinePivot");
+    _spineParent = &Child(kSpinePivot).transform();
 
     _nextPhaseButton->onClick.Add(
         [this]
@@ -195,6 +198,7 @@ void ULibraryRectUI::Disable()
     if (PatternSequencer)
         PatternSequencer->WritePatternData();
     _libraryGuideUI->Disable();
+    _portrait.Return();
     Commit(kCloseCommitDelay);
     gameObject().SetActive(false);
 }
@@ -309,8 +313,21 @@ void ULibraryRectUI::CheckShowPopUp()
         return;
     const SnapshotData& data = Player::Data();
     const bool shortOfBombs = data.VerticalBombCount() + data.HorizontalBombCount() < kBubbleBombs;
-    libraryPopup->SetActive(shortOfBombs &&
-                            (MayBuy(kWeeklyPackage) || MayBuy(kDailyPackage1) || MayBuy(kDailyPackage2)));
+    const bool shown =
+        shortOfBombs && (MayBuy(kWeeklyPackage) || MayBuy(kDailyPackage1) || MayBuy(kDailyPackage2));
+    libraryPopup->SetActive(shown);
+    if (shown && !_portrait.Controller() && BubbleCharacter != 0)
+        OnSelectCharacter(BubbleCharacter);
+}
+
+void ULibraryRectUI::OnSelectCharacter(std::int64_t characterIndex)
+{
+    // The portrait is the picture; the borrowed figure stands on it where the pool has one.
+    const auto* table = DataManager::Find<CharacterTable>();
+    const Data::CharacterData* row = table ? table->Item(characterIndex) : nullptr;
+    if (auto* portrait = _spineParent->parent()->gameObject().GetComponent<engine::ui::Image>())
+        portrait->SetSprite(row ? ResultAssets::Sprite(row->PortraitPath) : std::string());
+    _portrait.Place(characterIndex, *_spineParent, kPortraitScale);
 }
 
 void ULibraryRectUI::OpenStoreShortcut()

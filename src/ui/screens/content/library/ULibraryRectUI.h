@@ -4,6 +4,7 @@
 #include "battle/stages/library/eLibraryDestroyType.h"
 #include "engine/Delegate.h"
 #include "ui/framework/UBaseSubUI.h"
+#include "ui/screens/store/OfferFigure.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,8 @@ public:
     static constexpr const char* kCountdown = "OwnedVoidness/Image_TimeBG";
     static constexpr const char* kBubble = "LibraryPopup";
     static constexpr const char* kStoreButton = "LibraryPopup/Bubble/Btn_Store";
+    static constexpr const char* kSpinePivot = "LibraryPopup/Img_CharacterRect/Img_CharacterRect/SpinePivot";
+    static constexpr float kPortraitScale = 1.5f;
 
     // Binds the screen with the hub's close handler, which the exit button runs after Disable.
     ULibraryRectUI& Initialize(engine::Delegate<void()> closeHandler);
@@ -69,7 +72,11 @@ public:
     void ReInitializePatternUI();
     engine::Transform* TransferPatternIndexToRectTr(int block);
     void SetButtonsOnOffImage(eLibraryDestroyType type);
+    // Shows the store bubble while the player is short of bombs, with its speaker's figure.
     void CheckShowPopUp();
+    // Shows the character's figure in the store bubble.
+    void OnSelectCharacter(std::int64_t characterIndex);
+    const OfferFigure& Portrait() const { return _portrait; }
 
     // ---- the refill ----
     // A due date had passed: the tools it owed were given (never above the cap).
@@ -90,6 +97,9 @@ public:
 
     LibraryPatternSequencer* Sequencer() const { return PatternSequencer.get(); }
     ULibraryElementUI* Shelf() const { return _currentShelfUI; }
+
+    // The character who speaks in the store bubble (set in the template).
+    std::int64_t BubbleCharacter = 0;
 
 protected:
     void OnRefresh() override;
@@ -112,6 +122,8 @@ private:
     std::unique_ptr<LibraryPatternSequencer> PatternSequencer;
     bool VoidnessReceiveTimerActivated = false;
     engine::GameObject* libraryPopup = nullptr;
+    engine::Transform* _spineParent = nullptr;
+    OfferFigure _portrait;
     engine::ui::Label* _storeText = nullptr;
     engine::ui::Label* _bubbleText = nullptr;
     std::array<SwitchButton*, 3> _toolButtons{};

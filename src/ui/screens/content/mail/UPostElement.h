@@ -57,7 +57,7 @@ private:
     std::array<std::string, 3> _backgroundArr{"Sprite/UI/Panel_Lit", "Sprite/UI/Panel",
                                               "Sprite/UI/Panel_Dark"};
     std::array<std::string, 2> _btnAssetImgArr{"Sprite/UI/Panel_Lit", "Sprite/UI/Panel_Dark"};
-    std::array<std::string, 2> _postArr{"Sprite/UI/Gem", "Sprite/UI/Frame_Common"};
+    std::array<std::string, 2> _postArr{"Sprite/UI/Mail", "Sprite/UI/Mail_Received"};
 
     engine::ui::Image* _background = nullptr;
     engine::ui::Image* _typeIcon = nullptr;

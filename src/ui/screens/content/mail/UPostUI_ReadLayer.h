@@ -40,7 +40,7 @@ private:
     // Rewards shown: never more than the mail has amounts for, nor than there are slots.
     std::size_t Shown() const;
 
-    std::array<std::string, 2> _postArr{"Sprite/UI/Gem", "Sprite/UI/Frame_Common"};
+    std::array<std::string, 2> _postArr{"Sprite/UI/Mail", "Sprite/UI/Mail_Received"};
     engine::ui::Image* _typeIcon = nullptr;
     engine::ui::Label* _titleText = nullptr;
     engine::ui::Label* _remainingText = nullptr;

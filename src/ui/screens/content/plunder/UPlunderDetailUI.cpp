@@ -23,6 +23,7 @@
 #include "ui/hud/HudLink.h"
 #include "ui/hud/USlideNotificationViewer.h"
 #include "ui/results/ResultAssets.h"
+#include "ui/screens/character/CharacterLooks.h"
 #include "ui/screens/content/plunder/UPlunderCharacterRectlUI.h"
 
 #include <fmt/format.h>
@@ -307,11 +308,8 @@ void UPlunderDetailUI::RedrawCharacter(std::int64_t characterLevel)
     }
     const bool sameType = row->BonusType == data.BonusType;
     _typeNameText->SetColor(sameType ? kWhite : kRed);
-    const auto& grades = ClientConst::GradeSignAttributes();
-    const auto grade = grades.find(row->Grade);
     _nameText->gameObject().SetActive(true);
-    _nameText->SetText(fmt::format("{} {}", grade == grades.end() ? std::string() : grade->second.ColorName,
-                                   LocalizingManager::GetLocalizing(row->NameKey)));
+    _nameText->SetText(CharacterLooks::NameLine(row->Grade, row->NameKey));
     _charIcon->SetSprite(ResultAssets::Sprite(PlunderTable::GetIconPath(row->BonusType)));
     _typelArrowImage->gameObject().SetActive(true);
     SetArrow(*_typelArrowImage, sameType);

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "player/Player.h"
 #include "player/PlayerPurchasing.h"
+#include "player/PlayerSeasonPass.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/SwitchButton.h"
@@ -18,7 +19,9 @@ namespace
 {
 constexpr std::int32_t kTitleKey = 9020;
 constexpr std::int32_t kDescriptionKey = 274;
-constexpr std::int32_t kInfoKeys[] = {275, 276, 277};
+// The benefits: the premium rewards, the weekly quests and the experience the pass brings at once
+// (the locked rows' "Premium pass required" is no benefit).
+constexpr std::int32_t kInfoKeys[] = {275, 276, 9021};
 constexpr std::int32_t kBuyKey = 281;
 
 const Data::PurchasingData* PremiumPass()
@@ -69,7 +72,7 @@ void PremiumPassPurchaseLayer::OnRefresh()
                                  : std::string{});
     _info1Text->SetText(LocalizingManager::GetLocalizing(kInfoKeys[0]));
     _info2Text->SetText(LocalizingManager::GetLocalizing(kInfoKeys[1]));
-    _info3Text->SetText(LocalizingManager::GetLocalizing(kInfoKeys[2]));
+    _info3Text->SetText(LocalizingManager::GetLocalizing(kInfoKeys[2], PlayerSeasonPass::PremiumPassExp));
     _purchaseText->SetText(row != nullptr ? row->Price : LocalizingManager::GetLocalizing(kBuyKey));
 }
 

@@ -14,6 +14,7 @@
 #include "player/PlayerSeasonPass.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/EventCountdown.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
@@ -119,7 +120,7 @@ void USeasonPassUI::OnRefresh()
     _questText->SetText(LocalizingManager::GetLocalizing(kQuestTabKey));
     // A missing season row shows no days left rather than a made-up count.
     periodText->SetText(season != nullptr
-                            ? LocalizingManager::GetLocalizing(
+                            ? EventCountdown::Days(
                                   kDaysLeftKey, static_cast<std::int64_t>(std::max(
                                                     0.0, TimeManager::GetDaysOfPeriod(season->SeasonPeriod))))
                             : std::string{});

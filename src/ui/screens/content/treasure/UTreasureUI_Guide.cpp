@@ -24,11 +24,13 @@ void UTreasureUI_Guide::InitReference()
     for (int i = 0; i < kTypes; ++i)
         _treasureTypeRectUIs[static_cast<std::size_t>(i)]->Initialize(static_cast<eTreasureType>(i + 1));
     Require<engine::ui::Button>(kOk).onClick.Add([this] { Disable(); });
+    _okText = &Require<engine::ui::Label>(std::string(kOk) + "/Text");
 }
 
 void UTreasureUI_Guide::Enable()
 {
     _titleName->SetText(LocalizingManager::GetLocalizing(kTitleKey));
+    _okText->SetText(LocalizingManager::GetLocalizing(kOkKey));
     gameObject().SetActive(true);
     UISound::Play(UISound::Open);
     Redraw();

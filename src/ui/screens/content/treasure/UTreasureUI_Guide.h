@@ -19,6 +19,8 @@ public:
     static constexpr const char* kTitle = "InfoRect/Text_Title";
     static constexpr const char* kOk = "Btn_Ok";
     static constexpr std::int32_t kTitleKey = 9651;
+    // "OK" in the player's language.
+    static constexpr std::int32_t kOkKey = 110;
     static constexpr int kTypes = 6;
 
     void InitReference() override;
@@ -29,4 +31,5 @@ public:
 private:
     std::vector<UTreasureGuide_TypesRectUI*> _treasureTypeRectUIs;
     engine::ui::Label* _titleName = nullptr;
+    engine::ui::Label* _okText = nullptr;
 };
