@@ -1,6 +1,17 @@
+#include "app/DailyChoresMove.h"
+
+#include "app/InterruptionsMove.h"
+#include "app/OffersMove.h"
 #include "app/TutorialsDoneGame.h"
 #include "battle/stages/StageManager.h"
+#include "player/PlayerCloudMessage.h"
+#include "player/PlayerDailyReward.h"
 #include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -24,5 +35,68 @@ TEST_F(DailyChoresMove, TheHeadlessPlayerJoinsASideModeWithItsKey)
     EXPECT_TRUE(joined);
     EXPECT_NE(game.Summary().find("side modes entered 1"), std::string::npos) << game.Summary();
 }
+
+// The chores alone, with what the game puts up by itself answered first as in every round; the
+// simulated ads as the settings have them.
+class DailyChoresRound : public testing_support::TutorialsDoneGame, public testing::WithParamInterface<bool>
+{
+protected:
+    app::HeadlessPlayer Moves() override
+    {
+        app::HeadlessPlayer player;
+        player.Add(std::make_unique<app::InterruptionsMove>());
+        player.Add(std::make_unique<app::OffersMove>());
+        player.Add(std::make_unique<app::DailyChoresMove>());
+        return player;
+    }
+    void Configure(app::AppOptions& options) override
+    {
+        if (AdsOn())
+            return;
+        const auto config = data.Path() / "no-ads.json";
+        std::ofstream(config) << R"({"ads": {"enabled": false}})";
+        options.configFile = config.string();
+    }
+    static bool AdsOn() { return GetParam(); }
+};
+
+// A first day's round of chores: the attendance popup opens once the mail tab has slid away from
+// over its button, and day 1 is claimed. A floating box is taken and its ad watched; the mail
+// behind an ad is unlocked and all mail received. What the summary counts is what the game paid:
+// with ads off the box and the ad mail pay nothing and are not counted.
+TEST_P(DailyChoresRound, TheRoundClaimsTheDayAndCountsOnlyWhatPaid)
+{
+    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    ASSERT_EQ(Player::Data().AttendanceReceivedIndex(), 0);
+    const std::int64_t boxes = Player::Data().DailyRewardCount();
+    ASSERT_GT(boxes, 0);
+    const CloudMessage* adMail = owner.CloudMessage().GetMessage(PlayerCloudMessage::DailyAdGemMessageIndex);
+    ASSERT_TRUE(adMail && adMail->RequireAdvertisement);
+    owner.DailyReward().OnSpawnReward();
+    // The first round of chores comes after three minutes of play.
+    game.RunFrames(60 * 240);
+
+    EXPECT_EQ(Player::Data().AttendanceReceivedIndex(), 1);
+    const std::string summary = game.Summary();
+    EXPECT_NE(summary.find("attendance days 1"), std::string::npos) << summary;
+    adMail = owner.CloudMessage().GetMessage(PlayerCloudMessage::DailyAdGemMessageIndex);
+    if (AdsOn())
+    {
+        EXPECT_EQ(Player::Data().DailyRewardCount(), boxes - 1);
+        EXPECT_NE(summary.find("reward boxes paid 1"), std::string::npos) << summary;
+        EXPECT_TRUE(!adMail || adMail->IsReceived) << "the ad mail was unlocked and received";
+    }
+    else
+    {
+        EXPECT_EQ(Player::Data().DailyRewardCount(), boxes);
+        EXPECT_EQ(summary.find("reward boxes"), std::string::npos) << summary;
+        ASSERT_TRUE(adMail);
+        EXPECT_TRUE(adMail->RequireAdvertisement && !adMail->IsReceived) << "no ad is ready for it";
+    }
+    EXPECT_NE(summary.find("mails received "), std::string::npos) << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, DailyChoresRound, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
 
 } // namespace
