@@ -138,12 +138,17 @@ bool DailyChoresMove::UnlockMail(HeadlessTapper& tapper)
     return false;
 }
 
-std::string DailyChoresMove::ModeWithKey()
+std::string DailyChoresMove::ModeWithKey(bool& throughAd)
 {
+    // An entry key first; else the day's bonus key, which its ad gives.
     const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
-    for (const auto& [type, row] : kModes)
-        if (owner.IsContainsContentsKey(type) == eContentsKeyState::Accept)
-            return row;
+    for (const eContentsKeyState wanted : {eContentsKeyState::Accept, eContentsKeyState::RequestBonus})
+        for (const auto& [type, row] : kModes)
+            if (owner.IsContainsContentsKey(type) == wanted)
+            {
+                throughAd = wanted == eContentsKeyState::RequestBonus;
+                return row;
+            }
     return {};
 }
 
@@ -238,7 +243,8 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
         return true;
     case Stage::Battle:
     {
-        const std::string mode = ModeWithKey();
+        bool throughAd = false;
+        const std::string mode = ModeWithKey(throughAd);
         if (!mode.empty() && !opened_)
         {
             opened_ = Tap(tapper, kBattleButton);
@@ -250,6 +256,9 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
             return true;
         if (opened_ && Tap(tapper, kBattleRows + mode + "/Btn_Join"))
         {
+            joiningByAd_ = throughAd;
+            if (throughAd)
+                wait_ = kAdFrames;
             stage_ = Stage::Joining;
             return true;
         }
@@ -263,7 +272,10 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
     case Stage::Joining:
         // Counted once the mode has taken the player in; else the screen is closed again.
         if (StageManager::HasInstance() && StageManager::Instance().ContentsType() != eContentsType::Normal)
+        {
             ++sideModes_;
+            bonusKeys_ += joiningByAd_ ? 1 : 0;
+        }
         else
             Tap(tapper, kBattleTab + "Btn_Exit");
         opened_ = false;
@@ -276,11 +288,9 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
 
 MoveTally DailyChoresMove::Tally() const
 {
-    return {{"daily quests claimed", quests_},
-            {"mails received", mails_},
-            {"reward boxes paid", boxes_},
-            {"attendance days", attendance_},
-            {"side modes entered", sideModes_}};
+    return {{"daily quests claimed", quests_},  {"mails received", mails_},
+            {"reward boxes paid", boxes_},      {"attendance days", attendance_},
+            {"side modes entered", sideModes_}, {"of them on bonus keys", bonusKeys_}};
 }
 
 } // namespace app

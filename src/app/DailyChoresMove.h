@@ -12,7 +12,8 @@ namespace app
 // The daily chores a player does between battles: taps a floating reward box and watches its ad;
 // every few minutes opens the daily quest tab and claims every finished quest (bonus quests through
 // their ad), unlocks the mail behind an ad and receives all mail, takes the day's attendance
-// reward, and enters a side mode that has an entry key; each screen is closed again. What it
+// reward, and enters a side mode that has an entry key (or its bonus key, through the ad); each
+// screen is closed again. What it
 // counts is what the save shows was paid.
 class DailyChoresMove final : public HeadlessMove
 {
@@ -36,8 +37,9 @@ private:
     bool RewardBox(HeadlessTapper& tapper);
     // The ad of a mail that waits for one, once a visit; true when one was tapped.
     bool UnlockMail(HeadlessTapper& tapper);
-    // A side mode with an entry key left, by its row on the battle-content tab; empty when none.
-    static std::string ModeWithKey();
+    // A side mode with an entry key left, or else with the day's bonus key (`throughAd`), by its
+    // row on the battle-content tab; empty when none.
+    static std::string ModeWithKey(bool& throughAd);
     // The battle-content screen is open and still sliding in.
     static bool BattleScreenSliding();
     // Mails with rewards not yet received.
@@ -72,6 +74,9 @@ private:
     int boxes_ = 0;
     int attendance_ = 0;
     int sideModes_ = 0;
+    int bonusKeys_ = 0;
+    // The side mode being joined takes its bonus key through an ad.
+    bool joiningByAd_ = false;
     // The screen of the stage was tapped open.
     bool opened_ = false;
     // The first round waits a little, as a player first watches the battle.

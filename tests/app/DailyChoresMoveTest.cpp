@@ -16,16 +16,31 @@
 namespace
 {
 
-class DailyChoresMove : public testing_support::TutorialsDoneGame
+// With a boss rush key, or with only the day's bonus key (which its ad gives), the headless player
+// opens the battle-content tab on its round of chores and joins the boss rush: the join is tapped
+// once the tab has slid in (a tap on a row still moving is a drag), and the summary counts it only
+// once the mode has taken the player in.
+struct SideModeKeys
+{
+    std::int64_t keys;
+    std::int64_t bonusKeys;
+    const char* counted;
+};
+
+class DailyChoresSideMode : public testing_support::TutorialsDoneGame,
+                            public testing::WithParamInterface<SideModeKeys>
 {
 };
 
-// With a boss rush key the headless player opens the battle-content tab on its round of chores
-// and joins the boss rush: the join is tapped once the tab has slid in (a tap on a row still
-// moving is a drag), and the summary counts it only once the mode has taken the player in.
-TEST_F(DailyChoresMove, TheHeadlessPlayerJoinsASideModeWithItsKey)
+TEST_P(DailyChoresSideMode, TheHeadlessPlayerJoinsTheSideModeItHasAKeyFor)
 {
-    Player::Data().SetBossRushKeyCount(1);
+    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    for (const eContentsType mode : {eContentsType::BossRush, eContentsType::GoldDungeon,
+                                     eContentsType::TownOffense, eContentsType::SBD})
+    {
+        owner.SetContentsKeyCount(mode, mode == eContentsType::BossRush ? GetParam().keys : 0);
+        owner.SetContentsBonusKeyCount(mode, mode == eContentsType::BossRush ? GetParam().bonusKeys : 0);
+    }
     bool joined = false;
     for (int second = 0; second < 240 && !joined; ++second)
     {
@@ -33,8 +48,16 @@ TEST_F(DailyChoresMove, TheHeadlessPlayerJoinsASideModeWithItsKey)
         joined = StageManager::Instance().ContentsType() == eContentsType::BossRush;
     }
     EXPECT_TRUE(joined);
-    EXPECT_NE(game.Summary().find("side modes entered 1"), std::string::npos) << game.Summary();
+    // The move looks once the join's ad (if any) has had its time.
+    game.RunFrames(180);
+    EXPECT_NE(game.Summary().find(GetParam().counted), std::string::npos) << game.Summary();
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, DailyChoresSideMode,
+                         testing::Values(SideModeKeys{1, 0, "side modes entered 1;"},
+                                         SideModeKeys{0, 1, "side modes entered 1, of them on bonus keys 1"}),
+                         [](const testing::TestParamInfo<SideModeKeys>& info)
+                         { return info.param.keys > 0 ? "EntryKey" : "BonusKey"; });
 
 // The chores alone, with what the game puts up by itself answered first as in every round; the
 // simulated ads as the settings have them.
