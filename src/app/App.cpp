@@ -5,6 +5,7 @@
 #include "app/DataCheckVerdict.h"
 #include "app/EngagementSession.h"
 #include "app/HeadlessGame.h"
+#include "app/HeadlessSchedule.h"
 #include "app/OnlineSession.h"
 #include "app/ResultPreview.h"
 #include "app/ScreenPreview.h"
@@ -122,6 +123,20 @@ int App::Main(int argc, char** argv)
     auto* minutes = cli.add_option("--minutes", minutesText,
                                    fmt::format("Stop after M minutes of game time (up to {})", kMaxMinutes))
                         ->excludes(frames);
+    std::string daysText;
+    auto* days =
+        cli.add_option("--days", daysText,
+                       fmt::format("Play D days of sessions and absences on the run's own clock, each "
+                                   "session a new start of the game (1 to {})",
+                                   HeadlessSchedule::kMostDays))
+            ->excludes(frames)
+            ->excludes(minutes);
+    options.sessions = HeadlessSchedule::kDefaultSessions;
+    cli.add_option("--sessions", options.sessions,
+                   fmt::format("With --days: each day's sessions of play, HH:MM-HH:MM,... in UTC ({} unless "
+                               "given); the rest of the day the player is away",
+                               HeadlessSchedule::kDefaultSessions))
+        ->needs(days);
     cli.add_option("--data-dir", options.dataDir, "Folder for saves, caches and preferences");
     cli.add_option("--assets", options.assetsDir, "Folder of the packaged assets");
     auto* seed = cli.add_option("--seed", seedText, "Seed of the random sources (0 to 2^64-1)");
@@ -197,6 +212,18 @@ int App::Main(int argc, char** argv)
             return refuse(
                 fmt::format("--minutes must be a number of minutes above 0 and at most {}", kMaxMinutes));
     }
+    if (days->count() > 0)
+    {
+        const auto parsed = engine::OptionNumber::Whole(daysText, 1, HeadlessSchedule::kMostDays);
+        if (!parsed)
+            return refuse(
+                fmt::format("--days must be a whole number from 1 to {}", HeadlessSchedule::kMostDays));
+        options.days = static_cast<int>(*parsed);
+        if (!options.screenshot.empty() || !options.result.empty())
+            return refuse("--days plays whole sessions; it takes no --screenshot or --result");
+        if (std::string why; !HeadlessSchedule::Parse(options.sessions, why))
+            return refuse("--sessions: " + why);
+    }
     if (seed->count() > 0)
     {
         options.seed = engine::OptionNumber::Unsigned(seedText, std::numeric_limits<std::uint64_t>::max());
@@ -217,6 +244,8 @@ int App::Main(int argc, char** argv)
             return Fail(error);
         if (!options.screenshot.empty())
             return RunScreenshot(options);
+        if (options.days > 0)
+            return RunSchedule(options);
         if (options.headless || options.frames || options.minutes)
             return RunHeadless(options);
         return RunDesktop(options);
@@ -415,6 +444,34 @@ int App::RunHeadless(const AppOptions& options)
                game.engine().activeScene().name(), frames, gameTime, wall, wall > 0 ? gameTime / wall : 0.0,
                game.Summary(), quit ? "; quit through the exit popup" : "");
     return unsaved.empty() ? 0 : Fail(unsaved);
+}
+
+int App::RunSchedule(const AppOptions& options)
+{
+    engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
+    std::string error;
+    HeadlessSchedule schedule(*HeadlessSchedule::Parse(options.sessions, error), options.days);
+    const auto played = std::chrono::steady_clock::now();
+    const bool ok = schedule.Run(
+        options,
+        [](int day, const HeadlessSchedule::Day& line)
+        {
+            fmt::print("{}\n", HeadlessSchedule::DayLine(day, line));
+            std::fflush(stdout);
+        },
+        error);
+    if (!ok)
+        return Fail(error);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
+    const int end = schedule.ContentEndDay();
+    fmt::print("headless: {} days of the sessions {}, {} starts, {:.0f} s of game time in {:.3f} s; {}\n",
+               options.days, options.sessions, schedule.Sessions(), schedule.GameSeconds(), wall,
+               end > 0
+                   ? fmt::format("the end of the content (the last chapter beaten, the main quest line done) "
+                                 "on day {}",
+                                 end)
+                   : std::string("the end of the content not reached"));
+    return 0;
 }
 
 int App::CheckData(const AppOptions& options)

@@ -42,6 +42,8 @@ private:
     static bool CheckGameData(const AppOptions& options, std::string& error);
     static void RegisterScenes();
     static int RunHeadless(const AppOptions& options);
+    // --days: the days of the schedule, a line each, then the week's summary.
+    static int RunSchedule(const AppOptions& options);
     static int RunDesktop(const AppOptions& options);
     static int RunScreenshot(const AppOptions& options);
     // Loads every data table of the assets folder, prints one line per table and each defect.

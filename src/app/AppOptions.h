@@ -19,6 +19,10 @@ struct AppOptions
     bool battleOnly = false;
     std::optional<std::int64_t> frames;
     std::optional<double> minutes;
+    // --days: days of play and absence on the run's own clock; 0 for none.
+    int days = 0;
+    // The sessions of play of each day, "HH:MM-HH:MM,..." in UTC.
+    std::string sessions;
     std::string dataDir;
     std::string assetsDir;
     std::string configFile;

@@ -2,6 +2,7 @@
 #include "app/BattleRun.h"
 #include "app/EngagementSession.h"
 #include "app/GameView.h"
+#include "app/HeadlessClock.h"
 #include "app/HeadlessTapper.h"
 #include "app/OnlineSession.h"
 #include "app/PlayedSave.h"
@@ -16,7 +17,6 @@
 #include "data/loader/DataManager.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
-#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -47,31 +47,6 @@ constexpr std::int64_t kScreenshotFrames = 600;
 constexpr double kFrameDelta = 1.0 / 60.0;
 // Screenshots play from a fixed day, so the same seed and frames give the same picture.
 constexpr auto kScreenshotDay = std::chrono::sys_days{std::chrono::year{2026} / 1 / 1};
-
-// Where a screenshot's clock starts: its fixed day, or, for a folder played since on the real clock
-// (in the window or headless), a second after the folder's last write, since the game rightly
-// refuses a save dated after its clock.
-engine::Clock::TimePoint ScreenshotStart(const std::filesystem::path& folder)
-{
-    engine::Clock::TimePoint start = kScreenshotDay;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(folder, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-    {
-        // This run's own lock is no sign of play.
-        if (!it->is_regular_file(ec) || it->path().filename() == engine::DataFolderLock::kFileName)
-            continue;
-        const auto written = it->last_write_time(ec);
-        if (ec)
-            continue;
-        const auto at = std::chrono::time_point_cast<engine::Clock::TimePoint::duration>(
-            std::chrono::file_clock::to_sys(written));
-        const engine::Clock::TimePoint after =
-            std::chrono::ceil<std::chrono::seconds>(at) + std::chrono::seconds{1};
-        start = std::max(start, after);
-    }
-    return start;
-}
 
 // The screens and the world camera fit the game area's safe part (the camera shows the battle's
 // width across it).
@@ -185,7 +160,9 @@ int App::RunScreenshot(const AppOptions& options)
     const auto data = engine::DataFolder::Resolve(options.dataDir);
     if (!data.Ok())
         return Fail(data.Error());
-    engine::Engine engine(std::make_unique<engine::ManualClock>(kFrameDelta, ScreenshotStart(data.Path())));
+    // A folder played since on the real clock starts the picture's day after its last write.
+    engine::Engine engine(std::make_unique<engine::ManualClock>(
+        kFrameDelta, HeadlessClock::AfterFolder(kScreenshotDay, data.Path())));
     engine::Input::SetScreenSize(options.screenshotWidth, options.screenshotHeight);
     SandboxPaymentDialog payments;
     OnlineSession online;

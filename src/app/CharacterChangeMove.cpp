@@ -143,11 +143,8 @@ bool CharacterChangeMove::Close(HeadlessTapper& tapper)
     if (HeadlessTapper::CanTap(kChangeCharacter))
         return tapper.TapNow(kCharacterTab);
     _levelsGained += OwnedLevels() - _levelsBefore;
-    if (const std::int64_t main = Player::Data().MainCharacter(); main != _mainBefore)
-    {
+    if (Player::Data().MainCharacter() != _mainBefore)
         ++_switches;
-        _switchedTo = main;
-    }
     _phase = ePhase::Idle;
     return true;
 }
@@ -176,14 +173,9 @@ bool CharacterChangeMove::CanFeedMain()
     return Player::SnapshotDataProperty().Characters().IsPossibleSetExp(Player::Data().MainCharacter());
 }
 
-std::string CharacterChangeMove::Summary() const
+MoveTally CharacterChangeMove::Tally() const
 {
-    if (_levelsGained == 0 && _switches == 0)
-        return {};
-    std::string text = fmt::format("characters levelled {}", _levelsGained);
-    if (_switches > 0)
-        text += fmt::format(", switched to character {}", _switchedTo);
-    return text;
+    return {{"characters levelled", _levelsGained}, {"main character switches", _switches}};
 }
 
 } // namespace app

@@ -18,7 +18,7 @@ public:
     static constexpr int kTapsPerTurn = 40;
 
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     enum class ePhase
@@ -43,7 +43,6 @@ private:
     std::int64_t _mainBefore = 0;
     std::int64_t _levelsGained = 0;
     int _switches = 0;
-    std::int64_t _switchedTo = 0;
 };
 
 } // namespace app

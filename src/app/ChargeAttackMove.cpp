@@ -4,6 +4,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ControllerComponent.h"
+#include "battle/presentation/InputManager.h"
 #include "battle/stages/NormalStageFramework.h"
 #include "battle/stages/StageManager.h"
 #include "data/QuestData.h"
@@ -14,8 +15,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
 
+#include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 namespace app
 {
@@ -70,7 +71,9 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
     }
     if (wait_ > 0)
     {
-        --wait_;
+        // The charged attack lands while the move waits; the game's count says whether it did.
+        if (--wait_ == 0 && InputManager::HasInstance())
+            charges_ += std::max(0, InputManager::Instance().chargingCount - countBefore_);
         return true;
     }
     const UMainUI* main = UIManager::HasInstance() ? UIManager::Instance().Main() : nullptr;
@@ -83,7 +86,7 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
         if (engine::ui::EventSystem::Raycast(point) != nullptr)
             continue;
         at_ = point;
-        ++holds_;
+        countBefore_ = InputManager::HasInstance() ? InputManager::Instance().chargingCount : 0;
         engine::Input::PointerDown(0, at_);
         holding_ = kHoldFrames;
         return true;
@@ -91,9 +94,9 @@ bool ChargeAttackMove::Step(HeadlessTapper& tapper)
     return false;
 }
 
-std::string ChargeAttackMove::Summary() const
+MoveTally ChargeAttackMove::Tally() const
 {
-    return holds_ == 0 ? std::string{} : fmt::format("charge holds {}", holds_);
+    return {{"charged attacks", charges_}};
 }
 
 } // namespace app

@@ -15,12 +15,14 @@ class ChargeAttackMove final : public HeadlessMove
 {
 public:
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     int holding_ = 0;
     int wait_ = 0;
-    int holds_ = 0;
+    // The game's count of charged attacks when the hold began, and the charges it counted since.
+    std::int32_t countBefore_ = 0;
+    int charges_ = 0;
     engine::Vector2 at_{};
 };
 

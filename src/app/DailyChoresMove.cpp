@@ -1,16 +1,20 @@
 #include "app/DailyChoresMove.h"
 
 #include "app/HeadlessTapper.h"
+#include "app/InterruptionsMove.h"
 #include "battle/stages/StageManager.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "player/Player.h"
+#include "player/PlayerCloudMessage.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
 #include "ui/screens/content/battle/UBattleContentsUI.h"
+#include "ui/screens/content/mail/UPostUI.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <utility>
@@ -47,6 +51,11 @@ constexpr double kVisitSeconds = 180.0;
 constexpr int kMostQuestTaps = 12;
 // Frames for a close by the back key to take effect.
 constexpr int kBackKeyFrames = 10;
+// Turns given up on a visit to what covers a chore's button, before the chore goes without it.
+constexpr int kMostYields = 6;
+// Mail rows looked at for an ad, and the ads watched for mail on one visit.
+constexpr int kMailRows = 16;
+constexpr int kMostMailAds = 3;
 } // namespace
 
 bool DailyChoresMove::BattleScreenSliding()
@@ -66,6 +75,25 @@ bool DailyChoresMove::Tap(HeadlessTapper& tapper, const std::string& path)
     return true;
 }
 
+DailyChoresMove::Landing DailyChoresMove::TapOrYield(HeadlessTapper& tapper, const std::string& path)
+{
+    if (Tap(tapper, path))
+        return Landing::Landed;
+    // Something the game put up over the button (an offer, a panel still sliding away) is answered
+    // by the round's first moves; the chore goes on from here at its next turn.
+    if (HeadlessTapper::Covered(path) && yields_++ < kMostYields)
+        return Landing::Yield;
+    return Landing::Missed;
+}
+
+std::int64_t DailyChoresMove::WaitingMails()
+{
+    std::int64_t waiting = 0;
+    for (const auto& [index, mail] : Player::SnapshotDataProperty().CloudMessage().GetMessageDictionary())
+        waiting += mail.RewardIndex && !mail.RewardIndex->empty() && !mail.IsReceived ? 1 : 0;
+    return waiting;
+}
+
 bool DailyChoresMove::ClaimQuest(HeadlessTapper& tapper)
 {
     if (!Player::SnapshotDataProperty().HasData())
@@ -75,10 +103,7 @@ bool DailyChoresMove::ClaimQuest(HeadlessTapper& tapper)
     {
         const std::string row = kQuestRows + "/DailyQuestElement" + index;
         if (Tap(tapper, row + "/Btn_Reward"))
-        {
-            ++quests_;
             return true;
-        }
         if (Tap(tapper, row + "/Btn_Advertisement"))
         {
             wait_ = kAdFrames;
@@ -92,19 +117,38 @@ bool DailyChoresMove::RewardBox(HeadlessTapper& tapper)
 {
     if (Tap(tapper, kBoxPlay))
     {
-        ++boxes_;
+        // Counted once the save shows a box fewer left for the day.
+        boxesBefore_ = Player::Data().DailyRewardCount();
         wait_ = kAdFrames;
         return true;
     }
     return Tap(tapper, kBox);
 }
 
-std::string DailyChoresMove::ModeWithKey()
+bool DailyChoresMove::UnlockMail(HeadlessTapper& tapper)
 {
+    for (int row = 0; row < kMailRows && mailAds_ < kMostMailAds; ++row)
+        if (Tap(tapper,
+                fmt::format("{}{}/PostElement{}/Btn_Advertisement", kPostTab, UPostUI::kContentPath, row)))
+        {
+            ++mailAds_;
+            wait_ = kAdFrames;
+            return true;
+        }
+    return false;
+}
+
+std::string DailyChoresMove::ModeWithKey(bool& throughAd)
+{
+    // An entry key first; else the day's bonus key, which its ad gives.
     const SnapshotDataProperty& owner = Player::SnapshotDataProperty();
-    for (const auto& [type, row] : kModes)
-        if (owner.IsContainsContentsKey(type) == eContentsKeyState::Accept)
-            return row;
+    for (const eContentsKeyState wanted : {eContentsKeyState::Accept, eContentsKeyState::RequestBonus})
+        for (const auto& [type, row] : kModes)
+            if (owner.IsContainsContentsKey(type) == wanted)
+            {
+                throughAd = wanted == eContentsKeyState::RequestBonus;
+                return row;
+            }
     return {};
 }
 
@@ -115,6 +159,14 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
         --wait_;
         return true;
     }
+    if (boxesBefore_ >= 0 && Player::SnapshotDataProperty().HasData())
+    {
+        boxes_ += Player::Data().DailyRewardCount() < boxesBefore_ ? 1 : 0;
+        boxesBefore_ = -1;
+    }
+    // What a chore paid shows its result over the screens: closed before the next tap.
+    if (const std::string exit = InterruptionsMove::ResultExit(); !exit.empty() && Tap(tapper, exit))
+        return true;
     if (stage_ == Stage::Idle && RewardBox(tapper))
         return true;
     switch (stage_)
@@ -124,32 +176,53 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
             return false;
         stage_ = Stage::Quests;
         questTaps_ = 0;
+        yields_ = 0;
+        receivedBefore_ = Player::Data().DailyQuestsReceivedList().size();
         return true;
     case Stage::Quests:
         if (questTaps_++ < kMostQuestTaps && ClaimQuest(tapper))
             return true;
+        if (const std::size_t received = Player::Data().DailyQuestsReceivedList().size();
+            received > receivedBefore_)
+            quests_ += static_cast<std::int64_t>(received - receivedBefore_);
         // Straight from one tab to the next, as the menu bar allows.
-        if (!Tap(tapper, kPostButton))
+        if (const Landing post = TapOrYield(tapper, kPostButton); post == Landing::Yield)
+            return false;
+        else if (post == Landing::Missed)
             Tap(tapper, kQuestTab + "Btn_Exit");
+        stage_ = Stage::MailAds;
+        mailAds_ = 0;
+        receivedAll_ = false;
+        mailsBefore_ = WaitingMails();
+        return true;
+    case Stage::MailAds:
+        if (UnlockMail(tapper))
+            return true;
         stage_ = Stage::Mail;
         return true;
     case Stage::Mail:
-        if (HeadlessTapper::CanTap(kPostTab + "Btn_ReceiveAll") && !receivedAll_)
+        if (!receivedAll_)
         {
-            receivedAll_ = Tap(tapper, kPostTab + "Btn_ReceiveAll");
-            return true;
+            const Landing all = TapOrYield(tapper, kPostTab + "Btn_ReceiveAll");
+            if (all == Landing::Yield)
+                return false;
+            receivedAll_ = true;
+            if (all == Landing::Landed)
+                return true;
         }
-        if (receivedAll_)
-            ++mailRounds_;
-        receivedAll_ = false;
+        mails_ += std::max<std::int64_t>(0, mailsBefore_ - WaitingMails());
         Tap(tapper, kPostTab + "Btn_Exit");
         stage_ = Stage::Attendance;
         return true;
     case Stage::Attendance:
         if (!opened_)
         {
-            opened_ = Tap(tapper, kAttendanceButton);
-            if (!opened_)
+            // The mail tab slides out over the button first.
+            const Landing open = TapOrYield(tapper, kAttendanceButton);
+            opened_ = open == Landing::Landed;
+            if (open == Landing::Yield)
+                return false;
+            if (open == Landing::Missed)
                 stage_ = Stage::Battle;
             return true;
         }
@@ -170,7 +243,8 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
         return true;
     case Stage::Battle:
     {
-        const std::string mode = ModeWithKey();
+        bool throughAd = false;
+        const std::string mode = ModeWithKey(throughAd);
         if (!mode.empty() && !opened_)
         {
             opened_ = Tap(tapper, kBattleButton);
@@ -182,6 +256,9 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
             return true;
         if (opened_ && Tap(tapper, kBattleRows + mode + "/Btn_Join"))
         {
+            joiningByAd_ = throughAd;
+            if (throughAd)
+                wait_ = kAdFrames;
             stage_ = Stage::Joining;
             return true;
         }
@@ -195,7 +272,10 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
     case Stage::Joining:
         // Counted once the mode has taken the player in; else the screen is closed again.
         if (StageManager::HasInstance() && StageManager::Instance().ContentsType() != eContentsType::Normal)
+        {
             ++sideModes_;
+            bonusKeys_ += joiningByAd_ ? 1 : 0;
+        }
         else
             Tap(tapper, kBattleTab + "Btn_Exit");
         opened_ = false;
@@ -206,14 +286,11 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
     return false;
 }
 
-std::string DailyChoresMove::Summary() const
+MoveTally DailyChoresMove::Tally() const
 {
-    if (quests_ == 0 && mailRounds_ == 0 && boxes_ == 0 && attendance_ == 0 && sideModes_ == 0)
-        return {};
-    return fmt::format(
-        "daily quests claimed {}, mailbox emptied {} times, reward boxes {}, attendance days {}, "
-        "side modes entered {}",
-        quests_, mailRounds_, boxes_, attendance_, sideModes_);
+    return {{"daily quests claimed", quests_},  {"mails received", mails_},
+            {"reward boxes paid", boxes_},      {"attendance days", attendance_},
+            {"side modes entered", sideModes_}, {"of them on bonus keys", bonusKeys_}};
 }
 
 } // namespace app

@@ -152,7 +152,8 @@ void EngagementSession::StartAnalytics()
 void EngagementSession::StartAds()
 {
     AdMobManager::Settings ads;
-    ads.SdkKey = config_.ads.sdkKey;
+    // Ads switched off start no SDK, as a build without ads does.
+    ads.SdkKey = config_.ads.enabled ? config_.ads.sdkKey : std::string{};
     ads.UnitId = config_.ads.unitId;
     ads.ShowTimeoutSeconds = config_.ads.showTimeoutSeconds;
     ads.UserId = [this] { return UserId(); };

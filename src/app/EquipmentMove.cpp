@@ -158,11 +158,9 @@ bool EquipmentMove::Close(HeadlessTapper& tapper)
     return true;
 }
 
-std::string EquipmentMove::Summary() const
+MoveTally EquipmentMove::Tally() const
 {
-    if (_levelsGained == 0 && _equips == 0)
-        return {};
-    return fmt::format("equipment equipped {}, levelled {}", _equips, _levelsGained);
+    return {{"equipment equipped", _equips}, {"levelled", _levelsGained}};
 }
 
 } // namespace app

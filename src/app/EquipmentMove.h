@@ -15,7 +15,7 @@ class EquipmentMove final : public HeadlessMove
 {
 public:
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     enum class ePhase

@@ -22,9 +22,21 @@ constexpr int kHeadlessWidth = 540;
 constexpr int kHeadlessHeight = 960;
 } // namespace
 
-HeadlessGame::HeadlessGame(bool print)
-    : engine_(std::make_unique<HeadlessClock>(kFrameDelta)), print_(print), battle_(print)
+namespace
 {
+std::unique_ptr<engine::Clock> ClockFrom(std::optional<engine::Clock::TimePoint> start)
+{
+    if (start)
+        return std::make_unique<HeadlessClock>(HeadlessGame::kFrameDelta, *start);
+    return std::make_unique<HeadlessClock>(HeadlessGame::kFrameDelta);
+}
+} // namespace
+
+HeadlessGame::HeadlessGame(bool print, std::optional<engine::Clock::TimePoint> start)
+    : engine_(ClockFrom(start)), print_(print), battle_(print)
+{
+    if (start)
+        online_.CheckTimeAgainstTheRunsClock();
     std::string fontError;
     if (fonts_.Open(fontError))
         engine::ui::Label::SetFontMetrics(&fonts_);

@@ -13,22 +13,25 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace app
 {
 
-// The game as `--headless` plays it: fixed frames on the real date, text measured with the real
-// fonts, the boot chain from the first scene tapped through to the game scene, the game's frames
-// with the headless player's moves, then the player's way out through the exit popup.
+// The game as `--headless` plays it: fixed frames on the real date (or a clock of its own), text
+// measured with the real fonts, the boot chain from the first scene tapped through to the game scene, the
+// game's frames with the headless player's moves, then the player's way out through the exit popup.
 class HeadlessGame
 {
 public:
     static constexpr double kFrameDelta = 1.0 / 60.0;
 
     // With `print` the start-up's lines and each move to another stage are printed as they come.
-    explicit HeadlessGame(bool print);
+    // With `start` the game plays on a clock of its own from then (days and absences of a schedule)
+    // instead of the real date; the device-time check sees that clock as the real time.
+    explicit HeadlessGame(bool print, std::optional<engine::Clock::TimePoint> start = std::nullopt);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -51,6 +54,9 @@ public:
 
     engine::Engine& engine() { return engine_; }
     const BattleRun& battle() const { return battle_; }
+    const HeadlessPlayer& player() const { return player_; }
+    // The boot chain made a new player (no save was found to resume).
+    bool NewPlayer() const { return !online_.Resumed(); }
     // The battle's, the moves' and the content's summary.
     std::string Summary() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MoveTally.h"
+
 #include <string>
 
 namespace app
@@ -17,9 +19,10 @@ public:
     // Called before a frame while it is this move's turn; false when it has nothing (more) to do
     // now, and the turn passes on. A move that opened a screen closes it before it gives the turn up.
     virtual bool Step(HeadlessTapper& tapper) = 0;
-    // What the move has done so far, for the run's summary ("stat levels bought 31"); empty when
-    // nothing.
-    virtual std::string Summary() const = 0;
+    // What the game did for the move so far (levels bought, rewards paid), never what it tapped.
+    virtual MoveTally Tally() const = 0;
+    // The tally for the run's summary ("stat levels bought 31"); empty when nothing.
+    std::string Summary() const { return Tally().Text(); }
 };
 
 } // namespace app

@@ -86,4 +86,13 @@ std::string HeadlessPlayer::Summary() const
     return text;
 }
 
+std::vector<MoveTally> HeadlessPlayer::Tallies() const
+{
+    std::vector<MoveTally> tallies;
+    tallies.reserve(moves_.size());
+    for (const auto& move : moves_)
+        tallies.push_back(move->Tally());
+    return tallies;
+}
+
 } // namespace app

@@ -29,6 +29,8 @@ public:
     void Step();
     // What the moves have done, joined by "; "; empty when nothing.
     std::string Summary() const;
+    // Each move's tally, in the moves' order.
+    std::vector<MoveTally> Tallies() const;
 
 private:
     std::vector<std::unique_ptr<HeadlessMove>> moves_;

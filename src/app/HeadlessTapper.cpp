@@ -88,6 +88,19 @@ bool HeadlessTapper::CanTap(std::string_view path)
     return hit && EventSystem::FindTapHandler(&hit->gameObject()) == target;
 }
 
+bool HeadlessTapper::Covered(std::string_view path)
+{
+    engine::GameObject* object = Find(path);
+    if (!object || !object->activeInHierarchy())
+        return false;
+    engine::GameObject* target = engine::ui::EventSystem::FindTapHandler(object);
+    if (!target)
+        return false;
+    if (auto* s = target->GetComponent<engine::ui::Selectable>(); s && !s->IsInteractable())
+        return false;
+    return !CanTap(path);
+}
+
 bool HeadlessTapper::TapNow(std::string_view path)
 {
     // A press in the frame of the last release would not be seen as a new tap.

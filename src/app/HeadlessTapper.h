@@ -33,6 +33,8 @@ public:
     int Taps() const { return taps_; }
     // A tap reaches the object at `path` now.
     static bool CanTap(std::string_view path);
+    // The object at `path` is shown and takes taps, but something over it would take this one.
+    static bool Covered(std::string_view path);
     // Pressing there now would reach it: the pointer goes down this frame and up the next.
     bool TapNow(std::string_view path);
     // A tap is under way (the pointer is down until the next Step).

@@ -3,9 +3,13 @@
 #include "app/HeadlessTapper.h"
 #include "core/TimeManager.h"
 #include "engine/Input.h"
+#include "player/Player.h"
+#include "player/SnapshotData.h"
+#include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <chrono>
 
 namespace app
 {
@@ -28,6 +32,8 @@ constexpr int kAdFrames = 180;
 constexpr double kOfferSeconds = 600.0;
 // Frames for a close by the back key to take effect.
 constexpr int kBackKeyFrames = 10;
+// The longest idle time one claim pays.
+constexpr std::int64_t kMostMinutes = 720;
 } // namespace
 
 bool IdleRewardMove::Tap(HeadlessTapper& tapper, const std::string& path)
@@ -38,6 +44,27 @@ bool IdleRewardMove::Tap(HeadlessTapper& tapper, const std::string& path)
     return true;
 }
 
+void IdleRewardMove::Settle()
+{
+    if (!Player::SnapshotDataProperty().HasData())
+        return;
+    const SnapshotData& data = Player::Data();
+    // A claim moves the idle date on by the minutes it paid; a bonus dates its own timer anew.
+    if (claimAsked_ && data.IdleRewardDate() != *claimAsked_)
+    {
+        ++claimed_;
+        minutes_ += std::clamp<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::minutes>(data.IdleRewardDate() - *claimAsked_).count(), 0,
+            kMostMinutes);
+        claimAsked_.reset();
+    }
+    if (bonusPaidBefore_ && data.IdleBonusRewardDate() != *bonusPaidBefore_)
+    {
+        ++bonuses_;
+        bonusPaidBefore_.reset();
+    }
+}
+
 bool IdleRewardMove::Step(HeadlessTapper& tapper)
 {
     if (wait_ > 0)
@@ -45,10 +72,10 @@ bool IdleRewardMove::Step(HeadlessTapper& tapper)
         --wait_;
         return true;
     }
+    Settle();
     // The bonus paid: its result closes, and the bonus panel with it.
     if (Tap(tapper, kBonusResultExit))
     {
-        ++bonuses_;
         adWait_ = 0;
         return true;
     }
@@ -56,6 +83,7 @@ bool IdleRewardMove::Step(HeadlessTapper& tapper)
     {
         if (!bonusAsked_)
         {
+            bonusPaidBefore_ = Player::Data().IdleBonusRewardDate();
             bonusAsked_ = Tap(tapper, kBonusGet);
             adWait_ = kAdFrames;
             return true;
@@ -65,7 +93,9 @@ bool IdleRewardMove::Step(HeadlessTapper& tapper)
             --adWait_;
             return true;
         }
-        Tap(tapper, kBonusExit);
+        // The ad did not pay: nothing to count when the next opening dates the bonus anew.
+        if (Tap(tapper, kBonusExit))
+            bonusPaidBefore_.reset();
         return true;
     }
     if (HeadlessTapper::CanTap(kGet))
@@ -76,9 +106,10 @@ bool IdleRewardMove::Step(HeadlessTapper& tapper)
             bonusAsked_ = false;
             return true;
         }
+        const DateTime before = Player::Data().IdleRewardDate();
         if (Tap(tapper, kGet))
         {
-            ++claimed_;
+            claimAsked_ = before;
             bonusTried_ = false;
         }
         return true;
@@ -96,11 +127,9 @@ bool IdleRewardMove::Step(HeadlessTapper& tapper)
     return false;
 }
 
-std::string IdleRewardMove::Summary() const
+MoveTally IdleRewardMove::Tally() const
 {
-    if (claimed_ == 0 && bonuses_ == 0)
-        return {};
-    return fmt::format("idle rewards claimed {}, bonuses {}", claimed_, bonuses_);
+    return {{"idle rewards claimed", claimed_}, {"idle minutes", minutes_}, {"bonuses", bonuses_}};
 }
 
 } // namespace app

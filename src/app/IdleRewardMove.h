@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/HeadlessMove.h"
+#include "core/DateTime.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace app
@@ -14,14 +17,20 @@ class IdleRewardMove final : public HeadlessMove
 {
 public:
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     // Taps `path` when a tap reaches it, then lets the tap land for a few frames.
     bool Tap(HeadlessTapper& tapper, const std::string& path);
+    // Counts a claim or a bonus once the save's reward dates show it was paid.
+    void Settle();
 
     int claimed_ = 0;
+    std::int64_t minutes_ = 0;
     int bonuses_ = 0;
+    // The reward dates when the claim or the bonus was tapped, until the save shows what it paid.
+    std::optional<DateTime> claimAsked_;
+    std::optional<DateTime> bonusPaidBefore_;
     int wait_ = 0;
     // Frames left for the bonus ad to pay; then the panel is closed without it.
     int adWait_ = 0;

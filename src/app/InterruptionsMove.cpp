@@ -9,6 +9,7 @@
 #include "ui/hud/UGuideUI.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace app
 {
@@ -23,10 +24,12 @@ constexpr const char* kResults = "UIManager/GameUI/USafeArea/UResultUI";
 constexpr int kTapFrames = 4;
 // Taps in one turn: what stays in the way after so many is left for the next round.
 constexpr int kMostTapsPerTurn = 24;
+} // namespace
+
 // The close button ("Btn_Exit") of the result panel showing now, as a tap path; empty when none.
-std::string ResultExit()
+std::string InterruptionsMove::ResultExit()
 {
-    const GameUI* game = UIManager::Instance().GameUIRoot();
+    const GameUI* game = UIManager::HasInstance() ? UIManager::Instance().GameUIRoot() : nullptr;
     const engine::Transform* results = game ? game->transform().Find("USafeArea/UResultUI") : nullptr;
     if (!results || !results->gameObject().activeInHierarchy())
         return {};
@@ -45,7 +48,25 @@ std::string ResultExit()
     }
     return {};
 }
-} // namespace
+
+void InterruptionsMove::Settle()
+{
+    const UGuideUI* guide = UIManager::HasInstance() ? UIManager::Instance().Guide() : nullptr;
+    switch (std::exchange(answer_, Answer::None))
+    {
+    case Answer::None:
+        break;
+    case Answer::Review:
+        declined_ += HeadlessTapper::CanTap(kReviewNo) ? 0 : 1;
+        break;
+    case Answer::Result:
+        resultsClosed_ += HeadlessTapper::CanTap(tapped_) ? 0 : 1;
+        break;
+    case Answer::Guide:
+        guideSteps_ += guide && guide->IsActive() && guide->HandTarget() == guideTarget_ ? 0 : 1;
+        break;
+    }
+}
 
 bool InterruptionsMove::Step(HeadlessTapper& tapper)
 {
@@ -56,6 +77,7 @@ bool InterruptionsMove::Step(HeadlessTapper& tapper)
     }
     if (tapper.Busy())
         return true;
+    Settle();
     if (!UIManager::HasInstance() || taps_ >= kMostTapsPerTurn)
     {
         taps_ = 0;
@@ -65,12 +87,13 @@ bool InterruptionsMove::Step(HeadlessTapper& tapper)
     bool tapped = false;
     if (tapper.TapNow(kReviewNo))
     {
-        ++declined_;
+        answer_ = Answer::Review;
         tapped = true;
     }
     else if (const std::string exit = ResultExit(); !exit.empty() && tapper.TapNow(exit))
     {
-        ++resultsClosed_;
+        answer_ = Answer::Result;
+        tapped_ = exit;
         tapped = true;
     }
     else if (const UDialogueUI* dialogue = ui.Dialogue(); dialogue && dialogue->IsActive())
@@ -78,7 +101,8 @@ bool InterruptionsMove::Step(HeadlessTapper& tapper)
     else if (const UGuideUI* guide = ui.Guide();
              guide && guide->IsActive() && guide->HandTarget() && tapper.TapNow(kGuideHole))
     {
-        ++guideSteps_;
+        answer_ = Answer::Guide;
+        guideTarget_ = guide->HandTarget();
         tapped = true;
     }
     if (!tapped)
@@ -91,12 +115,11 @@ bool InterruptionsMove::Step(HeadlessTapper& tapper)
     return true;
 }
 
-std::string InterruptionsMove::Summary() const
+MoveTally InterruptionsMove::Tally() const
 {
-    if (declined_ == 0 && guideSteps_ == 0 && resultsClosed_ == 0)
-        return {};
-    return fmt::format("review requests declined {}, results closed {}, tutorial steps followed {}",
-                       declined_, resultsClosed_, guideSteps_);
+    return {{"review requests declined", declined_},
+            {"results closed", resultsClosed_},
+            {"tutorial steps followed", guideSteps_}};
 }
 
 } // namespace app

@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace engine
+{
+class RectTransform;
+}
+
 namespace app
 {
 
@@ -14,14 +19,30 @@ class InterruptionsMove final : public HeadlessMove
 {
 public:
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
+    // The close button ("Btn_Exit") of the result panel showing now, as a tap path; empty when none.
+    static std::string ResultExit();
 
 private:
+    // What the last tap answered, counted once the game shows it went: the popup or result gone,
+    // the tutorial moved on.
+    enum class Answer
+    {
+        None,
+        Review,
+        Result,
+        Guide,
+    };
+    void Settle();
+
     int declined_ = 0;
     int guideSteps_ = 0;
     int resultsClosed_ = 0;
     int wait_ = 0;
     int taps_ = 0;
+    Answer answer_ = Answer::None;
+    std::string tapped_;
+    const engine::RectTransform* guideTarget_ = nullptr;
 };
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "ui/screens/content/extension/UExtensionContentsUI.h"
 #include "ui/screens/content/library/ULibraryRectUI.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace app
@@ -57,29 +58,36 @@ bool LibraryMove::Wanted() const
     return Player::Data().VoidnessCount() >= kLeastTools;
 }
 
+void LibraryMove::Begin()
+{
+    tapsLeft_ = kTapsPerVisit;
+    toolsBefore_ = Player::Data().VoidnessCount();
+    floorBefore_ = Player::Data().CurrentLibraryFloor();
+}
+
 bool LibraryMove::Visit(HeadlessTapper& tapper)
 {
     if (FloorOpen() && Tap(tapper, kNextFloor))
-    {
-        ++floors_;
         return true;
-    }
     // A broken block takes no taps: the first standing one.
     for (int block = 0; tapsLeft_ > 0 && block < kBlocks; ++block)
         if (Tap(tapper, Block(block)))
         {
             --tapsLeft_;
-            ++blocks_;
             return true;
         }
     return false;
 }
 
-std::string LibraryMove::Summary() const
+void LibraryMove::End()
 {
-    if (blocks_ == 0)
-        return {};
-    return fmt::format("library taps {}, floors {}", blocks_, floors_);
+    toolsUsed_ += std::max<std::int64_t>(0, toolsBefore_ - Player::Data().VoidnessCount());
+    floors_ += std::max<std::int64_t>(0, Player::Data().CurrentLibraryFloor() - floorBefore_);
+}
+
+MoveTally LibraryMove::Tally() const
+{
+    return {{"library tools used", toolsUsed_}, {"floors", floors_}};
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/HubVisitMove.h"
 
+#include <cstdint>
 #include <string>
 
 namespace app
@@ -14,18 +15,22 @@ class LibraryMove final : public HubVisitMove
 {
 public:
     LibraryMove();
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     bool Playing() const override;
     bool Wanted() const override;
-    void Begin() override { tapsLeft_ = kTapsPerVisit; }
+    void Begin() override;
     bool Visit(HeadlessTapper& tapper) override;
+    void End() override;
 
     static constexpr int kTapsPerVisit = 8;
     int tapsLeft_ = 0;
-    int blocks_ = 0;
-    int floors_ = 0;
+    // The tools and the floor when the visit began, to count what the board took and gave.
+    std::int64_t toolsBefore_ = 0;
+    std::int64_t floorBefore_ = 0;
+    std::int64_t toolsUsed_ = 0;
+    std::int64_t floors_ = 0;
 };
 
 } // namespace app

@@ -14,7 +14,7 @@
 #include "ui/screens/store/UStoreUI.h"
 
 #include <array>
-#include <fmt/format.h>
+#include <utility>
 
 namespace app
 {
@@ -73,10 +73,13 @@ bool OffersMove::Step(HeadlessTapper& tapper)
 
 bool OffersMove::DealWithOffers(HeadlessTapper& tapper)
 {
+    // The offer last declined is counted once it has closed.
+    if (declining_ && !Shown(*std::exchange(declining_, std::nullopt)))
+        ++declined_;
     for (const GameUI::Row row : kOffers)
         if (Shown(row) && Tap(tapper, kSafe + GameUI::ChildName(row) + "/Btn_Exit"))
         {
-            ++declined_;
+            declining_ = row;
             return true;
         }
     return false;
@@ -102,13 +105,13 @@ bool OffersMove::WatchForDoubleSpeed(HeadlessTapper& tapper)
         nextAsk_ = engine::Time::time() + kAskAgainSeconds;
         return true;
     }
+    const SnapshotData& data = Player::Data();
     if (adWait_ > 0)
     {
-        // The offer closed: the ad paid.
+        // The offer closed by itself: the ad ran; it paid when double speed is on.
         adWait_ = 0;
-        ++speedAds_;
+        speedAds_ += data.AccelMode() || data.AccelModeTime() > 0.0f ? 1 : 0;
     }
-    const SnapshotData& data = Player::Data();
     if (engine::Time::time() < nextAsk_ || data.IsAdvertisementPass() || data.AccelMode() ||
         data.AccelModeTime() > 0.0f)
         return false;
@@ -146,16 +149,11 @@ bool OffersMove::TakeGift(HeadlessTapper& tapper)
     return true;
 }
 
-std::string OffersMove::Summary() const
+MoveTally OffersMove::Tally() const
 {
-    std::string out;
-    if (declined_ > 0)
-        out += fmt::format("offers declined {}", declined_);
-    if (speedAds_ > 0)
-        out += fmt::format("{}double-speed ads {}", out.empty() ? "" : ", ", speedAds_);
-    if (giftTaken_)
-        out += fmt::format("{}first-purchase gift taken", out.empty() ? "" : ", ");
-    return out;
+    return {{"offers declined", declined_},
+            {"double-speed ads", speedAds_},
+            {"first-purchase gifts taken", giftTaken_ ? 1 : 0}};
 }
 
 } // namespace app

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/HeadlessMove.h"
+#include "ui/framework/GameUI.h"
 
+#include <optional>
 #include <string>
 
 namespace app
@@ -15,7 +17,7 @@ class OffersMove final : public HeadlessMove
 {
 public:
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     // Taps `path` when a tap reaches it, then lets the tap land for a few frames.
@@ -32,6 +34,8 @@ private:
     double nextAsk_ = 120.0;
     // Frames spent on the gift; it gives up when its taps never land.
     int giftFrames_ = 0;
+    // The offer whose close was tapped, until it has closed.
+    std::optional<GameUI::Row> declining_;
     int declined_ = 0;
     int speedAds_ = 0;
     bool giftTaken_ = false;

@@ -179,6 +179,7 @@ std::string OnlineSession::Describe(const SnapshotData& data)
 
 void OnlineSession::DescribeStart(bool resumed)
 {
+    resumed_ = resumed;
     startText_ =
         resumed ? "resumed the saved player at " + Describe(Player::Data()) : std::string("new player");
 }

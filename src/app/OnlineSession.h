@@ -60,6 +60,8 @@ public:
     std::string RemoteString(const std::string& key) const;
     // "new player" or where the saved player resumes.
     const std::string& StartText() const { return startText_; }
+    // The player came in on a saved record.
+    bool Resumed() const { return resumed_; }
     // Starts the check of the device clock against the configured time servers; it runs on in the
     // frames that follow and never holds them up.
     void StartTimeCheck();
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<services::AsioDaytimeClient> daytime_;
     std::unique_ptr<services::LocalBackendTimeService> backendTime_;
     std::string startText_;
+    bool resumed_ = false;
     engine::Connection stageCommits_;
     engine::Connection saveReports_;
     services::DocumentStore::Json saved_;

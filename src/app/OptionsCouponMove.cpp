@@ -103,9 +103,9 @@ bool OptionsCouponMove::Step(HeadlessTapper& tapper)
     return false;
 }
 
-std::string OptionsCouponMove::Summary() const
+MoveTally OptionsCouponMove::Tally() const
 {
-    return redeemed_ ? "welcome coupon redeemed" : std::string();
+    return {{"welcome coupons redeemed", redeemed_ ? 1 : 0}};
 }
 
 } // namespace app

@@ -18,7 +18,7 @@ public:
     static constexpr long long kCouponIndex = 1;
 
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     enum class Stage

@@ -273,12 +273,11 @@ bool PlunderMove::Step(HeadlessTapper& tapper)
     return false;
 }
 
-std::string PlunderMove::Summary() const
+MoveTally PlunderMove::Tally() const
 {
-    if (collections_ == 0 && assignments_ == 0 && upgrades_ == 0)
-        return {};
-    return fmt::format("plunder collections {}, characters assigned {}, building levels {}", collections_,
-                       assignments_, upgrades_);
+    return {{"plunder collections", collections_},
+            {"characters assigned", assignments_},
+            {"building levels", upgrades_}};
 }
 
 } // namespace app

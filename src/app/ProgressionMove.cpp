@@ -253,12 +253,12 @@ bool ProgressionMove::Waiting() const
     return traits && traits->IsRerolling();
 }
 
-std::string ProgressionMove::Summary() const
+MoveTally ProgressionMove::Tally() const
 {
-    if (_masteryLevels + _rerolls + _locks + _collectionLevels == 0)
-        return {};
-    return fmt::format("mastery levels {}, trait re-rolls {}, trait locks {}, collection levels {}",
-                       _masteryLevels, _rerolls, _locks, _collectionLevels);
+    return {{"mastery levels", _masteryLevels},
+            {"trait re-rolls", _rerolls},
+            {"trait locks", _locks},
+            {"collection levels", _collectionLevels}};
 }
 
 } // namespace app

@@ -15,7 +15,7 @@ namespace app
 class ProgressionMove final : public TapTurnMove
 {
 public:
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     bool Playable() const override;

@@ -8,6 +8,7 @@
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <utility>
 
@@ -94,10 +95,7 @@ bool ResearchMove::Visit(HeadlessTapper& tapper)
         if (Research().IsResearching() && Research().GetRemainedSeconds() <= 0.0)
             return true;
         if (Tap(tapper, kResultExit, kResultFrames))
-        {
-            ++completed_;
             return true;
-        }
         Next(Phase::Choose);
         return true;
     case Phase::Choose:
@@ -113,17 +111,31 @@ bool ResearchMove::Visit(HeadlessTapper& tapper)
     return false;
 }
 
+std::int64_t ResearchMove::Levels()
+{
+    std::int64_t levels = 0;
+    for (const auto& [index, row] : DataManager::Get<ResearchTable>().GetDataDic())
+        levels += Research().GetLevel(index);
+    return levels;
+}
+
+void ResearchMove::Begin()
+{
+    phase_ = Phase::Result;
+    levelsBefore_ = Levels();
+}
+
 void ResearchMove::End()
 {
     if (std::exchange(asked_, false) && Research().IsResearching())
         ++started_;
+    // A research due completes as the screen opens: a level gained.
+    completed_ += std::max<std::int64_t>(0, Levels() - levelsBefore_);
 }
 
-std::string ResearchMove::Summary() const
+MoveTally ResearchMove::Tally() const
 {
-    if (started_ == 0 && completed_ == 0)
-        return {};
-    return fmt::format("researches started {}, completed {}", started_, completed_);
+    return {{"researches started", started_}, {"completed", completed_}};
 }
 
 } // namespace app

@@ -9,7 +9,9 @@
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
+#include "ui/screens/content/roulette/URouletteUI.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <iterator>
 
@@ -73,6 +75,24 @@ void SeasonEventsMove::Finish()
     nextVisit_ = engine::Time::time() + kVisitSeconds;
 }
 
+int SeasonEventsMove::Claimed()
+{
+    int claimed = 0;
+    for (const bool taken : Player::Data().SeasonQuestRewardStateDic())
+        claimed += taken ? 1 : 0;
+    return claimed;
+}
+
+int SeasonEventsMove::Taken()
+{
+    const PlayerSeasonPass& pass = Player::SnapshotDataProperty().SeasonPass();
+    int taken = 0;
+    for (int order = 1; order <= PlayerSeasonPass::MaxSeasonLevel; ++order)
+        for (const eSeasonPassType type : {eSeasonPassType::Normal, eSeasonPassType::Premium})
+            taken += pass.GetSeasonPassRewardState(type, order) == eSeasonPassRewardState::Taked ? 1 : 0;
+    return taken;
+}
+
 int SeasonEventsMove::Running()
 {
     const SnapshotData& data = Player::Data();
@@ -107,22 +127,28 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
         return true;
     case Stage::Roulette:
     {
-        // Only a free spin: the first of the day, or any with the ad pass.
-        const bool free = data.IsAdvertisementPass() || data.DailyRouletteSpinRemainedCount() == 5;
+        // A spin that is due: the free one of the day, the others through their ad.
         if (!opened_)
         {
-            const Opening opening = free ? OpenFromBar(tapper, "Btn_Roulette") : Opening::Blocked;
+            const Opening opening =
+                URouletteUI::IsSpinDue() ? OpenFromBar(tapper, "Btn_Roulette") : Opening::Blocked;
             opened_ = opening == Opening::Opened;
+            spinsBefore_ = data.DailyRouletteSpinRemainedCount();
             if (opening == Opening::Blocked)
                 stage_ = Stage::Season;
             return true;
         }
-        if (Tap(tapper, kRoulette + "Btn_Active", kSpinFrames))
-            ++spins_;
+        // The ad (when the spin needs one) is watched to its end first.
+        if (AdMobManager::HasInstance() && AdMobManager::Instance().IsFlowRunning())
+            return true;
+        Tap(tapper, kRoulette + URouletteUI::kSpinButtonPath, kSpinFrames);
         stage_ = Stage::RouletteClose;
         return true;
     }
     case Stage::RouletteClose:
+        if (AdMobManager::HasInstance() && AdMobManager::Instance().IsFlowRunning())
+            return true;
+        spins_ += std::max<std::int64_t>(0, spinsBefore_ - data.DailyRouletteSpinRemainedCount());
         Close(kBackKeyFrames);
         opened_ = false;
         stage_ = Stage::Season;
@@ -165,6 +191,8 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
         else if (opening == Opening::Opened)
         {
             taps_ = 0;
+            claimedBefore_ = Claimed();
+            takenBefore_ = Taken();
             stage_ = Stage::SeasonQuests;
         }
         return true;
@@ -183,7 +211,6 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
                 Tap(tapper, fmt::format("{}Quest{}/Btn_Get", kQuestRows, slot), kTapFrames))
             {
                 ++taps_;
-                ++quests_;
                 return true;
             }
         Tap(tapper, kSeasonTabs + "Btn_Reward", kTapFrames);
@@ -201,13 +228,14 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
                     Tap(tapper, fmt::format("{}Level{}/{}", kRewardRows, order, cell), kTapFrames))
                 {
                     ++taps_;
-                    ++rewards_;
                     return true;
                 }
         stage_ = Stage::SeasonClose;
         return true;
     }
     case Stage::SeasonClose:
+        quests_ += std::max(0, Claimed() - claimedBefore_);
+        rewards_ += std::max(0, Taken() - takenBefore_);
         Close(kBackKeyFrames);
         opened_ = false;
         stage_ = Stage::Bless;
@@ -216,13 +244,12 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
     return false;
 }
 
-std::string SeasonEventsMove::Summary() const
+MoveTally SeasonEventsMove::Tally() const
 {
-    if (spins_ == 0 && blessings_ == 0 && quests_ == 0 && rewards_ == 0)
-        return {};
-    return fmt::format("roulette spins {}, blessings started {}, season quests claimed {}, season rewards "
-                       "taken {}",
-                       spins_, blessings_, quests_, rewards_);
+    return {{"roulette spins", spins_},
+            {"blessings started", blessings_},
+            {"season quests claimed", quests_},
+            {"season rewards taken", rewards_}};
 }
 
 } // namespace app

@@ -8,14 +8,15 @@
 namespace app
 {
 
-// The top bar's events a player checks now and then: the roulette's free spin of the day, the
-// season pass's finished quests and open rewards, and the blessings that are not running (each
-// through its rewarded ad); each popup is closed again.
+// The top bar's events a player checks now and then: the roulette's spin when one is due (the
+// day's free one, the others through their rewarded ad), the season pass's finished quests and
+// open rewards, and the blessings that are not running (each through its rewarded ad); each popup
+// is closed again.
 class SeasonEventsMove final : public HeadlessMove
 {
 public:
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     bool Tap(HeadlessTapper& tapper, const std::string& path, int frames);
@@ -34,6 +35,9 @@ private:
     void Finish();
     // Blessings running now.
     static int Running();
+    // Season quests claimed and season rewards taken, as the save holds them.
+    static int Claimed();
+    static int Taken();
 
     enum class Stage
     {
@@ -49,7 +53,11 @@ private:
     };
     Stage stage_ = Stage::Idle;
     int wait_ = 0;
-    int spins_ = 0;
+    // What the save held when the screen opened, to count what the visit got.
+    std::int64_t spinsBefore_ = 0;
+    int claimedBefore_ = 0;
+    int takenBefore_ = 0;
+    std::int64_t spins_ = 0;
     int blessings_ = 0;
     int quests_ = 0;
     int rewards_ = 0;

@@ -320,14 +320,11 @@ void SkillPartnerRelicMove::Tapped(const std::string& tap)
         ++_autoEquips;
 }
 
-std::string SkillPartnerRelicMove::Summary() const
+MoveTally SkillPartnerRelicMove::Tally() const
 {
-    if (_skillsEquipped + _skillLevels + _autoEquips + _partnerLevels + _relicsDrawn + _relicLevels == 0)
-        return {};
-    return fmt::format(
-        "skills equipped {}, skill levels {}, partner auto-equips {}, partner levels {}, relics drawn "
-        "{}, relic levels {}",
-        _skillsEquipped, _skillLevels, _autoEquips, _partnerLevels, _relicsDrawn, _relicLevels);
+    return {{"skills equipped", _skillsEquipped}, {"skill levels", _skillLevels},
+            {"partner auto-equips", _autoEquips}, {"partner levels", _partnerLevels},
+            {"relics drawn", _relicsDrawn},       {"relic levels", _relicLevels}};
 }
 
 } // namespace app

@@ -16,7 +16,7 @@ namespace app
 class SkillPartnerRelicMove final : public TapTurnMove
 {
 public:
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     bool Playable() const override;

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessTapper.h"
 #include "data/QuestData.h"
+#include "data/QuestTable.h"
 #include "data/StageData.h"
 #include "data/StageTable.h"
 #include "data/StatusTable.h"
@@ -75,32 +76,6 @@ std::string RowButton(eStatusType stat)
                        UStatusButtonElement::kButtonPath);
 }
 
-// The stat a main quest asks to raise, when it asks for one.
-std::optional<eStatusType> QuestStat(eQuestType type)
-{
-    switch (type)
-    {
-    case eQuestType::AttackDamage:
-        return eStatusType::AttackDamage;
-    case eQuestType::HP:
-        return eStatusType::HP;
-    case eQuestType::HPRecovery:
-        return eStatusType::HPRecovery;
-    case eQuestType::AttackSpeed:
-        return eStatusType::AttackSpeed;
-    case eQuestType::CriticalProbability:
-        return eStatusType::CriticalProbability;
-    case eQuestType::CriticalDamage:
-        return eStatusType::CriticalDamage;
-    case eQuestType::DoubleShotProbability:
-        return eStatusType::DoubleShot;
-    case eQuestType::TripleshotProbability:
-        return eStatusType::TripleShot;
-    default:
-        return std::nullopt;
-    }
-}
-
 // How well the hero fights on the table values of the stats at these levels: damage per second
 // (attack, speed, critical hits, extra shots) times what it takes (hit points and some recovery).
 double Fight(const std::array<std::int64_t, 8>& levels)
@@ -127,11 +102,8 @@ std::array<std::int64_t, 8> Levels()
 // A locked row's stat cannot be bought.
 bool Unlocked(eStatusType stat)
 {
-    if (stat == eStatusType::DoubleShot)
-        return !UStatusButtonElement::CanGoUp(eStatusType::AttackSpeed);
-    if (stat == eStatusType::TripleShot)
-        return !UStatusButtonElement::CanGoUp(eStatusType::DoubleShot);
-    return true;
+    const auto prerequisite = StatusTable::Prerequisite(stat);
+    return !prerequisite || !UStatusButtonElement::CanGoUp(*prerequisite);
 }
 } // namespace
 
@@ -147,7 +119,7 @@ std::optional<eStatusType> StatusUpgradeMove::Choice()
     { return buyable(s) && table.GetGold(s, levels[static_cast<std::size_t>(s)]) <= gold; };
     // The quest's stat first: the quest pays its reward once it is reached.
     if (const Data::QuestData* quest = QuestManager::GetQuestData())
-        if (const auto stat = QuestStat(quest->ConditionType))
+        if (const auto stat = QuestTable::StatOf(quest->ConditionType))
             if (levels[static_cast<std::size_t>(*stat)] < quest->ConditionAmount && affordable(*stat))
                 return stat;
     const double now = std::log(Fight(levels));
@@ -337,20 +309,12 @@ void StatusUpgradeMove::Count()
     tapped_.reset();
 }
 
-std::string StatusUpgradeMove::Summary() const
+MoveTally StatusUpgradeMove::Tally() const
 {
-    const std::int64_t total = std::accumulate(bought_.begin(), bought_.end(), std::int64_t{0});
-    if (total == 0)
-        return {};
-    std::array<std::size_t, 8> order{};
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [this](std::size_t a, std::size_t b) { return bought_[a] > bought_[b]; });
-    std::string parts;
-    for (const std::size_t i : order)
-        if (bought_[i] > 0)
-            parts += fmt::format("{}{} {}", parts.empty() ? "" : ", ", kStatNames[i], bought_[i]);
-    return fmt::format("stat levels bought {} ({})", total, parts);
+    MoveTally tally{{"stat levels bought", std::accumulate(bought_.begin(), bought_.end(), std::int64_t{0})}};
+    for (std::size_t i = 0; i < bought_.size(); ++i)
+        tally.Add(kStatNames[i], bought_[i]);
+    return tally;
 }
 
 } // namespace app

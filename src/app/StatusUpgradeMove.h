@@ -22,7 +22,7 @@ class StatusUpgradeMove final : public HeadlessMove
 public:
     bool Step(HeadlessTapper& tapper) override;
     // "stat levels bought 57 (AttackDamage 30, HP 20, ...)", the most bought first.
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
     // The stat to buy a level of now; none when the gold buys nothing worth having.
     static std::optional<eStatusType> Choice();

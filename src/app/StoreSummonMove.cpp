@@ -1,14 +1,19 @@
 #include "app/StoreSummonMove.h"
 
 #include "app/HeadlessTapper.h"
+#include "data/QuestData.h"
+#include "flow/AdMobManager.h"
+#include "flow/QuestManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
+#include "ui/screens/store/UStoreFreeGemLayer.h"
 #include "ui/screens/store/UStoreSummonElement.h"
 #include "ui/screens/store/UStoreUI.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 
@@ -28,18 +33,32 @@ constexpr const char* kCards =
 constexpr const char* kResultExit = "UIManager/GameUI/USafeArea/UResultUI/SummonResult/ButtonLayer/Btn_Exit";
 // Frames a phase may wait for its tap (a minute of frames) before the move gives up.
 constexpr int kPatience = 3600;
+// Frames the gems' result may take to show; an ad that did not pay shows none.
+constexpr int kResultPatience = 240;
+
+constexpr const char* kPeriodicTab = "UIManager/GameUI/USafeArea/UMainUI/StoreRect/Tabs/Btn_Periodic";
+constexpr const char* kFreeGems =
+    "UIManager/GameUI/USafeArea/UMainUI/StoreRect/DailyContents/FreeGem/Btn_Purchasing";
+constexpr const char* kGemResultExit = "UIManager/GameUI/USafeArea/UResultUI/PassResult/Btn_Exit";
 
 struct Kind
 {
     const char* card;
     std::int64_t guideBit;
     std::int64_t (SnapshotData::*exp)() const;
+    // The main quest that counts this kind's summons.
+    eQuestType quest;
 };
 constexpr std::array<Kind, 3> kKinds{{
-    {"EquipSummon", 0x100, &SnapshotData::EquipmentDrawEXP},
-    {"SkillSummon", 0x200, &SnapshotData::SkillDrawEXP},
-    {"PartnerSummon", 0x400, &SnapshotData::PartnerDrawEXP},
+    {"EquipSummon", 0x100, &SnapshotData::EquipmentDrawEXP, eQuestType::SummonEquip},
+    {"SkillSummon", 0x200, &SnapshotData::SkillDrawEXP, eQuestType::SummonSkill},
+    {"PartnerSummon", 0x400, &SnapshotData::PartnerDrawEXP, eQuestType::SummonPartner},
 }};
+
+bool FreeGemsWaiting()
+{
+    return Player::SnapshotDataProperty().HasData() && UStoreFreeGemLayer::IsTakeable();
+}
 } // namespace
 
 std::string StoreSummonMove::Choice(std::int64_t& cost)
@@ -50,10 +69,20 @@ std::string StoreSummonMove::Choice(std::int64_t& cost)
     if (data.Gem() < UStoreSummonElement::kSmallCost)
         return {};
     const Kind* best = nullptr;
+    const Data::QuestData* quest = QuestManager::GetQuestData();
     for (const Kind& kind : kKinds)
-        if ((data.GuideBitMask() & kind.guideBit) != 0 &&
-            (best == nullptr || (data.*kind.exp)() < (data.*best->exp)()))
+    {
+        if ((data.GuideBitMask() & kind.guideBit) == 0)
+            continue;
+        // The kind the main quest counts, as the quest pays once it is reached.
+        if (quest && quest->ConditionType == kind.quest)
+        {
             best = &kind;
+            break;
+        }
+        if (best == nullptr || (data.*kind.exp)() < (data.*best->exp)())
+            best = &kind;
+    }
     if (best == nullptr)
         return {};
     const bool large = data.Gem() >= UStoreSummonElement::kLargeCost;
@@ -102,14 +131,23 @@ bool StoreSummonMove::Step(HeadlessTapper& tapper)
     switch (phase_)
     {
     case Phase::Idle:
-        if (Choice(cost).empty() || !Tap(tapper, kMenuStore))
+        if ((!FreeGemsWaiting() && Choice(cost).empty()) || !Tap(tapper, kMenuStore))
             return false;
+        gemsVisited_ = false;
         next(Phase::Opening);
         return true;
     case Phase::Opening:
         // A button that still slides is not where the finger lands.
         if (Sliding())
             return true;
+        // The day's free gems first, on the periodic tab.
+        if (!gemsVisited_ && FreeGemsWaiting())
+        {
+            gemsVisited_ = true;
+            Tap(tapper, kPeriodicTab);
+            next(Phase::FreeGems);
+            return true;
+        }
         // The summon tab first, when the store opened on another.
         if (!HeadlessTapper::CanTap(kFirstOdds))
         {
@@ -131,6 +169,27 @@ bool StoreSummonMove::Step(HeadlessTapper& tapper)
             next(Phase::Result);
         return true;
     }
+    case Phase::FreeGems:
+        if (!FreeGemsWaiting())
+        {
+            next(Phase::Opening);
+            return true;
+        }
+        giftBefore_ = Player::Data().IsGivedGem();
+        adsBefore_ = Player::Data().DailyADGemCount();
+        if (Tap(tapper, kFreeGems))
+            next(Phase::GemResult);
+        return true;
+    case Phase::GemResult:
+        // The ad of the ad reward plays first; the result shows what was paid.
+        if (AdMobManager::HasInstance() && AdMobManager::Instance().IsFlowRunning())
+            return true;
+        if (!Tap(tapper, kGemResultExit) && spent_ < kResultPatience)
+            return true;
+        gifts_ += giftBefore_ && !Player::Data().IsGivedGem() ? 1 : 0;
+        gemAds_ += std::max<std::int64_t>(0, adsBefore_ - Player::Data().DailyADGemCount());
+        next(Phase::FreeGems);
+        return true;
     case Phase::Result:
         if (!Tap(tapper, kResultExit))
         {
@@ -158,11 +217,12 @@ bool StoreSummonMove::Step(HeadlessTapper& tapper)
     return false;
 }
 
-std::string StoreSummonMove::Summary() const
+MoveTally StoreSummonMove::Tally() const
 {
-    if (summons_ == 0)
-        return {};
-    return fmt::format("summons {} for {} gems", summons_, gemsSpent_);
+    return {{"summons", summons_},
+            {"gems spent on summons", gemsSpent_},
+            {"free gem gifts", gifts_},
+            {"gem ads", gemAds_}};
 }
 
 } // namespace app

@@ -136,11 +136,9 @@ void TreasureMove::End()
     equipped_ += static_cast<int>(Equipped() - equippedBefore_);
 }
 
-std::string TreasureMove::Summary() const
+MoveTally TreasureMove::Tally() const
 {
-    if (bought_ == 0 && equipped_ == 0)
-        return {};
-    return fmt::format("treasures bought {}, equipped {}", bought_, equipped_);
+    return {{"treasures bought", bought_}, {"equipped", equipped_}};
 }
 
 } // namespace app

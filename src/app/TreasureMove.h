@@ -16,7 +16,7 @@ class TreasureMove final : public HubVisitMove
 {
 public:
     TreasureMove();
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     enum class Phase

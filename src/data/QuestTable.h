@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 // The main quest line by order; the line is walked from order 1 by adding 1.
 class QuestTable final : public TableBase
@@ -20,13 +21,24 @@ public:
     // The number of quests.
     size_t Count() const { return _questDic.size(); }
 
-    // The orders run 1, 2, 3, ... without a gap; texts exist and rewards pay.
+    // The stat a quest of this kind asks to raise; none for the other kinds.
+    static std::optional<eStatusType> StatOf(eQuestType type);
+
+    // The orders run 1, 2, 3, ... without a gap; texts exist and rewards pay; and the line can be
+    // played in order (CheckPlayableInOrder).
     void CheckReferences(std::vector<TableDefect>& defects) const override;
 
 protected:
     void OnLoad() override;
 
 private:
+    // Each quest's goal can be reached once the quest is given: its stat level, stage or content
+    // level exists in its table; a stat that stays locked until another is at its maximum has an
+    // earlier quest asking for that maximum; the menu button it is played through is not kept
+    // locked by a tutorial guide that starts only after the quest, or at a stage no earlier quest
+    // takes the player to.
+    void CheckPlayableInOrder(class ReferenceCheck& check) const;
+
     std::map<int64_t, Data::QuestData> _questDic;
     std::map<int64_t, int32_t> _rowByOrder;
 };

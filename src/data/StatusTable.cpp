@@ -3,6 +3,7 @@
 #include "core/ClientConst.h"
 #include "data/loader/ReferenceCheck.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -27,6 +28,14 @@ double StatusTable::GetGold(eStatusType type, int64_t level) const
 bool StatusTable::IsContainsLevel(eStatusType type, int64_t level) const
 {
     return FindBand(type, level) != nullptr;
+}
+
+int64_t StatusTable::MaxLevel(eStatusType type) const
+{
+    int64_t last = 0;
+    for (const Data::StatusData& band : GetBands(type))
+        last = std::max(last, band.ConditionRightAmount - 1);
+    return last;
 }
 
 const std::vector<Data::StatusData>& StatusTable::GetBands(eStatusType type) const

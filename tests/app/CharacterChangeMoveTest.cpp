@@ -67,7 +67,7 @@ TEST_F(CharacterChangeMoveTest, SwitchesToABetterOwnedCharacterThenFeedsThatOne)
     EXPECT_EQ(Level(3), 6);
     EXPECT_EQ(Level(1), 1);
     EXPECT_FALSE(ChangeButtonShown());
-    EXPECT_EQ(move.Summary(), "characters levelled 2, switched to character 3");
+    EXPECT_EQ(move.Summary(), "characters levelled 2, main character switches 1");
 }
 
 TEST_F(CharacterChangeMoveTest, GivesItsTurnUpAtOnceWhileTheTutorialLocksTheTab)

@@ -36,7 +36,10 @@ TEST_F(ChargeAttackMove, TheHeadlessPlayerChargesWhenTheQuestAsks)
         game.RunFrames(60);
     // Without the move's hold the quest stays (the hero does not charge by itself).
     EXPECT_GT(QuestManager::GetQuestOrder(), kChargeQuest);
-    EXPECT_NE(game.Summary().find("charge holds "), std::string::npos) << game.Summary();
+    // The move looks at the game's count once the charged attack has landed.
+    game.RunFrames(180);
+    // Counted as the game counted the charge, not as the finger went down.
+    EXPECT_NE(game.Summary().find("charged attacks 1"), std::string::npos) << game.Summary();
 }
 
 } // namespace

@@ -69,10 +69,9 @@ protected:
         engine::Resources::SetRoot(IDLERPG_SOURCE_ASSETS);
         engine::PlayerPrefs::Reset();
         engine::Random::Shared().Seed(7);
-        const std::string key(86, 'K');
         std::string error;
-        config = *services::RunConfig::Parse(R"({"ads": {"sdkKey": ")" + key +
-                                                 R"(", "unitId": "0123456789abcdef", "adSeconds": 3},
+        // The ads as they come out of the box, but for a shorter ad.
+        config = *services::RunConfig::Parse(R"({"ads": {"adSeconds": 3},
                                                      "links": {"allowed": ["https://store.example/"],
                                                                "store_page": "https://store.example/idlerpg"}})",
                                              "config.json", error);

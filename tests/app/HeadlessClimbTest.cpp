@@ -38,7 +38,7 @@ TEST(HeadlessClimb, AnHourOfPlayKeepsSpendingItsGoldAndClimbsPastTheSecondChapte
     const std::size_t lastLine = r.out.rfind('\n', r.out.size() - 2);
     const std::string summary = r.out.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
     std::smatch bought;
-    ASSERT_TRUE(std::regex_search(summary, bought, std::regex(R"(stat levels bought (\d+) \(\w+ \d+)")))
+    ASSERT_TRUE(std::regex_search(summary, bought, std::regex(R"(stat levels bought (\d+), \w+ \d+)")))
         << summary;
     EXPECT_GE(std::stoll(bought[1].str()), 50) << summary;
     std::smatch gold;

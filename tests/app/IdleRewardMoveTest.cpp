@@ -1,7 +1,6 @@
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace
@@ -20,16 +19,13 @@ TEST(IdleRewardMove, AGameLongAfterItsSaveCollectsTheIdleRewardAndItsBonusOnce)
         RunProcess(IDLERPG_EXE_PATH, {"--screenshot", (data.Path() / "old.png").string(), "--frames", "3000",
                                       "--seed", "7", "--data-dir", dir, "--assets", IDLERPG_SOURCE_ASSETS});
     ASSERT_EQ(old.exitCode, 0) << old.err;
-    const auto config = data.Path() / "ads.json";
-    std::ofstream(config) << R"({"ads": {"sdkKey": ")" << std::string(86, 'k')
-                          << R"(", "unitId": "0123456789abcdef", "loadSeconds": 0}})";
+    // The bonus's ad plays with the default settings.
     const std::vector<std::string> headless = {
-        "--headless",         "--minutes", "1",        "--seed",        "7",
-        "--data-dir",         dir,         "--config", config.string(), "--assets",
-        IDLERPG_SOURCE_ASSETS};
+        "--headless", "--minutes", "1", "--seed", "7", "--data-dir", dir, "--assets", IDLERPG_SOURCE_ASSETS};
     const auto first = RunProcess(IDLERPG_EXE_PATH, headless);
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_NE(first.out.find("idle rewards claimed 1, bonuses 1"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("idle rewards claimed 1, idle minutes 720, bonuses 1"), std::string::npos)
+        << first.out;
 
     const auto next = RunProcess(IDLERPG_EXE_PATH, headless);
     ASSERT_EQ(next.exitCode, 0) << next.err;

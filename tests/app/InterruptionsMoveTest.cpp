@@ -36,10 +36,9 @@ TEST_F(InterruptionsMoveTest, ClosesWhatCoversTheMenu)
         const char* summary;
     };
     for (const Case& c :
-         {Case{"review", [] { HudLink::RequestReview()->Enable(); },
-               "review requests declined 1, results closed 0, tutorial steps followed 0"},
+         {Case{"review", [] { HudLink::RequestReview()->Enable(); }, "review requests declined 1"},
           Case{"dungeon clear", [] { ResultOverlayLink::Overlay()->ViewDungeonClear(eAssetType::Coin, 25); },
-               "review requests declined 1, results closed 1, tutorial steps followed 0"}})
+               "review requests declined 1, results closed 1"}})
     {
         SCOPED_TRACE(c.name);
         c.show();

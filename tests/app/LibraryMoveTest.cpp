@@ -20,7 +20,7 @@ TEST_F(LibraryMove, TheHeadlessPlayerBreaksBlocks)
     ASSERT_GE(tools, 10);
     game.RunFrames(60 * 120);
     EXPECT_LT(save.VoidnessCount(), tools + 8) << game.Summary();
-    EXPECT_NE(game.Summary().find("library taps 8"), std::string::npos) << game.Summary();
+    EXPECT_NE(game.Summary().find("library tools used 8"), std::string::npos) << game.Summary();
     EXPECT_NE(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::ExtensionContents)
         << "the hub is closed";
 }

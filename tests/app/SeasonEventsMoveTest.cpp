@@ -9,7 +9,6 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -28,19 +27,12 @@ protected:
         player.Add(std::make_unique<app::SeasonEventsMove>());
         return player;
     }
-    // The simulated ads answer at once.
-    void Configure(app::AppOptions& options) override
-    {
-        const auto config = data.Path() / "ads.json";
-        std::ofstream(config) << R"({"ads": {"sdkKey": ")" << std::string(86, 'k')
-                              << R"(", "unitId": "0123456789abcdef", "loadSeconds": 0}})";
-        options.configFile = config.string();
-    }
 };
 
 // A player past the tutorials with the day's roulette spins, no blessing running and a finished
 // daily season quest: the headless player spins the free spin, claims the quest and the first
-// level's reward, starts the blessings through the simulated ad, and closes every popup again.
+// level's reward, starts the blessings through the simulated ad (on by default), and closes every
+// popup again.
 TEST_F(SeasonEventsMove, TheHeadlessPlayerSpinsBlessesAndClaimsTheSeason)
 {
     SnapshotData& save = Player::Data();

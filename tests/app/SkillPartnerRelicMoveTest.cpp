@@ -51,8 +51,7 @@ TEST_F(SkillPartnerRelicMoveTest, EquipsAndLevelsWhatItOwnsDrawsAndEnhancesRelic
     EXPECT_EQ(Save().RelicLevelDictionary().at("1"), 2) << "the first kind's relic is enhanced first";
     EXPECT_EQ(Save().SchoolCredit(), 0);
     EXPECT_TRUE(PanelClosed());
-    EXPECT_EQ(move.Summary(), "skills equipped 1, skill levels 1, partner auto-equips 1, partner levels 0, "
-                              "relics drawn 0, relic levels 1");
+    EXPECT_EQ(move.Summary(), "skills equipped 1, skill levels 1, partner auto-equips 1, relic levels 1");
     // Nothing left to do: the next turn opens nothing.
     EXPECT_FALSE(move.Step(tapper));
 }
@@ -64,7 +63,7 @@ TEST_F(SkillPartnerRelicMoveTest, TheFirstDrawnRelicIsEquipped)
     EXPECT_EQ(Save().SelectRelicArray()[0], 1);
     EXPECT_EQ(Save().SchoolCredit(), 0);
     EXPECT_TRUE(PanelClosed());
-    EXPECT_THAT(move.Summary(), ::testing::EndsWith("relics drawn 1, relic levels 0"));
+    EXPECT_THAT(move.Summary(), ::testing::EndsWith("relics drawn 1"));
 }
 
 } // namespace

@@ -24,7 +24,9 @@ TEST_F(StoreSummonMove, TheHeadlessPlayerSummonsWhileTheGemsAllow)
     // meanwhile (quests, the collection's stronger hero clearing them sooner).
     std::smatch summons;
     const std::string summary = game.Summary();
-    ASSERT_TRUE(std::regex_search(summary, summons, std::regex("summons (\\d+) for (\\d+) gems"))) << summary;
+    ASSERT_TRUE(
+        std::regex_search(summary, summons, std::regex("summons (\\d+), gems spent on summons (\\d+)")))
+        << summary;
     const int count = std::stoi(summons[1]);
     EXPECT_GE(count, 2) << summary;
     EXPECT_EQ(std::stoi(summons[2]), 1500 + 500 * (count - 1)) << summary;

@@ -157,6 +157,26 @@ TEST_F(AdMobManagerTest, NoAdReadyShowsTheToastAndAsksForALoad)
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+// Ads switched off in the settings: the SDK never starts, no ad loads, and every request meets the
+// "no ad is ready" notice and pays nothing.
+TEST_F(AdMobManagerTest, AdsSwitchedOffNeverPlayAndEveryRequestMeetsNoAdReady)
+{
+    services::EngagementConfig::Ads settings;
+    settings.enabled = false;
+    Start(settings);
+    Frames(60);
+    for (int i = 0; i < 2; ++i)
+    {
+        Watch();
+        Frames(30);
+    }
+    EXPECT_EQ(toasts, 2);
+    EXPECT_EQ(simulated->Shows(), 0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(AdMobManager::Instance().adCount, 0);
+    EXPECT_FALSE(AdMobManager::Instance().IsFlowRunning());
+}
+
 TEST_F(AdMobManagerTest, TheSdkSeesThePseudonymousIdOnlyAfterConsent)
 {
     Start({});

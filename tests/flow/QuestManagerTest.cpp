@@ -44,9 +44,9 @@ TEST_F(QuestManagerTest, TheChainClearsPaysSkipsAbsoluteRingQuestsAndResetsTheKi
     EXPECT_EQ(questView.calls, (std::vector<std::string>{"show 2"})) << "order 2 raises no quest guide";
     EXPECT_EQ(quests.CurrentQuestCondition(), eQuestType::Kill);
 
-    // Order 26 (triple shot 3) is followed by the absolute-ring quest 27, which is skipped.
+    // Order 26 (attack speed 100) is followed by the absolute-ring quest 27, which is skipped.
     Data().SetQuestOrder(26);
-    Data().SetTripleShot(3);
+    Data().SetAttackSpeed(100);
     Frames(1);
     quests.ClearQuest();
     EXPECT_EQ(Data().QuestOrder(), 28);
@@ -79,7 +79,9 @@ TEST_F(QuestManagerTest, ClearingTheLastQuestHidesThePanels)
     Data().SetCurrentStageIndex(quest.ConditionAmount + 1);
     for (const auto level :
          {&SnapshotData::SetBossRushChallengeLevel, &SnapshotData::SetGoldDungeonChallengeLevel,
-          &SnapshotData::SetTownOffenseChallengeLevel})
+          &SnapshotData::SetTownOffenseChallengeLevel, &SnapshotData::SetAttackDamage, &SnapshotData::SetHP,
+          &SnapshotData::SetHPRecovery, &SnapshotData::SetAttackSpeed, &SnapshotData::SetCriticalProbability,
+          &SnapshotData::SetCriticalDamage, &SnapshotData::SetDoubleShot, &SnapshotData::SetTripleShot})
         (Data().*level)(quest.ConditionAmount + 1);
     Frames(1);
     ASSERT_TRUE(quests.IsClearable()) << static_cast<int>(quest.ConditionType);

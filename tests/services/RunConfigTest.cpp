@@ -54,6 +54,26 @@ TEST(RunConfig, AFileWithAFewKeysKeepsTheOtherDefaults)
     EXPECT_EQ(config->source, "test");
 }
 
+// Out of the box the simulated ads play: the SDK key and unit are the simulated SDK's own, in the
+// forms a real SDK's take; a file may switch ads off.
+TEST(RunConfig, AdsPlayOutOfTheBoxAndASettingSwitchesThemOff)
+{
+    std::string error;
+    const auto defaults = RunConfig::Parse("{}", "test", error);
+    ASSERT_TRUE(defaults) << error;
+    const EngagementConfig::Ads& ads = defaults->engagement.ads;
+    EXPECT_TRUE(ads.enabled);
+    EXPECT_EQ(ads.sdkKey.size(), 86u);
+    EXPECT_EQ(ads.unitId.size(), 16u);
+    // The defaults pass the checks a file's keys get.
+    const auto same = RunConfig::Parse(
+        R"({"ads": {"sdkKey": ")" + ads.sdkKey + R"(", "unitId": ")" + ads.unitId + R"("}})", "test", error);
+    ASSERT_TRUE(same) << error;
+    const auto off = RunConfig::Parse(R"({"ads": {"enabled": false}})", "test", error);
+    ASSERT_TRUE(off) << error;
+    EXPECT_FALSE(off->engagement.ads.enabled);
+}
+
 // A setting of the wrong kind, a key no setting has, and a file named outside the data folder are
 // refused, the message naming the file and the key by its JSON pointer.
 TEST(RunConfig, ABadSettingNamesTheFileAndTheKey)
@@ -74,6 +94,7 @@ TEST(RunConfig, ABadSettingNamesTheFileAndTheKey)
         {R"({"ads":{"unitId":"XYZ"}})", "/ads/unitId"},
         {R"({"ads":{"sdkKey":"short"}})", "/ads/sdkKey"},
         {R"({"ads":{"showOutcomes":["maybe"]}})", "/ads/showOutcomes"},
+        {R"({"ads":{"enabled":"no"}})", "/ads/enabled"},
         {R"({"content":{"checkAttempts":0}})", "/content/checkAttempts"},
         {R"({"analytics":{"reachable":"yes"}})", "/analytics/reachable"},
         {R"({"notifications":3})", "/notifications: expected an object"},

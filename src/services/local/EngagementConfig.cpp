@@ -98,6 +98,7 @@ bool AllOf(const std::string& text, std::size_t size, const char* allowed)
 void ReadAds(ConfigDocument& doc, EngagementConfig::Ads& ads)
 {
     Section s(doc, "ads");
+    s.Flag("enabled", ads.enabled);
     s.Text("sdkKey", ads.sdkKey);
     s.Text("unitId", ads.unitId);
     if (!ads.sdkKey.empty() &&

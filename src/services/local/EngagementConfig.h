@@ -11,7 +11,7 @@ class ConfigDocument;
 
 // The settings of the content, ad, analytics and notification stand-ins, read from the sections
 // "content", "ads", "analytics" and "notifications" of the run's configuration file. Every
-// setting has an offline default, except the ad SDK's key and unit, which only the file gives.
+// setting has an offline default.
 struct EngagementConfig
 {
     struct Content
@@ -38,8 +38,14 @@ struct EngagementConfig
             DisplayFailed,
             NoAnswer,
         };
-        std::string sdkKey;
-        std::string unitId;
+        // The simulated SDK's own key and unit, so rewarded ads play out of the box.
+        static constexpr const char* kSimulatedSdkKey =
+            "idlerpg_simulated_ads_0000000000000000000000000000000000000000000000000000000000000000";
+        static constexpr const char* kSimulatedUnitId = "51a1a7ed0000ad01";
+        // Off: the SDK never starts and every ad request meets "no ad is ready".
+        bool enabled = true;
+        std::string sdkKey = kSimulatedSdkKey;
+        std::string unitId = kSimulatedUnitId;
         // No fill: every load fails.
         bool fill = true;
         // The first loads that fail before one succeeds.

@@ -28,14 +28,14 @@ void SimulatedAdProvider::Initialize(const std::string& sdkKey, const std::strin
                                      std::function<void(bool ok, const std::string& error)> initialized)
 {
     userId_ = userId;
-    const bool ok = !sdkKey.empty() && sdkKey == settings_.sdkKey && !settings_.unitId.empty();
+    const bool ok =
+        settings_.enabled && !sdkKey.empty() && sdkKey == settings_.sdkKey && !settings_.unitId.empty();
     initialized_ = ok;
-    After(0.0,
-          [ok, initialized = std::move(initialized)](SimulatedAdProvider&)
-          {
-              initialized(ok, ok ? std::string{}
-                                 : "no SDK key and unit id in the configuration (ads.sdkKey, ads.unitId)");
-          });
+    const char* why = !settings_.enabled
+                          ? "ads are off in the configuration (ads.enabled)"
+                          : "no SDK key and unit id in the configuration (ads.sdkKey, ads.unitId)";
+    After(0.0, [ok, why, initialized = std::move(initialized)](SimulatedAdProvider&)
+          { initialized(ok, ok ? std::string{} : why); });
 }
 
 void SimulatedAdProvider::Load(const std::string& unitId)

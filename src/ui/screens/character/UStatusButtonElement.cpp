@@ -183,12 +183,12 @@ bool UStatusButtonElement::CanGoUp(eStatusType type)
 
 bool UStatusButtonElement::HasPrerequisite(eStatusType type)
 {
-    return type == eStatusType::DoubleShot || type == eStatusType::TripleShot;
+    return StatusTable::Prerequisite(type).has_value();
 }
 
 eStatusType UStatusButtonElement::Prerequisite(eStatusType type)
 {
-    return type == eStatusType::DoubleShot ? eStatusType::AttackSpeed : eStatusType::DoubleShot;
+    return StatusTable::Prerequisite(type).value();
 }
 
 bool UStatusButtonElement::IsPossibleDown() const

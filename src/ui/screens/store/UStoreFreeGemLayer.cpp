@@ -47,7 +47,7 @@ void UStoreFreeGemLayer::InitReference()
                    engine::Delegate<void(eAttentionType, bool)>::Bind<&UAttentionButton::SetAttention>(dot));
 }
 
-double UStoreFreeGemLayer::RemainingWait() const
+double UStoreFreeGemLayer::RemainingWait()
 {
     const std::string text = Player::Data().DailyADGemTargetTime().value_or(std::string());
     if (text.empty())
@@ -57,9 +57,15 @@ double UStoreFreeGemLayer::RemainingWait() const
     return until ? std::chrono::duration<double>(*until - Now()).count() : 0.0;
 }
 
-bool UStoreFreeGemLayer::IsValidDate() const
+bool UStoreFreeGemLayer::IsValidDate()
 {
     return RemainingWait() <= 0.0;
+}
+
+bool UStoreFreeGemLayer::IsTakeable()
+{
+    const SnapshotData& data = Player::Data();
+    return data.IsGivedGem() || (data.DailyADGemCount() >= 1 && IsValidDate());
 }
 
 void UStoreFreeGemLayer::Enable()
@@ -73,7 +79,7 @@ void UStoreFreeGemLayer::Enable()
         _buttonText->SetText(free ? fmt::format("x{}", FREE_GEM_COUNT) : std::to_string(AD_GEM_COUNT));
     else
         UpdateButtonTimer(RemainingWait());
-    const bool on = free || (data.DailyADGemCount() >= 1 && noWait);
+    const bool on = IsTakeable();
     _switchButton->SetInteractable(on);
     _switchButton->SetImage(on);
     _adIcon->SetActive(!free);

@@ -42,7 +42,9 @@ public:
     // The wait countdown in the button's label, for the remaining seconds.
     void UpdateButtonTimer(double remaining);
     // No ad wait is running.
-    bool IsValidDate() const;
+    static bool IsValidDate();
+    // Something can be taken now: the day's gift, or an ad reward (one left and no wait running).
+    static bool IsTakeable();
 
 protected:
     void OnRefresh() override;
@@ -52,7 +54,7 @@ private:
     friend class StoreComponents;
     void Grant(std::int32_t amount, bool free);
     // Seconds left of the ad wait; 0 or less when none runs.
-    double RemainingWait() const;
+    static double RemainingWait();
 
     engine::ui::Label* _nameText = nullptr;
     engine::ui::Label* _buttonText = nullptr;

@@ -184,11 +184,16 @@ void URouletteUI::OnClickedSpinButton()
     StartSpinIfAllowed();
 }
 
-void URouletteUI::StartSpinIfAllowed()
+bool URouletteUI::IsSpinDue()
 {
     const SnapshotData& data = Player::Data();
-    if (!_spinwheelUI->IsIdle() || data.DailyRouletteSpinRemainedCount() <= 0 ||
-        Player::SnapshotDataProperty().UtcNow() < data.RouletteLastReceivedDate() + kWait)
+    return data.DailyRouletteSpinRemainedCount() > 0 &&
+           Player::SnapshotDataProperty().UtcNow() >= data.RouletteLastReceivedDate() + kWait;
+}
+
+void URouletteUI::StartSpinIfAllowed()
+{
+    if (!_spinwheelUI->IsIdle() || !IsSpinDue())
         return;
     _spinwheelUI->StartSpin();
 }

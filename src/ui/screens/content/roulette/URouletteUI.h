@@ -50,6 +50,9 @@ public:
         Ad,
     };
 
+    // A spin is left today and the wait after the last one is over.
+    static bool IsSpinDue();
+
     void InitReference() override;
     void Enable() override;
     void Disable() override;
