@@ -13,8 +13,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace app
 {
@@ -48,6 +48,8 @@ public:
     // flushed. Empty when the save holds the progress, else what of it is not saved.
     std::string Exit();
     bool QuitThroughThePopup() const { return quit_; }
+    // The account changed (another save chosen at a link, or the account deleted) and ended the run.
+    bool EndedByTheAccount() const { return online_.QuitAsked(); }
 
     engine::Engine& engine() { return engine_; }
     const BattleRun& battle() const { return battle_; }

@@ -68,6 +68,8 @@ public:
     // The quit: the last upload and its answer, within the configured wait. Empty when the save
     // holds the player's progress, else what of it is not saved.
     std::string Quit(engine::Engine& engine);
+    // The account changed (another save chosen, or the account deleted): the run is to end.
+    bool QuitAsked() const { return quitAsked_; }
 
     // In the window the store asks through its sandbox dialog; without one (headless) the
     // configured outcome answers. Not owned; set before Open.
@@ -85,6 +87,7 @@ private:
 
     services::ServiceConfig config_;
     bool timeFromRunClock_ = false;
+    bool quitAsked_ = false;
     std::unique_ptr<services::SqliteDatabase> db_;
     std::unique_ptr<services::IdTokenSigner> signer_;
     std::unique_ptr<services::LocalAuthService> auth_;

@@ -53,6 +53,8 @@ public:
     void RestoreEntitlements();
     // The save holds the effect of a product bought once for good.
     bool HasEntitlement(std::int64_t rowIndex) const;
+    // The row is one of a product bought once for good.
+    static bool IsOneTimeRow(std::int64_t rowIndex);
     // The payment provider's ledger holds a paid purchase of the signed-in player. Counts in the
     // save are no proof: other screens insert products at 0 and the resets set them back to 0.
     bool HasPaidPurchase() const;
