@@ -1,6 +1,7 @@
 #include "app/AccountLinkMove.h"
 
 #include "app/HeadlessTapper.h"
+#include "app/OptionsPanelPath.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "flow/NetworkManager.h"
@@ -12,16 +13,11 @@ namespace app
 
 namespace
 {
-const std::string kSafe = "UIManager/GameUI/USafeArea/";
-const std::string kOptionButton = kSafe + "UMenuButtonUI/Btn_Option";
-const std::string kPanel = kSafe + "UMainUI/OptionRect/";
-const std::string kAccountButton = kPanel + "ButtonLayer/Btn_Sign";
-const std::string kLayer = kPanel + "SignInLayer/";
+using Path = OptionsPanelPath;
+const std::string kAccountButton = Path::kPanel + "ButtonLayer/Btn_Sign";
+const std::string kLayer = Path::kPanel + "SignInLayer/";
 const std::string kGoogle = kLayer + "Btn_Google";
 const std::string kChoice = kLayer + "SelectAccountLayer/";
-const std::string kExit = kPanel + "Btn_Exit";
-constexpr int kTapFrames = 40;
-constexpr int kMostTries = 20;
 // Long enough for the sign-in, the read of the account's save and its answer.
 constexpr int kMostWaitFrames = 1200;
 constexpr double kAfterSeconds = 10.0;
@@ -65,7 +61,7 @@ bool AccountLinkMove::TapThen(HeadlessTapper& tapper, const std::string& path, S
     if (!tapper.TapNow(path))
         return false;
     stage_ = next;
-    wait_ = kTapFrames;
+    wait_ = Path::kTapFrames;
     return true;
 }
 
@@ -88,9 +84,9 @@ bool AccountLinkMove::Step(HeadlessTapper& tapper)
             stage_ = Stage::Done;
             return false;
         }
-        if (TapThen(tapper, kOptionButton, Stage::OpenAccount))
+        if (TapThen(tapper, Path::kOptionButton, Stage::OpenAccount))
             return true;
-        if (++tries_ >= kMostTries)
+        if (++tries_ >= Path::kMostTries)
             stage_ = Stage::Done;
         return false;
     case Stage::OpenAccount:
@@ -105,7 +101,8 @@ bool AccountLinkMove::Step(HeadlessTapper& tapper)
             return true;
         }
         Say("started");
-        wait_ = 0;
+        // The tap lands a frame later; the link runs from then on.
+        wait_ = 2;
         tries_ = 0;
         return true;
     case Stage::Waiting:
@@ -115,7 +112,9 @@ bool AccountLinkMove::Step(HeadlessTapper& tapper)
             stage_ = Stage::PickCard;
             return true;
         }
-        if (!network.IsLinking() || ++tries_ >= kMostWaitFrames)
+        if (network.IsLinking())
+            linkSeen_ = true;
+        if ((linkSeen_ && !network.IsLinking()) || ++tries_ >= kMostWaitFrames)
             stage_ = Stage::Ending;
         return true;
     case Stage::PickCard:
@@ -153,7 +152,7 @@ bool AccountLinkMove::Step(HeadlessTapper& tapper)
         stage_ = Stage::Close;
         return true;
     case Stage::Close:
-        if (TapThen(tapper, kExit, Stage::Done))
+        if (TapThen(tapper, Path::kExit, Stage::Done))
             return true;
         stage_ = Stage::Done;
         return false;

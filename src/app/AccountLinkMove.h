@@ -50,6 +50,7 @@ private:
     Stage stage_ = Stage::OpenOptions;
     int wait_ = 0;
     int tries_ = 0;
+    bool linkSeen_ = false;
     std::string guest_;
     std::string outcome_;
 };

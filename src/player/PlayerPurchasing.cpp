@@ -20,6 +20,11 @@ namespace
 constexpr std::int64_t kOneTimeRows[] = {PurchasingTable::AutoBlessRow, PurchasingTable::AdPassRow,
                                          PurchasingTable::PlunderUpgradeRow,
                                          PurchasingTable::PremiumSeasonPassRow};
+
+bool IsOneTimeRow(std::int64_t rowIndex)
+{
+    return std::ranges::find(kOneTimeRows, rowIndex) != std::end(kOneTimeRows);
+}
 } // namespace
 
 PlayerPurchasing::PlayerPurchasing(SnapshotDataProperty& owner) : PlayerData(owner) {}
@@ -287,11 +292,6 @@ void PlayerPurchasing::RestoreEntitlements()
             TakeBackEntitlement(*row);
         }
     }
-}
-
-bool PlayerPurchasing::IsOneTimeRow(std::int64_t rowIndex)
-{
-    return std::ranges::find(kOneTimeRows, rowIndex) != std::end(kOneTimeRows);
 }
 
 bool PlayerPurchasing::HasEntitlement(std::int64_t rowIndex) const

@@ -27,6 +27,8 @@ import threading
 import time
 
 CONFIG = {"report_saves": True, "time": {"hosts": ["127.0.0.1"]}}
+# Every save write of the run fails: what the run grants never reaches the save before the kill.
+FAILING = dict(CONFIG, store={"set": {"fail": "faulted"}, "update": {"fail": "faulted"}})
 BOOT_PREFIXES = ("scene ", "title: ", "start-up: ", "opening: ")
 COUPON_GEMS = 300
 PASS = "seasonpass_premium_01"
@@ -35,10 +37,10 @@ PASS = "seasonpass_premium_01"
 class Game:
     """The executable with its output read line by line on a thread."""
 
-    def __init__(self, exe, assets, folder, extra):
-        config = os.path.join(os.path.dirname(folder), "config.json")
+    def __init__(self, exe, assets, folder, extra, failing=False):
+        config = os.path.join(os.path.dirname(folder), "failing.json" if failing else "config.json")
         with open(config, "w") as f:
-            json.dump(CONFIG, f)
+            json.dump(FAILING if failing else CONFIG, f)
         args = [exe, "--headless", "--minutes", "600", "--data-dir", folder, "--assets", assets,
                 "--config", config] + extra
         self.proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -93,22 +95,17 @@ class Game:
                 break
             self.said.append(line)
 
-    def wait(self, seconds=120):
-        try:
-            self.proc.wait(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            self.kill()
-        while True:
-            line = self.line(2.0)
-            if line is None:
-                break
-        return self.proc.returncode
-
 
 def saved_date(line, prefix):
     if not line.startswith(prefix) or "(saved " not in line:
         return None
     return line[line.index("(saved ") + 7:]
+
+
+def acknowledge(line, acknowledged):
+    """The last acknowledged save (date, line) after `line`."""
+    date = saved_date(line, "saved at ")
+    return (date, line) if date else acknowledged
 
 
 def field(line, before, after):
@@ -154,7 +151,7 @@ class Soak:
         self.rng = random.Random(args.seed)
         self.work = tempfile.mkdtemp(prefix="money-soak-")
         self.figures = {
-            "kills": 0, "restarts": 0, "acknowledged saves lost": 0, "equal stamps, newer content": 0,
+            "kills": 0, "kills of the checking restarts": 0, "restarts": 0, "rounds whose writes failed": 0, "acknowledged saves lost": 0, "equal stamps, newer content": 0,
             "paid purchases": 0, "paid purchases granted once": 0, "granted twice or lost": 0,
             "coupon claims recorded before a kill": 0, "coupon rewards paid once": 0,
             "coupon rewards lost": 0, "coupon rewards doubled": 0,
@@ -166,8 +163,13 @@ class Soak:
         self.outcomes = {}
         self.failures = []
 
-    def game(self, folder, extra=()):
-        return Game(self.args.exe, self.args.assets, folder, list(extra))
+    def game(self, folder, extra=(), failing=False):
+        return Game(self.args.exe, self.args.assets, folder, list(extra), failing)
+
+    def kill_delay(self):
+        """Milliseconds from a path's line to the kill: at once half the time (the grant's own
+        write is on its way), else within the next few writes."""
+        return 0.0 if self.rng.random() < 0.5 else self.rng.uniform(0, 60)
 
     def fail(self, what):
         self.failures.append(what)
@@ -209,32 +211,30 @@ class Soak:
                 last = line
                 seen += 1
         game.kill()
+        self.figures["kills of the checking restarts"] += 1
         return first, last
 
-    def run_until_killed(self, folder, extra, trigger, delay_ms):
+    def run_until_killed(self, folder, extra, trigger, delay_ms, failing=False):
         """Plays with `extra` until `trigger` is printed, then kills `delay_ms` later. The last
         acknowledged save (date, line) and whether the trigger came."""
-        game = self.game(folder, extra)
+        game = self.game(folder, extra, failing)
         acknowledged = None
         came = False
         while True:
             line = game.line()
             if line is None:
                 break
-            if saved_date(line, "saved at "):
-                acknowledged = (saved_date(line, "saved at "), line)
+            acknowledged = acknowledge(line, acknowledged)
             if line == trigger or line.startswith(trigger):
                 came = True
                 break
         if came:
             for line in game.drain(delay_ms / 1000.0):
-                if saved_date(line, "saved at "):
-                    acknowledged = (saved_date(line, "saved at "), line)
+                acknowledged = acknowledge(line, acknowledged)
         game.kill()
         self.figures["kills"] += 1
         for line in game.said:
-            if saved_date(line, "saved at "):
-                acknowledged = (saved_date(line, "saved at "), line)
+            acknowledged = acknowledge(line, acknowledged)
         return acknowledged, came
 
     def first_save(self, folder, extra=()):
@@ -245,8 +245,7 @@ class Soak:
             line = game.line()
             if line is None:
                 break
-            if saved_date(line, "saved at "):
-                acknowledged = (saved_date(line, "saved at "), line)
+            acknowledged = acknowledge(line, acknowledged)
         game.kill()
         self.figures["kills"] += 1
         return acknowledged
@@ -254,8 +253,12 @@ class Soak:
     # ---- rounds ---------------------------------------------------------------------------------
 
     def round_purchase(self, folder):
+        failing = self.rng.random() < 0.25
+        self.figures["rounds whose writes failed"] += failing
+        if not os.path.exists(os.path.join(folder, "cloud.db")):
+            self.first_save(folder)
         acknowledged, came = self.run_until_killed(folder, ["--result", "purchase"], "result produced: purchase",
-                                                   self.rng.uniform(0, 60))
+                                                   self.kill_delay(), failing)
         db = Db(folder)
         uid = db.session(folder)
         paid = db.query("SELECT count(*) FROM payments WHERE uid = ? AND product = 'gems_01'"
@@ -266,6 +269,7 @@ class Soak:
         self.figures["paid purchases"] = max(self.figures["paid purchases"], paid)
         document = db.document(uid) or {}
         counted = document.get("PurchasingState", {}).get("gems_01", 0)
+        print(f"  writes failed {failing}, gem packs paid {paid}, counted {counted}", flush=True)
         if counted == paid:
             self.figures["paid purchases granted once"] = paid
         else:
@@ -273,8 +277,12 @@ class Soak:
             self.fail(f"{folder}: {paid} paid gem packs in the ledger, {counted} in the save")
 
     def round_pass(self, folder):
+        failing = self.rng.random() < 0.25
+        self.figures["rounds whose writes failed"] += failing
+        if not os.path.exists(os.path.join(folder, "cloud.db")):
+            self.first_save(folder)
         acknowledged, came = self.run_until_killed(folder, ["--result", "pass"], "result produced: pass",
-                                                   self.rng.uniform(0, 60))
+                                                   self.kill_delay(), failing)
         db = Db(folder)
         uid = db.session(folder)
         paid = db.query("SELECT count(*) FROM payments WHERE uid = ? AND product = ?"
@@ -283,6 +291,7 @@ class Soak:
         document = db.document(uid) or {}
         counted = document.get("PurchasingState", {}).get(PASS, 0)
         premium = document.get("IsPremiumPass", False)
+        print(f"  writes failed {failing}, pass paid {paid}, counted {counted}, premium {premium}", flush=True)
         if paid:
             self.figures["passes bought"] += 1
         if counted == paid and bool(premium) == bool(paid):
@@ -292,8 +301,12 @@ class Soak:
             self.fail(f"{folder}: pass paid {paid} times, counted {counted}, premium {premium}")
 
     def round_coupon(self, folder):
+        failing = self.rng.random() < 0.25
+        self.figures["rounds whose writes failed"] += failing
+        if not os.path.exists(os.path.join(folder, "cloud.db")):
+            self.first_save(folder)
         acknowledged, came = self.run_until_killed(folder, ["--result", "coupon"], "result produced: coupon",
-                                                   self.rng.uniform(0, 40))
+                                                   self.kill_delay(), failing)
         db = Db(folder)
         uid = db.session(folder)
         claimed = db.query("SELECT count(*) FROM coupon_claims WHERE uid = ? AND coupon = 1", (uid,))[0][0]
@@ -301,12 +314,14 @@ class Soak:
         had = 1 in before.get("UsedCoupon", [])
         first, _ = self.restart(folder, acknowledged)
         if not claimed or first is None or gems_of(first) is None:
+            print(f"  no claim before the kill (trigger seen {came})", flush=True)
             return
         self.figures["coupon claims recorded before a kill"] += 1
         expected = before.get("Gem", 0) + (0 if had else COUPON_GEMS)
         got = gems_of(first)
         after = db.document(uid) or {}
         used = after.get("UsedCoupon", []).count(1)
+        print(f"  writes failed {failing}, in the save at the kill {had}, gems {got} for {expected}", flush=True)
         if got == expected and used == 1:
             self.figures["coupon rewards paid once"] += 1
         elif got < expected or used == 0:
@@ -336,9 +351,8 @@ class Soak:
             if line == "result produced: pass":
                 bought = True
             if saved_date(line, "saved at "):
-                guest_ack = (saved_date(line, "saved at "), line)
-                if bought:
-                    saves_after += 1
+                guest_ack = acknowledge(line, guest_ack)
+                saves_after += 1 if bought else 0
         guest_game.kill()
         self.figures["kills"] += 1
         guest = db.session(folder)
@@ -346,19 +360,28 @@ class Soak:
             self.fail(f"{folder}: no guest with a pass to link")
             return
         # The link, killed at a random moment after it starts, or left to end.
-        delay = self.rng.uniform(0, 250)
+        # Killed within the sign-in and the read, about the choice and the write, or not at all.
+        delay = self.rng.choice([self.rng.uniform(0, 300), self.rng.uniform(300, 3000), None])
         game = self.game(folder, ["--link-account", answer])
         started = False
         while True:
             line = game.line()
             if line is None:
                 break
-            if saved_date(line, "saved at "):
-                guest_ack = (saved_date(line, "saved at "), line)
+            guest_ack = acknowledge(line, guest_ack)
             if line.startswith("account link: started"):
                 started = True
                 break
-        if started:
+        if started and delay is None:
+            # To its end: a loaded save ends the run by itself; otherwise a moment of play after.
+            while True:
+                line = game.line()
+                if line is None:
+                    break
+                if line.startswith("account link: ended"):
+                    game.drain(0.5)
+                    break
+        elif started:
             game.drain(delay / 1000.0)
         if game.proc.poll() is not None:
             self.figures["links ended by themselves"] += 1
@@ -372,11 +395,12 @@ class Soak:
         seen = False
         for line in game.said:
             seen = seen or line.startswith("account link: started")
-            if seen and saved_date(line, "saved at "):
-                last_ack = (saved_date(line, "saved at "), line)
+            if seen:
+                last_ack = acknowledge(line, last_ack)
         now = db.session(folder)
         moved = now == account
         key = f"{answer}: " + ("goes on as the account" if moved else "the guest plays on")
+        print(f"  {key} (killed after {'its end' if delay is None else f'{delay:.0f} ms'})", flush=True)
         self.outcomes[key] = self.outcomes.get(key, 0) + 1
         # Whose save is loaded decides which acknowledged save it must not be older than.
         if moved:
