@@ -58,11 +58,7 @@ bool AccountLinkMove::Parse(const std::string& text, Answer& answer)
 
 bool AccountLinkMove::TapThen(HeadlessTapper& tapper, const std::string& path, Stage next)
 {
-    if (!tapper.TapNow(path))
-        return false;
-    stage_ = next;
-    wait_ = Path::kTapFrames;
-    return true;
+    return Path::TapThen(tapper, path, next, stage_, wait_);
 }
 
 bool AccountLinkMove::Step(HeadlessTapper& tapper)

@@ -24,11 +24,7 @@ constexpr double kAfterSeconds = 600.0;
 
 bool OptionsCouponMove::TapThen(HeadlessTapper& tapper, const std::string& path, Stage next)
 {
-    if (!tapper.TapNow(path))
-        return false;
-    stage_ = next;
-    wait_ = Path::kTapFrames;
-    return true;
+    return Path::TapThen(tapper, path, next, stage_, wait_);
 }
 
 bool OptionsCouponMove::HasCoupon()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HeadlessTapper.h"
+
 #include <string>
 
 namespace app
@@ -16,6 +18,17 @@ struct OptionsPanelPath
     static constexpr int kTapFrames = 40;
     // A panel that cannot be reached this often is left for good (a tutorial holds the screen).
     static constexpr int kMostTries = 20;
+
+    // Taps `path` when a tap reaches it; the move is then at `next`, after the tap's frames.
+    template <typename Stage>
+    static bool TapThen(HeadlessTapper& tapper, const std::string& path, Stage next, Stage& stage, int& wait)
+    {
+        if (!tapper.TapNow(path))
+            return false;
+        stage = next;
+        wait = kTapFrames;
+        return true;
+    }
 };
 
 } // namespace app
