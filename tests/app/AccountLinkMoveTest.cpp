@@ -89,10 +89,11 @@ TEST(AccountLinkMoveTest, WhicheverSaveTheGuestKeepsItGoesOnAsTheAccountWithTheP
             }
             else
             {
-                // The run ends by itself.
-                while (linking.Line(20000))
-                {
-                }
+                // The run ends by itself, at once.
+                std::string last;
+                while (const auto line = linking.Line(20000))
+                    last = *line;
+                EXPECT_NE(last.find("ended for the account change"), std::string::npos) << last;
             }
         }
         EXPECT_EQ(Remembered(game), accountSession);

@@ -304,6 +304,10 @@ TEST_F(AccountLinkTest, NothingIsBoughtOrClaimedWhileTheChoiceWaits)
     EXPECT_EQ(Player::SnapshotDataProperty().PlayerCoupon().SubmitCouponCode("HELLOHERO"),
               eCouponResult::Unavailable);
     EXPECT_EQ(Count(*run, "SELECT count(*) FROM coupon_claims"), 0);
+    std::optional<bool> deleted;
+    run->Network().DeleteUser([&](bool ok) { deleted = ok; });
+    EXPECT_EQ(deleted, std::optional<bool>(false)) << "no deletion while the account changes";
+    EXPECT_FALSE(run->Network().StartLink(nullptr)) << "nor a second link";
 
     run->Network().ChooseLink(eLinkChoice::Cancel);
     ASSERT_TRUE(run->FramesUntil([&] { return !run->Network().IsLinking(); }));
@@ -313,6 +317,7 @@ TEST_F(AccountLinkTest, NothingIsBoughtOrClaimedWhileTheChoiceWaits)
     EXPECT_EQ(run->payments->Owned(guest), std::vector<std::string>{"gems_01"});
     EXPECT_EQ(run->payments->Owned(account), std::vector<std::string>{});
     EXPECT_EQ(run->Stored(guest)["Gem"].get<std::int64_t>(), Player::Data().Gem());
+    EXPECT_EQ(StoredGold(run->Stored(account)), 5.0) << "the account's save is untouched";
 }
 
 // What the guest bought for good goes with the player whichever save it keeps: the account the
