@@ -178,6 +178,10 @@ int App::Main(int argc, char** argv)
     std::string signIn = "guest";
     cli.add_option("--sign-in", signIn, "The sign-in the headless player picks at the title's choice")
         ->check(CLI::IsMember({"guest", "game-services"}));
+    cli.add_option("--link-account", options.linkAccount,
+                   "Headless: tie the guest to the game-services account ten seconds in and answer a save "
+                   "choice so")
+        ->check(CLI::IsMember({"keep", "load", "cancel", "leave"}));
     try
     {
         cli.parse(argc, argv);
@@ -442,7 +446,10 @@ int App::RunHeadless(const AppOptions& options)
     const bool quit = game.QuitThroughThePopup();
     fmt::print("headless: scene {}, {} frames, {:.1f} s of game time in {:.3f} s ({:.0f}x real time); {}{}\n",
                game.engine().activeScene().name(), frames, gameTime, wall, wall > 0 ? gameTime / wall : 0.0,
-               game.Summary(), quit ? "; quit through the exit popup" : "");
+               game.Summary(),
+               quit                       ? "; quit through the exit popup"
+               : game.EndedByTheAccount() ? "; ended for the account change, the next start plays on"
+                                          : "");
     return unsaved.empty() ? 0 : Fail(unsaved);
 }
 

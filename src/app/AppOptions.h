@@ -42,6 +42,9 @@ struct AppOptions
     std::string screen;
     // The sign-in the headless player picks when the title offers the choice.
     bool gameServicesSignIn = false;
+    // Headless: the guest is tied to the game-services account ten seconds in, and a save choice
+    // answered so (keep, load, cancel, leave); empty: no link.
+    std::string linkAccount;
 };
 
 } // namespace app

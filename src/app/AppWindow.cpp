@@ -130,7 +130,7 @@ int App::RunDesktop(const AppOptions& options)
     bool quit = false;
     UExitUI::SetQuitHandler([&quit] { quit = true; });
     WindowFrameStats stats;
-    while (!quit && !services->QuitChosen() && window->PumpEvents())
+    while (!quit && !services->QuitChosen() && !online.QuitAsked() && window->PumpEvents())
     {
         drawn = false;
         const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include "app/AccountLinkMove.h"
 #include "app/App.h"
 #include "app/HeadlessClock.h"
 #include "app/HeadlessTapper.h"
@@ -57,6 +58,8 @@ bool HeadlessGame::Boot(const AppOptions& options, std::string& error)
     services_ = App::StartChain(options, engine_, online_, engagement_, battle_, ui_, print_, error);
     if (!services_)
         return false;
+    if (AccountLinkMove::Answer answer; AccountLinkMove::Parse(options.linkAccount, answer))
+        player_.Add(std::make_unique<AccountLinkMove>(answer));
     // The boot chain, tapped through; its designed fades and waits are timed apart.
     HeadlessTapper tapper = HeadlessTapper::BootChain(options.gameServicesSignIn);
     const std::int64_t bootLimit = static_cast<std::int64_t>(std::ceil(600.0 / kFrameDelta));
@@ -86,7 +89,7 @@ bool HeadlessGame::Boot(const AppOptions& options, std::string& error)
 
 void HeadlessGame::RunFrames(std::int64_t frames)
 {
-    for (std::int64_t i = 0; i < frames; ++i)
+    for (std::int64_t i = 0; i < frames && !online_.QuitAsked(); ++i)
     {
         player_.Step();
         engine_.Tick();
@@ -97,6 +100,9 @@ std::string HeadlessGame::Exit()
 {
     constexpr const char* kExitButton = "UIManager/GameUI/USafeArea/UExitUI/ExitBox/Btn_Exit";
     quit_ = false;
+    // The account changed and ended the run: no exit popup.
+    if (online_.QuitAsked())
+        return online_.Quit(engine_);
     UExitUI::SetQuitHandler([this] { quit_ = true; });
     HeadlessTapper exit({kExitButton});
     // As a player would: the back key again while a popup that it closes first is in the way.

@@ -51,6 +51,8 @@ public:
     // flushed. Empty when the save holds the progress, else what of it is not saved.
     std::string Exit();
     bool QuitThroughThePopup() const { return quit_; }
+    // The account changed (another save chosen at a link, or the account deleted) and ended the run.
+    bool EndedByTheAccount() const { return online_.QuitAsked(); }
 
     engine::Engine& engine() { return engine_; }
     const BattleRun& battle() const { return battle_; }

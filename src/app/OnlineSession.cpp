@@ -111,11 +111,9 @@ bool OnlineSession::Open(const std::filesystem::path& dataFolder, const services
             const char* value = std::getenv(name);
             return value ? std::optional<std::string>(value) : std::nullopt;
         }));
-    storePayment_ =
-        std::make_unique<StorePayment>(*payments_, [] { return NetworkManager::Instance().UserID(); });
+    storePayment_ = std::make_unique<StorePayment>(*payments_);
     couponLedger_ = std::make_unique<services::LocalCouponLedger>(*db_);
-    coupons_ =
-        std::make_unique<CouponClaims>(*couponLedger_, [] { return NetworkManager::Instance().UserID(); });
+    coupons_ = std::make_unique<CouponClaims>(*couponLedger_);
     return true;
 }
 
@@ -129,6 +127,8 @@ void OnlineSession::SetupNetwork(PlayerContext& context)
     settings.LoadTimeoutSeconds = config_.commit.loadTimeoutSeconds;
     settings.NewPlayer = previewPlayer_;
     settings.KeepReadSave = static_cast<bool>(previewPlayer_);
+    // The other save chosen at a link, or the account deleted: this run ends, the next plays on.
+    settings.Quit = [this] { quitAsked_ = true; };
     network.Setup({auth_.get(), store_.get(), gameServices_.get()}, std::move(settings));
     context.Network = &network;
     context.Payment = storePayment_.get();

@@ -71,6 +71,8 @@ public:
     // The quit: the last upload and its answer, within the configured wait. Empty when the save
     // holds the player's progress, else what of it is not saved.
     std::string Quit(engine::Engine& engine);
+    // The account changed (another save chosen, or the account deleted): the run is to end.
+    bool QuitAsked() const { return quitAsked_; }
 
     // A screen preview's run: a new player is given `played` before the record's first write, and
     // a saved player is shown as saved, with nothing of the run written over the save. Set before
@@ -94,6 +96,7 @@ private:
     services::ServiceConfig config_;
     bool timeFromRunClock_ = false;
     std::function<void()> previewPlayer_;
+    bool quitAsked_ = false;
     std::unique_ptr<services::SqliteDatabase> db_;
     std::unique_ptr<services::IdTokenSigner> signer_;
     std::unique_ptr<services::LocalAuthService> auth_;

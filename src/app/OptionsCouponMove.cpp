@@ -1,6 +1,7 @@
 #include "app/OptionsCouponMove.h"
 
 #include "app/HeadlessTapper.h"
+#include "app/OptionsPanelPath.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "player/Player.h"
@@ -13,28 +14,17 @@ namespace app
 
 namespace
 {
-const std::string kSafe = "UIManager/GameUI/USafeArea/";
-const std::string kOptionButton = kSafe + "UMenuButtonUI/Btn_Option";
-const std::string kPanel = kSafe + "UMainUI/OptionRect/";
-const std::string kCouponButton = kPanel + "ButtonLayer/Btn_Coupon";
-const std::string kField = kPanel + "CouponLayer/InputField_Coupon";
-const std::string kSubmit = kPanel + "CouponLayer/Btn_Submit";
-const std::string kCancel = kPanel + "CouponLayer/Btn_Cancel";
-const std::string kExit = kPanel + "Btn_Exit";
-// Frames for a tap to land and its screen to react (the panel's slide among them).
-constexpr int kTapFrames = 40;
-// A panel that cannot be reached this often is left for good (a tutorial holds the screen).
-constexpr int kMostTries = 20;
+using Path = OptionsPanelPath;
+const std::string kCouponButton = Path::kPanel + "ButtonLayer/Btn_Coupon";
+const std::string kField = Path::kPanel + "CouponLayer/InputField_Coupon";
+const std::string kSubmit = Path::kPanel + "CouponLayer/Btn_Submit";
+const std::string kCancel = Path::kPanel + "CouponLayer/Btn_Cancel";
 constexpr double kAfterSeconds = 600.0;
 } // namespace
 
 bool OptionsCouponMove::TapThen(HeadlessTapper& tapper, const std::string& path, Stage next)
 {
-    if (!tapper.TapNow(path))
-        return false;
-    stage_ = next;
-    wait_ = kTapFrames;
-    return true;
+    return Path::TapThen(tapper, path, next, stage_, wait_);
 }
 
 bool OptionsCouponMove::HasCoupon()
@@ -62,9 +52,9 @@ bool OptionsCouponMove::Step(HeadlessTapper& tapper)
             stage_ = Stage::Done;
             return false;
         }
-        if (TapThen(tapper, kOptionButton, Stage::OpenCoupon))
+        if (TapThen(tapper, Path::kOptionButton, Stage::OpenCoupon))
             return true;
-        if (++tries_ >= kMostTries)
+        if (++tries_ >= Path::kMostTries)
             stage_ = Stage::Done;
         return false;
     case Stage::OpenCoupon:
@@ -92,7 +82,7 @@ bool OptionsCouponMove::Step(HeadlessTapper& tapper)
         // A layer left open (the code was refused) closes first, then the panel.
         if (TapThen(tapper, kCancel, Stage::Close))
             return true;
-        if (TapThen(tapper, kExit, Stage::Done))
+        if (TapThen(tapper, Path::kExit, Stage::Done))
             return true;
         stage_ = Stage::Done;
         return false;

@@ -1,9 +1,11 @@
 #include "app/ResultPreview.h"
 
+#include "app/OptionsCouponMove.h"
 #include "battle/stages/DungeonFramework.h"
 #include "battle/stages/StageManager.h"
 #include "battle/stages/StageResultLink.h"
 #include "player/Player.h"
+#include "player/PlayerCoupon.h"
 #include "player/PlayerPlunder.h"
 #include "player/PlayerPurchasing.h"
 #include "player/PlayerSkill.h"
@@ -28,13 +30,14 @@ constexpr std::int64_t kSummonShownFrames = 900;
 constexpr std::int64_t kLatestFrame = 600;
 constexpr double kPreviewGold = 1'000'000'000.0;
 constexpr const char* kPreviewProduct = "gems_01";
+constexpr const char* kPreviewPass = "seasonpass_premium_01";
 constexpr double kPreviewPile = 1'000'000.0;
 } // namespace
 
 const std::vector<std::string>& ResultPreview::Names()
 {
-    static const std::vector<std::string> names{"summon", "victory",  "defeat", "dungeon",
-                                                "sbd",    "purchase", "plunder"};
+    static const std::vector<std::string> names{"summon",   "victory", "defeat", "dungeon", "sbd",
+                                                "purchase", "pass",    "coupon", "plunder"};
     return names;
 }
 
@@ -87,6 +90,11 @@ bool ResultPreview::Produce(const std::string& name)
     else if (name == "purchase")
         // The first gem pack from the store, paid as the run's payment outcome says.
         owner.Purchasing().Purchasing(kPreviewProduct);
+    else if (name == "pass")
+        // The premium season pass, bought once for good.
+        owner.Purchasing().Purchasing(kPreviewPass);
+    else if (name == "coupon")
+        owner.PlayerCoupon().SubmitCouponCode(OptionsCouponMove::kCode);
     std::printf("result produced: %s\n", name.c_str());
     std::fflush(stdout);
     return true;

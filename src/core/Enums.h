@@ -523,6 +523,8 @@ enum class eCouponResult : std::int32_t
     Used = 1,
     DateException = 2,
     Possible = 3,
+    // The coupon service could not be reached: the code was not looked up there, nothing changed.
+    Unavailable = 4,
 };
 
 // Whether a season-pass reward row can be claimed.

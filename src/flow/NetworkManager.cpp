@@ -9,6 +9,7 @@
 #include "player/CloudMessage.h"
 #include "player/Player.h"
 #include "player/PlayerCloudMessage.h"
+#include "player/PlayerCoupon.h"
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
@@ -72,6 +73,18 @@ const std::string& NetworkManager::UserID() const
 {
     static const std::string none;
     return _defaultUser ? _defaultUser->Uid : none;
+}
+
+std::string NetworkManager::SaveOwnerID() const
+{
+    if (IsAccountChanging() || !IsReadyServerData())
+        return {};
+    return _saveOwner;
+}
+
+std::string NetworkManager::CurrentSaveOwnerID()
+{
+    return HasInstance() ? Instance().SaveOwnerID() : std::string();
 }
 
 DateTime NetworkManager::Now() const
@@ -252,7 +265,7 @@ void NetworkManager::RequestProviderDatabase()
 
 bool NetworkManager::StartLink(std::function<void()> choose)
 {
-    if (_linking || SignProvider != static_cast<int>(eSignProvider::None) || !_defaultUser)
+    if (IsAccountChanging() || SignProvider != static_cast<int>(eSignProvider::None) || !_defaultUser)
         return false;
     // On this manager, not on a screen: closing the screen cannot stop it half-way.
     StartCoroutine(LinkAccount(std::move(choose)), "LinkAccount");
@@ -283,25 +296,41 @@ void NetworkManager::WriteWholeOnce(std::function<void(bool written)> onEnded)
                              }));
 }
 
+void NetworkManager::LeaveLink()
+{
+    if (_linking)
+        _linkLeft = true;
+}
+
 engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
 {
-    if (_linking || !_defaultUser)
+    if (IsAccountChanging() || !_defaultUser)
         co_return;
+    // What was played so far goes to the guest's save first: a link cut short loses only its own
+    // seconds.
+    UploadDatabase();
     // Whatever way the link ends, uploads go on and the screens hear of it.
     struct LinkScope
     {
         NetworkManager& network;
+        bool ended = false;
         explicit LinkScope(NetworkManager& n) : network(n)
         {
             network._linking = true;
+            network._linkLeft = false;
             network.IgnoreCommit = true;
         }
-        ~LinkScope()
+        void End()
         {
+            if (ended)
+                return;
+            ended = true;
             network.IgnoreCommit = false;
             network._linking = false;
+            network._linkLeft = false;
             network.OnConnectSignProviderEvent.Raise();
         }
+        ~LinkScope() { End(); }
     } scope(*this);
     const services::AuthService::User guest = *_defaultUser;
     const bool stoppedBefore = _commitStopped;
@@ -331,7 +360,8 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
         });
     co_await engine::WaitUntil{[&reported] { return reported; }};
     _signInTimeout = nullptr;
-    if (failed || !_services.GameServices->IsSignedIn())
+    // The player who left the screen meanwhile did not see the link through.
+    if (failed || !_services.GameServices->IsSignedIn() || _linkLeft)
     {
         notice(kLinkCancelledKey);
         _services.GameServices->SignOut();
@@ -367,6 +397,12 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
         _services.GameServices->SignOut();
         co_return;
     }
+    if (_linkLeft)
+    {
+        notice(kLinkCancelledKey);
+        backToGuest();
+        co_return;
+    }
 
     // 3. The account belongs to another user: its save is read as that user, for this run only,
     // so a run that ends here starts again as the guest.
@@ -396,14 +432,21 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
         backToGuest();
         co_return;
     }
+    if (_linkLeft)
+    {
+        notice(kLinkCancelledKey);
+        backToGuest();
+        co_return;
+    }
     eLinkChoice choice = eLinkChoice::KeepCurrent;
     if (IsExistProviderData())
     {
         _linkChoice.reset();
         if (choose)
             choose();
-        co_await engine::WaitUntil{[this] { return _linkChoice.has_value(); }};
-        choice = *_linkChoice;
+        // However the choice goes away, it is answered: leaving it is a Cancel.
+        co_await engine::WaitUntil{[this] { return _linkChoice.has_value() || _linkLeft; }};
+        choice = _linkChoice.value_or(eLinkChoice::Cancel);
     }
     switch (choice)
     {
@@ -411,11 +454,20 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
         backToGuest();
         co_return;
     case eLinkChoice::LoadOther:
-        // The next start signs in as the other user and loads its save; nothing is written.
-        _services.Auth->SwitchTo(*_defaultUser);
+    {
+        // The next start is the other user with its save; nothing is written.
+        bool moved = false;
+        co_await GoOnAsAccount(guest.Uid, false, moved);
+        if (!moved)
+        {
+            notice(kLinkFailedKey);
+            backToGuest();
+            co_return;
+        }
         StopCommits("the other save is loaded at the next start");
         Quit();
         co_return;
+    }
     case eLinkChoice::KeepCurrent:
         break;
     }
@@ -431,16 +483,38 @@ engine::Routine NetworkManager::LinkAccount(std::function<void()> choose)
             written = ok;
         });
     co_await engine::WaitUntil{[&ended] { return ended; }};
-    if (!written)
+    bool moved = false;
+    if (written)
+        co_await GoOnAsAccount(guest.Uid, true, moved);
+    if (!moved)
     {
         notice(kLinkFailedKey);
         backToGuest();
         co_return;
     }
-    _services.Auth->SwitchTo(*_defaultUser);
+    _saveOwner = _defaultUser->Uid;
     SignProvider |= static_cast<int>(eSignProvider::Google);
     ToastMessageManager::Instance().ShowToastMessage(LocalizingManager::GetLocalizing(kLinkedKey),
                                                      eToastLength::Long);
+    // What the account bought for good before joins the save, now that the link is over.
+    scope.End();
+    RestoreWhatWasPaid();
+}
+
+engine::Routine NetworkManager::GoOnAsAccount(std::string guest, bool keepGuestSave, bool& moved)
+{
+    bool answered = false;
+    _services.Auth->GoOnAs(
+        guest, *_defaultUser, keepGuestSave,
+        Guarded(
+            [&answered, &moved](services::AuthService::Status status, const std::string& error)
+            {
+                answered = true;
+                moved = status == services::AuthService::Status::Ok;
+                if (!moved)
+                    engine::Log::Warning("the guest could not go on as the account: {}", error);
+            }));
+    co_await engine::WaitUntil{[&answered] { return answered; }};
 }
 
 void NetworkManager::AdoptUser(const services::AuthService::User& user)
@@ -475,8 +549,16 @@ void NetworkManager::SignOut()
 
 void NetworkManager::DeleteUser(std::function<void(bool deleted)> onEnded)
 {
+    if (IsAccountChanging())
+    {
+        engine::Log::Warning("account deletion refused: the account is changing already");
+        if (onEnded)
+            onEnded(false);
+        return;
+    }
     // No upload of any kind while the deletion is under way: none may bring the save back.
     IgnoreCommit = true;
+    _deleting = true;
     StartCoroutine(DeleteWhenWritten(std::move(onEnded)), "DeleteUser");
 }
 
@@ -498,6 +580,7 @@ engine::Routine NetworkManager::DeleteWhenWritten(std::function<void(bool delete
                     LocalizingManager::GetLocalizing(kDeleteFailedKey), eToastLength::Long);
                 // The account and its save are still there: the save goes on being kept.
                 IgnoreCommit = false;
+                _deleting = false;
                 CommitPlayerData(0.0f);
                 if (onEnded)
                     onEnded(false);
@@ -605,6 +688,7 @@ void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStor
         engine::Log::Info("save commits resume: the save was read");
         _commitStopped = false;
     }
+    _saveOwner = uid;
     Player::Initialize(std::move(record.Data));
     if (_settings.KeepReadSave)
         StopCommits("this run keeps the save as it was read");
@@ -614,14 +698,22 @@ void NetworkManager::OnPlayerRead(const std::string& uid, services::DocumentStor
     RequestPublicMessage();
     Player::SnapshotDataProperty().CloudMessage().RemoveInvalidMessage();
     ConnectState = eLoginState::Connect;
-    // What was bought for good is what the store's ledger says, not the save alone; payments made
-    // before a quit that never reached the save are granted now.
-    Player::SnapshotDataProperty().Purchasing().RestoreEntitlements();
-    Player::SnapshotDataProperty().Purchasing().RestorePurchases();
+    RestoreWhatWasPaid();
+}
+
+void NetworkManager::RestoreWhatWasPaid()
+{
+    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    // Payments made before a quit that never reached the save are granted first, each whole and
+    // once; what was bought for good is then what the store's ledger says, not the save alone.
+    owner.Purchasing().RestorePurchases();
+    owner.Purchasing().RestoreEntitlements();
+    owner.PlayerCoupon().RestoreClaims();
 }
 
 void NetworkManager::RequestCreateDatabase()
 {
+    _saveOwner = UserID();
     Player::Initialize();
     if (_settings.NewPlayer)
         _settings.NewPlayer();

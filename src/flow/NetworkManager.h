@@ -61,6 +61,14 @@ public:
     // ---- identity ----
     bool IsExistUser() const { return _defaultUser.has_value(); }
     const std::string& UserID() const;
+    // The player whose save is playing: its payments and coupon claims are theirs. None while no
+    // save is loaded and while the account changes (a link or a deletion under way), so that
+    // nothing is paid for or claimed meanwhile.
+    std::string SaveOwnerID() const;
+    // The same of the manager in place; none without one.
+    static std::string CurrentSaveOwnerID();
+    // A link or a deletion is under way.
+    bool IsAccountChanging() const { return _linking || _deleting; }
     int SignProvider = static_cast<int>(eSignProvider::None);
     bool HasProvider(eSignProvider provider) const
     {
@@ -94,18 +102,24 @@ public:
         return _providerDataSnapshot;
     }
     // Ties the guest to the game-services account, on this manager, once at a time: false when a
-    // link runs already, an account is tied or nobody is signed in. The guest's uid stays when the
-    // account is new to the game. When the account belongs to another user with a save, `choose`
-    // is asked once and the link waits for ChooseLink; until then nothing is uploaded and the
-    // remembered user stays the guest. Uploads go on however the link ends.
+    // link or a deletion runs already, an account is tied or nobody is signed in. The guest's uid
+    // stays when the account is new to the game. When the account belongs to another user with a
+    // save, `choose` is asked once and the link waits for ChooseLink; until then nothing is
+    // uploaded and the remembered user stays the guest. Whichever save the player keeps or loads,
+    // the game goes on as the account, and what the guest paid for (and the coupons it claimed)
+    // goes with it. Uploads go on however the link ends.
     bool StartLink(std::function<void()> choose);
     engine::Routine LinkAccount(std::function<void()> choose);
     void ChooseLink(eLinkChoice choice) { _linkChoice = choice; }
+    // The player left the link's screen: the link ends as a Cancel would, at its next step; a
+    // choice made before stands.
+    void LeaveLink();
     bool IsLinking() const { return _linking; }
     // Signs out everywhere; no commit is sent for the rest of the run.
     void SignOut();
     // Deletes the save and the user together, with uploads off meanwhile; on success signs out and
-    // quits, a failure is shown and the save kept, and `onEnded` tells which.
+    // quits, a failure is shown and the save kept, and `onEnded` tells which. Refused (ended as a
+    // failure) while a link is under way.
     void DeleteUser(std::function<void(bool deleted)> onEnded = nullptr);
     // Raised when a link ends, whichever way.
     engine::Event<> OnConnectSignProviderEvent;
@@ -176,6 +190,13 @@ private:
     // Every write's answer: counts the failures in a row and tells the player at the notice's count.
     void OnWriteAnswered(Status status, const std::string& error, double sentAt);
     engine::Routine DeleteWhenWritten(std::function<void(bool deleted)> onEnded);
+    // What was paid for or claimed and never reached the save is granted; the save's one-time
+    // purchases are made to match the store's ledger. After a load, and after a link that goes on
+    // as another account.
+    void RestoreWhatWasPaid();
+    // The player goes on as the visited account, with what it paid for and claimed as `guest`, in
+    // one step with the remembered user: once the save to go on with is certain.
+    engine::Routine GoOnAsAccount(std::string guest, bool keepGuestSave, bool& moved);
     // A sign-in made `user` the current one.
     void AdoptUser(const services::AuthService::User& user);
     void StopCommits(const char* why);
@@ -219,6 +240,10 @@ private:
 
     std::optional<eLinkChoice> _linkChoice;
     bool _linking = false;
+    bool _linkLeft = false;
+    bool _deleting = false;
+    // Whose document the live record is.
+    std::string _saveOwner;
     bool _requestDone = false;
     engine::Event<> _onUpdatePlayer;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -1,6 +1,13 @@
 #include "flow/StorePayment.h"
 
 #include "engine/Log.h"
+#include "engine/MainThreadDispatcher.h"
+#include "flow/NetworkManager.h"
+
+StorePayment::StorePayment(services::PaymentProvider& provider)
+    : StorePayment(provider, &NetworkManager::CurrentSaveOwnerID)
+{
+}
 
 void StorePayment::RequestPurchase(
     const std::string& productId,
@@ -9,7 +16,12 @@ void StorePayment::RequestPurchase(
     const std::string uid = _uid();
     if (uid.empty())
     {
-        engine::Log::Warning("purchase of \"{}\" refused: nobody is signed in", productId);
+        engine::Log::Warning("purchase of \"{}\" refused: no player's save is playing, or the account is "
+                             "changing",
+                             productId);
+        // Answered as any payment that did not go through, so the product is not left under way.
+        engine::MainThreadDispatcher::Shared().Post([onCompleted = std::move(onCompleted)]
+                                                    { onCompleted(false, std::string()); });
         return;
     }
     _provider.Purchase(uid, productId,

@@ -6,12 +6,15 @@
 #include <functional>
 #include <string>
 
-// The store's payment link over the payment provider, for the signed-in player.
+// The store's payment link over the payment provider, for the player whose save is playing (`uid`
+// gives none while nobody may pay).
 class StorePayment final : public PaymentLink
 {
 public:
     using Uid = std::function<std::string()>;
 
+    // For the player whose save the network manager holds.
+    explicit StorePayment(services::PaymentProvider& provider);
     StorePayment(services::PaymentProvider& provider, Uid uid) : _provider(provider), _uid(std::move(uid)) {}
 
     void

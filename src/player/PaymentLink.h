@@ -32,10 +32,11 @@ public:
                              std::optional<std::int64_t> previous) = 0;
     // The goods of a payment are in the saved document: the provider may close it.
     virtual void Acknowledge(const std::string& transactionId) = 0;
-    // Calls `onPaid` for each payment of the signed-in player that went through and was never
-    // acknowledged, oldest first.
+    // Calls `onPaid` for each payment of the player whose save plays that went through and was
+    // never acknowledged, oldest first.
     virtual void RestorePurchases(const Paid& onPaid) = 0;
-    // The products the signed-in player has paid for; none when nobody is signed in or the store
-    // cannot tell. What the store owns, not what the save says, makes an entitlement.
+    // The products the player whose save plays has paid for; none when no save plays (or the
+    // account is changing) or the store cannot tell. What the store owns, not what the save says, makes an
+    // entitlement.
     virtual std::optional<std::vector<std::string>> OwnedProducts() = 0;
 };

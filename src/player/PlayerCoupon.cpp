@@ -51,12 +51,57 @@ eCouponResult PlayerCoupon::SubmitCouponCode(std::string_view code)
     if (claim != CouponLink::Claim::Claimed)
     {
         engine::Log::Warning("coupon {} not redeemed: the coupon service cannot record it", index);
-        return eCouponResult::Empty;
+        return eCouponResult::Unavailable;
     }
-    used.push_back(index);
-    for (std::size_t i = 0; i < coupon->RewardIndex.size() && i < coupon->RewardAmount.size(); ++i)
-        AddAssetReward(coupon->RewardIndex[i], {coupon->RewardAmount[i]});
-    if (NetworkLink* network = Owner().Context().Network)
-        network->CommitPlayerData(kCommitDelaySeconds);
+    Pay(index, *coupon);
     return eCouponResult::Possible;
+}
+
+void PlayerCoupon::RestoreClaims()
+{
+    CouponLink* service = Owner().Context().Coupons;
+    if (service == nullptr)
+        return;
+    const auto pending = service->PendingCoupons();
+    if (!pending)
+    {
+        engine::Log::Warning("coupon claims not checked: the coupon service cannot be reached");
+        return;
+    }
+    const CouponTable& table = DataManager::Get<CouponTable>();
+    const SnapshotData::LongList& used = Data().UsedCoupon();
+    for (const std::int64_t index : *pending)
+    {
+        // The coupon and its reward reach the save in the same write.
+        if (std::ranges::find(used, index) != used.end())
+        {
+            service->SettleCoupon(index);
+            continue;
+        }
+        const Data::CouponData* coupon = table.Item(index);
+        if (coupon == nullptr)
+        {
+            engine::Log::Error("coupon {} was claimed but the coupon table has no such coupon: nothing paid",
+                               index);
+            continue;
+        }
+        engine::Log::Info("coupon {} was claimed before the game ended and its reward never saved: paid now",
+                          index);
+        Pay(index, *coupon);
+    }
+}
+
+void PlayerCoupon::Pay(std::int64_t index, const Data::CouponData& coupon)
+{
+    Data().UsedCoupon().push_back(index);
+    for (std::size_t i = 0; i < coupon.RewardIndex.size() && i < coupon.RewardAmount.size(); ++i)
+        AddAssetReward(coupon.RewardIndex[i], {coupon.RewardAmount[i]});
+    CouponLink* service = Owner().Context().Coupons;
+    if (NetworkLink* network = Owner().Context().Network)
+        network->ForceCommitData(
+            [service, index](bool written)
+            {
+                if (written && service != nullptr)
+                    service->SettleCoupon(index);
+            });
 }

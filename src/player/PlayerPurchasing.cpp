@@ -14,6 +14,19 @@
 
 #include <algorithm>
 
+namespace
+{
+// The products bought once for good.
+constexpr std::int64_t kOneTimeRows[] = {PurchasingTable::AutoBlessRow, PurchasingTable::AdPassRow,
+                                         PurchasingTable::PlunderUpgradeRow,
+                                         PurchasingTable::PremiumSeasonPassRow};
+
+bool IsOneTimeRow(std::int64_t rowIndex)
+{
+    return std::ranges::find(kOneTimeRows, rowIndex) != std::end(kOneTimeRows);
+}
+} // namespace
+
 PlayerPurchasing::PlayerPurchasing(SnapshotDataProperty& owner) : PlayerData(owner) {}
 
 // ---- limits ---------------------------------------------------------------------------------------
@@ -134,9 +147,11 @@ bool PlayerPurchasing::GrantPaid(const std::string& productID, const std::string
     }
     SnapshotData& data = Data();
     PaymentLink* payment = Context().Payment;
-    // The record's stamp only rises and every write carries it, so a record stamped at or past the
+    // The record's stamp only rises and every write carries it, so a save stamped at or past the
     // grant's mark was written after the goods went in: the kill came before the acknowledgment.
-    if (grantedMark && TicksOf(data.CommitDate()) >= *grantedMark)
+    // The stamp as saved, not as the day's rollover at the load moved it.
+    const DateTime saved = Owner().SavedCommitDate().value_or(data.CommitDate());
+    if (grantedMark && TicksOf(saved) >= *grantedMark)
     {
         engine::Log::Info("payment {} for \"{}\" is already in the save: acknowledged, not granted again",
                           transactionID, productID);
@@ -175,7 +190,10 @@ void PlayerPurchasing::Grant(const Data::PurchasingData& row, const std::string&
     SnapshotData& data = Data();
     const bool first = !data.PurchasingState().contains(row.ProductID);
     std::int64_t& count = data.PurchasingState()[row.ProductID];
-    count += 1;
+    // A product bought once for good that the save holds already (restored from the ledger, or
+    // paid for on an account linked since) stays sold once; its effect is not run a second time.
+    const bool held = IsOneTimeRow(row.Index) && HasEntitlement(row.Index);
+    count = held ? std::max<std::int64_t>(count, 1) : count + 1;
 
     for (const auto& [type, amounts] : row.AssetTypeList)
     {
@@ -187,7 +205,8 @@ void PlayerPurchasing::Grant(const Data::PurchasingData& row, const std::string&
         if (type == eAssetType::Character && !amounts.empty() && Context().ResultView != nullptr)
             Context().ResultView->ViewCharacterResult(amounts[0]);
     }
-    ApplySpecialEffect(row);
+    if (!held)
+        ApplySpecialEffect(row);
     if (Context().Network != nullptr)
         Context().Network->ForceCommitData(
             [payment = Context().Payment, transactionID](bool written)
@@ -246,9 +265,7 @@ void PlayerPurchasing::RestoreEntitlements()
         engine::Log::Warning("store entitlements kept as saved: the store cannot tell what was bought");
         return;
     }
-    for (const std::int64_t index :
-         {PurchasingTable::AutoBlessRow, PurchasingTable::AdPassRow, PurchasingTable::PlunderUpgradeRow,
-          PurchasingTable::PremiumSeasonPassRow})
+    for (const std::int64_t index : kOneTimeRows)
     {
         const Data::PurchasingData* row = table->Item(index);
         if (row == nullptr)

@@ -53,7 +53,7 @@ public:
     void RestoreEntitlements();
     // The save holds the effect of a product bought once for good.
     bool HasEntitlement(std::int64_t rowIndex) const;
-    // The payment provider's ledger holds a paid purchase of the signed-in player. Counts in the
+    // The payment provider's ledger holds a paid purchase of the player whose save plays. Counts in the
     // save are no proof: other screens insert products at 0 and the resets set them back to 0.
     bool HasPaidPurchase() const;
     // The once-per-account gift of the first purchase: a character, only after a paid purchase.

@@ -67,6 +67,7 @@ SnapshotDataProperty::~SnapshotDataProperty() = default;
 void SnapshotDataProperty::SetData(std::unique_ptr<SnapshotData> data)
 {
     _prevData = data->Clone();
+    _savedCommitDate = data->CommitDate();
     _data = std::move(data);
     pending_.reset();
 }
@@ -75,6 +76,7 @@ void SnapshotDataProperty::New()
 {
     _prevData = std::make_unique<SnapshotData>(UtcNow());
     _data = std::make_unique<SnapshotData>(UtcNow());
+    _savedCommitDate.reset();
     pending_.reset();
 }
 

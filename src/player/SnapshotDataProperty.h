@@ -12,6 +12,7 @@
 
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PlayerAdvertisement;
@@ -62,6 +63,9 @@ public:
     void SetData(std::unique_ptr<SnapshotData> data);
     // Starts a brand-new account: a new shadow copy, then a new live record.
     void New();
+    // The stamp the adopted record was saved with, before any rollover moved it; none for a new
+    // record. What a written save holds is told by it (see PlayerPurchasing::GrantPaid).
+    const std::optional<DateTime>& SavedCommitDate() const { return _savedCommitDate; }
 
     // ---- set-up ----
     // Builds the modules, rolls day and week over, seeds the first plunder building's date, gives the
@@ -180,6 +184,7 @@ private:
     PlayerContext context_;
     std::unique_ptr<SnapshotData> _prevData;
     std::unique_ptr<SnapshotData> _data;
+    std::optional<DateTime> _savedCommitDate;
     // Fields of failed uploads, sent again with the next set.
     std::bitset<SnapshotFieldCount> pending_;
     engine::Connection dayCheck_;

@@ -45,9 +45,17 @@ public:
     // Returns to (and remembers) a user signed in earlier in this run (a cancelled link goes back
     // to the guest; a confirmed one keeps the visited user).
     virtual void SwitchTo(const User& user) = 0;
+    // The player of `from` goes on as `to`, a user signed in earlier in this run (a link that ended
+    // with a choice of save), in one step: the payments and coupon claims of `from` become `to`'s,
+    // `to` is remembered, and a later start that finds `from` remembered goes on as `to`. The save
+    // kept is `from`'s when `keepFromSave`, else `to`'s; the open payments of the other save lose
+    // their grant marks, so the save kept is granted them.
+    virtual void GoOnAs(const std::string& from, const User& to, bool keepFromSave, Done done) = 0;
     // Forgets the current user for the next start.
     virtual void SignOut() = 0;
-    // Deletes the current user together with its save document, in one step; then signs out.
+    // Deletes the current user in one step with every save document, account and coupon claim of
+    // the player (the users that went on as it among them) and takes the player's id off its
+    // payments; then signs out.
     virtual void DeleteUser(Done done) = 0;
 };
 

@@ -42,9 +42,10 @@ public:
     // otherwise meanwhile, or the ledger cannot take it.
     virtual bool RecordGrant(const std::string& transactionId, std::int64_t mark,
                              std::optional<std::int64_t> previous) = 0;
-    // Closes a paid transaction; false when it is unknown or not paid.
+    // Closes a paid transaction; false when it is unknown, not paid, or the ledger cannot take it.
     virtual bool Acknowledge(const std::string& transactionId) = 0;
-    // The paid, unacknowledged transactions of a user, oldest first.
+    // The paid, unacknowledged transactions of a user, oldest first; none when the ledger cannot be
+    // read (they are found by a later call).
     virtual std::vector<Transaction> Unacknowledged(const std::string& uid) = 0;
     // The products a user has paid for (acknowledged or not), oldest first; none when the ledger
     // cannot be read.

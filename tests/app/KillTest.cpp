@@ -282,3 +282,104 @@ TEST(KillTest, APlunderCollectionIsPaidOnceWhenTheGameIsKilledWhileItsPanelShows
 }
 
 } // namespace
+
+namespace
+{
+
+// The gems of a "... with G gold, N gems and ..." line; -1 when it has none.
+long long GemsOf(const std::string& line)
+{
+    const auto gems = line.find(" gems and ");
+    const auto gold = line.rfind(" gold, ", gems);
+    if (gems == std::string::npos || gold == std::string::npos)
+        return -1;
+    return std::stoll(line.substr(gold + 7, gems - gold - 7));
+}
+
+// The premium pass bought, or the welcome coupon redeemed, in a run whose every save write fails,
+// and the game killed: the next start has them, once (the pass counted once; the coupon's 300
+// gems paid once), and a start after that has them still.
+TEST(KillTest, APassOrACouponWhoseSaveNeverLandedIsTheirsOnceAfterAKill)
+{
+    for (const std::string result : {"pass", "coupon"})
+    {
+        SCOPED_TRACE(result);
+        testing_support::TempDir data;
+        const auto config =
+            data.Write("config.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]}})");
+        const auto failing = data.Write(
+            "failing.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]},)"
+                            R"( "store": {"set": {"fail": "faulted"}, "update": {"fail": "faulted"}}})");
+        const auto args = [&](const std::filesystem::path& file)
+        {
+            return std::vector<std::string>{"--headless",
+                                            "--minutes",
+                                            "600",
+                                            "--data-dir",
+                                            (data.Path() / "game").string(),
+                                            "--assets",
+                                            IDLERPG_SOURCE_ASSETS,
+                                            "--config",
+                                            file.string()};
+        };
+        {
+            GameProcess game(args(config));
+            for (bool saved = false; !saved;)
+            {
+                const auto line = game.Line(20000);
+                ASSERT_TRUE(line) << "the output stopped before the first save\n" << game.Said();
+                saved = After(*line, "saved at ").has_value();
+            }
+            game.Kill();
+        }
+        long long gems = -1;
+        long long purchases = -1;
+        {
+            auto withResult = args(failing);
+            withResult.insert(withResult.end(), {"--result", result});
+            GameProcess game(withResult);
+            const auto first = game.FirstAfterBoot();
+            ASSERT_TRUE(first && After(*first, "resumed the saved player at ")) << game.Said();
+            gems = GemsOf(*first);
+            purchases = PurchasesOf(*first);
+            for (;;)
+            {
+                const auto line = game.Line(20000);
+                ASSERT_TRUE(line) << "the output stopped before the result\n" << game.Said();
+                if (*line == "result produced: " + result)
+                    break;
+            }
+            // The payment's answer and grant come a frame or two later; no write lands meanwhile.
+            while (game.Line(300))
+            {
+            }
+            game.Kill();
+        }
+        for (int start = 0; start < 2; ++start)
+        {
+            SCOPED_TRACE(start == 0 ? "the next start" : "the start after");
+            GameProcess again(args(config));
+            const auto first = again.FirstAfterBoot();
+            ASSERT_TRUE(first && After(*first, "resumed the saved player at ")) << again.Said();
+            if (result == "pass")
+            {
+                EXPECT_EQ(PurchasesOf(*first), purchases + 1) << *first;
+            }
+            else if (start == 0)
+            {
+                EXPECT_EQ(GemsOf(*first), gems + 300) << *first;
+            }
+            // The start's own writes land before the next start.
+            for (int saves = 0; saves < 2;)
+            {
+                const auto line = again.Line(20000);
+                ASSERT_TRUE(line) << "the output stopped";
+                if (After(*line, "saved at "))
+                    ++saves;
+            }
+            again.Kill();
+        }
+    }
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "FlowWorld.h"
 #include "data/LocalizingManager.h"
+#include "player/PlayerCoupon.h"
+#include "player/PlayerPurchasing.h"
+#include "player/SnapshotDataProperty.h"
 #include "player/SnapshotDocument.h"
 
 #include <optional>
@@ -255,6 +258,138 @@ TEST_F(AccountLinkTest, SigningInLogsNoTokenNoMailAndInReleaseNoUserId)
         EXPECT_EQ(line.find(run->Network().UserID()), std::string::npos) << line;
 #endif
     }
+}
+
+} // namespace
+
+namespace
+{
+
+using flow_test::FlowRun;
+
+std::int64_t Count(FlowRun& run, const std::string& sql)
+{
+    auto stmt = run.db->Prepare(sql);
+    return stmt.Step() ? stmt.Int(0) : -1;
+}
+
+// A payment of `product` made and acknowledged by `uid` on another device.
+void PaidEarlier(FlowRun& run, const std::string& uid, const std::string& product)
+{
+    std::string transaction;
+    run.payments->Purchase(
+        uid, product,
+        [&](services::PaymentProvider::Status, const services::PaymentProvider::Transaction& t)
+        { transaction = t.TransactionId; });
+    run.Frames(1);
+    ASSERT_TRUE(run.payments->Acknowledge(transaction));
+}
+
+// While the link waits on the choice, nothing can be bought or claimed: the purchase is answered
+// as not paid, charges nobody and is not left under way. Once the choice is answered, a purchase
+// belongs to the player whose save plays.
+TEST_F(AccountLinkTest, NothingIsBoughtOrClaimedWhileTheChoiceWaits)
+{
+    Start();
+    GiveTheAccountAUser(5.0);
+    bool asked = false;
+    ASSERT_TRUE(run->Network().StartLink([&] { asked = true; }));
+    ASSERT_TRUE(run->FramesUntil([&] { return asked; }));
+    PlayerPurchasing& purchasing = Player::SnapshotDataProperty().Purchasing();
+    const std::int64_t gems = Player::Data().Gem();
+    purchasing.Purchasing("gems_01");
+    run->Frames(3);
+    EXPECT_FALSE(purchasing.IsPurchasePending("gems_01"));
+    EXPECT_EQ(Player::Data().Gem(), gems);
+    EXPECT_EQ(Count(*run, "SELECT count(*) FROM payments"), 0) << "nobody was charged";
+    EXPECT_EQ(Player::SnapshotDataProperty().PlayerCoupon().SubmitCouponCode("HELLOHERO"),
+              eCouponResult::Unavailable);
+    EXPECT_EQ(Count(*run, "SELECT count(*) FROM coupon_claims"), 0);
+    std::optional<bool> deleted;
+    run->Network().DeleteUser([&](bool ok) { deleted = ok; });
+    EXPECT_EQ(deleted, std::optional<bool>(false)) << "no deletion while the account changes";
+    EXPECT_FALSE(run->Network().StartLink(nullptr)) << "nor a second link";
+
+    run->Network().ChooseLink(eLinkChoice::Cancel);
+    ASSERT_TRUE(run->FramesUntil([&] { return !run->Network().IsLinking(); }));
+    purchasing.Purchasing("gems_01");
+    ASSERT_TRUE(run->FramesUntil([&] { return Player::Data().Gem() > gems; }));
+    run->Frames(3);
+    EXPECT_EQ(run->payments->Owned(guest), std::vector<std::string>{"gems_01"});
+    EXPECT_EQ(run->payments->Owned(account), std::vector<std::string>{});
+    EXPECT_EQ(run->Stored(guest)["Gem"].get<std::int64_t>(), Player::Data().Gem());
+    EXPECT_EQ(StoredGold(run->Stored(account)), 5.0) << "the account's save is untouched";
+}
+
+// What the guest bought for good goes with the player whichever save it keeps: the account the
+// game goes on with owns it from then on, with what the account bought earlier, and the
+// first-purchase gift can still be taken. A coupon the guest redeemed stays redeemed.
+TEST_F(AccountLinkTest, OneTimePurchasesGoWithThePlayerWhicheverSaveItKeeps)
+{
+    int n = 0;
+    for (const eLinkChoice choice : {eLinkChoice::KeepCurrent, eLinkChoice::LoadOther})
+    {
+        SCOPED_TRACE(choice == eLinkChoice::KeepCurrent ? "keep this save" : "load the other");
+        run.reset();
+        dir = folder.Path() / std::to_string(n++);
+        std::filesystem::create_directories(dir);
+        Start();
+        GiveTheAccountAUser(5.0);
+        PaidEarlier(*run, account, "autoblesspackage_01");
+        Player::SnapshotDataProperty().Purchasing().Purchasing("adfreepass_01");
+        ASSERT_TRUE(run->FramesUntil([] { return Player::Data().IsAdvertisementPass(); }));
+        ASSERT_EQ(Player::SnapshotDataProperty().PlayerCoupon().SubmitCouponCode("HELLOHERO"),
+                  eCouponResult::Possible);
+        run->Frames(3);
+        Link(choice, true);
+        ASSERT_EQ(run->quits, choice == eLinkChoice::LoadOther ? 1 : 0);
+
+        run.reset();
+        FlowRun again(dir);
+        again.Load();
+        ASSERT_TRUE(again.Network().IsLoad);
+        again.Frames(2);
+        EXPECT_EQ(again.Network().UserID(), account);
+        PlayerPurchasing& purchasing = Player::SnapshotDataProperty().Purchasing();
+        for (const char* product : {"adfreepass_01", "autoblesspackage_01"})
+        {
+            EXPECT_EQ(Player::Data().PurchasingState()[product], 1) << product;
+            EXPECT_FALSE(purchasing.IsPossiblePurchasing(product)) << product << " is not offered again";
+        }
+        EXPECT_TRUE(Player::Data().IsAdvertisementPass());
+        EXPECT_TRUE(Player::Data().AutoBless());
+        EXPECT_TRUE(purchasing.TakeFirstPurchasingGift(1)) << "the gift of a paid purchase";
+        Player::Data().UsedCoupon().clear();
+        EXPECT_EQ(Player::SnapshotDataProperty().PlayerCoupon().SubmitCouponCode("HELLOHERO"),
+                  eCouponResult::Used);
+    }
+}
+
+// Deleting the account after a "keep this save" link deletes every document, account and coupon
+// claim of the player, the guest's among them; a paid purchase stays only as a record of the sale
+// naming nobody.
+TEST_F(AccountLinkTest, DeletingTheAccountAfterALinkLeavesNothingOfThePlayer)
+{
+    Start();
+    GiveTheAccountAUser(5.0);
+    ASSERT_EQ(Player::SnapshotDataProperty().PlayerCoupon().SubmitCouponCode("HELLOHERO"),
+              eCouponResult::Possible);
+    Player::SnapshotDataProperty().Purchasing().Purchasing("gems_01");
+    run->Frames(3);
+    ASSERT_EQ(run->payments->Owned(guest), std::vector<std::string>{"gems_01"});
+    Link(eLinkChoice::KeepCurrent, true);
+    ASSERT_EQ(run->Network().UserID(), account);
+    ASSERT_EQ(run->payments->Owned(account), std::vector<std::string>{"gems_01"});
+    bool deleted = false;
+    run->Network().DeleteUser([&](bool ok) { deleted = ok; });
+    ASSERT_TRUE(run->FramesUntil([&] { return deleted; }));
+    run->store->Flush();
+    EXPECT_EQ(Count(*run, "SELECT count(*) FROM documents WHERE collection = 'User'"), 0);
+    EXPECT_EQ(Count(*run, "SELECT count(*) FROM accounts"), 0);
+    EXPECT_EQ(Count(*run, "SELECT count(*) FROM coupon_claims"), 0);
+    EXPECT_EQ(Count(*run, "SELECT count(*) FROM account_moves"), 0);
+    EXPECT_EQ(Count(*run, "SELECT count(*) FROM payments WHERE uid != ''"), 0);
+    EXPECT_EQ(Count(*run, "SELECT count(*) FROM payments WHERE uid = '' AND product = 'gems_01'"), 1);
 }
 
 } // namespace

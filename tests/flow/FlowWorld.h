@@ -83,11 +83,9 @@ public:
             },
             config_.store);
         payments = std::make_unique<services::LocalPaymentProvider>(*db, config_.payments);
-        storePayment =
-            std::make_unique<StorePayment>(*payments, [] { return NetworkManager::Instance().UserID(); });
+        storePayment = std::make_unique<StorePayment>(*payments);
         couponLedger = std::make_unique<services::LocalCouponLedger>(*db);
-        coupons =
-            std::make_unique<CouponClaims>(*couponLedger, [] { return NetworkManager::Instance().UserID(); });
+        coupons = std::make_unique<CouponClaims>(*couponLedger);
         NetworkManager::Settings settings;
         settings.Quit = [this] { ++quits; };
         Network().Setup({auth.get(), store.get(), games.get()}, settings);

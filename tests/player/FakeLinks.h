@@ -117,8 +117,8 @@ public:
     int sequence = 0;
 };
 
-// The coupon service's record of one account: a coupon claimed once is taken from then on, or,
-// unreachable, nothing can be claimed.
+// The coupon service's record of one account: a claim is pending until settled, then taken from
+// then on; unreachable, nothing can be claimed.
 class FakeCouponLink final : public CouponLink
 {
 public:
@@ -126,8 +126,20 @@ public:
     {
         if (!reachable)
             return Claim::Unavailable;
-        return claimed.insert(coupon).second ? Claim::Claimed : Claim::Taken;
+        if (claimed.contains(coupon) && !pending.contains(coupon))
+            return Claim::Taken;
+        claimed.insert(coupon);
+        pending.insert(coupon);
+        return Claim::Claimed;
     }
+    std::optional<std::vector<std::int64_t>> PendingCoupons() override
+    {
+        if (!reachable)
+            return std::nullopt;
+        return std::vector<std::int64_t>(pending.begin(), pending.end());
+    }
+    void SettleCoupon(std::int64_t coupon) override { pending.erase(coupon); }
     std::set<std::int64_t> claimed;
+    std::set<std::int64_t> pending;
     bool reachable = true;
 };

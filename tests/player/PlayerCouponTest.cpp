@@ -17,7 +17,8 @@ using snapshot_samples::Utc;
 class Coupon : public ::testing::Test
 {
 protected:
-    Coupon() : world(IDLERPG_SOURCE_ASSETS, TableRegistry::Game()) {}
+    // Online: a redemption's save is written (and its claim settled) at once.
+    Coupon() : world(IDLERPG_SOURCE_ASSETS, TableRegistry::Game(), 7, true) {}
     eCouponResult Submit(std::string_view code)
     {
         return Player::SnapshotDataProperty().PlayerCoupon().SubmitCouponCode(code);
@@ -72,7 +73,7 @@ TEST_F(Coupon, NotYetOpenLooksLikeNoCouponAndOverIsADateException)
 }
 
 // The service's record decides, not the save: a save edited back to before the redemption, or a
-// service that cannot record, pays nothing. Codes that no coupon could have are not looked up.
+// service that cannot be reached, pays nothing. Codes that no coupon could have are not looked up.
 TEST_F(Coupon, TheServiceRecordDecidesAndMalformedCodesAreNotLookedUp)
 {
     world.SetNow(Utc(2025, 6, 1));
@@ -87,7 +88,7 @@ TEST_F(Coupon, TheServiceRecordDecidesAndMalformedCodesAreNotLookedUp)
     world.coupons.claimed.clear();
     world.coupons.reachable = false;
     world.Data().UsedCoupon().clear();
-    EXPECT_EQ(Submit("HELLOHERO"), eCouponResult::Empty);
+    EXPECT_EQ(Submit("HELLOHERO"), eCouponResult::Unavailable) << "not taken for a wrong code";
     EXPECT_EQ(world.Data().Gem(), gems);
 
     world.coupons.reachable = true;

@@ -3,6 +3,7 @@
 #include "ServiceWorld.h"
 #include "services/local/IdTokenSigner.h"
 #include "services/local/LocalGameServicesClient.h"
+#include "services/local/PrivateFile.h"
 #include "services/local/SqliteDocumentStore.h"
 
 #include <sys/stat.h>
@@ -106,6 +107,42 @@ TEST_F(AuthTest, DeletingTheUserRemovesItsSaveWithIt)
     EXPECT_FALSE(std::filesystem::exists(Session()));
     EXPECT_EQ(store.AdminGet("User", uid).status, services::DocumentStore::Status::NotFound);
     EXPECT_EQ(store.AdminGet("User", "someone-else").status, services::DocumentStore::Status::Ok);
+}
+
+// A guest goes on as the account it linked to: its payments and coupon claims go with it, and the
+// move holds when the game ends before the session file learns of it.
+TEST_F(AuthTest, AGuestThatGoesOnAsAnAccountTakesItsLedgerRowsAndStaysMoved)
+{
+    ASSERT_EQ(Run([&](auto done) { auth->SignInWithGameServicesToken(SignedToken(signer, "p-1"), done); }),
+              Status::Ok);
+    const AuthService::User account = *auth->CurrentUser();
+    ASSERT_EQ(Run([&](auto done) { auth->SignInAnonymously(done); }), Status::Ok);
+    const std::string guest = auth->CurrentUser()->Uid;
+    const auto count = [this](const char* sql, const std::string& uid)
+    {
+        auto stmt = db->Prepare(sql);
+        stmt.Bind(1, uid);
+        return stmt.Step() ? stmt.Int(0) : -1;
+    };
+    count("INSERT INTO payments(transaction_id, uid, product, state, sequence)"
+          " VALUES ('t1', ?1, 'adfreepass_01', 'acknowledged', 1) RETURNING 1",
+          guest);
+    count("INSERT INTO coupon_claims(uid, coupon, pending) VALUES (?1, 1, 0) RETURNING 1", guest);
+    // The session file as it was before the move: as if the game ended right after it.
+    const std::string remembered = "{\"uid\": \"" + guest + "\"}";
+
+    ASSERT_EQ(Run([&](auto done) { auth->GoOnAs(guest, account, true, done); }), Status::Ok);
+    EXPECT_EQ(auth->CurrentUser()->Uid, account.Uid);
+    EXPECT_EQ(count("SELECT count(*) FROM payments WHERE uid = ?1", account.Uid), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM coupon_claims WHERE uid = ?1", account.Uid), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM coupon_claims WHERE uid = ?1", guest), 0);
+
+    std::string error;
+    ASSERT_TRUE(services::PrivateFile::Write(Session(), remembered, error)) << error;
+    Reopen();
+    MakeAuth();
+    ASSERT_NE(auth->CurrentUser(), nullptr) << auth->LoadError();
+    EXPECT_EQ(auth->CurrentUser()->Uid, account.Uid) << "the move decides, not the file";
 }
 
 TEST_F(AuthTest, ADamagedSessionFileIsReportedAndKept)

@@ -147,3 +147,24 @@ TEST_F(LedgerTest, TheConfirmationAnswersInsteadOfTheConfiguredOutcome)
 }
 
 } // namespace
+
+namespace
+{
+
+// A ledger that cannot be read or written (here, its table gone) throws out of nothing: the
+// acknowledgment says no and the restore query finds nothing, so the payments stay open for later.
+TEST_F(LedgerTest, AnUnusableLedgerAnswersInsteadOfThrowing)
+{
+    services::LocalPaymentProvider provider(*db, {});
+    const auto paid = Buy(provider, "gems_01");
+    db->Execute("DROP TABLE payments");
+    bool acknowledged = true;
+    EXPECT_NO_THROW(acknowledged = provider.Acknowledge(paid.TransactionId));
+    EXPECT_FALSE(acknowledged);
+    std::vector<PaymentProvider::Transaction> open{{}};
+    EXPECT_NO_THROW(open = provider.Unacknowledged("me"));
+    EXPECT_TRUE(open.empty());
+    EXPECT_EQ(provider.Owned("me"), std::nullopt);
+}
+
+} // namespace

@@ -5,7 +5,9 @@
 #include "services/local/PrivateFile.h"
 #include "services/local/SecureRandom.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace services
 {
@@ -52,10 +54,15 @@ void LocalAuthService::LoadSession()
         loadError_ = "the session file " + sessionFile_.string() + " is damaged (expected {\"uid\": text})";
         return;
     }
-    current_ = FindUser(json["uid"].get<std::string>());
+    const std::string remembered = json["uid"].get<std::string>();
+    // A link that moved the player on ended before the file learnt of it: the database decides.
+    const std::string uid = MovedTo(remembered);
+    current_ = FindUser(uid);
     if (!current_)
         loadError_ =
             "the session file " + sessionFile_.string() + " names a user this database does not have";
+    else if (uid != remembered)
+        PrivateFile::Write(sessionFile_, nlohmann::json{{"uid", uid}}.dump(), error);
 }
 
 std::optional<AuthService::User> LocalAuthService::FindUser(const std::string& uid)
@@ -65,6 +72,22 @@ std::optional<AuthService::User> LocalAuthService::FindUser(const std::string& u
     if (!stmt.Step())
         return std::nullopt;
     return User{uid, ParseProviders(stmt.Text(0))};
+}
+
+std::string LocalAuthService::MovedTo(const std::string& uid)
+{
+    std::string at = uid;
+    // Each link moves a guest on to a user tied to an account, which links no more: the chain is
+    // short, and the bound keeps a damaged table from looping.
+    for (int step = 0; step < 16; ++step)
+    {
+        auto stmt = db_.Prepare("SELECT into_uid FROM account_moves WHERE uid = ?1");
+        stmt.Bind(1, at);
+        if (!stmt.Step())
+            break;
+        at = stmt.Text(0);
+    }
+    return at;
 }
 
 std::string LocalAuthService::NewUid()
@@ -240,6 +263,56 @@ void LocalAuthService::SwitchTo(const User& user)
         loadError_ = error.empty() ? "cannot return to a user this database does not have" : error;
 }
 
+void LocalAuthService::GoOnAs(const std::string& from, const User& to, bool keepFromSave, Done done)
+{
+    std::string error;
+    Status status = Status::Ok;
+    try
+    {
+        if (from == to.Uid || !FindUser(to.Uid))
+            throw std::runtime_error("cannot go on as a user this database does not have");
+        SqliteDatabase::Transaction transaction(db_);
+        // The open payments of the save given up are granted to the save kept: its stamps are
+        // not the ones their marks were taken against.
+        auto unmark =
+            db_.Prepare("UPDATE payments SET granted_mark = NULL WHERE uid = ?1 AND state = 'paid'");
+        unmark.Bind(1, keepFromSave ? to.Uid : from);
+        unmark.Step();
+        auto payments = db_.Prepare("UPDATE payments SET uid = ?2 WHERE uid = ?1");
+        payments.Bind(1, from).Bind(2, to.Uid);
+        payments.Step();
+        // A coupon both claimed is one claim, pending while either is.
+        auto claims = db_.Prepare(
+            "INSERT INTO coupon_claims(uid, coupon, pending) SELECT ?2, coupon, pending FROM coupon_claims"
+            " WHERE uid = ?1 ON CONFLICT(uid, coupon) DO UPDATE SET pending = max(pending, "
+            "excluded.pending)");
+        claims.Bind(1, from).Bind(2, to.Uid);
+        claims.Step();
+        auto dropClaims = db_.Prepare("DELETE FROM coupon_claims WHERE uid = ?1");
+        dropClaims.Bind(1, from);
+        dropClaims.Step();
+        // Those that went on as `from` before go on as `to` now.
+        auto chain = db_.Prepare("UPDATE account_moves SET into_uid = ?2 WHERE into_uid = ?1");
+        chain.Bind(1, from).Bind(2, to.Uid);
+        chain.Step();
+        auto move = db_.Prepare("INSERT OR REPLACE INTO account_moves(uid, into_uid) VALUES (?1, ?2)");
+        move.Bind(1, from).Bind(2, to.Uid);
+        move.Step();
+        transaction.Commit();
+        // Moved for good; a session file not written now is put right by the next start.
+        current_ = FindUser(to.Uid);
+        std::string unwritten;
+        PrivateFile::Write(sessionFile_, nlohmann::json{{"uid", to.Uid}}.dump(), unwritten);
+    }
+    catch (const std::exception& e)
+    {
+        error = e.what();
+        status = Status::Faulted;
+    }
+    Delivery::Post(ServiceConfig::Injection{},
+                   [done = std::move(done), status, error] { done(status, error); });
+}
+
 void LocalAuthService::SignOut()
 {
     current_.reset();
@@ -260,14 +333,33 @@ void LocalAuthService::DeleteUser(Done done)
     {
         try
         {
-            // The save and the account go together or not at all.
+            // The player is the current user and every user that went on as it.
+            std::vector<std::string> player{current_->Uid};
+            for (std::size_t i = 0; i < player.size(); ++i)
+            {
+                auto earlier = db_.Prepare("SELECT uid FROM account_moves WHERE into_uid = ?1");
+                earlier.Bind(1, player[i]);
+                while (earlier.Step())
+                    if (std::ranges::find(player, earlier.Text(0)) == player.end())
+                        player.push_back(earlier.Text(0));
+            }
+            // All of it goes together or not at all.
             SqliteDatabase::Transaction transaction(db_);
-            auto document = db_.Prepare("DELETE FROM documents WHERE collection = 'User' AND id = ?1");
-            document.Bind(1, current_->Uid);
-            document.Step();
-            auto account = db_.Prepare("DELETE FROM accounts WHERE uid = ?1");
-            account.Bind(1, current_->Uid);
-            account.Step();
+            for (const std::string& uid : player)
+                for (const char* sql : {
+                         "DELETE FROM documents WHERE collection = 'User' AND id = ?1",
+                         "DELETE FROM accounts WHERE uid = ?1",
+                         "DELETE FROM account_moves WHERE uid = ?1 OR into_uid = ?1",
+                         "DELETE FROM coupon_claims WHERE uid = ?1",
+                         // What was sold stays a record of the sale, naming nobody.
+                         "UPDATE payments SET uid = '' WHERE uid = ?1 AND state IN ('paid', 'acknowledged')",
+                         "DELETE FROM payments WHERE uid = ?1",
+                     })
+                {
+                    auto stmt = db_.Prepare(sql);
+                    stmt.Bind(1, uid);
+                    stmt.Step();
+                }
             transaction.Commit();
             SignOut();
         }

@@ -12,7 +12,9 @@ namespace services
 {
 
 // The local authentication service: accounts in the shared database, the remembered user in a
-// session file only the player may read, game-services tokens checked against the install key.
+// session file only the player may read, game-services tokens checked against the install key. As
+// the server behind the local services, it also moves and deletes what the payment and coupon
+// ledgers keep of a player, with the accounts, in the same transaction.
 class LocalAuthService final : public AuthService
 {
 public:
@@ -31,12 +33,15 @@ public:
     void LinkGameServicesToken(const std::string& idToken, Done done) override;
     void VisitWithGameServicesToken(const std::string& idToken, Done done) override;
     void SwitchTo(const User& user) override;
+    void GoOnAs(const std::string& from, const User& to, bool keepFromSave, Done done) override;
     void SignOut() override;
     void DeleteUser(Done done) override;
 
 private:
     void LoadSession();
     std::optional<User> FindUser(const std::string& uid);
+    // The user a player of `uid` goes on as (itself unless a link moved it on).
+    std::string MovedTo(const std::string& uid);
     std::string NewUid();
     // The game-services player id of a valid token; none with `error` otherwise.
     std::optional<std::string> GamePlayer(const std::string& idToken, std::string& error) const;

@@ -13,6 +13,8 @@ public:
     explicit LocalCouponLedger(SqliteDatabase& db) : db_(db) {}
 
     Claim ClaimCoupon(const std::string& uid, std::int64_t coupon) override;
+    std::optional<std::vector<std::int64_t>> PendingCoupons(const std::string& uid) override;
+    bool SettleCoupon(const std::string& uid, std::int64_t coupon) override;
 
 private:
     SqliteDatabase& db_;

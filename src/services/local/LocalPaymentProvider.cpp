@@ -1,5 +1,6 @@
 #include "services/local/LocalPaymentProvider.h"
 
+#include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "services/local/SecureRandom.h"
 
@@ -27,19 +28,18 @@ void LocalPaymentProvider::Answer(Transaction transaction, Status status, Done d
 {
     try
     {
-        auto next = db_.Prepare("SELECT COALESCE(MAX(sequence), 0) + 1 FROM payments");
-        next.Step();
-        const std::int64_t sequence = next.Int(0);
-        auto insert = db_.Prepare("INSERT INTO payments(transaction_id, uid, product, state, sequence)"
-                                  " VALUES (?1, ?2, ?3, ?4, ?5)");
+        // One statement: a read left open before the write would fail at once when the save's own
+        // connection wrote in between, instead of waiting its turn.
+        auto insert =
+            db_.Prepare("INSERT INTO payments(transaction_id, uid, product, state, sequence)"
+                        " VALUES (?1, ?2, ?3, ?4, (SELECT COALESCE(MAX(sequence), 0) + 1 FROM payments))");
         insert.Bind(1, transaction.TransactionId)
             .Bind(2, transaction.Uid)
             .Bind(3, transaction.ProductId)
             .Bind(4, status == Status::Paid       ? "paid"
                      : status == Status::Canceled ? "canceled"
                      : status == Status::Pending  ? "pending"
-                                                  : "failed")
-            .Bind(5, sequence);
+                                                  : "failed");
         insert.Step();
     }
     catch (const std::exception&)
@@ -73,23 +73,42 @@ bool LocalPaymentProvider::RecordGrant(const std::string& transactionId, std::in
 
 bool LocalPaymentProvider::Acknowledge(const std::string& transactionId)
 {
-    auto stmt =
-        db_.Prepare("UPDATE payments SET state = 'acknowledged' WHERE transaction_id = ?1 AND state = 'paid'"
-                    " RETURNING transaction_id");
-    stmt.Bind(1, transactionId);
-    return stmt.Step();
+    try
+    {
+        auto stmt = db_.Prepare(
+            "UPDATE payments SET state = 'acknowledged' WHERE transaction_id = ?1 AND state = 'paid'"
+            " RETURNING transaction_id");
+        stmt.Bind(1, transactionId);
+        return stmt.Step();
+    }
+    catch (const std::exception& e)
+    {
+        // Left open, the payment is found at the next start and only acknowledged then.
+        engine::Log::Warning("payment {} stays open: the ledger cannot be written: {}", transactionId,
+                             e.what());
+        return false;
+    }
 }
 
 std::vector<PaymentProvider::Transaction> LocalPaymentProvider::Unacknowledged(const std::string& uid)
 {
     std::vector<Transaction> open;
-    auto stmt = db_.Prepare(
-        "SELECT transaction_id, product, granted_mark FROM payments WHERE uid = ?1 AND state = 'paid'"
-        " ORDER BY sequence");
-    stmt.Bind(1, uid);
-    while (stmt.Step())
-        open.push_back({stmt.Text(0), uid, stmt.Text(1),
-                        stmt.IsNull(2) ? std::nullopt : std::optional<std::int64_t>(stmt.Int(2))});
+    try
+    {
+        auto stmt = db_.Prepare(
+            "SELECT transaction_id, product, granted_mark FROM payments WHERE uid = ?1 AND state = 'paid'"
+            " ORDER BY sequence");
+        stmt.Bind(1, uid);
+        while (stmt.Step())
+            open.push_back({stmt.Text(0), uid, stmt.Text(1),
+                            stmt.IsNull(2) ? std::nullopt : std::optional<std::int64_t>(stmt.Int(2))});
+    }
+    catch (const std::exception& e)
+    {
+        // Nothing is granted now; the payments stay open for a later start.
+        engine::Log::Warning("open payments not read: the ledger cannot be read: {}", e.what());
+        return {};
+    }
     return open;
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <utility>
 
 namespace services
@@ -24,7 +25,10 @@ constexpr const char* kSchema =
     " transaction_id TEXT PRIMARY KEY, uid TEXT NOT NULL, product TEXT NOT NULL,"
     " state TEXT NOT NULL, sequence INTEGER NOT NULL, granted_mark INTEGER);"
     "CREATE TABLE IF NOT EXISTS coupon_claims("
-    " uid TEXT NOT NULL, coupon INTEGER NOT NULL, PRIMARY KEY (uid, coupon)) WITHOUT ROWID;";
+    " uid TEXT NOT NULL, coupon INTEGER NOT NULL, pending INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (uid, coupon)) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS account_moves("
+    " uid TEXT PRIMARY KEY, into_uid TEXT NOT NULL) WITHOUT ROWID;";
 
 // The tables this game keeps and their columns, in order: a database made by anything else is
 // refused at the start rather than failing in the middle of a save.
@@ -32,7 +36,15 @@ constexpr std::pair<const char*, const char*> kTables[] = {
     {"documents", "collection, id, body"},
     {"accounts", "uid, game_player, providers"},
     {"payments", "transaction_id, uid, product, state, sequence, granted_mark"},
-    {"coupon_claims", "uid, coupon"},
+    {"coupon_claims", "uid, coupon, pending"},
+    {"account_moves", "uid, into_uid"},
+};
+
+// Columns added since the first ledgers, with what an older row reads as: an open payment as never
+// granted, a claim as one whose reward its save holds.
+constexpr std::tuple<const char*, const char*, const char*> kAddedColumns[] = {
+    {"payments", "granted_mark", "ALTER TABLE payments ADD COLUMN granted_mark INTEGER"},
+    {"coupon_claims", "pending", "ALTER TABLE coupon_claims ADD COLUMN pending INTEGER NOT NULL DEFAULT 0"},
 };
 
 // An error of SQLite's, with the file it happened in.
@@ -133,15 +145,17 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
         sqlite3_busy_timeout(db, 2000);
         result->Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
         result->Execute(kSchema);
-        // Ledgers from before grant marks get the column; their open rows read as never granted.
-        bool hasMark = false;
+        for (const auto& [table, column, add] : kAddedColumns)
         {
-            auto columns =
-                result->Prepare("SELECT 1 FROM pragma_table_info('payments') WHERE name = 'granted_mark'");
-            hasMark = columns.Step();
+            bool has = false;
+            {
+                auto columns = result->Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+                columns.Bind(1, std::string_view(table)).Bind(2, std::string_view(column));
+                has = columns.Step();
+            }
+            if (!has)
+                result->Execute(add);
         }
-        if (!hasMark)
-            result->Execute("ALTER TABLE payments ADD COLUMN granted_mark INTEGER");
         result->CheckShape();
     }
     catch (const std::exception& e)

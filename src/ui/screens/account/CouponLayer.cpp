@@ -54,6 +54,7 @@ void CouponLayer::OnClickSubmit()
     const std::int32_t key = result == eCouponResult::Possible        ? kRedeemedKey
                              : result == eCouponResult::Used          ? kUsedKey
                              : result == eCouponResult::DateException ? kExpiredKey
+                             : result == eCouponResult::Unavailable   ? kUnreachableKey
                                                                       : kNoCouponKey;
     ToastMessageManager::Instance().ShowToastMessage(LocalizingManager::GetLocalizing(key),
                                                      eToastLength::Short);

@@ -19,6 +19,7 @@ public:
     static constexpr std::int32_t kExpiredKey = 372;
     static constexpr std::int32_t kUsedKey = 373;
     static constexpr std::int32_t kNoCouponKey = 374;
+    static constexpr std::int32_t kUnreachableKey = 39510;
 
     void InitReference() override;
     // Opens with an empty field and the submit button off.

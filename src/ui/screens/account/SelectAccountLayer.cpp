@@ -42,6 +42,7 @@ void SelectAccountLayer::ViewProvider(eSignProvider provider, const SnapshotData
 
 void SelectAccountLayer::Enable()
 {
+    _asking = true;
     Refresh();
     _currentViewer->ViewData(eSignProvider::None, Player::Data());
     // Nothing is chosen for the player.
@@ -60,6 +61,9 @@ void SelectAccountLayer::Enable()
 
 void SelectAccountLayer::Disable()
 {
+    // However the choice goes away (the back key, the menu bar, the panel closing), it is answered:
+    // as a Cancel, unless Select or Cancel answered it.
+    Answer(eSelectTarget::None);
     gameObject().SetActive(false);
     if (_isTimeFlowBefore && TimeManager::HasInstance())
         TimeManager::Instance().IsActiveTimeFlow = true;
@@ -91,10 +95,18 @@ void SelectAccountLayer::OnClickSelect()
     Child(kConfirm).SetActive(true);
 }
 
-void SelectAccountLayer::Choose(eSelectTarget target)
+void SelectAccountLayer::Answer(eSelectTarget target)
 {
+    if (!_asking)
+        return;
+    _asking = false;
     Child(kConfirm).SetActive(false);
     OnSelectSignEvent.Raise(target);
+}
+
+void SelectAccountLayer::Choose(eSelectTarget target)
+{
+    Answer(target);
     if (UIManager::HasInstance())
         if (UMainUI* main = UIManager::Instance().Main())
             main->SetSubUI(UMainUI::eSubUI::None);

@@ -11,7 +11,8 @@ class SnapshotData;
 
 // The account choice: the save being played and the save found for the linked account, side by
 // side. No card is chosen at first; Select asks once more, naming the stage and combat power of
-// the save that would be given up, before the choice is made.
+// the save that would be given up, before the choice is made. The choice is answered however the
+// layer goes away: anything but Select is a Cancel.
 class SelectAccountLayer : public UBaseSubUI
 {
 public:
@@ -50,6 +51,9 @@ protected:
 private:
     void SetTarget(eSelectTarget target);
     void OnClickSelect();
+    // Raises the choice once per showing.
+    void Answer(eSelectTarget target);
+    // Answers, then closes the main panel.
     void Choose(eSelectTarget target);
 
     std::optional<SnapshotDataViewerReference> _currentViewer;
@@ -58,5 +62,7 @@ private:
     std::string _foundStage;
     double _foundPower = 0.0;
     bool _isTimeFlowBefore = false;
+    // Shown and not answered yet.
+    bool _asking = false;
     eSelectTarget _selectTarget = eSelectTarget::None;
 };

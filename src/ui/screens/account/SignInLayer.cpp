@@ -55,6 +55,10 @@ void SignInLayer::Enable()
 void SignInLayer::Disable()
 {
     _selectAccountLayer->Disable();
+    // A link the player no longer sees ends as a Cancel: its choice is never asked under a closed
+    // panel.
+    if (NetworkManager::HasInstance())
+        NetworkManager::Instance().LeaveLink();
     _linkEnds.Disconnect();
     gameObject().SetActive(false);
 }

@@ -72,7 +72,7 @@ protected:
             },
             config_.store);
         ledger = std::make_unique<services::LocalCouponLedger>(*db);
-        coupons = std::make_unique<CouponClaims>(*ledger, [] { return NetworkManager::Instance().UserID(); });
+        coupons = std::make_unique<CouponClaims>(*ledger);
         NetworkManager::Settings settings;
         settings.Quit = [this] { ++quits; };
         NetworkManager::Instance().Setup({auth.get(), store.get(), games.get()}, settings);

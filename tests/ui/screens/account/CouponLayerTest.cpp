@@ -146,4 +146,23 @@ TEST_F(CouponLayerTest, ARedemptionIsCommittedAndCannotBeRepeatedAfterARestartOr
     EXPECT_EQ(Player::Data().Gem(), gems);
 }
 
+// A coupon service that cannot be reached is said to be so, not taken for a wrong code: the layer
+// stays open with the code, and nothing is paid.
+TEST_F(CouponLayerTest, AnUnreachableServiceIsSaidToBeUnreachable)
+{
+    db->Execute("DROP TABLE coupon_claims");
+    OpenLayer();
+    Type("HELLOHERO");
+    const std::int64_t gems = Player::Data().Gem();
+    Submit();
+    EXPECT_EQ(toasts.shown,
+              std::vector<std::string>{LocalizingManager::GetLocalizing(CouponLayer::kUnreachableKey)});
+    EXPECT_NE(LocalizingManager::GetLocalizing(CouponLayer::kUnreachableKey),
+              LocalizingManager::GetLocalizing(CouponLayer::kNoCouponKey));
+    EXPECT_TRUE(LayerOpen());
+    EXPECT_EQ(Field(), "HELLOHERO");
+    EXPECT_EQ(Player::Data().Gem(), gems);
+    EXPECT_TRUE(Player::Data().UsedCoupon().empty());
+}
+
 } // namespace

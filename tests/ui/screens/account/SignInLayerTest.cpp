@@ -1,6 +1,7 @@
 #include "ui/screens/account/SignInLayer.h"
 
 #include "core/DigitExtension.h"
+#include "core/TimeManager.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDocument.h"
 #include "ui/screens/account/AccountFixture.h"
@@ -136,6 +137,54 @@ TEST_F(SignInLayerTest, CancellingTheChoiceKeepsTheGuestAndItsUploads)
     Step(3);
     EXPECT_EQ(Stored(guest)["Gold"].get<double>(), 4321.0);
     EXPECT_EQ(Stored(account)["CombatPower"].get<double>(), 12345.0);
+}
+
+// However the choice goes away, or the panel during the sign-in before it, the link ends as a
+// Cancel: the guest plays on and saves, game time runs, and the button links again.
+TEST_F(SignInLayerTest, EveryWayTheChoiceGoesAwayIsACancel)
+{
+    enum class Way
+    {
+        BackKeyDuringTheSignIn,
+        BackKeyOnTheChoice,
+        MenuBarBesideTheChoice,
+    };
+    for (const Way way : {Way::BackKeyDuringTheSignIn, Way::BackKeyOnTheChoice, Way::MenuBarBesideTheChoice})
+    {
+        SCOPED_TRACE(static_cast<int>(way));
+        const std::string guest = Network().UserID();
+        GiveTheAccountASave();
+        OpenLayer();
+        ASSERT_TRUE(driver.Click(Layer(SignInLayer::kGoogle)));
+        if (way != Way::BackKeyDuringTheSignIn)
+        {
+            Step(10);
+            ASSERT_TRUE(driver.IsVisible(Choice()));
+        }
+        if (way == Way::MenuBarBesideTheChoice)
+        {
+            ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
+        }
+        else
+            driver.BackKey();
+        Step(600);
+        EXPECT_FALSE(Network().IsLinking());
+        EXPECT_FALSE(Network().IgnoreCommit);
+        EXPECT_EQ(Network().UserID(), guest);
+        EXPECT_TRUE(TimeManager::Instance().IsActiveTimeFlow) << "game time runs";
+        EXPECT_FALSE(driver.Find(Choice())->activeInHierarchy());
+        Player::Data().SetGold(4321.0);
+        Network().UploadDatabase();
+        Step(3);
+        EXPECT_EQ(Stored(guest)["Gold"].get<double>(), 4321.0);
+        EXPECT_EQ(Stored(account)["CombatPower"].get<double>(), 12345.0);
+        UIManager::Instance().Main()->SetSubUI(UMainUI::eSubUI::None);
+        Step(40);
+        OpenLayer();
+        EXPECT_TRUE(driver.IsInteractable(Layer(SignInLayer::kGoogle))) << "the button links again";
+        UIManager::Instance().Main()->SetSubUI(UMainUI::eSubUI::None);
+        Step(40);
+    }
 }
 
 } // namespace
