@@ -158,9 +158,12 @@ bool AccountLinkMove::Step(HeadlessTapper& tapper)
     return false;
 }
 
-std::string AccountLinkMove::Summary() const
+MoveTally AccountLinkMove::Tally() const
 {
-    return outcome_.empty() ? std::string() : "account link: " + outcome_;
+    MoveTally tally;
+    if (!outcome_.empty())
+        tally.Add("account links (" + outcome_ + ")", 1);
+    return tally;
 }
 
 } // namespace app

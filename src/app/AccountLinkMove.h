@@ -27,7 +27,7 @@ public:
     explicit AccountLinkMove(Answer answer) : answer_(answer) {}
 
     bool Step(HeadlessTapper& tapper) override;
-    std::string Summary() const override;
+    MoveTally Tally() const override;
 
 private:
     enum class Stage
