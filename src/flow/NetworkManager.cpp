@@ -646,6 +646,8 @@ void NetworkManager::OnPublicMessages(services::DocumentStore::Query query)
         engine::Log::Warning("public mail not fetched: {}", query.error);
         return;
     }
+    for (const std::string& skipped : query.skipped)
+        engine::Log::Warning("public mail skipped: {}", skipped);
     if (query.documents.empty() || !IsReadyServerData())
         return;
     SnapshotData& data = Player::Data();
@@ -660,7 +662,10 @@ void NetworkManager::OnPublicMessages(services::DocumentStore::Query query)
             if (message.Index <= data.PublicMesssageIndex())
                 continue;
             highest = std::max(highest, message.Index);
-            if (message.ValidDate > now)
+            if (PlayerCloudMessage::IsGameMessageIndex(message.Index))
+                engine::Log::Warning("public mail {} skipped: indexes up to {} are the game's own mails",
+                                     message.Index, PlayerCloudMessage::LastGameMessageIndex);
+            else if (message.ValidDate > now)
                 Player::SnapshotDataProperty().CloudMessage().AddCloudMessage(message);
         }
         catch (const std::exception& e)

@@ -53,7 +53,7 @@ TEST(DataFolderApp, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlays)
 
         // The server side posts into the same database meanwhile: the game only reads public mail.
         const auto admin = RunProcess(
-            IDLERPG_ADMIN_PATH, {"--data-dir", folder.string(), "mail", "--index", "1", "--title", "1"});
+            IDLERPG_ADMIN_PATH, {"--data-dir", folder.string(), "mail", "--index", "6", "--title", "1"});
         EXPECT_EQ(admin.exitCode, 0) << admin.err;
     }
     // A killed game leaves the folder free, and its player is there.
