@@ -267,6 +267,7 @@ void NetworkManager::WriteWholeOnce(std::function<void(bool written)> onEnded)
         return;
     }
     ++_inFlight;
+    StampWrite();
     Json body = SnapshotDocument::Write(Player::Data());
     _services.Store->Set(kUser, UserID(), body,
                          Guarded(
@@ -690,6 +691,20 @@ double NetworkManager::NextRetryDelay(double& current) const
     return current;
 }
 
+void NetworkManager::StampWrite()
+{
+    SnapshotData& data = Player::Data();
+    const DateTime last = data.CommitDate();
+    const DateTime now = Now();
+    // The stamp stays on the day the record holds, so a rollover not yet run still sees the old day;
+    // and it never stays or goes back: a purchase's grant mark is a stamp (see
+    // PlayerPurchasing::GrantPaid), and one "(saved ...)" date names one save.
+    if (DateOf(now) == DateOf(last) && now > last)
+        data.SetCommitDate(now);
+    else if (DateOf(last + TimeSpan{1}) == DateOf(last))
+        data.SetCommitDate(last + TimeSpan{1});
+}
+
 void NetworkManager::CommitPlayerData(float waitTime)
 {
     if (_commitTime < 0.0f || waitTime < _commitTime)
@@ -705,13 +720,8 @@ void NetworkManager::UploadDatabase()
     if (fields.empty())
         return;
     _fieldRetryPending = false;
-    SnapshotData& data = Player::Data();
-    // The stamp stays on the day the record holds, so a rollover not yet run still sees the old day.
-    const DateTime now = Now();
-    // Never back, either: a purchase's grant mark is a stamp (see PlayerPurchasing::GrantPaid).
-    if (DateOf(now) == DateOf(data.CommitDate()) && now > data.CommitDate())
-        data.SetCommitDate(now);
-    fields["CommitDate"] = SnapshotDocument::WriteDate(data.CommitDate());
+    StampWrite();
+    fields["CommitDate"] = SnapshotDocument::WriteDate(Player::Data().CommitDate());
     ++_inFlight;
     _services.Store->Update(kUser, UserID(), fields,
                             Guarded([this, fields, sentAt = engine::Time::realtimeSinceStartup()](
@@ -778,6 +788,7 @@ void NetworkManager::SendWholeRecord()
     // Each send answers the completions whose changes it carries.
     auto owed = std::move(_forceCompletions);
     _forceCompletions.clear();
+    StampWrite();
     Json body = SnapshotDocument::Write(Player::Data());
     _services.Store->Set(
         kUser, UserID(), body,

@@ -330,7 +330,8 @@ TEST_F(NetworkManagerTest, TheUploadStampNeverMakesTheDayRolloverSkipADay)
     run.Network().UploadDatabase();
     EXPECT_EQ(DateOf(Player::Data().CommitDate()), DateOf(yesterday));
     run.Frames(1);
-    EXPECT_EQ(Player::Data().CommitDate(), ToDateTime(FlowRun::DefaultStart() + std::chrono::hours(15)))
+    EXPECT_EQ(DateOf(Player::Data().CommitDate()),
+              ToDateTime(FlowRun::DefaultStart() + std::chrono::hours(15)))
         << "the day check rolled the record over to today";
 }
 
@@ -416,6 +417,28 @@ TEST_F(NetworkManagerTest, PublicMailAtTheGamesOwnIndexesIsSkippedAndDamagedRows
     EXPECT_TRUE(logged("public mail 5 skipped"));
     EXPECT_TRUE(logged("public mail skipped: PublicMessage/7: the stored body is damaged"));
     EXPECT_TRUE(logged("public mail skipped: PublicMessage/8: the stored body is damaged"));
+}
+
+// Every write carries a stamp above the one before it, a whole write just after a field upload
+// too: one "(saved ...)" date never names two different saves.
+TEST_F(NetworkManagerTest, EveryWriteCarriesAStampAboveTheOneBefore)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    std::vector<std::string> stamps;
+    const auto written = run.Network().OnCommitted.Connect(
+        [&](bool, const Json& body) { stamps.push_back(body["CommitDate"].get<std::string>()); });
+    // All in one frame, on one clock reading.
+    Player::Data().SetGold(5.0);
+    run.Network().UploadDatabase();
+    Player::Data().SetGem(77);
+    run.Network().ForceCommitData(nullptr);
+    Player::Data().SetGold(6.0);
+    run.Network().UploadDatabase();
+    run.Network().ForceCommitData(nullptr);
+    ASSERT_TRUE(run.FramesUntil([&] { return stamps.size() == 4; }));
+    for (std::size_t i = 1; i < stamps.size(); ++i)
+        EXPECT_LT(stamps[i - 1], stamps[i]) << i;
 }
 
 TEST_F(NetworkManagerTest, SignOutStopsCommitsForTheRestOfTheRun)
