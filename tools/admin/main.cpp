@@ -181,7 +181,8 @@ int main(int argc, char** argv)
                         "or give the folder it uses",
                         database.string()),
             1);
-    auto db = services::SqliteDatabase::Open(database, error);
+    // The game copies the log into the file itself and takes any other change to it as damage.
+    auto db = services::SqliteDatabase::Open(database, error, services::SqliteDatabase::Checkpoints::Leave);
     if (!db)
         return Refuse(error, 1);
     services::SqliteDocumentStore store(std::move(db), {});
