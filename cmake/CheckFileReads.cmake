@@ -21,6 +21,8 @@ set(forbidden
 set(allowed
     # A directory opened to flush its entries after a rename; no contents are read.
     "engine/FileReplacement.cpp:O_RDONLY | O_DIRECTORY"
+    # The data folder opened to lock it; no contents are read.
+    "engine/DataFolderLock.cpp:O_RDONLY | O_DIRECTORY"
     # The database is SQLite's own file, opened and locked by SQLite.
     "services/local/SqliteDatabase.cpp:sqlite3_open_v2")
 

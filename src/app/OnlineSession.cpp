@@ -171,10 +171,13 @@ std::string OnlineSession::Describe(const SnapshotData& data)
     double piled = 0.0;
     for (const auto& [building, pile] : data.PlunderBuildingAccumulatedAssets())
         piled += pile;
-    return fmt::format("stage {} (plunder {:.0f} bronze, {:.0f} piled) with {:.0f} gold, {} gems and {} "
-                       "purchases (saved {})",
-                       data.CurrentStageIndex(), data.TreasureBronze(), piled, data.Gold(), data.Gem(),
-                       purchases, SnapshotDocument::DateText(data.CommitDate()));
+    const std::int64_t keys = data.BossRushKeyCount() + data.GoldDungeonKeyCount() + data.SBDKeyCount() +
+                              data.TownOffenseKeyCount();
+    return fmt::format(
+        "stage {} (plunder {:.0f} bronze, {:.0f} piled) with {:.0f} gold, {} gems, {} keys, {} "
+        "roulette spins and {} purchases (saved {})",
+        data.CurrentStageIndex(), data.TreasureBronze(), piled, data.Gold(), data.Gem(), keys,
+        data.DailyRouletteSpinRemainedCount(), purchases, SnapshotDocument::DateText(data.CommitDate()));
 }
 
 void OnlineSession::DescribeStart(bool resumed)

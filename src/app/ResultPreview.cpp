@@ -11,9 +11,13 @@
 #include "player/PlayerSkill.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/results/ResultOverlayLink.h"
 #include "ui/results/UResultUI.h"
+#include "ui/screens/content/roulette/URouletteUI.h"
+#include "ui/screens/content/roulette/USpinElement.h"
+#include "ui/screens/content/roulette/USpinWheelUI.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +31,8 @@ namespace
 // short enough for the victory banner to stay up; a long run gets its result ten seconds in.
 constexpr std::int64_t kShownFrames = 150;
 constexpr std::int64_t kSummonShownFrames = 900;
+// A second: the run ends while the wheel still turns (a spin takes two to three).
+constexpr std::int64_t kRouletteShownFrames = 60;
 constexpr std::int64_t kLatestFrame = 600;
 constexpr double kPreviewGold = 1'000'000'000.0;
 constexpr const char* kPreviewProduct = "gems_01";
@@ -37,13 +43,14 @@ constexpr double kPreviewPile = 1'000'000.0;
 const std::vector<std::string>& ResultPreview::Names()
 {
     static const std::vector<std::string> names{"summon",   "victory", "defeat", "dungeon", "sbd",
-                                                "purchase", "pass",    "coupon", "plunder"};
+                                                "purchase", "pass",    "coupon", "plunder", "roulette"};
     return names;
 }
 
 std::int64_t ResultPreview::LeadFrames(const std::string& name, std::int64_t frames)
 {
-    const std::int64_t shown = name == "summon" ? kSummonShownFrames : kShownFrames;
+    const std::int64_t shown =
+        name == "summon" ? kSummonShownFrames : (name == "roulette" ? kRouletteShownFrames : kShownFrames);
     return std::clamp<std::int64_t>(frames - shown, 1, kLatestFrame);
 }
 
@@ -95,6 +102,27 @@ bool ResultPreview::Produce(const std::string& name)
         owner.Purchasing().Purchasing(kPreviewPass);
     else if (name == "coupon")
         owner.PlayerCoupon().SubmitCouponCode(OptionsCouponMove::kCode);
+    else if (name == "roulette")
+    {
+        // A spin of the daily roulette on its open screen, as its button starts one: a spin left
+        // and its wait over are made so.
+        auto* roulette =
+            dynamic_cast<URouletteUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::RouletteUI));
+        if (!roulette || !roulette->Wheel().IsIdle())
+            return false;
+        SnapshotData& data = Player::Data();
+        data.SetDailyRouletteSpinRemainedCount(
+            std::max<std::int64_t>(data.DailyRouletteSpinRemainedCount(), 1));
+        data.SetRouletteLastReceivedDate(DateTime{});
+        roulette->Enable();
+        roulette->Wheel().StartSpin();
+        const USpinElement& won =
+            *roulette->Wheel().Slots()[static_cast<std::size_t>(roulette->Wheel().SelectedItemIndex())];
+        std::printf("result produced: roulette, prize %lld of kind %d\n", static_cast<long long>(won.Value()),
+                    static_cast<int>(won.Type()));
+        std::fflush(stdout);
+        return true;
+    }
     std::printf("result produced: %s\n", name.c_str());
     std::fflush(stdout);
     return true;

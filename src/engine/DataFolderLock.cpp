@@ -32,31 +32,55 @@ std::string HolderOf(int fd)
     const auto parsed = std::from_chars(text, end, pid);
     return parsed.ec == std::errc{} && pid > 0 ? fmt::format(" (process {})", pid) : std::string();
 }
+
+// Takes the lock of an open descriptor without waiting: 0, or the errno.
+int LockNow(int fd)
+{
+    int locked = 0;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0 ? 0 : errno;
+}
+
+std::string Refusal(const std::filesystem::path& folder, int reason, const std::string& holder)
+{
+    return reason == EWOULDBLOCK
+               ? fmt::format("the data folder {} is in use by another game{}; one data folder serves "
+                             "one game at a time",
+                             folder.string(), holder)
+               : fmt::format("cannot lock the data folder {}: {}", folder.string(), ErrnoText(reason));
+}
 } // namespace
 
 std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::path& folder,
                                                         std::string& error)
 {
     const auto file = folder / kFileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
-    if (fd < 0)
+    // The folder itself is locked: a lock file deleted (or replaced) while a game runs would let a
+    // second game take a new one. The file's lock is kept too, for games that only take that one,
+    // and the file names the holder.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
     {
         error = fmt::format("cannot lock the data folder {}: {}", folder.string(), ErrnoText(errno));
         return nullptr;
     }
-    int locked = 0;
-    do
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0)
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0)
     {
-        const int reason = errno;
-        error = reason == EWOULDBLOCK
-                    ? fmt::format("the data folder {} is in use by another game{}; one data folder serves "
-                                  "one game at a time",
-                                  folder.string(), HolderOf(fd))
-                    : fmt::format("cannot lock the data folder {}: {}", folder.string(), ErrnoText(reason));
+        error = fmt::format("cannot lock the data folder {}: {}", folder.string(), ErrnoText(errno));
+        ::close(folderFd);
+        return nullptr;
+    }
+    int reason = LockNow(folderFd);
+    if (reason == 0)
+        reason = LockNow(fd);
+    if (reason != 0)
+    {
+        error = Refusal(folder, reason, HolderOf(fd));
         ::close(fd);
+        ::close(folderFd);
         return nullptr;
     }
     // Who holds it, for the message of the game that is refused.
@@ -65,12 +89,13 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::filesystem::p
         ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
         Log::Warning("cannot note the process in {}: {}", file.string(), ErrnoText(errno));
     RemoveLeftovers(folder);
-    return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
+    return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd, folderFd));
 }
 
 DataFolderLock::~DataFolderLock()
 {
     ::close(fd_);
+    ::close(folderFd_);
 }
 
 void DataFolderLock::RemoveLeftovers(const std::filesystem::path& folder)

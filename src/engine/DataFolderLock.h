@@ -7,9 +7,9 @@
 namespace engine
 {
 
-// One game at a time in a data folder: an advisory lock (flock) on a file in it, held until the
-// lock is destroyed or the process ends, however it ends. A second game on the same folder would
-// write its own saves over the first one's.
+// One game at a time in a data folder: an advisory lock (flock) on the folder and on a file in it,
+// held until the lock is destroyed or the process ends, however it ends. A second game on the same
+// folder would write its own saves over the first one's.
 class DataFolderLock
 {
 public:
@@ -24,10 +24,11 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
 private:
-    explicit DataFolderLock(int fd) : fd_(fd) {}
+    DataFolderLock(int fd, int folderFd) : fd_(fd), folderFd_(folderFd) {}
     static void RemoveLeftovers(const std::filesystem::path& folder);
 
     int fd_;
+    int folderFd_;
 };
 
 } // namespace engine

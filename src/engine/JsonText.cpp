@@ -61,6 +61,14 @@ JsonText::Result<Json> ParseAs(std::string_view text, std::string_view source, s
                                    text.size(), maxBytes);
         return parsed;
     }
+    // The reader would stop at a NUL and take the text before it for the whole; JSON has none.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    {
+        const auto [line, column] = LineAndColumn(text, nul);
+        parsed.error = fmt::format("invalid JSON in {} at line {}, column {} (byte {}): a NUL character",
+                                   where, line, column, nul + 1);
+        return parsed;
+    }
     if (const std::size_t deep = TooDeepAt(text, JsonText::kMaxDepth); deep != std::string_view::npos)
     {
         const auto [line, column] = LineAndColumn(text, deep);
@@ -102,7 +110,7 @@ JsonText::Parsed JsonText::Parse(std::string_view text, std::string_view source,
 }
 
 JsonText::OrderedParsed JsonText::ParseOrdered(std::string_view text, std::string_view source,
-                                                     std::size_t maxBytes)
+                                               std::size_t maxBytes)
 {
     return ParseAs<OrderedJson>(text, source, maxBytes);
 }

@@ -280,6 +280,7 @@ void NetworkManager::WriteWholeOnce(std::function<void(bool written)> onEnded)
         return;
     }
     ++_inFlight;
+    StampWrite();
     Json body = SnapshotDocument::Write(Player::Data());
     _services.Store->Set(kUser, UserID(), body,
                          Guarded(
@@ -744,6 +745,8 @@ void NetworkManager::OnPublicMessages(services::DocumentStore::Query query)
         engine::Log::Warning("public mail not fetched: {}", query.error);
         return;
     }
+    for (const std::string& skipped : query.skipped)
+        engine::Log::Warning("public mail skipped: {}", skipped);
     if (query.documents.empty() || !IsReadyServerData())
         return;
     SnapshotData& data = Player::Data();
@@ -758,7 +761,10 @@ void NetworkManager::OnPublicMessages(services::DocumentStore::Query query)
             if (message.Index <= data.PublicMesssageIndex())
                 continue;
             highest = std::max(highest, message.Index);
-            if (message.ValidDate > now)
+            if (PlayerCloudMessage::IsGameMessageIndex(message.Index))
+                engine::Log::Warning("public mail {} skipped: indexes up to {} are the game's own mails",
+                                     message.Index, PlayerCloudMessage::LastGameMessageIndex);
+            else if (message.ValidDate > now)
                 Player::SnapshotDataProperty().CloudMessage().AddCloudMessage(message);
         }
         catch (const std::exception& e)
@@ -783,6 +789,20 @@ double NetworkManager::NextRetryDelay(double& current) const
     return current;
 }
 
+void NetworkManager::StampWrite()
+{
+    SnapshotData& data = Player::Data();
+    const DateTime last = data.CommitDate();
+    const DateTime now = Now();
+    // The stamp stays on the day the record holds, so a rollover not yet run still sees the old day;
+    // and it never stays or goes back: a purchase's grant mark is a stamp (see
+    // PlayerPurchasing::GrantPaid), and one "(saved ...)" date names one save.
+    if (DateOf(now) == DateOf(last) && now > last)
+        data.SetCommitDate(now);
+    else if (DateOf(last + TimeSpan{1}) == DateOf(last))
+        data.SetCommitDate(last + TimeSpan{1});
+}
+
 void NetworkManager::CommitPlayerData(float waitTime)
 {
     if (_commitTime < 0.0f || waitTime < _commitTime)
@@ -798,13 +818,8 @@ void NetworkManager::UploadDatabase()
     if (fields.empty())
         return;
     _fieldRetryPending = false;
-    SnapshotData& data = Player::Data();
-    // The stamp stays on the day the record holds, so a rollover not yet run still sees the old day.
-    const DateTime now = Now();
-    // Never back, either: a purchase's grant mark is a stamp (see PlayerPurchasing::GrantPaid).
-    if (DateOf(now) == DateOf(data.CommitDate()) && now > data.CommitDate())
-        data.SetCommitDate(now);
-    fields["CommitDate"] = SnapshotDocument::WriteDate(data.CommitDate());
+    StampWrite();
+    fields["CommitDate"] = SnapshotDocument::WriteDate(Player::Data().CommitDate());
     ++_inFlight;
     _services.Store->Update(kUser, UserID(), fields,
                             Guarded([this, fields, sentAt = engine::Time::realtimeSinceStartup()](
@@ -871,6 +886,7 @@ void NetworkManager::SendWholeRecord()
     // Each send answers the completions whose changes it carries.
     auto owed = std::move(_forceCompletions);
     _forceCompletions.clear();
+    StampWrite();
     Json body = SnapshotDocument::Write(Player::Data());
     _services.Store->Set(
         kUser, UserID(), body,

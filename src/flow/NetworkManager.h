@@ -201,6 +201,8 @@ private:
     void AdoptUser(const services::AuthService::User& user);
     void StopCommits(const char* why);
     bool MayWrite() const;
+    // Moves the record's stamp above the last write's; every write calls it just before it is sent.
+    void StampWrite();
     double NextRetryDelay(double& current) const;
     DateTime Now() const;
     void Quit();

@@ -47,6 +47,7 @@
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fmt/format.h>
@@ -551,6 +552,7 @@ engine::Routine TitleScene::IEGenerateGameSystem()
     co_await engine::WaitUntil{[] { return BackgroundManager::Instance().IsLoad; }};
     // 12. the cloud save.
     NetworkManager& network = NetworkManager::Instance();
+    double saveRetrySeconds = kFirstSaveRetrySeconds;
     for (;;)
     {
         Report("start-up: NetworkManager");
@@ -580,6 +582,11 @@ engine::Routine TitleScene::IEGenerateGameSystem()
             ShowLogin();
             co_return;
         }
+        // A save that did not load is read again after a pause that doubles with each failure: a
+        // damaged one fails the same way every time, and each read takes the whole document.
+        Report(fmt::format("start-up: waiting {:.0f} s before reading the save again", saveRetrySeconds));
+        co_await engine::WaitForSecondsRealtime{saveRetrySeconds};
+        saveRetrySeconds = std::min(saveRetrySeconds * 2.0, kMaxSaveRetrySeconds);
     }
     if (_startup)
         _startup->PlayerReady(!_createdSave);

@@ -87,6 +87,9 @@ private:
     static inline LoadingPanelLink* _loadingPanel = nullptr;
     static inline SceneUiLink* _ui = nullptr;
     static inline double _stepTimeout = 30.0;
+    // The pause before a save that did not load is read again, doubled after each failure.
+    static constexpr double kFirstSaveRetrySeconds = 1.0;
+    static constexpr double kMaxSaveRetrySeconds = 30.0;
     static inline std::function<void(const std::string&)> _reporter;
 
     ConsentPreference* _consentPreference = nullptr;

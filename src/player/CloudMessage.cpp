@@ -138,6 +138,21 @@ std::optional<CloudMessage> CloudMessage::TryParse(std::string_view text, std::s
 
 bool CloudMessage::Validate(std::string& error)
 {
+    if (Type != static_cast<std::int64_t>(eCloudMessageType::Default) &&
+        Type != static_cast<std::int64_t>(eCloudMessageType::Notice))
+    {
+        error = fmt::format("the mail type is {}, not {} or {}", Type,
+                            static_cast<std::int64_t>(eCloudMessageType::Default),
+                            static_cast<std::int64_t>(eCloudMessageType::Notice));
+        return false;
+    }
+    // Such a mail would never be listed, yet count for the mailbox's badge until it ends.
+    if (ValidDate < RegistDate)
+    {
+        error = fmt::format("its validity ends ({}) before it was sent ({})",
+                            SnapshotDocument::DateText(ValidDate), SnapshotDocument::DateText(RegistDate));
+        return false;
+    }
     if (!RewardIndex && !RewardAmount)
         return true;
     if (!RewardIndex || !RewardAmount || RewardIndex->size() != RewardAmount->size())
@@ -156,9 +171,11 @@ bool CloudMessage::Validate(std::string& error)
             error = fmt::format("reward {} is of kind {}, which a mail does not pay", i + 1, type);
             return false;
         }
-        if (amount < 0 || amount > kMaxAmount)
+        const std::int64_t most = PlayerData::MaxPaidAmount(static_cast<eAssetType>(type));
+        if (amount < 0 || amount > most)
         {
-            error = fmt::format("reward {} has the amount {}, outside 0 to {}", i + 1, amount, kMaxAmount);
+            error = fmt::format("reward {} has the amount {}, outside 0 to {} for kind {}", i + 1, amount,
+                                most, type);
             return false;
         }
     }

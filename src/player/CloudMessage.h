@@ -29,12 +29,11 @@ public:
 
     // The most rewards a mail carries: the mail's read layer has this many reward slots.
     static constexpr std::size_t kMaxRewards = 8;
-    // The largest amount of one reward.
-    static constexpr std::int64_t kMaxAmount = std::int64_t{1} << 53;
-    // Checks a mail read from outside (the server's documents, the save): both reward lists or none,
-    // of equal length, each type one a mail pays, each amount from 0 to kMaxAmount. False with the
-    // reason in `error` when it fails; rewards beyond kMaxRewards are dropped with a warning. (A
-    // validity that ends before the registration is an expired mail, which the mailbox drops.)
+    // Checks a mail read from outside (the server's documents, the save): a type the game knows, a
+    // validity that does not end before the mail was sent, both reward lists or none, of equal
+    // length, each type one a mail pays, each amount from 0 to what that type may give at once
+    // (PlayerData::MaxPaidAmount). False with the reason in `error` when it fails; rewards beyond
+    // kMaxRewards are dropped with a warning.
     bool Validate(std::string& error);
 
     // The string form: "Index@@Type@@RegistDate@@ValidDate@@Title@@Message@@RequireAdvertisement@@

@@ -126,11 +126,11 @@ void PlayerCloudMessage::ReadAdvertisementMessage(std::int64_t index)
     OnChangedMessageEvent.Raise(index);
 }
 
-void PlayerCloudMessage::ReceiveMessageReward(std::int64_t index)
+bool PlayerCloudMessage::ReceiveMessageReward(std::int64_t index)
 {
     const auto found = _publicMessageDictionary.find(index);
     if (found == _publicMessageDictionary.end() || !HasRewards(found->second) || found->second.IsReceived)
-        return;
+        return false;
     // Copies: granting may reach handlers that change the mailbox.
     const std::vector<std::int64_t> types = *found->second.RewardIndex;
     const std::vector<std::int64_t> amounts =
@@ -141,7 +141,7 @@ void PlayerCloudMessage::ReceiveMessageReward(std::int64_t index)
         // A mail from the server with mismatched lists stays as it is rather than paying half.
         engine::Log::Warning("mail {} not received: {} reward kinds but {} amounts", index, types.size(),
                              amounts.size());
-        return;
+        return false;
     }
     for (std::size_t i = 0; i < types.size(); ++i)
         AddAssetReward(types[i], {amounts[i]});
@@ -149,14 +149,15 @@ void PlayerCloudMessage::ReceiveMessageReward(std::int64_t index)
     if (!hasBody)
     {
         RemoveMessage(index);
-        return;
+        return true;
     }
     const auto received = _publicMessageDictionary.find(index);
     if (received == _publicMessageDictionary.end())
-        return;
+        return true;
     received->second.IsReceived = true;
     Store(received->second);
     OnChangedMessageEvent.Raise(index);
+    return true;
 }
 
 void PlayerCloudMessage::RemoveReadedMessage()

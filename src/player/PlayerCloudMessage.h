@@ -22,6 +22,10 @@ public:
     static constexpr std::int64_t DailyKeyMessageIndex = 3;
     static constexpr std::int64_t UpdateGiftMessageIndex = 4;
     static constexpr std::int64_t WelcomeGiftMessageIndex = 5;
+    // Indexes up to this one are the game's own in the mailbox: public mail never takes them, or
+    // the two would replace each other.
+    static constexpr std::int64_t LastGameMessageIndex = WelcomeGiftMessageIndex;
+    static constexpr bool IsGameMessageIndex(std::int64_t index) { return index <= LastGameMessageIndex; }
 
     explicit PlayerCloudMessage(SnapshotDataProperty& owner);
 
@@ -47,8 +51,8 @@ public:
     void ReadAdvertisementMessage(std::int64_t index);
     // Grants a mail's rewards. A mail without body text is then removed; one with a body stays,
     // marked received. Nothing for a missing, reward-less or received mail. The ad lock is the
-    // screen's business.
-    void ReceiveMessageReward(std::int64_t index);
+    // screen's business. True when the rewards were granted now.
+    bool ReceiveMessageReward(std::int64_t index);
     // Deletes the received mails and the mails without rewards.
     void RemoveReadedMessage();
 

@@ -97,6 +97,44 @@ bool PlayerData::PaidByOneAmount(eAssetType type)
     return box || AmountsNeeded(type) == 1;
 }
 
+std::int64_t PlayerData::MaxPaidAmount(eAssetType type)
+{
+    // Currencies a store pack gives by the hundred or the thousand; a million (a billion for the
+    // plunder treasure, whose piles run to millions) stays far inside what the save holds.
+    constexpr std::int64_t kCurrency = 1'000'000;
+    constexpr std::int64_t kTreasure = 1'000'000'000;
+    constexpr std::int64_t kGems = 10'000'000;
+    // Keys, library tools and bombs are spent one at a time.
+    constexpr std::int64_t kSpentOneByOne = 10'000;
+    if (!PaidByOneAmount(type))
+        return 0;
+    switch (type)
+    {
+    case eAssetType::Gem:
+        return kGems;
+    case eAssetType::TreasureBronze:
+    case eAssetType::TreasureSilver:
+    case eAssetType::TreasureGold:
+        return kTreasure;
+    case eAssetType::Voidness:
+    case eAssetType::HorizonBomb:
+    case eAssetType::VerticalBomb:
+    case eAssetType::BossRushKey:
+    case eAssetType::GoldDungeonKey:
+    case eAssetType::SBDKey:
+    case eAssetType::TownOffenseKey:
+        return kSpentOneByOne;
+    case eAssetType::RewardBox1:
+    case eAssetType::RewardBox2:
+    case eAssetType::RewardBox3:
+        return 1;
+    case eAssetType::Character:
+        return ClientConst::NumberCacheSize;
+    default:
+        return kCurrency;
+    }
+}
+
 void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>& count)
 {
     if (count.size() < AmountsNeeded(type))

@@ -34,6 +34,11 @@ public:
     // True for the kinds a single amount pays, as a mail's reward carries it: not the items that
     // need an index and copies, nor the kinds without an effect here.
     static bool PaidByOneAmount(eAssetType type);
+    // The most one reward of such a kind may give at once when it comes from outside (a mail): an
+    // amount for what it drives, far above any the game gives itself. A reward box opens one box
+    // and a character's amount is its index, so those stop at 1 and at the last item index. 0 for
+    // the kinds a single amount does not pay.
+    static std::int64_t MaxPaidAmount(eAssetType type);
 
     // Opens a reward box without showing it: draws and grants its contents and returns them (one
     // entry per distinct item with its copies); empty for a kind that is not a reward box. For a

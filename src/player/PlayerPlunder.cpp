@@ -125,6 +125,8 @@ std::optional<PlunderIncomeSettlement> PlayerPlunder::SettleAccumulatedIncome(st
     else if (last && seconds > 0 && CharacterAt(building) != 0)
         received = *last;
     data.PlunderBuildingLastReceivedDate().insert_or_assign(key, Culture::FormatDateTime(received));
+    // The saved form keeps whole seconds.
+    settled.CycleStarted = std::chrono::floor<std::chrono::seconds>(received);
     return settled;
 }
 

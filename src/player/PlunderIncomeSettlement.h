@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DateTime.h"
+
 #include <cstdint>
 
 // What a building holds after its income since the last collection has been settled.
@@ -13,6 +15,9 @@ struct PlunderIncomeSettlement
     std::int64_t Cycles = 0;
     // Seconds already spent in the cycle now running; 0 while no character works there.
     float GaugeSeconds = 0.0f;
+    // The building's date as saved now: where the cycle under way started. A gauge that runs by
+    // the clock from it counts what the next settlement will.
+    DateTime CycleStarted = DateTimeMinValue;
     // The pile has reached the storage cap, so production waits for a collection.
     bool IsStorageFull = false;
 };

@@ -80,7 +80,7 @@
     COLLECTION(LongMap, MasteryLevelDictionary, Amount, (LongMap{{"1", 0}})) \
     MASKED(HashLong, std::int64_t, ResearchPoint, _researchPoint, Amount, 0) \
     COLLECTION(LongMap, ResearchLevelDictionary, Amount, (LongMap{})) \
-    VALUE(std::int64_t, ResearchingIndex, Amount, 0) \
+    VALUE(std::int64_t, ResearchingIndex, ResearchRun, 0) \
     VALUE(std::int64_t, ResearchDailySkipChance, Amount, 4) \
     VALUE(std::int64_t, ResearchCount, Amount, 0) \
     MASKED(HashLong, std::int64_t, BossRushBonusKeyCount, _bossRushBonusKeyCount, Amount, (RefillCount(eContentsType::BossRush))) \

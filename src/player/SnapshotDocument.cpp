@@ -1,7 +1,18 @@
 #include "player/SnapshotDocument.h"
 
+#include "core/ClientConst.h"
 #include "data/CharacterTable.h"
+#include "data/CollectionTable.h"
+#include "data/DailyQuestTable.h"
+#include "data/EquipmentTable.h"
+#include "data/MasteryTable.h"
+#include "data/PartnerTable.h"
+#include "data/PlunderTable.h"
+#include "data/RelicTable.h"
+#include "data/ResearchTable.h"
+#include "data/SkillTable.h"
 #include "data/StageTable.h"
+#include "data/TreasureTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "engine/QuotedText.h"
@@ -313,20 +324,24 @@ std::string Shown(T value)
 }
 
 // Ids are checked only against tables that are loaded: tools read documents without them.
+template <typename Table>
+const char* RowMissing(std::int64_t index, const char* missing)
+{
+    const Table* table = DataManager::Find<Table>();
+    return table && !table->Item(index) ? missing : nullptr;
+}
+
 const char* MissingRowOf(SnapshotRange::Table table, std::int64_t id)
 {
     switch (table)
     {
     case SnapshotRange::Table::Stage:
-    {
-        const StageTable* stages = DataManager::Find<StageTable>();
-        return stages && !stages->Item(id) ? "names no stage of the stage table" : nullptr;
-    }
+        return RowMissing<StageTable>(id, "names no stage of the stage table");
     case SnapshotRange::Table::Character:
-    {
-        const CharacterTable* heroes = DataManager::Find<CharacterTable>();
-        return heroes && !heroes->Item(id) ? "names no hero of the character table" : nullptr;
-    }
+        return RowMissing<CharacterTable>(id, "names no hero of the character table");
+    case SnapshotRange::Table::Research:
+        // A research the table does not know could never be finished, nor another started.
+        return id != 0 ? RowMissing<ResearchTable>(id, "names no research of the research table") : nullptr;
     case SnapshotRange::Table::None:
         break;
     }
@@ -381,6 +396,125 @@ void KeepEachToRange(const Where& where, SnapshotRange range, T& collection, Rea
     }
 }
 
+// ---- keeping to the tables' keys -----------------------------------------------------------------
+// The keyed collections hold an entry per item, hero or building, under its index as text. The
+// screens read those keys back as item indexes, so a key that is none ("0", "999", "abc"), or that
+// names no row of its (loaded) table, is dropped with a warning as the document is read.
+
+enum class KeyRows : std::uint8_t
+{
+    None,
+    Character,
+    Collection,
+    DailyQuest,
+    Equipment,
+    Mastery,
+    Partner,
+    Plunder,
+    Relic,
+    Research,
+    Skill,
+    Treasure,
+};
+
+KeyRows KeysOf(SnapshotField field)
+{
+    switch (field)
+    {
+    case SnapshotField::CharacterLevelDictionary:
+    case SnapshotField::CharacterExpDictionary:
+        return KeyRows::Character;
+    case SnapshotField::EncyclopediaLevelDictionary:
+        return KeyRows::Collection;
+    case SnapshotField::DailyQuestsDictionary:
+        return KeyRows::DailyQuest;
+    case SnapshotField::EquipmentLevelDictionary:
+    case SnapshotField::EquipmentExpDictionary:
+        return KeyRows::Equipment;
+    case SnapshotField::MasteryLevelDictionary:
+        return KeyRows::Mastery;
+    case SnapshotField::PartnerLevelDictionary:
+    case SnapshotField::PartnerExpDictionary:
+        return KeyRows::Partner;
+    case SnapshotField::PlunderBuildingLevelDictionary:
+    case SnapshotField::PlunderBuildingLastReceivedDate:
+    case SnapshotField::PlunderBuildingAccumulatedAssets:
+    case SnapshotField::PlunderBuildingAccumulatedExp:
+        return KeyRows::Plunder;
+    case SnapshotField::RelicLevelDictionary:
+        return KeyRows::Relic;
+    case SnapshotField::ResearchLevelDictionary:
+        return KeyRows::Research;
+    case SnapshotField::SkillLevelDictionary:
+    case SnapshotField::SkillExpDictionary:
+        return KeyRows::Skill;
+    case SnapshotField::TreasureLevelDictionary:
+        return KeyRows::Treasure;
+    default:
+        return KeyRows::None;
+    }
+}
+
+// Why an index names no row of its table; null when it does, or when the table is not loaded.
+const char* MissingKeyRow(KeyRows rows, std::int64_t index)
+{
+    switch (rows)
+    {
+    case KeyRows::Character:
+        return RowMissing<CharacterTable>(index, "names no hero of the character table");
+    case KeyRows::Collection:
+        return RowMissing<CollectionTable>(index, "names no row of the collection table");
+    case KeyRows::DailyQuest:
+        return RowMissing<DailyQuestTable>(index, "names no quest of the daily quest table");
+    case KeyRows::Equipment:
+        return RowMissing<EquipmentTable>(index, "names no item of the equipment table");
+    case KeyRows::Mastery:
+        return RowMissing<MasteryTable>(index, "names no node of the mastery table");
+    case KeyRows::Partner:
+        return RowMissing<PartnerTable>(index, "names no partner of the partner table");
+    case KeyRows::Plunder:
+        return RowMissing<PlunderTable>(index, "names no building of the plunder table");
+    case KeyRows::Relic:
+        return RowMissing<RelicTable>(index, "names no relic of the relic table");
+    case KeyRows::Research:
+        return RowMissing<ResearchTable>(index, "names no research of the research table");
+    case KeyRows::Skill:
+        return RowMissing<SkillTable>(index, "names no skill of the skill table");
+    case KeyRows::Treasure:
+        return RowMissing<TreasureTable>(index, "names no treasure of the treasure table");
+    case KeyRows::None:
+        break;
+    }
+    return nullptr;
+}
+
+template <typename T>
+void KeepKeys(const Where& where, KeyRows rows, T& collection, Reader& reader)
+{
+    if constexpr (IsOrderedMap<T>::value)
+    {
+        if (rows == KeyRows::None)
+            return;
+        std::vector<std::string> dropped;
+        for (const auto& [key, element] : collection)
+        {
+            const std::optional<std::int64_t> index = ClientConst::TryStringToLong(key);
+            std::string why;
+            if (!index)
+                why = fmt::format("is no index (\"1\" to \"{}\")", ClientConst::NumberCacheSize);
+            else if (const char* missing = MissingKeyRow(rows, *index))
+                why = missing;
+            if (why.empty())
+                continue;
+            reader.warnings.push_back(
+                fmt::format("{}: {}; the entry is dropped", where.At(key).Describe(), why));
+            dropped.push_back(key);
+        }
+        for (const std::string& key : dropped)
+            collection.erase(key);
+    }
+}
+
 void ReadField(SnapshotData& data, SnapshotField field, const Json& value, Reader& reader)
 {
     const Where where{SnapshotFieldName(field)};
@@ -400,7 +534,10 @@ void ReadField(SnapshotData& data, SnapshotField field, const Json& value, Reade
 #define IDLERPG_READ_COLLECTION(type, name, range, ...)                                                      \
     case SnapshotField::name:                                                                                \
         if (Decode(value, data.name(), where, reader))                                                       \
+        {                                                                                                    \
             KeepEachToRange(where, SnapshotRange::range(), data.name(), reader);                             \
+            KeepKeys(where, KeysOf(field), data.name(), reader);                                             \
+        }                                                                                                    \
         break;
 #define IDLERPG_READ_MASKED(masked, plain, name, held, range, ...) IDLERPG_READ_VALUE(plain, name, range)
         IDLERPG_SNAPSHOT_FIELDS(IDLERPG_READ_VALUE, IDLERPG_READ_COLLECTION, IDLERPG_READ_MASKED,

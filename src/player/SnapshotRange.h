@@ -19,6 +19,8 @@ public:
         None,
         Stage,
         Character,
+        // A research under way; 0 is none.
+        Research,
     };
 
     // 2^53: every whole number up to it is exact as a double, so an amount at the cap still reads
@@ -33,6 +35,7 @@ public:
     static constexpr SnapshotRange PatternId() { return {-1, Cap}; }
     static constexpr SnapshotRange StageId() { return {1, Cap, Table::Stage}; }
     static constexpr SnapshotRange HeroId() { return {1, Cap, Table::Character}; }
+    static constexpr SnapshotRange ResearchRun() { return {0, Cap, Table::Research}; }
 
     constexpr std::int64_t Min() const { return min_; }
     constexpr std::int64_t Max() const { return max_; }

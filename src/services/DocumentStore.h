@@ -43,6 +43,8 @@ public:
         Status status = Status::Faulted;
         std::vector<Json> documents;
         std::string error;
+        // The documents left out as damaged, each with its id and what is wrong with it.
+        std::vector<std::string> skipped;
     };
 
     using ReadDone = std::function<void(Read)>;

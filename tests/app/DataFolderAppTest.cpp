@@ -29,6 +29,7 @@ std::vector<std::string> Headless(const fs::path& folder, const char* frames = "
             "--assets",   IDLERPG_SOURCE_ASSETS};
 }
 
+// The lock is the folder's own: deleting its lock file while a game plays lets no second game in.
 TEST(DataFolderApp, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlays)
 {
     testing_support::TempDir data;
@@ -40,20 +41,26 @@ TEST(DataFolderApp, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlays)
                            IDLERPG_SOURCE_ASSETS, "--config", config});
         ASSERT_EQ(first.FirstAfterBoot(), "new player");
 
-        const auto second = RunProcess(IDLERPG_EXE_PATH, Headless(folder));
-        EXPECT_EQ(second.exitCode, 1) << second.out;
-        EXPECT_TRUE(second.out.empty()) << second.out;
-        EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
-        EXPECT_NE(
-            second.err.find("the data folder " + folder.string() + " is in use by another game (process "),
-            std::string::npos)
-            << second.err;
-        EXPECT_NE(second.err.find("one data folder serves one game at a time"), std::string::npos)
-            << second.err;
+        // The holder is named while its lock file is there.
+        for (const std::string holder : {" (process ", ""})
+        {
+            SCOPED_TRACE(holder.empty() ? "the lock file deleted" : "the lock file there");
+            const auto second = RunProcess(IDLERPG_EXE_PATH, Headless(folder));
+            EXPECT_EQ(second.exitCode, 1) << second.out;
+            EXPECT_TRUE(second.out.empty()) << second.out;
+            EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
+            EXPECT_NE(
+                second.err.find("the data folder " + folder.string() + " is in use by another game" + holder),
+                std::string::npos)
+                << second.err;
+            EXPECT_NE(second.err.find("one data folder serves one game at a time"), std::string::npos)
+                << second.err;
+            fs::remove(folder / "idlerpg.lock");
+        }
 
         // The server side posts into the same database meanwhile: the game only reads public mail.
         const auto admin = RunProcess(
-            IDLERPG_ADMIN_PATH, {"--data-dir", folder.string(), "mail", "--index", "1", "--title", "1"});
+            IDLERPG_ADMIN_PATH, {"--data-dir", folder.string(), "mail", "--index", "6", "--title", "1"});
         EXPECT_EQ(admin.exitCode, 0) << admin.err;
     }
     // A killed game leaves the folder free, and its player is there.

@@ -85,6 +85,25 @@ TEST(BadInput, EveryJsonErrorIsReportedWithTheFile)
     EXPECT_EQ(json.message.rfind("invalid JSON in Templates/Big.json: ", 0), 0u) << json.message;
 }
 
+// A NUL ends the text for the JSON library, which would take what stands before it for the whole
+// file: the text is refused at the NUL instead.
+TEST(BadInput, ANulCharacterInJsonIsRefusedWhereItIs)
+{
+    using namespace std::string_literals;
+    for (const std::string& text :
+         {"{\"report_saves\": false}\0{\"report_saves\": true}"s, "{\"a\": 1,\n \"b\": \"x\0y\"}"s, "\0"s})
+    {
+        const auto parsed = JsonText::Parse(text, "config.json");
+        EXPECT_FALSE(parsed.Ok()) << parsed.value.dump();
+        EXPECT_NE(parsed.error.find("invalid JSON in config.json at line"), std::string::npos)
+            << parsed.error;
+        EXPECT_NE(parsed.error.find("(byte " + std::to_string(text.find('\0') + 1) + "): a NUL character"),
+                  std::string::npos)
+            << parsed.error;
+        EXPECT_EQ(JsonText::ParseOrdered(text, "config.json").error, parsed.error);
+    }
+}
+
 // Stored documents keep their keys in order and are bounded in depth like every other document.
 TEST(BadInput, OrderedDocumentsKeepTheirOrderAndTheDepthLimit)
 {

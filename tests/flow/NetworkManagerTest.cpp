@@ -6,9 +6,11 @@
 #include "player/SnapshotDataProperty.h"
 #include "player/SnapshotDocument.h"
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <optional>
+#include <sqlite3.h>
 
 namespace
 {
@@ -328,7 +330,8 @@ TEST_F(NetworkManagerTest, TheUploadStampNeverMakesTheDayRolloverSkipADay)
     run.Network().UploadDatabase();
     EXPECT_EQ(DateOf(Player::Data().CommitDate()), DateOf(yesterday));
     run.Frames(1);
-    EXPECT_EQ(Player::Data().CommitDate(), ToDateTime(FlowRun::DefaultStart() + std::chrono::hours(15)))
+    EXPECT_EQ(DateOf(Player::Data().CommitDate()),
+              ToDateTime(FlowRun::DefaultStart() + std::chrono::hours(15)))
         << "the day check rolled the record over to today";
 }
 
@@ -341,7 +344,7 @@ TEST_F(NetworkManagerTest, PublicMailAboveTheSavedIndexArrivesOnce)
     {
         CloudMessage message;
         message.Index = index;
-        message.RegistDate = now;
+        message.RegistDate = std::min(now, valid - std::chrono::hours(1));
         message.ValidDate = valid;
         message.Title = 1;
         message.Message = 2;
@@ -360,6 +363,82 @@ TEST_F(NetworkManagerTest, PublicMailAboveTheSavedIndexArrivesOnce)
     EXPECT_EQ(Player::Data().PrivateMessageDic().size(), before + 1) << "the valid one, once";
     EXPECT_TRUE(Player::Data().PrivateMessageDic().contains("101"));
     EXPECT_EQ(Player::Data().PublicMesssageIndex(), 102) << "the expired one is never fetched again";
+}
+
+// Public mail never takes the game's own indexes: one posted at such an index (by an older tool,
+// or by hand) is skipped with a warning and not fetched again, and the game's mail of that index
+// stays. A damaged row is named too, not left out without a word.
+TEST_F(NetworkManagerTest, PublicMailAtTheGamesOwnIndexesIsSkippedAndDamagedRowsAreNamed)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    std::vector<std::string> log;
+    auto previous =
+        engine::Log::SetSink([&](engine::Log::Level, std::string_view m) { log.emplace_back(m); });
+    const DateTime now = ToDateTime(run.clock().UtcNow());
+    const std::string dailyGems = Player::Data().PrivateMessageDic().at("1");
+    for (const std::int64_t index : {std::int64_t{1}, std::int64_t{5}, std::int64_t{6}})
+    {
+        CloudMessage message;
+        message.Index = index;
+        message.RegistDate = now;
+        message.ValidDate = now + std::chrono::hours(48);
+        message.Title = 1;
+        message.RewardIndex = std::vector<std::int64_t>{static_cast<std::int64_t>(eAssetType::Gem)};
+        message.RewardAmount = std::vector<std::int64_t>{700};
+        std::string error;
+        ASSERT_EQ(run.store->AdminSet("PublicMessage", std::to_string(index), message.ToDocument(), error),
+                  services::DocumentStore::Status::Ok)
+            << error;
+    }
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.Path() / "cloud.db").c_str(), &raw), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw,
+                               "INSERT INTO documents VALUES ('PublicMessage', '7', '{\"Index\": 7, oops');"
+                               "INSERT INTO documents VALUES ('PublicMessage', '8', '{\"Index\": \"8\"}')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    run.Network().RequestPublicMessage();
+    run.Frames(1);
+    engine::Log::SetSink(std::move(previous));
+    EXPECT_EQ(Player::Data().PrivateMessageDic().at("1"), dailyGems) << "the game's mail 1 stays as it was";
+    EXPECT_FALSE(Player::Data().PrivateMessageDic().contains("5"));
+    EXPECT_TRUE(Player::Data().PrivateMessageDic().contains("6"));
+    EXPECT_EQ(Player::Data().PublicMesssageIndex(), 6) << "the skipped ones are not fetched again";
+    const auto logged = [&log](const std::string& text)
+    {
+        return std::ranges::any_of(log, [&](const std::string& line)
+                                   { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("public mail 1 skipped: indexes up to 5 are the game's own mails"));
+    EXPECT_TRUE(logged("public mail 5 skipped"));
+    EXPECT_TRUE(logged("public mail skipped: PublicMessage/7: the stored body is damaged"));
+    EXPECT_TRUE(logged("public mail skipped: PublicMessage/8: the stored body is damaged"));
+}
+
+// Every write carries a stamp above the one before it, a whole write just after a field upload
+// too: one "(saved ...)" date never names two different saves.
+TEST_F(NetworkManagerTest, EveryWriteCarriesAStampAboveTheOneBefore)
+{
+    FlowRun run(folder.Path());
+    run.NewGuest();
+    std::vector<std::string> stamps;
+    const auto written = run.Network().OnCommitted.Connect(
+        [&](bool, const Json& body) { stamps.push_back(body["CommitDate"].get<std::string>()); });
+    // All in one frame, on one clock reading.
+    Player::Data().SetGold(5.0);
+    run.Network().UploadDatabase();
+    Player::Data().SetGem(77);
+    run.Network().ForceCommitData(nullptr);
+    Player::Data().SetGold(6.0);
+    run.Network().UploadDatabase();
+    run.Network().ForceCommitData(nullptr);
+    ASSERT_TRUE(run.FramesUntil([&] { return stamps.size() == 4; }));
+    for (std::size_t i = 1; i < stamps.size(); ++i)
+        EXPECT_LT(stamps[i - 1], stamps[i]) << i;
 }
 
 TEST_F(NetworkManagerTest, SignOutStopsCommitsForTheRestOfTheRun)

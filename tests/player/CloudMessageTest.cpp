@@ -209,10 +209,26 @@ TEST(CloudMessage, OutsideMailIsCheckedWhenRead)
         {R"({"Index": 7, "RewardIndex": [1], "RewardAmount": [-5]})", "outside 0 to"},
         {R"({"Index": 7, "RewardIndex": [1], "RewardAmount": [9007199254740993]})", "outside 0 to"},
         {hugeTitle, "expected an integer"},
+        // Each kind to what it drives: one flying icon or one dungeon run per key would be too many.
+        {R"({"Index": 7, "RewardIndex": [12, 8], "RewardAmount": [10000, 10000]})", ""},
+        {R"({"Index": 7, "RewardIndex": [12], "RewardAmount": [10001]})", "outside 0 to 10000 for kind 12"},
+        {R"({"Index": 7, "RewardIndex": [8], "RewardAmount": [1000000]})", "outside 0 to 10000 for kind 8"},
+        {R"({"Index": 7, "RewardIndex": [1], "RewardAmount": [10000001]})",
+         "outside 0 to 10000000 for kind 1"},
+        {R"({"Index": 7, "RewardIndex": [17], "RewardAmount": [2]})", "outside 0 to 1 for kind 17"},
+        {R"({"Index": 7, "RewardIndex": [20], "RewardAmount": [201]})", "outside 0 to 200 for kind 20"},
+        {R"({"Index": 7, "Type": 2})", "the mail type is 2, not 0 or 1"},
+        {R"({"Index": 7, "RegistDate": "2024-03-07T16:05:09Z", "ValidDate": "2024-03-07T16:05:08Z"})",
+         "its validity ends (2024-03-07T16:05:08.0000000Z) before it was sent"},
     };
     for (const Case& c : cases)
     {
         const auto document = engine::OrderedJson::parse(c.document);
+        if (std::string(c.refusal).empty() && c.document != rewards40)
+        {
+            EXPECT_NO_THROW((void)CloudMessage::FromDocument(document)) << c.document;
+            continue;
+        }
         if (std::string(c.refusal).empty())
         {
             const CloudMessage mail = CloudMessage::FromDocument(document);

@@ -7,7 +7,9 @@
 #include "player/SnapshotRange.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 
 namespace
@@ -201,6 +203,86 @@ TEST(SnapshotDocument, NumbersOutsideTheirRangesAreRepairedWithAWarningNamingThe
     EXPECT_TRUE(fine.Warnings.empty()) << fine.Warnings.front();
     EXPECT_EQ(fine.Data->CurrentStageIndex(), 1010);
     EXPECT_EQ(fine.Data->GuideBitMask(), -9);
+}
+
+// The keyed collections hold their entries under item indexes that the screens read back: a key
+// that is no index, or names no row of its table, is dropped with a warning, and the field is
+// marked repaired so that the stored save loses it too. The other entries stay.
+TEST(SnapshotDocument, KeysOutsideTheTablesAreDroppedWithAWarning)
+{
+    player_test::PlayerWorld world(IDLERPG_SOURCE_ASSETS, TableRegistry::Game());
+    struct Collection
+    {
+        const char* field;
+        const char* kept;
+        const char* value;
+    };
+    const Collection collections[] = {
+        {"CharacterLevelDictionary", "1", "2"},
+        {"CharacterExpDictionary", "1", "0"},
+        {"MasteryLevelDictionary", "1", "0"},
+        {"ResearchLevelDictionary", "1", "1"},
+        {"EquipmentLevelDictionary", "101", "4"},
+        {"EquipmentExpDictionary", "1", "0"},
+        {"SkillLevelDictionary", "1", "1"},
+        {"SkillExpDictionary", "1", "0"},
+        {"PartnerLevelDictionary", "1", "1"},
+        {"PartnerExpDictionary", "1", "0"},
+        {"RelicLevelDictionary", "1", "1"},
+        {"TreasureLevelDictionary", "1", "1"},
+        {"EncyclopediaLevelDictionary", "1", "1"},
+        {"DailyQuestsDictionary", "32", "1"},
+        {"PlunderBuildingLevelDictionary", "1", "1"},
+        {"PlunderBuildingAccumulatedAssets", "1", "2.5"},
+        {"PlunderBuildingAccumulatedExp", "1", "3"},
+        {"PlunderBuildingLastReceivedDate", "1", R"("3/7/2024 4:05:09 PM")"},
+    };
+    // Not index texts, and an index no table has a row for.
+    const char* const badKeys[] = {"0", "999", "-5", "abc", "007", "150"};
+    for (const Collection& c : collections)
+    {
+        SCOPED_TRACE(c.field);
+        std::string entries = fmt::format(R"("{}": {})", c.kept, c.value);
+        for (const char* key : badKeys)
+            entries += fmt::format(R"(, "{}": {})", key, c.value);
+        const auto result = ReadText(fmt::format(R"({{"{}": {{{}}}}})", c.field, entries));
+        ASSERT_TRUE(result.Ok()) << result.ErrorText();
+        const Json written = SnapshotDocument::Write(*result.Data);
+        EXPECT_EQ(written[c.field].size(), 1u) << written[c.field].dump();
+        EXPECT_TRUE(written[c.field].contains(c.kept)) << written[c.field].dump();
+        ASSERT_EQ(result.Warnings.size(), std::size(badKeys));
+        EXPECT_NE(
+            result.Warnings[0].find(fmt::format(R"(field "{}" key "0": is no index ("1" to "200"); the )"
+                                                "entry is dropped",
+                                                c.field)),
+            std::string::npos)
+            << result.Warnings[0];
+        EXPECT_NE(result.Warnings.back().find(R"(key "150": names no )"), std::string::npos)
+            << result.Warnings.back();
+        ASSERT_EQ(result.Repaired.size(), 1u);
+        EXPECT_EQ(SnapshotFieldName(result.Repaired[0]), std::string(c.field));
+    }
+}
+
+// A research under way that the table does not know could never be finished, nor another one
+// started: it is cleared with a warning.
+TEST(SnapshotDocument, ARunningResearchTheTableDoesNotKnowIsCleared)
+{
+    player_test::PlayerWorld world(IDLERPG_SOURCE_ASSETS, TableRegistry::Game());
+    const auto unknown = ReadText(R"({"ResearchingIndex": 13})");
+    ASSERT_TRUE(unknown.Ok()) << unknown.ErrorText();
+    EXPECT_EQ(unknown.Data->ResearchingIndex(), 0);
+    ASSERT_EQ(unknown.Warnings.size(), 1u);
+    EXPECT_NE(unknown.Warnings[0].find(
+                  R"(field "ResearchingIndex": 13 names no research of the research table; it became 0)"),
+              std::string::npos)
+        << unknown.Warnings[0];
+    for (const char* known : {R"({"ResearchingIndex": 12})", R"({"ResearchingIndex": 0})"})
+    {
+        const auto read = ReadText(known);
+        ASSERT_TRUE(read.Ok()) << read.ErrorText();
+        EXPECT_TRUE(read.Warnings.empty()) << known;
+    }
 }
 
 TEST(SnapshotDocument, AllErrorsAreReportedAtOnce)

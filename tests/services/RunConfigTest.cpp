@@ -78,7 +78,7 @@ TEST(RunConfig, AdsPlayOutOfTheBoxAndASettingSwitchesThemOff)
 // refused, the message naming the file and the key by its JSON pointer.
 TEST(RunConfig, ABadSettingNamesTheFileAndTheKey)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"[1]", "/: expected an object"},
         {"{not json", "invalid JSON in my.json at line 1, column 3"},
         {R"({"time": {"port": 70000}})", "/time/port"},
@@ -116,6 +116,12 @@ TEST(RunConfig, ABadSettingNamesTheFileAndTheKey)
         {R"({"notifications": {"scheduleFile": "../n.json"}})",
          "/notifications/scheduleFile: expected a path"},
         {R"({"notifications": {"pushFile": "/p.json"}})", "/notifications/pushFile: expected a path"},
+        // A NUL in a file name would make the file system read another name; in the text, it would
+        // end the file for the JSON library.
+        {R"({"database": "cloud\u0000x.db"})", "/database: expected a path without a NUL character"},
+        {R"({"content": {"remoteFolder": "server\u0000/etc"}})",
+         "/content/remoteFolder: expected a path without a NUL character"},
+        {std::string("{\"report_saves\": false}\0{\"report_saves\": true}", 46), "a NUL character"},
     };
     for (const auto& [text, key] : cases)
     {

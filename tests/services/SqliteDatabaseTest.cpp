@@ -3,7 +3,9 @@
 #include "ServiceWorld.h"
 #include "support/FileFacts.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,9 +83,10 @@ TEST_F(SqliteDatabaseTest, AFileThatWouldOpenReadOnlyIsRefusedNamingIt)
     EXPECT_NE(error.find("read-only"), std::string::npos) << error;
 }
 
-// Deleted, or replaced by another file of the same name, while open: no commit goes into the
-// file that is no longer the database, and the error says what happened to which file.
-TEST_F(SqliteDatabaseTest, NothingIsCommittedOnceTheFileWasDeletedOrReplaced)
+// Deleted, replaced by another file of the same name, or written over in place while open: no
+// commit goes into the file that is no longer the database, and the error says what happened to
+// which file.
+TEST_F(SqliteDatabaseTest, NothingIsCommittedOnceTheFileWasDeletedReplacedOrWrittenOver)
 {
     struct Case
     {
@@ -98,6 +101,16 @@ TEST_F(SqliteDatabaseTest, NothingIsCommittedOnceTheFileWasDeletedOrReplaced)
              std::string error;
              ASSERT_TRUE(SqliteDatabase::Open(folder.Path() / "other.db", error)) << error;
              fs::rename(folder.Path() / "other.db", File());
+         }},
+        // Another database copied over the file in place: the same inode, other pages.
+        {"written over",
+         [this]
+         {
+             std::string error;
+             ASSERT_TRUE(SqliteDatabase::Open(folder.Path() / "other.db", error)) << error;
+             std::ifstream other(folder.Path() / "other.db", std::ios::binary);
+             const std::string bytes{std::istreambuf_iterator<char>(other), std::istreambuf_iterator<char>()};
+             std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
          }},
     };
     for (const Case& c : cases)
@@ -121,11 +134,16 @@ TEST_F(SqliteDatabaseTest, NothingIsCommittedOnceTheFileWasDeletedOrReplaced)
                 db->Execute("DELETE FROM accounts");
                 writing.Commit();
             });
+        const std::string why =
+            std::string(c.what) == "written over" ? "written over by another program" : "deleted or replaced";
         for (const std::string& error : {statement, transaction})
         {
             EXPECT_NE(error.find(File().string()), std::string::npos) << error;
-            EXPECT_NE(error.find("deleted or replaced"), std::string::npos) << error;
+            EXPECT_NE(error.find(why), std::string::npos) << error;
         }
+        // (What a connection reads from a file written over is no longer its own.)
+        if (std::string(c.what) == "written over")
+            continue;
         auto rows = db->Prepare("SELECT group_concat(uid) FROM accounts");
         ASSERT_TRUE(rows.Step());
         EXPECT_EQ(rows.Text(0), "before") << "both writes were rolled back";

@@ -9,12 +9,14 @@
 #include "engine/OptionNumber.h"
 #include "engine/QuotedText.h"
 #include "player/CloudMessage.h"
+#include "player/PlayerCloudMessage.h"
 #include "player/PlayerData.h"
 #include "services/local/RunConfig.h"
 #include "services/local/SqliteDatabase.h"
 #include "services/local/SqliteDocumentStore.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fmt/format.h>
@@ -30,6 +32,12 @@ constexpr const char* kName = "idlerpg-admin";
 constexpr std::int64_t kMaxExact = std::int64_t{1} << 53;
 constexpr std::int64_t kMaxKey = INT32_MAX;
 constexpr double kMaxValidDays = 3650;
+// A mail that ends within a minute of being sent reaches nobody.
+constexpr double kMinValidDays = 1.0 / (24 * 60);
+constexpr std::int64_t kFirstIndex = PlayerCloudMessage::LastGameMessageIndex + 1;
+// The numbers a new mail may skip past the next free one: players fetch only mail above the
+// highest they have seen, so one mistyped index far up would leave no number for the mails after it.
+constexpr std::int64_t kMaxIndexStep = 1000;
 
 // Every line the tool prints about its input goes through here: control characters as escapes.
 int Refuse(const std::string& text, int code)
@@ -47,6 +55,16 @@ std::optional<std::int64_t> Whole(const std::string& text, const char* option, s
         error = fmt::format("{} must be a whole number from {} to {}, not '{}'", option, min, max,
                             engine::QuotedText::Of(text));
     return value;
+}
+
+std::string MostAmounts()
+{
+    std::string most;
+    for (int type = 0; type < static_cast<int>(eAssetType::Length); ++type)
+        if (PlayerData::PaidByOneAmount(static_cast<eAssetType>(type)))
+            most += fmt::format("{}{} up to {}", most.empty() ? "" : ", ", type,
+                                PlayerData::MaxPaidAmount(static_cast<eAssetType>(type)));
+    return most;
 }
 
 std::string PayableTypes()
@@ -72,7 +90,10 @@ int main(int argc, char** argv)
     auto* mail = cli.add_subcommand("mail", "Posts a public mail to every player");
     std::string indexText, titleText, messageText = "0", typeText = "0", validDaysText = "7";
     std::vector<std::string> rewardTexts, amountTexts;
-    mail->add_option("--index", indexText, fmt::format("Rising number of the mail (1 to {})", kMaxExact))
+    mail->add_option("--index", indexText,
+                     fmt::format("Rising number of the mail: above every mail posted, skipping fewer than {} "
+                                 "({} to {}; up to {} are the game's own mails)",
+                                 kMaxIndexStep, kFirstIndex, kMaxExact, kFirstIndex - 1))
         ->required();
     mail->add_option("--title", titleText, fmt::format("Localisation key of the title (1 to {})", kMaxKey))
         ->required();
@@ -80,11 +101,13 @@ int main(int argc, char** argv)
                      fmt::format("Localisation key of the text (0, none, to {})", kMaxKey));
     mail->add_option("--type", typeText, "Mail type: 0 (default) or 1 (notice)");
     mail->add_option("--valid-days", validDaysText,
-                     fmt::format("Days the mail stays valid (above 0, at most {})", kMaxValidDays));
+                     fmt::format("Days the mail stays valid (above one minute, {:.6f}, at most {})",
+                                 kMinValidDays, kMaxValidDays));
     mail->add_option("--reward", rewardTexts,
                      "Asset type of a reward (repeatable; one a single amount pays: " + PayableTypes() + ")");
     mail->add_option("--amount", amountTexts,
-                     fmt::format("Amount of each reward (repeatable; 1 to {})", kMaxExact));
+                     "Amount of each reward (repeatable; from 1 to what its type may give at once: " +
+                         MostAmounts() + ")");
     try
     {
         cli.parse(argc, argv);
@@ -100,15 +123,19 @@ int main(int argc, char** argv)
 
     std::string error;
     CloudMessage post;
-    const auto index = Whole(indexText, "--index", 1, kMaxExact, error);
+    if (const auto reserved = engine::OptionNumber::Whole(indexText, 1, kFirstIndex - 1))
+        error = fmt::format("--index {} belongs to the game's own mails (1 to {}); public mail starts at {}",
+                            *reserved, kFirstIndex - 1, kFirstIndex);
+    const auto index = Whole(indexText, "--index", kFirstIndex, kMaxExact, error);
     const auto title = Whole(titleText, "--title", 1, kMaxKey, error);
     const auto message = Whole(messageText, "--message", 0, kMaxKey, error);
     const auto type = Whole(typeText, "--type", static_cast<std::int64_t>(eCloudMessageType::Default),
                             static_cast<std::int64_t>(eCloudMessageType::Notice), error);
-    const auto validDays = engine::OptionNumber::Real(validDaysText, 0.0, kMaxValidDays);
+    const auto validDays = engine::OptionNumber::Real(validDaysText, kMinValidDays, kMaxValidDays);
     if (!validDays && error.empty())
-        error = fmt::format("--valid-days must be a number of days above 0 and at most {}, not '{}'",
-                            kMaxValidDays, engine::QuotedText::Of(validDaysText));
+        error = fmt::format("--valid-days must be a number of days above one minute ({:.6f}) and at most {}, "
+                            "not '{}'",
+                            kMinValidDays, kMaxValidDays, engine::QuotedText::Of(validDaysText));
     if (error.empty() && rewardTexts.size() != amountTexts.size())
         error = "give one --amount for each --reward";
     std::vector<std::int64_t> rewards, amounts;
@@ -116,10 +143,16 @@ int main(int argc, char** argv)
     {
         const auto reward =
             Whole(rewardTexts[i], "--reward", 0, static_cast<std::int64_t>(eAssetType::Length) - 1, error);
-        const auto amount = Whole(amountTexts[i], "--amount", 1, kMaxExact, error);
         if (reward && !PlayerData::PaidByOneAmount(static_cast<eAssetType>(*reward)))
             error = fmt::format("--reward {} cannot be paid by a mail; the types a mail pays are {}", *reward,
                                 PayableTypes());
+        if (!error.empty())
+            break;
+        const std::int64_t most = PlayerData::MaxPaidAmount(static_cast<eAssetType>(*reward));
+        const auto amount = engine::OptionNumber::Whole(amountTexts[i], 1, most);
+        if (!amount)
+            error = fmt::format("--amount must be a whole number from 1 to {} for --reward {}, not '{}'",
+                                most, *reward, engine::QuotedText::Of(amountTexts[i]));
         if (!error.empty())
             break;
         rewards.push_back(*reward);
@@ -148,7 +181,8 @@ int main(int argc, char** argv)
                         "or give the folder it uses",
                         database.string()),
             1);
-    auto db = services::SqliteDatabase::Open(database, error);
+    // The game copies the log into the file itself and takes any other change to it as damage.
+    auto db = services::SqliteDatabase::Open(database, error, services::SqliteDatabase::Checkpoints::Leave);
     if (!db)
         return Refuse(error, 1);
     services::SqliteDocumentStore store(std::move(db), {});
@@ -164,9 +198,30 @@ int main(int argc, char** argv)
         post.RewardIndex = rewards;
         post.RewardAmount = amounts;
     }
-    if (store.AdminSet("PublicMessage", std::to_string(post.Index), post.ToDocument(), error) !=
-        services::DocumentStore::Status::Ok)
-        return Refuse(error, 1);
+    // Never over a mail posted before (its readers have it already), nor below the highest (its
+    // readers never fetch a lower one).
+    const auto rising = [&post](std::int64_t highest, bool taken) -> std::string
+    {
+        const std::int64_t next = std::max(highest + 1, kFirstIndex);
+        if (taken)
+            return fmt::format("public mail {} is posted already; a posted mail is never replaced, post the "
+                               "new one as {}",
+                               post.Index, next);
+        if (post.Index <= highest)
+            return fmt::format(
+                "public mail {} is posted already: players who fetched it never fetch mail {}; "
+                "post it as {}",
+                highest, post.Index, next);
+        if (post.Index - next >= kMaxIndexStep)
+            return fmt::format("--index {} skips {} numbers after the next free one ({}): every later mail "
+                               "would need a number above it; post it as {}",
+                               post.Index, post.Index - next, next, next);
+        return {};
+    };
+    const auto status = store.AdminAdd("PublicMessage", std::to_string(post.Index), "Index",
+                                       post.ToDocument(), rising, error);
+    if (status != services::DocumentStore::Status::Ok)
+        return Refuse(error + "; nothing posted", 1);
     fmt::print("public mail {} posted\n", post.Index);
     return 0;
 }

@@ -118,11 +118,11 @@ def field(line, before, after):
 
 
 def gems_of(line):
-    return field(line, " gold, ", " gems and ")
+    return field(line, " gold, ", " gems, ")
 
 
 def purchases_of(line):
-    return field(line, " gems and ", " purchases (saved ")
+    return field(line, " roulette spins and ", " purchases (saved ")
 
 
 class Db:

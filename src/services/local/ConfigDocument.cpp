@@ -58,9 +58,14 @@ void ConfigDocument::CollectUnknown(const Json& object, const std::string& point
     }
 }
 
+bool ConfigDocument::NamesOneFile(const std::string& text)
+{
+    return text.find('\0') == std::string::npos;
+}
+
 bool ConfigDocument::InsideDataFolder(const std::filesystem::path& path)
 {
-    if (path.empty() || path.has_root_path())
+    if (path.empty() || path.has_root_path() || !NamesOneFile(path.native()))
         return false;
     const auto normal = path.lexically_normal();
     return !normal.empty() && normal != "." && *normal.begin() != "..";

@@ -35,6 +35,9 @@ public:
     // A file or folder of the data folder: relative, and not leaving it with "..". Paths in the
     // configuration may not point elsewhere, so a settings file cannot make the game write outside.
     static bool InsideDataFolder(const std::filesystem::path& path);
+    // A path text without a NUL: the file system would read it only up to the NUL, as another name.
+    static bool NamesOneFile(const std::string& text);
+    static constexpr const char* kOneFile = "a path without a NUL character";
     static constexpr const char* kInsideDataFolder =
         "a path inside the data folder (relative, and not leaving it with \"..\")";
 

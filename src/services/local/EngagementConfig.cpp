@@ -56,6 +56,8 @@ public:
     {
         std::string text = out.string();
         Text(key, text);
+        if (!ConfigDocument::NamesOneFile(text))
+            Bad(key, ConfigDocument::kOneFile);
         if (!anywhere && !ConfigDocument::InsideDataFolder(text))
             Bad(key, ConfigDocument::kInsideDataFolder);
         out = text;

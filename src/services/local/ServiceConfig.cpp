@@ -55,6 +55,8 @@ void ReadPath(ConfigDocument& doc, const Json& object, const std::string& pointe
         return;
     std::string text;
     ReadString(doc, object, pointer, key, text);
+    if (!ConfigDocument::NamesOneFile(text))
+        Bad(pointer + "/" + key, ConfigDocument::kOneFile);
     if (!(optional && text.empty()) && !ConfigDocument::InsideDataFolder(text))
         Bad(pointer + "/" + key, ConfigDocument::kInsideDataFolder);
     out = text;

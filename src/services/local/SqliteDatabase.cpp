@@ -2,6 +2,8 @@
 
 #include "services/local/PrivateFile.h"
 
+#include <map>
+#include <mutex>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -63,6 +65,29 @@ bool OwnerOnly(const std::filesystem::path& file, std::string& error)
            PrivateFile::Guard(file.string() + "-shm", error);
 }
 
+// Log pages after which a commit copies the log into the file (SQLite's own default).
+constexpr int kCheckpointFrames = 1000;
+
+// The change time each database file had when this process last wrote it, by device and inode:
+// the connections of one process share it, and one's copy of the log must not look like a change
+// from outside to another.
+struct FileMarks
+{
+    std::mutex mutex;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::pair<std::int64_t, std::int64_t>> changed;
+};
+
+FileMarks& Marks()
+{
+    static FileMarks marks;
+    return marks;
+}
+
+std::pair<std::int64_t, std::int64_t> ChangeTimeOf(const struct stat& info)
+{
+    return {static_cast<std::int64_t>(info.st_ctim.tv_sec), static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
+}
+
 } // namespace
 
 SqliteDatabase::Statement::~Statement()
@@ -110,7 +135,8 @@ bool SqliteDatabase::Statement::IsNull(int column) const
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
-std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& file, std::string& error)
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path& file, std::string& error,
+                                                     Checkpoints checkpoints)
 {
     if (!OwnerOnly(file, error))
         return nullptr;
@@ -157,6 +183,15 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
                 result->Execute(add);
         }
         result->CheckShape();
+        if (checkpoints == Checkpoints::Run)
+        {
+            std::lock_guard<std::mutex> guard(Marks().mutex);
+            sqlite3_wal_hook(db, &SqliteDatabase::AfterCommit, result.get());
+            result->notesChanges_ = true;
+            result->NoteOwnChange();
+        }
+        else
+            sqlite3_wal_autocheckpoint(db, 0);
     }
     catch (const std::exception& e)
     {
@@ -191,16 +226,48 @@ SqliteDatabase::SqliteDatabase(sqlite3* db, std::filesystem::path file) : db_(db
 int SqliteDatabase::BeforeCommit(void* self)
 {
     auto& db = *static_cast<SqliteDatabase*>(self);
+    std::lock_guard<std::mutex> guard(Marks().mutex);
     struct stat now = {};
     db.moved_ = ::stat(db.file_.c_str(), &now) != 0 || static_cast<std::uint64_t>(now.st_dev) != db.device_ ||
                 static_cast<std::uint64_t>(now.st_ino) != db.inode_;
-    return db.moved_ ? 1 : 0;
+    if (!db.moved_ && db.notesChanges_)
+    {
+        // Written over in place (the same inode): pages of another database would mix with ours.
+        const auto mark = Marks().changed.find({db.device_, db.inode_});
+        db.changedOutside_ =
+            db.changedOutside_ || (mark != Marks().changed.end() && mark->second != ChangeTimeOf(now));
+    }
+    return db.moved_ || db.changedOutside_ ? 1 : 0;
+}
+
+int SqliteDatabase::AfterCommit(void* self, sqlite3* db, const char* name, int frames)
+{
+    if (frames < kCheckpointFrames)
+        return SQLITE_OK;
+    std::lock_guard<std::mutex> guard(Marks().mutex);
+    // Passive: it never waits, and what it cannot copy now goes with a later commit.
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    static_cast<SqliteDatabase*>(self)->NoteOwnChange();
+    return SQLITE_OK;
+}
+
+void SqliteDatabase::NoteOwnChange() const
+{
+    struct stat now = {};
+    if (::stat(file_.c_str(), &now) == 0 && static_cast<std::uint64_t>(now.st_dev) == device_ &&
+        static_cast<std::uint64_t>(now.st_ino) == inode_)
+        Marks().changed[{device_, inode_}] = ChangeTimeOf(now);
 }
 
 std::string SqliteDatabase::ErrorText() const
 {
-    if (moved_ && sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_COMMITHOOK)
-        return "it was deleted or replaced while the game ran; nothing more is written to it";
+    if (sqlite3_extended_errcode(db_) == SQLITE_CONSTRAINT_COMMITHOOK)
+    {
+        if (moved_)
+            return "it was deleted or replaced while the game ran; nothing more is written to it";
+        if (changedOutside_)
+            return "it was written over by another program while the game ran; nothing more is written to it";
+    }
     return sqlite3_errmsg(db_);
 }
 
@@ -229,7 +296,8 @@ void SqliteDatabase::Execute(const char* sql)
     char* message = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK)
     {
-        const auto failure = Failure(db_, moved_ || !message ? ErrorText().c_str() : message);
+        const auto failure =
+            Failure(db_, moved_ || changedOutside_ || !message ? ErrorText().c_str() : message);
         sqlite3_free(message);
         throw failure;
     }

@@ -16,8 +16,8 @@ namespace services
 
 // One SQLite database file of the local stand-ins: write-ahead log with fully synchronous commits,
 // so a commit that returned is on disk. Values always reach SQL as bound parameters. A file that
-// would open read-only is refused, and no commit goes into a file that was deleted or replaced
-// under the open connection. One thread at a time uses a connection.
+// would open read-only is refused, and no commit goes into a file that was deleted, replaced or
+// written over under the open connection. One thread at a time uses a connection.
 class SqliteDatabase
 {
 public:
@@ -58,8 +58,18 @@ public:
         bool done_ = false;
     };
 
+    // Who copies the log into the file. The game's connections do, and note each time they did, so
+    // that any other change to the file is seen as one from outside; another program writing while
+    // the game runs (the admin tool) leaves it to the game.
+    enum class Checkpoints
+    {
+        Run,
+        Leave,
+    };
+
     // Opens (creating) the file and the schema. None with `error` naming the file and the reason.
-    static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file, std::string& error);
+    static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file, std::string& error,
+                                                Checkpoints checkpoints = Checkpoints::Run);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -72,8 +82,13 @@ public:
 
 private:
     SqliteDatabase(sqlite3* db, std::filesystem::path file);
-    // The commit hook: refuses (rolls back) a commit when the path no longer names the open file.
+    // The commit hook: refuses (rolls back) a commit when the path no longer names the open file, or
+    // the file was changed since this process last wrote it.
     static int BeforeCommit(void* self);
+    // After each commit: copies a long log into the file, and notes the file's change time.
+    static int AfterCommit(void* self, sqlite3* db, const char* name, int frames);
+    // The file's change time as this process left it, for every connection of the process.
+    void NoteOwnChange() const;
     // Why the last call failed.
     std::string ErrorText() const;
     // Throws, naming the file, when a table is not the one this game makes or a page is damaged.
@@ -85,6 +100,9 @@ private:
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
     bool moved_ = false;
+    bool changedOutside_ = false;
+    // Checkpoints::Run: this connection copies the log and notes the file's change time.
+    bool notesChanges_ = false;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 

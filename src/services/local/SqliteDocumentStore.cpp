@@ -157,8 +157,9 @@ void SqliteDocumentStore::QueryGreater(const std::string& collection, const std:
     worker_.Post(
         [this, collection, field, value, ticket = std::move(ticket), done = std::move(done)]() mutable
         {
-            Query result = ticket.status == Status::Ok ? QueryNow(collection, field, value)
-                                                       : Query{ticket.status, {}, std::move(ticket.error)};
+            Query result = ticket.status == Status::Ok
+                               ? QueryNow(collection, field, value)
+                               : Query{ticket.status, {}, std::move(ticket.error), {}};
             Delivery::Answer(ticket.answer, [done = std::move(done), result = std::move(result)]() mutable
                              { done(std::move(result)); });
         });
@@ -193,6 +194,47 @@ DocumentStore::Query SqliteDocumentStore::AdminQueryGreater(const std::string& c
                                                             const std::string& field, std::int64_t value)
 {
     return worker_.Call([&] { return QueryNow(collection, field, value); });
+}
+
+DocumentStore::Status SqliteDocumentStore::AdminAdd(const std::string& collection, const std::string& id,
+                                                    const std::string& field, const Json& body,
+                                                    const AddCheck& check, std::string& error)
+{
+    if (!IsFieldName(field))
+    {
+        error = collection + ": \"" + field + "\" is not a field name";
+        return Status::Faulted;
+    }
+    return worker_.Call(
+        [&]
+        {
+            try
+            {
+                SqliteDatabase::Transaction adding(*db_);
+                auto highest = db_->Prepare("SELECT max(CASE WHEN json_valid(body) THEN CASE WHEN"
+                                            " json_type(body, ?2) = 'integer' THEN json_extract(body, ?2)"
+                                            " END END),"
+                                            " sum(id = ?3) FROM documents WHERE collection = ?1");
+                highest.Bind(1, collection).Bind(2, "$." + field).Bind(3, id);
+                const bool found = highest.Step();
+                const std::int64_t top = found && !highest.IsNull(0) ? highest.Int(0) : 0;
+                const bool taken = found && highest.Int(1) > 0;
+                if (std::string why = check(top, taken); !why.empty())
+                {
+                    error = std::move(why);
+                    return Status::Denied;
+                }
+                const Status set = SetNow(collection, id, body, error);
+                if (set == Status::Ok)
+                    adding.Commit();
+                return set;
+            }
+            catch (const std::exception& e)
+            {
+                error = collection + "/" + id + ": " + e.what();
+                return Status::Faulted;
+            }
+        });
 }
 
 // ---- on the store's thread ----------------------------------------------------------------------
@@ -231,7 +273,7 @@ DocumentStore::Status SqliteDocumentStore::SetNow(const std::string& collection,
         if (!text)
             return Status::Faulted;
         auto stmt = db_->Prepare("INSERT INTO documents(collection, id, body) VALUES (?1, ?2, ?3)"
-                                " ON CONFLICT(collection, id) DO UPDATE SET body = excluded.body");
+                                 " ON CONFLICT(collection, id) DO UPDATE SET body = excluded.body");
         stmt.Bind(1, collection).Bind(2, id).Bind(3, *text);
         stmt.Step();
         return Status::Ok;
@@ -306,27 +348,37 @@ DocumentStore::Query SqliteDocumentStore::QueryNow(const std::string& collection
                                                    std::int64_t value)
 {
     if (!IsFieldName(field))
-        return {Status::Faulted, {}, collection + ": \"" + field + "\" is not a field name"};
+        return {Status::Faulted, {}, collection + ": \"" + field + "\" is not a field name", {}};
     try
     {
-        Query result{Status::Ok, {}, {}};
-        auto stmt = db_->Prepare("SELECT id, body FROM documents WHERE collection = ?1"
-                                 " AND json_valid(body) AND json_type(body, ?2) = 'integer'"
-                                 " AND json_extract(body, ?2) > ?3"
-                                 " ORDER BY json_extract(body, ?2)");
+        Query result{Status::Ok, {}, {}, {}};
+        // Rows without a whole number in the field can never be among the answers: they come too,
+        // marked, so that they are named rather than left out without a word.
+        auto stmt = db_->Prepare("SELECT id, body, usable FROM (SELECT id, body,"
+                                 " CASE WHEN json_valid(body) THEN json_type(body, ?2) = 'integer'"
+                                 " ELSE 0 END AS usable FROM documents WHERE collection = ?1)"
+                                 " WHERE CASE WHEN usable THEN json_extract(body, ?2) > ?3 ELSE 1 END"
+                                 " ORDER BY usable, CASE WHEN usable THEN json_extract(body, ?2) END");
         stmt.Bind(1, collection).Bind(2, "$." + field).Bind(3, value);
         while (stmt.Step())
         {
             // A damaged mail is left out; the others still arrive.
+            const std::string where = collection + "/" + stmt.Text(0);
             std::string damaged;
-            if (auto body = StoredBody(stmt.Text(1), collection + "/" + stmt.Text(0), damaged))
+            if (stmt.Int(2) == 0)
+                result.skipped.push_back(where +
+                                         ": the stored body is damaged (not JSON, or no whole number in \"" +
+                                         field + "\")");
+            else if (auto body = StoredBody(stmt.Text(1), where, damaged))
                 result.documents.push_back(std::move(*body));
+            else
+                result.skipped.push_back(std::move(damaged));
         }
         return result;
     }
     catch (const std::exception& e)
     {
-        return {Status::Faulted, {}, collection + ": " + e.what()};
+        return {Status::Faulted, {}, collection + ": " + e.what(), {}};
     }
 }
 

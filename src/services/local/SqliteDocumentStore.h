@@ -48,6 +48,13 @@ public:
                        std::string& error);
     Status AdminDelete(const std::string& collection, const std::string& id, std::string& error);
     Query AdminQueryGreater(const std::string& collection, const std::string& field, std::int64_t value);
+    // What a new document is checked against: the highest whole number the collection's documents
+    // hold in the field (0 when none does), and whether the id is taken.
+    using AddCheck = std::function<std::string(std::int64_t highest, bool taken)>;
+    // Adds a document after `check`, in one transaction with it, so that two posts cannot both
+    // pass it; Denied with check's answer when it is not empty.
+    Status AdminAdd(const std::string& collection, const std::string& id, const std::string& field,
+                    const Json& body, const AddCheck& check, std::string& error);
 
     static constexpr const char* kUserCollection = "User";
     static constexpr const char* kPublicMessageCollection = "PublicMessage";

@@ -134,7 +134,7 @@ void UCoinEffectUI::SpawnAssetAtScreen(eAssetType type, std::int64_t count, floa
         return;
     if (!gameObject().activeSelf())
         Enable();
-    for (std::int64_t i = 0; i < count; ++i)
+    for (std::int64_t i = 0; i < std::min(count, kMaxIconsPerGrant); ++i)
     {
         const engine::Vector2 at{screenPosition.x + _random.Range(-spawnOffsetX, spawnOffsetX),
                                  screenPosition.y + _random.Range(-spawnOffsetY, spawnOffsetY)};

@@ -27,6 +27,9 @@ public:
     // Flight distances and speeds are in units of a tenth of the screen's height, the scale the
     // tuning was made for.
     static constexpr float kUnitsPerScreenHeight = 10.0f;
+    // The most icons one grant sends flying, however much it gives: the icons only show that goods
+    // came, and one per unit of a large amount would stall the game.
+    static constexpr std::int64_t kMaxIconsPerGrant = 30;
 
     void InitReference() override;
     void Enable() override;
@@ -37,7 +40,7 @@ public:
     void SpawnAsset(eAssetType type, std::int64_t count, float spawnOffsetX, float spawnOffsetY) override;
     void SpawnAsset(eAssetType type, std::int64_t count, float spawnOffsetX, float spawnOffsetY,
                     engine::Vector3 worldPosition) override;
-    // From a screen point in pixels (origin lower left).
+    // From a screen point in pixels (origin lower left); at most kMaxIconsPerGrant icons.
     void SpawnAssetAtScreen(eAssetType type, std::int64_t count, float spawnOffsetX, float spawnOffsetY,
                             engine::Vector2 screenPosition);
 

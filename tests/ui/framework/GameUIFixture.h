@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "player/Player.h"
+#include "player/PlayerContext.h"
 #include "player/SnapshotData.h"
 #include "player/SoundLink.h"
 #include "support/EngineFixture.h"
@@ -61,11 +62,7 @@ protected:
         UISound::SetSink(&sounds);
         LocalizingManager::SetLanguageSource([this] { return language; });
         DataManager::LoadTables();
-        Player::Reset();
-        auto data = std::make_unique<SnapshotData>(DateTime{});
-        data->SetCurrentStageIndex(1);
-        data->SetIsStageClearUpdateReward(true);
-        Player::Initialize(std::move(data));
+        NewPlayer({});
         engine::GameObject::Create("EventSystem").AddComponent<engine::ui::EventSystem>();
     }
     ~GameUIFixture() override
@@ -82,6 +79,15 @@ protected:
         engine::Input::Reset();
     }
 
+    // A new player at the first stage, reaching the game through `context`.
+    static void NewPlayer(const PlayerContext& context)
+    {
+        Player::Reset(context);
+        auto data = std::make_unique<SnapshotData>(DateTime{});
+        data->SetCurrentStageIndex(1);
+        data->SetIsStageClearUpdateReward(true);
+        Player::Initialize(std::move(data));
+    }
     // Creates the interface (the game does it once the battle runs) and opens the HUD.
     UIManager& Open()
     {

@@ -27,11 +27,7 @@ protected:
         // A new player whose results show on the overlay, as in the game.
         PlayerContext context;
         context.ResultView = &results;
-        Player::Reset(context);
-        auto data = std::make_unique<SnapshotData>(DateTime{});
-        data->SetCurrentStageIndex(1);
-        data->SetIsStageClearUpdateReward(true);
-        Player::Initialize(std::move(data));
+        NewPlayer(context);
     }
     ~ContentFixture() override
     {

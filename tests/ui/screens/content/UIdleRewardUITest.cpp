@@ -62,11 +62,7 @@ protected:
         engine::MainThreadDispatcher::Shared().Clear();
         PlayerContext context;
         context.CoinEffect = &coins;
-        Player::Reset(context);
-        auto data = std::make_unique<SnapshotData>(DateTime{});
-        data->SetCurrentStageIndex(1);
-        data->SetIsStageClearUpdateReward(true);
-        Player::Initialize(std::move(data));
+        NewPlayer(context);
         timeFields = std::make_unique<SnapshotTimeFields>(Player::SnapshotDataProperty());
         TimeManager::Instance().SetSaveFields([this] { return timeFields->WhileLoaded(); });
         // A day into the game, the last bonus an hour and a half ago unless a test says otherwise.

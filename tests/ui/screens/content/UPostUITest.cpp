@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "player/PlayerCloudMessage.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/hud/HudLink.h"
+#include "ui/hud/UCoinEffectUI.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/mail/UPostElement.h"
 
@@ -188,6 +190,59 @@ TEST_F(UPostUITest, TheReadLayerShowsEveryRewardAndReceivesThem)
     EXPECT_EQ(driver.Text(layer + "Btn_Receive/Text"), "Claimed");
     EXPECT_FALSE(driver.IsInteractable(layer + "Btn_Receive"));
     EXPECT_TRUE(driver.IsVisible(layer + "AssetLayer/Btn_Asset0/Img_ReceivedMask"));
+}
+
+// A large reward sends a few icons flying, not one per unit: taking ten thousand keys (the most a
+// mail may hold) keeps the frame short and the icons few.
+class UPostUIIconsTest : public UPostUITest
+{
+protected:
+    // The flying icons reached as the window reaches them.
+    UPostUIIconsTest()
+    {
+        PlayerContext context;
+        context.ResultView = &results;
+        context.CoinEffect = &hud;
+        NewPlayer(context);
+    }
+    HudLink hud;
+};
+
+TEST_F(UPostUIIconsTest, ALargeRewardSendsAFewIconsFlying)
+{
+    CloudMessage mail = Mail(10, false, false, true);
+    Mailbox().RemoveMessage(10);
+    mail.RewardIndex = std::vector<std::int64_t>{static_cast<std::int64_t>(eAssetType::BossRushKey),
+                                                 static_cast<std::int64_t>(eAssetType::Voidness)};
+    mail.RewardAmount = std::vector<std::int64_t>{10000, 10000};
+    Mailbox().AddCloudMessage(mail);
+    OpenTab();
+    const auto keys = Save().BossRushKeyCount();
+    ASSERT_TRUE(driver.Click(Row(10, "Btn_Default")));
+    EXPECT_EQ(Save().BossRushKeyCount(), keys + 10000);
+    const UCoinEffectUI& coins = *HudLink::CoinEffect();
+    EXPECT_EQ(coins.InFlight(eAssetType::BossRushKey),
+              static_cast<std::size_t>(UCoinEffectUI::kMaxIconsPerGrant));
+    EXPECT_EQ(coins.InFlight(eAssetType::Voidness),
+              static_cast<std::size_t>(UCoinEffectUI::kMaxIconsPerGrant));
+}
+
+// A mail that went while its read layer was open (it expired) paid nothing: the layer closes
+// rather than show it claimed.
+TEST_F(UPostUITest, AMailGoneWhileItIsReadIsNotShownClaimed)
+{
+    Mail(10, false, true, true);
+    OpenTab();
+    ASSERT_TRUE(driver.Click(Row(10, "Btn_Read")));
+    const std::string layer = Tab("ReadLayer/Panel/");
+    ASSERT_TRUE(driver.IsVisible(layer + "Btn_Receive"));
+    Later(25h);
+    Mailbox().RemoveInvalidMessage();
+    const auto gems = Save().Gem();
+    ASSERT_TRUE(driver.Click(layer + "Btn_Receive"));
+    EXPECT_EQ(Save().Gem(), gems);
+    EXPECT_NE(driver.Text(layer + "Btn_Receive/Text"), "Claimed");
+    EXPECT_FALSE(driver.IsVisible(layer + "Btn_Receive"));
 }
 
 } // namespace

@@ -24,13 +24,15 @@ class SaveWrites final : public NetworkLink
 public:
     struct Written
     {
-        std::int64_t gem, bossRush, goldDungeon, sbd, townOffense;
+        std::int64_t gem, bossRush, goldDungeon, sbd, townOffense, spinsLeft;
+        DateTime spun;
     };
     void ForceCommitData(std::function<void(bool written)> onCompleted) override
     {
         const SnapshotData& d = Player::Data();
         writes.push_back({d.Gem(), d.BossRushKeyCount(), d.GoldDungeonKeyCount(), d.SBDKeyCount(),
-                          d.TownOffenseKeyCount()});
+                          d.TownOffenseKeyCount(), d.DailyRouletteSpinRemainedCount(),
+                          d.RouletteLastReceivedDate()});
         if (onCompleted)
             onCompleted(true);
     }
@@ -54,11 +56,7 @@ protected:
         context.ResultView = &results;
         context.Network = &saves;
         context.CoinEffect = &coins;
-        Player::Reset(context);
-        auto data = std::make_unique<SnapshotData>(DateTime{});
-        data->SetCurrentStageIndex(1);
-        data->SetIsStageClearUpdateReward(true);
-        Player::Initialize(std::move(data));
+        NewPlayer(context);
         Open();
     }
     static std::string Roulette(const std::string& path = "") { return Safe("URouletteUI/" + path); }
@@ -140,6 +138,7 @@ TEST_F(URouletteUITest, ASeededSpinStopsItsWinnerUnderThePointerAndPaysIt)
         Save().SetDailyRouletteSpinRemainedCount(Screen::kSpinsADay);
         Save().SetRouletteLastReceivedDate(DateTime{});
         Popup().Redraw();
+        coins.spawned.clear();
         Wheel().Draws().Seed(SeedFor(k));
         const USpinElement& slot = *Wheel().Slots()[static_cast<std::size_t>(k)];
         const std::int64_t before = Held(slot.Type());
@@ -147,7 +146,8 @@ TEST_F(URouletteUITest, ASeededSpinStopsItsWinnerUnderThePointerAndPaysIt)
         EXPECT_FALSE(driver.IsInteractable(Roulette(Screen::kSpinButtonPath)));
         Frames(20);
         EXPECT_LT(Wheel().Rotation(), 0.0f) << "turning";
-        EXPECT_EQ(Held(slot.Type()), before) << "nothing before the wheel stops";
+        EXPECT_EQ(Held(slot.Type()), before + slot.Value()) << "paid with the spin";
+        EXPECT_EQ(coins.spawned.size(), 0u) << "shown when the wheel stops";
         SpinToTheEnd();
         EXPECT_FLOAT_EQ(Wheel().Rotation(), -22.5f - 45.0f * static_cast<float>(k));
         // The winner's centre stands straight above the wheel's, under the pointer.
@@ -241,6 +241,44 @@ TEST_F(URouletteUITest, TheAdPassSpinsWithoutAdsAndTheLastSpinHoldsTheClose)
 
 // Closed during the spin: the prize is paid and written when the wheel stops, and shown with the
 // slot marked at the next opening; the save written then already holds it, so a quit keeps it.
+// The spin, its date and its prize are written together as the spin starts, before the wheel
+// turns: a quit or a crash while it turns (two to three seconds) keeps the spin with its prize.
+TEST_F(URouletteUITest, TheSpinAndItsPrizeAreWrittenTogetherBeforeTheWheelTurns)
+{
+    Save().SetIsAdvertisementPass(true);
+    OpenRoulette();
+    for (const int k : {0, 5})
+    {
+        SCOPED_TRACE(k);
+        Save().SetRouletteLastReceivedDate(DateTime{});
+        Popup().Redraw();
+        Wheel().Draws().Seed(SeedFor(k));
+        const USpinElement& slot = *Wheel().Slots()[static_cast<std::size_t>(k)];
+        const std::int64_t before = Held(slot.Type());
+        const std::int64_t spins = Save().DailyRouletteSpinRemainedCount();
+        saves.writes.clear();
+        ASSERT_TRUE(driver.Click(Roulette(Screen::kSpinButtonPath)));
+        ASSERT_EQ(saves.writes.size(), 1u) << "written in the frame of the tap";
+        const SaveWrites::Written& written = saves.writes[0];
+        EXPECT_EQ(written.spinsLeft, spins - 1);
+        EXPECT_EQ(written.spun, Player::SnapshotDataProperty().UtcNow());
+        const std::int64_t held = slot.Type() == eAssetType::Gem              ? written.gem
+                                  : slot.Type() == eAssetType::BossRushKey    ? written.bossRush
+                                  : slot.Type() == eAssetType::GoldDungeonKey ? written.goldDungeon
+                                  : slot.Type() == eAssetType::SBDKey         ? written.sbd
+                                                                              : written.townOffense;
+        EXPECT_EQ(held, before + slot.Value());
+        Frames(20);
+        ASSERT_FALSE(Wheel().IsIdle()) << "the wheel still turns";
+        SpinToTheEnd();
+        EXPECT_EQ(Held(slot.Type()), before + slot.Value()) << "paid once";
+        EXPECT_EQ(saves.writes.size(), 1u);
+        driver.BackKey();
+        Frames(2);
+        OpenRoulette();
+    }
+}
+
 TEST_F(URouletteUITest, ASpinEndingWhileClosedIsPaidAtOnceAndShownOnReopening)
 {
     OpenRoulette();

@@ -4,6 +4,7 @@
 #include "data/ResearchTable.h"
 #include "data/loader/DataManager.h"
 #include "flow/AdMobManager.h"
+#include "player/SnapshotDocument.h"
 #include "services/AdPresenter.h"
 #include "services/local/SimulatedAdProvider.h"
 #include "ui/framework/SwitchImage.h"
@@ -176,6 +177,29 @@ TEST_F(UResearchRectUITest, ANewResearchShowsLevelOneAndStartingPaysAndEndsAfter
     EXPECT_FALSE(Research().StartResearch(1));
     EXPECT_EQ(Data().ResearchPoint(), 1000);
     EXPECT_EQ(Data().ResearchingIndex(), 2);
+}
+
+// A save whose running research the table does not know (an older save, or a damaged one) loads
+// with none running: the hub's dot stays off and a research starts as on any other day.
+TEST_F(UResearchRectUITest, ARunningResearchTheTableDoesNotKnowIsClearedAtLoad)
+{
+    const auto loaded = SnapshotDocument::Read(
+        SnapshotDocument::Json{{"ResearchingIndex", 13},
+                               {"ResearchExpectedEndDate", SnapshotDocument::WriteDate(Now() - 1h)},
+                               {"ResearchPoint", 5000}},
+        Now());
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorText();
+    Data().SetResearchingIndex(loaded.Data->ResearchingIndex());
+    Data().SetResearchExpectedEndDate(loaded.Data->ResearchExpectedEndDate());
+    Data().SetResearchPoint(loaded.Data->ResearchPoint());
+    ASSERT_TRUE(OpenHub());
+    EXPECT_FALSE(driver.IsVisible(Hub("Research/Btn_RectOpen/Img_Attention")));
+    ASSERT_TRUE(driver.Click(Hub("Research/Btn_RectOpen")));
+    ASSERT_TRUE(driver.Click(Node(1)));
+    ASSERT_TRUE(driver.Click(Panel("Btn_reinforce")));
+    EXPECT_EQ(Data().ResearchingIndex(), 1);
+    EXPECT_EQ(Data().ResearchPoint(), 5000 - Row(1).GetRequiredPoint(1));
+    EXPECT_TRUE(driver.IsVisible(Running("")));
 }
 
 TEST_F(UResearchRectUITest, TooFewPointsStartNothing)

@@ -2,11 +2,13 @@
 
 #include "core/DigitExtension.h"
 #include "data/PlunderData.h"
+#include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/SwitchImage.h"
 #include "ui/screens/plunder/PlunderFixture.h"
 
 #include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -74,7 +76,8 @@ TEST_F(UPlunderElementUITest, TheGaugeAddsACycleEachTimeItFillsWhileTheScreenIsO
 {
     OpenPlunder();
     ASSERT_DOUBLE_EQ(Building1().StackedAssets(), 0);
-    Seconds(29.8);
+    // The cycle runs from the saved date, which the assignment set before the screen opened.
+    Seconds(29.8 - SecondsSinceReceived(1));
     EXPECT_DOUBLE_EQ(Building1().StackedAssets(), 0);
     EXPECT_NEAR(Gauge(), 29.8f / 30.0f, 0.01f);
     Seconds(0.4);
@@ -100,6 +103,32 @@ TEST_F(UPlunderElementUITest, ClosingWritesAPileAndADateThatAgree)
     EXPECT_NEAR(Building1().ElapsedTime(), 15.0f, 1.0f);
     Seconds(15.5);
     EXPECT_DOUBLE_EQ(Building1().StackedAssets(), 3 * Reward());
+}
+
+// The open screen earns by the clock, as an absence is settled: a minute under a rewarded ad (game
+// time stopped) and one hour-long frame (the machine slept) each count all their cycles, and the
+// save holds them with a date that keeps the part of a cycle under way.
+TEST_F(UPlunderElementUITest, TheOpenScreenEarnsByTheClockWhateverTheFramesDo)
+{
+    OpenPlunder();
+    const double since = SecondsSinceReceived(1);
+    engine::Time::SetTimeScale(0.0f);
+    Seconds(60.0);
+    engine::Time::SetTimeScale(1.0f);
+    Frames(1);
+    const double cycles = std::floor((since + 60.0 + 1.0 / 60.0) / 30.0);
+    EXPECT_DOUBLE_EQ(Building1().StackedAssets(), cycles * Reward()) << "the ad's minute counts";
+    clock().SetFrameDelta(3600.0);
+    Frames(1);
+    clock().SetFrameDelta(1.0 / 60.0);
+    Frames(1);
+    EXPECT_DOUBLE_EQ(Building1().StackedAssets(), (cycles + 120) * Reward()) << "the hour counts";
+    EXPECT_DOUBLE_EQ(SavedStack(), (cycles + 120) * Reward());
+    EXPECT_LT(SecondsSinceReceived(1), 30.0) << "only the cycle under way is left to count";
+    ClosePlunder();
+    Away(10s);
+    OpenPlunder();
+    EXPECT_DOUBLE_EQ(Building1().StackedAssets(), (cycles + 120) * Reward()) << "nothing counted twice";
 }
 
 TEST_F(UPlunderElementUITest, ADateAfterNowCountsNothingKeepsThePileAndStartsAgainFromNow)

@@ -110,8 +110,14 @@ void UPostUI_ReadLayer::OnClickReceive()
     if (!_message)
         return;
     PlayerCloudMessage& mailbox = Player::SnapshotDataProperty().CloudMessage();
-    mailbox.ReceiveMessageReward(_message->Index);
+    const bool received = mailbox.ReceiveMessageReward(_message->Index);
     const CloudMessage* now = mailbox.GetMessage(_message->Index);
+    if (now == nullptr && !received)
+    {
+        // The mail went (it expired while it was open) and paid nothing: there is nothing to claim.
+        Disable();
+        return;
+    }
     if (now != nullptr)
         _message = *now;
     else

@@ -19,6 +19,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/results/ResultAssets.h"
 
+#include <chrono>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace
@@ -193,9 +195,9 @@ void UPlunderElementUI::RefreshAccumulatedReward()
     // Boosts bought and plunder levels gained since the last opening count from now on.
     _maxStorage = plunder->GetMaxStorage(_plunderData->Index);
     _maxExpStorage = plunder->GetMaxExp(_plunderData->Index);
-    // The saved date already carries the part of a cycle under way, so the gauge takes it from the
-    // settlement: a gauge kept from before would count that part a second time.
-    _elpasedTime = _isInvadable ? settled->GaugeSeconds : 0.0f;
+    // The saved date carries the part of a cycle under way: the gauge runs from it by the clock.
+    _cycleStartedAt = settled->CycleStarted;
+    _elpasedTime = _isInvadable ? RunningSeconds() : 0.0f;
     _currentStackedAssets = settled->Assets;
     _currentStackedExp = settled->Exp;
     if (_currentStackedAssets >= _maxStorage)
@@ -208,25 +210,26 @@ void UPlunderElementUI::RefreshAccumulatedReward()
     }
 }
 
-void UPlunderElementUI::OnUpdate(float deltaTime)
+float UPlunderElementUI::RunningSeconds() const
 {
-    if (!_isInvadable || !IsPossibleToContinue())
+    const double running =
+        std::chrono::duration<double>(Player::SnapshotDataProperty().UtcNow() - _cycleStartedAt).count();
+    return running > 0.0 ? static_cast<float>(running) : 0.0f;
+}
+
+void UPlunderElementUI::OnUpdate()
+{
+    if (!_isInvadable || !IsPossibleToContinue() || !Plunder())
         return;
-    _elpasedTime += deltaTime;
+    // By the clock, as an absence is settled: the time in which frames stood still (an ad over the
+    // screen, a machine asleep) earns as much as the time they ran, and a long frame whole cycles.
+    _elpasedTime = RunningSeconds();
+    if (std::floor(_elpasedTime) >= _timePerCycle)
+    {
+        RefreshAccumulatedReward();
+        return;
+    }
     SetGauge(_elpasedTime / _timePerCycle);
-    if (_gauge->fillAmount() < 1.0f)
-        return;
-    PlayerPlunder* plunder = Plunder();
-    if (!plunder)
-        return;
-    // The time beyond the cycle goes with it.
-    _elpasedTime = 0.0f;
-    _currentStackedAssets += plunder->GetRewardCycle(_plunderData->Index);
-    _currentStackedExp += plunder->GetExpCycle(_plunderData->Index);
-    if (_currentStackedAssets >= _maxStorage)
-        OnMaxStorageReached();
-    else
-        ShowStack();
 }
 
 void UPlunderElementUI::OnMaxStorageReached()
@@ -301,7 +304,11 @@ void UPlunderElementUI::OnReceivedReward(bool redraw)
     _gauge->SwitchSpriteWithoutCondition(ProgressingSprite);
     SetGauge(0.0f);
     if (PlayerPlunder* plunder = Plunder())
+    {
         plunder->ClearAccumulatedIncome(_plunderData->Index);
+        // The gauge starts again from the date the save now holds.
+        RefreshAccumulatedReward();
+    }
     if (redraw && RectRedrawMethod)
         RectRedrawMethod();
 }
@@ -328,13 +335,10 @@ void UPlunderElementUI::ResetAfterReceivedAll()
 
 void UPlunderElementUI::CommitElementData()
 {
-    PlayerPlunder* plunder = Plunder();
-    if (!_isclickable || !plunder || !IsBuilt())
-        return;
-    // The date goes back by the part of the cycle under way, so stack and date agree: the next
-    // opening counts neither the cycles added here again nor loses the one running.
-    plunder->StoreAccumulatedIncome(_plunderData->Index, _currentStackedAssets, _currentStackedExp,
-                                    _isInvadable ? _elpasedTime : 0.0f);
+    // The piles and the date in the save are settled by the clock, as the gauge is: the date keeps
+    // the part of the cycle under way, so the next opening neither counts a cycle twice nor loses one.
+    if (_isclickable && IsBuilt())
+        RefreshAccumulatedReward();
 }
 
 void UPlunderElementUI::OnBuildingLevelUp()

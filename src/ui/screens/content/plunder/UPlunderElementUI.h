@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "core/Enums.h"
 #include "engine/Delegate.h"
 #include "ui/framework/UBaseSubUI.h"
@@ -63,9 +64,10 @@ public:
     void RefreshAccumulatedReward();
     // The built and assigned state, when the screen opens and after a level or character change.
     void RedrawProgressIcons_InvadableState();
-    // One frame of the gauge, from the screen's late pass.
-    void OnUpdate(float deltaTime);
-    // Writes the piles to the save as the screen closes.
+    // One frame of the gauge, from the screen's late pass: by the clock from the saved date, the
+    // whole cycles it passes settled into the piles (and the save) as they pass.
+    void OnUpdate();
+    // Settles the piles in the save by the clock as the screen closes.
     void CommitElementData();
     void OnBuildingLevelUp();
     void ReceivedBuilding_AfterLevelup();
@@ -113,6 +115,8 @@ private:
     void ShowStack();
     void SetGauge(float fill);
     void RedrawLevelText();
+    // Seconds from the start of the cycle under way to now, by the clock.
+    float RunningSeconds() const;
 
     int _arrayIndex = -1;
     const Data::PlunderData* _plunderData = nullptr;
@@ -122,6 +126,7 @@ private:
     std::int64_t _currentStackedExp = 0;
     std::int64_t _maxExpStorage = 0;
     float _elpasedTime = 0.0f;
+    DateTime _cycleStartedAt = DateTimeMinValue;
     bool _isclickable = false;
     bool _isInvadable = false;
     std::int64_t _lastCharacterIndex = -1;

@@ -220,9 +220,8 @@ void UPlunderRectUI::OnRefresh()
 
 void UPlunderRectUI::LateUpdate()
 {
-    const float dt = engine::Time::deltaTime();
     for (UPlunderElementUI* row : _plunderElements)
-        row->OnUpdate(dt);
+        row->OnUpdate();
 }
 
 // ---- redraws --------------------------------------------------------------------------------------

@@ -112,6 +112,9 @@ void USpinWheelUI::StartSpin()
     _isSpinning = true;
     _isSpinningFinal = false;
     OnWheelStartedSpinCallback.Raise();
+    // The spin, its date and its prize go into the save in one write before the wheel turns, so a
+    // quit or a crash while it turns cannot keep the spent spin without the prize.
+    GrantPrize();
     if (UIManager::HasInstance())
         UIManager::Instance().StartCoroutine(IESpinningWheel(), "USpinWheelUI::IESpinningWheel");
 }
@@ -181,7 +184,6 @@ bool USpinWheelUI::StepSpin(float dt)
     AdjustHandleRotation();
     if (stopped)
     {
-        GrantPrize();
         if (gameObject().activeInHierarchy())
             ShowPrize();
         else if (_actionForReserveResultShow)

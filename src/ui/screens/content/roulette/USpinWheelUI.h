@@ -16,10 +16,10 @@ class Transform;
 class SwitchImage;
 class USpinElement;
 
-// The eight-slot wheel of the roulette: draws the winner by its table chances, turns two fast
-// rounds and then slows down until the winner's centre is under the pointer, and grants the
-// prize the moment it stops. The spin runs on the UI manager, so it goes on with the screen
-// closed; only the showing of the prize then waits for the screen.
+// The eight-slot wheel of the roulette: draws the winner by its table chances and grants it with
+// the spin, then turns two fast rounds and slows down until the winner's centre is under the
+// pointer, where the prize is shown. The spin runs on the UI manager, so it goes on with the
+// screen closed; only the showing of the prize then waits for the screen.
 class USpinWheelUI : public UBaseSubUI
 {
 public:
@@ -45,7 +45,7 @@ public:
     void Disable() override;
     void LateUpdate() override;
 
-    // Spends a spin and starts the wheel; the caller checks that one is allowed.
+    // Spends a spin, grants its prize and starts the wheel; the caller checks that one is allowed.
     void StartSpin();
     // At rest with no slot marked.
     void OnReset();
@@ -74,7 +74,7 @@ private:
     // One frame of the spin; false once the wheel has stopped.
     bool StepSpin(float dt);
     void AdjustHandleRotation();
-    // The prize into the save, written at once, so neither a closed screen nor a quit loses it.
+    // The prize into the save, written at once with the spin that won it.
     void GrantPrize();
     // The slot's mark, the flying icons and the result: at once, or when the screen next draws.
     void ShowPrize();
