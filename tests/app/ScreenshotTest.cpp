@@ -373,3 +373,49 @@ TEST(ScreenshotSizeTest, TheSizeAskedForIsTheSizeDrawn)
 }
 
 } // namespace
+
+namespace
+{
+
+// The dialogue dims the whole screen behind its portrait and box. In Korean, Japanese and Chinese
+// a triangle of the dim was drawn from memory outside its picture, different in every run: the
+// shade is whole in each, and a second run gives the same bytes.
+TEST(DialogueScreenshotTest, TheDimIsWholeInEveryLanguageAndTheSameInEveryRun)
+{
+    testing_support::TempDir folder;
+    const char* runs[] = {"ko", "ko", "ja", "zh-Hans"};
+    std::vector<std::string> bytes;
+    for (std::size_t i = 0; i < std::size(runs); ++i)
+    {
+        SCOPED_TRACE(runs[i]);
+        const auto png = (folder.Path() / fmt::format("{}.png", i)).string();
+        const auto r =
+            RunProcess(IDLERPG_EXE_PATH,
+                       {"--screenshot", png, "--frames", "3000", "--screen", "dialogue", "--language",
+                        runs[i], "--seed", "1", "--data-dir", (folder.Path() / std::to_string(i)).string(),
+                        "--assets", IDLERPG_SOURCE_ASSETS});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        bytes.push_back(Bytes(png));
+        engine::SdlImage shot;
+        std::string error;
+        ASSERT_TRUE(shot.Load(png, error)) << error;
+        // Below the box's two buttons and above the portrait, and right of the portrait down to the
+        // line box: the field and the HUD under the shade, none of it brighter than 60% shade allows.
+        int bright = 0;
+        auto scan = [&](int left, int top, int right, int bottom)
+        {
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                {
+                    const auto p = shot.At(x, y);
+                    bright += std::max({p.r, p.g, p.b}) > 120;
+                }
+        };
+        scan(0, 120, 540, 370);
+        scan(310, 370, 540, 640);
+        EXPECT_EQ(bright, 0) << "pixels not dimmed";
+    }
+    EXPECT_EQ(bytes[0], bytes[1]) << "two runs of the same seed and frames";
+}
+
+} // namespace
