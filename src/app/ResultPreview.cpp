@@ -21,10 +21,12 @@ namespace app
 
 namespace
 {
-// Long enough for a panel to finish its reveal (a summon's rare tiles each hold it a second),
-// short enough for the victory banner to stay up; a long run gets its result ten seconds in.
+// Long enough for a panel to finish its reveal (a summon's rare tiles each hold it a second); the
+// victory banner is up from 84 frames to 204 after the win. A long headless run gets its result
+// ten seconds in.
 constexpr std::int64_t kShownFrames = 150;
 constexpr std::int64_t kSummonShownFrames = 900;
+constexpr std::int64_t kVictoryShownFrames = 120;
 constexpr std::int64_t kLatestFrame = 600;
 constexpr double kPreviewGold = 1'000'000'000.0;
 constexpr const char* kPreviewProduct = "gems_01";
@@ -38,10 +40,14 @@ const std::vector<std::string>& ResultPreview::Names()
     return names;
 }
 
+std::int64_t ResultPreview::ShownFrames(const std::string& name)
+{
+    return name == "summon" ? kSummonShownFrames : name == "victory" ? kVictoryShownFrames : kShownFrames;
+}
+
 std::int64_t ResultPreview::LeadFrames(const std::string& name, std::int64_t frames)
 {
-    const std::int64_t shown = name == "summon" ? kSummonShownFrames : kShownFrames;
-    return std::clamp<std::int64_t>(frames - shown, 1, kLatestFrame);
+    return std::clamp<std::int64_t>(frames - ShownFrames(name), 1, kLatestFrame);
 }
 
 bool ResultPreview::Produce(const std::string& name)

@@ -249,29 +249,38 @@ namespace
 {
 
 // The result panels drawn by the game itself: a 35-item summon, a victory and a defeat, each
-// produced the way the game produces it and photographed once its reveal is over.
+// produced the way the game produces it and photographed once its reveal is over; a victory too on
+// a long run from the boot chain, whose banner is up at its last frame.
 TEST(ResultScreenshotTest, TheSummonVictoryAndDefeatPanelsDrawOverTheBattle)
 {
     struct Case
     {
         const char* result;
         const char* frames;
+        bool battleOnly;
         int x, y;
         // The colour that must be there: the exit button, the victory band, the tips' card.
         std::tuple<int, int, int> colour;
     };
-    const Case cases[] = {{"summon", "1000", 270, 580, {246, 190, 80}},
-                          {"victory", "600", 20, 300, {46, 92, 199}},
-                          {"defeat", "600", 100, 470, {242, 237, 222}}};
+    const Case cases[] = {{"summon", "1000", true, 270, 580, {246, 190, 80}},
+                          {"victory", "600", true, 20, 300, {46, 92, 199}},
+                          {"victory", "3000", false, 20, 300, {46, 92, 199}},
+                          {"defeat", "600", true, 100, 470, {242, 237, 222}}};
     testing_support::TempDir folder;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.result);
-        const auto png = (folder.Path() / (std::string(c.result) + ".png")).string();
-        const auto r =
-            RunProcess(IDLERPG_EXE_PATH, {"--screenshot", png, "--frames", c.frames, "--battle-only",
-                                          "--seed", "7", "--data-dir", (folder.Path() / c.result).string(),
-                                          "--assets", IDLERPG_SOURCE_ASSETS, "--result", c.result});
+        const std::string name = fmt::format("{}-{}", c.result, c.frames);
+        SCOPED_TRACE(name);
+        const auto png = (folder.Path() / (name + ".png")).string();
+        std::vector<std::string> args{"--screenshot", png,
+                                      "--frames",     c.frames,
+                                      "--seed",       "7",
+                                      "--data-dir",   (folder.Path() / name).string(),
+                                      "--assets",     IDLERPG_SOURCE_ASSETS,
+                                      "--result",     c.result};
+        if (c.battleOnly)
+            args.emplace_back("--battle-only");
+        const auto r = RunProcess(IDLERPG_EXE_PATH, args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find(std::string("result produced: ") + c.result), std::string::npos) << r.out;
         engine::SdlImage shot;
