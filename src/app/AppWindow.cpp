@@ -159,9 +159,9 @@ int App::RunDesktop(const AppOptions& options)
     while (!quit && !services->QuitChosen() && window->PumpEvents())
     {
         drawn = false;
-        const auto start = std::chrono::steady_clock::now();
+        stats.FrameStarted();
         engine.Tick();
-        stats.Add(std::chrono::steady_clock::now() - start, drawn);
+        stats.FrameEnded(drawn);
         window->PaceFrame();
     }
     UExitUI::SetQuitHandler(nullptr);
