@@ -116,7 +116,7 @@ def guide():
                 image(color=tint(WHITE, 0), raycast=True),
                 {"type": "ButtonEventHooker"}]),
         ]),
-        node("Hand", at([0.5, 0.5], [0, 0], [180, 180]), [image("Sprite/Effect/Star", GOLD)]),
+        node("Hand", at([0.5, 0.5], [0, 0], [180, 180]), [image("Sprite/UI/Hand")]),
     ], active=False)
 
 
