@@ -8,6 +8,7 @@
 #include "data/StageTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEventData.h"
@@ -99,6 +100,14 @@ void SleepModeLayer::SetAlpha(float alpha)
         graphic->SetColor({color.r, color.g, color.b, color.a * alpha});
 }
 
+float SleepModeLayer::SwipeUnits(const engine::ui::PointerEventData& data) const
+{
+    // The canvas's units, the same share of the screen in a small window and on a large phone.
+    const auto* canvas = gameObject().GetComponentInParent<engine::ui::Canvas>(true);
+    const float scale = canvas ? canvas->rootCanvas().scaleFactor() : 1.0f;
+    return (data.position.x - _dragBeginPosX) / scale;
+}
+
 unsigned SleepModeLayer::HandledPointerEvents() const
 {
     using engine::ui::PointerEventType;
@@ -116,12 +125,12 @@ void SleepModeLayer::HandlePointerEvent(engine::ui::PointerEventType type, engin
         break;
     case PointerEventType::Drag:
     {
-        const float x = (data.position.x - _dragBeginPosX) / kSwipePixels;
+        const float x = SwipeUnits(data) / kSwipeUnits;
         SetAlpha(x < 0.0f ? 1.0f : 1.0f - std::min(x, 1.0f));
         break;
     }
     case PointerEventType::EndDrag:
-        if (data.position.x - _dragBeginPosX >= kSwipePixels)
+        if (SwipeUnits(data) >= kSwipeUnits)
             StepBackLayer();
         else
             SetAlpha(1.0f);

@@ -22,7 +22,8 @@ class Label;
 
 // The sleep-mode layer of the options panel: an overlay over the running game that shows the
 // local time, the battery and the stage (following stage changes). A swipe to the right of 500
-// pixels or more dismisses it, the overlay fading with the swipe. Each opening counts in the save.
+// canvas units or more dismisses it, the overlay fading with the swipe. Each opening counts in the
+// save.
 class SleepModeLayer : public UBaseSubUI, public engine::ui::IPointerHandler
 {
 public:
@@ -31,7 +32,7 @@ public:
     static constexpr const char* kDesc = "Text_Desc";
     static constexpr const char* kBattery = "Battery";
     static constexpr const char* kBatteryFill = "Battery/Img_Fill";
-    static constexpr float kSwipePixels = 500.0f;
+    static constexpr float kSwipeUnits = 500.0f;
 
     void InitReference() override;
     void Enable() override;
@@ -50,6 +51,8 @@ protected:
 
 private:
     void NowTimeCheck();
+    // How far the finger went right since it went down, in the canvas's units.
+    float SwipeUnits(const engine::ui::PointerEventData& data) const;
     void SetAlpha(float alpha);
 
     engine::ui::Label* _timeText = nullptr;

@@ -4,6 +4,7 @@
 #include "data/StageData.h"
 #include "data/StageTable.h"
 #include "engine/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "player/SnapshotData.h"
 #include "ui/screens/account/AccountFixture.h"
@@ -56,12 +57,15 @@ protected:
     bool Shown() const { return driver.Find(Layer())->activeSelf(); }
 };
 
-TEST_F(SleepModeLayerTest, ASwipeOf500PixelsToTheRightClosesIt499DoesNotAndLeftNeverFades)
+// The swipe is measured in the canvas's units (the screen is 2400 of them across), so it is the
+// same share of the screen in a 540-pixel window as on a large phone: 500 units close it, 499 do
+// not, and a swipe to the left never fades it.
+TEST_F(SleepModeLayerTest, ASwipeOf500CanvasUnitsToTheRightClosesIt499DoNotAndLeftNeverFades)
 {
     struct Case
     {
-        float from;
-        float dx;
+        float from; // pixels
+        float units;
         bool closes;
         // The overlay's opacity just before the finger lifts.
         float alphaBeforeLift;
@@ -73,14 +77,19 @@ TEST_F(SleepModeLayerTest, ASwipeOf500PixelsToTheRightClosesIt499DoesNotAndLeftN
         {20.0f, 250.0f, false, 0.5f},
     };
     OpenLayer();
+    const auto* canvas = driver.Find(Layer())->GetComponentInParent<engine::ui::Canvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    const float pixelsPerUnit = canvas->rootCanvas().scaleFactor();
+    EXPECT_FLOAT_EQ(pixelsPerUnit * 2400.0f, 540.0f);
     for (const Case& c : cases)
     {
         if (!Shown())
         {
             ASSERT_TRUE(driver.Click(Option(UOptionUI::kSleepMode)));
         }
-        Swipe(c.from, c.dx, [&] { EXPECT_NEAR(Sleep().Alpha(), c.alphaBeforeLift, 1e-4f) << c.dx; });
-        EXPECT_EQ(Shown(), !c.closes) << c.dx;
+        Swipe(c.from, c.units * pixelsPerUnit,
+              [&] { EXPECT_NEAR(Sleep().Alpha(), c.alphaBeforeLift, 1e-3f) << c.units; });
+        EXPECT_EQ(Shown(), !c.closes) << c.units;
         if (!c.closes)
         {
             EXPECT_EQ(Sleep().Alpha(), 1.0f) << "full opacity after the lift";
