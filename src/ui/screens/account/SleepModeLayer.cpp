@@ -8,12 +8,15 @@
 #include "data/StageTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEventData.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "ui/framework/UIManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -56,6 +59,7 @@ void SleepModeLayer::Enable()
 {
     SnapshotData& data = Player::Data();
     data.SetSleepModeCount(data.SleepModeCount() + 1);
+    CoverEverything(true);
     gameObject().SetActive(true);
     SetAlpha(1.0f);
     _currentStageName.clear();
@@ -71,6 +75,30 @@ void SleepModeLayer::Disable()
 {
     _stageChanges.Disconnect();
     gameObject().SetActive(false);
+    CoverEverything(false);
+}
+
+void SleepModeLayer::CoverEverything(bool on)
+{
+    engine::Transform& self = transform();
+    if (on)
+    {
+        // Over the whole game canvas while shown: the stage HUD, the notices and the popups of
+        // the battle going on underneath all stay under it.
+        engine::RectTransform* top = UIManager::HasInstance() ? UIManager::Instance().Root() : nullptr;
+        if (!top || self.parent() == top)
+            return;
+        _home = self.parent();
+        _homeIndex = self.GetSiblingIndex();
+        self.SetParent(top, false);
+        self.SetAsLastSibling();
+    }
+    else if (engine::Transform* home = _home.Get())
+    {
+        self.SetParent(home, false);
+        self.SetSiblingIndex(_homeIndex);
+        _home = nullptr;
+    }
 }
 
 void SleepModeLayer::UpdateCurrentStage(const Data::StageData& stageData)
@@ -81,6 +109,12 @@ void SleepModeLayer::UpdateCurrentStage(const Data::StageData& stageData)
 
 void SleepModeLayer::LateUpdate()
 {
+    // Lifted out of the options panel, it goes when the panel does, however the panel went.
+    if (const engine::Transform* home = _home.Get(); home && !home->gameObject().activeInHierarchy())
+    {
+        Disable();
+        return;
+    }
     NowTimeCheck();
 }
 

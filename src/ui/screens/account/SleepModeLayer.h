@@ -2,6 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Connection.h"
+#include "engine/Ref.h"
 #include "engine/ui/IPointerHandler.h"
 #include "ui/framework/UBaseSubUI.h"
 
@@ -12,6 +13,10 @@
 namespace Data
 {
 struct StageData;
+}
+namespace engine
+{
+class Transform;
 }
 namespace engine::ui
 {
@@ -51,6 +56,8 @@ protected:
 
 private:
     void NowTimeCheck();
+    // Lifts the layer over everything of the game canvas, or puts it back in its panel.
+    void CoverEverything(bool on);
     // How far the finger went right since it went down, in the canvas's units.
     float SwipeUnits(const engine::ui::PointerEventData& data) const;
     void SetAlpha(float alpha);
@@ -65,4 +72,6 @@ private:
     float _dragBeginPosX = 0.0f;
     std::string _currentStageName;
     engine::Connection _stageChanges;
+    engine::Ref<engine::Transform> _home;
+    int _homeIndex = 0;
 };
