@@ -1,7 +1,8 @@
 #include "engine/sdl/SdlSoftwareGeometry.h"
 
+#include "engine/render/UprightRectangle.h"
+
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -82,40 +83,26 @@ bool SdlSoftwareGeometry::Prepare(std::vector<SDL_Vertex>& vertices, std::vector
 
 bool SdlSoftwareGeometry::AddRectangle(const SDL_Vertex* const (&corners)[6], const SDL_Rect& area)
 {
-    float x0 = corners[0]->position.x, x1 = x0, y0 = corners[0]->position.y, y1 = y0;
+    Vector2 at[6];
+    for (int i = 0; i < 6; ++i)
+        at[i] = {corners[i]->position.x, corners[i]->position.y};
+    render::PixelRect shape;
+    if (!render::UprightRectangle(at, shape))
+        return false;
+    const float x0 = shape.x, x1 = shape.right(), y0 = shape.y, y1 = shape.bottom();
+    // One colour, the texture upright along the edges.
+    float u0 = -1, u1 = -1, v0 = -1, v1 = -1;
     for (const SDL_Vertex* v : corners)
     {
-        x0 = std::min(x0, v->position.x);
-        x1 = std::max(x1, v->position.x);
-        y0 = std::min(y0, v->position.y);
-        y1 = std::max(y1, v->position.y);
-    }
-    if (!(x1 > x0 && y1 > y0))
-        return false;
-    // Every corner on the rectangle's, one colour, the texture upright along its edges.
-    float u0 = -1, u1 = -1, v0 = -1, v1 = -1;
-    unsigned seen[2] = {0, 0};
-    for (int i = 0; i < 6; ++i)
-    {
-        const SDL_Vertex& v = *corners[i];
-        const bool right = v.position.x == x1, bottom = v.position.y == y1;
-        if ((!right && v.position.x != x0) || (!bottom && v.position.y != y0) ||
-            !SameColour(v.color, corners[0]->color))
+        if (!SameColour(v->color, corners[0]->color))
             return false;
-        float& u = right ? u1 : u0;
-        float& w = bottom ? v1 : v0;
-        if ((u >= 0 && u != v.tex_coord.x) || (w >= 0 && w != v.tex_coord.y))
+        float& u = v->position.x == x1 ? u1 : u0;
+        float& w = v->position.y == y1 ? v1 : v0;
+        if ((u >= 0 && u != v->tex_coord.x) || (w >= 0 && w != v->tex_coord.y))
             return false;
-        u = v.tex_coord.x;
-        w = v.tex_coord.y;
-        seen[i / 3] |= 1u << ((right ? 1 : 0) | (bottom ? 2 : 0));
+        u = v->tex_coord.x;
+        w = v->tex_coord.y;
     }
-    // Two halves: three corners each, the two left out opposite one another.
-    if (std::popcount(seen[0]) != 3 || std::popcount(seen[1]) != 3)
-        return false;
-    const int out0 = std::countr_zero(~seen[0] & 15u), out1 = std::countr_zero(~seen[1] & 15u);
-    if ((out0 ^ out1) != 3)
-        return false;
     if (!(0 <= u0 && u0 < u1 && u1 <= 1 && 0 <= v0 && v0 < v1 && v1 <= 1))
         return false;
 
