@@ -49,6 +49,8 @@ private:
     };
     Stage stage_ = Stage::Idle;
     int wait_ = 0;
+    // Back-key presses left to close what one press did not.
+    int closes_ = 0;
     int spins_ = 0;
     int blessings_ = 0;
     int quests_ = 0;
