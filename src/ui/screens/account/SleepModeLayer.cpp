@@ -51,8 +51,7 @@ void SleepModeLayer::InitReference()
     _stageText = &Require<engine::ui::Label>(kStage);
     _descText = &Require<engine::ui::Label>(kDesc);
     _batteryImage = &Require<engine::ui::Image>(kBatteryFill);
-    for (engine::ui::Graphic* graphic : gameObject().GetComponentsInChildren<engine::ui::Graphic>(true))
-        _graphics.emplace_back(graphic, graphic->color());
+    _fade.Take(gameObject());
 }
 
 void SleepModeLayer::Enable()
@@ -129,9 +128,7 @@ void SleepModeLayer::NowTimeCheck()
 
 void SleepModeLayer::SetAlpha(float alpha)
 {
-    _alpha = alpha;
-    for (auto& [graphic, color] : _graphics)
-        graphic->SetColor({color.r, color.g, color.b, color.a * alpha});
+    _fade.SetAlpha(alpha);
 }
 
 float SleepModeLayer::SwipeUnits(const engine::ui::PointerEventData& data) const

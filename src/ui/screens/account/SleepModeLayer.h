@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/Color.h"
 #include "engine/Connection.h"
 #include "engine/Ref.h"
+#include "engine/ui/GraphicsFade.h"
 #include "engine/ui/IPointerHandler.h"
 #include "ui/framework/UBaseSubUI.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Data
 {
@@ -20,7 +18,6 @@ class Transform;
 }
 namespace engine::ui
 {
-class Graphic;
 class Image;
 class Label;
 } // namespace engine::ui
@@ -44,7 +41,7 @@ public:
     void Disable() override;
 
     void UpdateCurrentStage(const Data::StageData& stageData);
-    float Alpha() const { return _alpha; }
+    float Alpha() const { return _fade.alpha(); }
 
     // IPointerHandler
     unsigned HandledPointerEvents() const override;
@@ -66,9 +63,8 @@ private:
     engine::ui::Label* _stageText = nullptr;
     engine::ui::Label* _descText = nullptr;
     engine::ui::Image* _batteryImage = nullptr;
-    // Every graphic of the overlay with its own colour: the fade scales their alpha.
-    std::vector<std::pair<engine::ui::Graphic*, engine::Color>> _graphics;
-    float _alpha = 1.0f;
+    // The swipe fades every graphic of the overlay.
+    engine::ui::GraphicsFade _fade;
     float _dragBeginPosX = 0.0f;
     std::string _currentStageName;
     engine::Connection _stageChanges;

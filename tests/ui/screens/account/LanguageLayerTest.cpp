@@ -1,5 +1,6 @@
 #include "ui/screens/account/LanguageLayer.h"
 
+#include "support/RunLanguage.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/screens/account/AccountFixture.h"
 
@@ -72,11 +73,7 @@ TEST_F(LanguageLayerTest, AChoiceIsSavedAtOnceClosesThePanelAndReTextsTheShownSc
 // layer marks Korean, and the player's own choice then wins over the run's.
 TEST_F(LanguageLayerTest, TheLanguageMarkedIsTheOneTheTextsAreInAndAChoiceOutranksTheRuns)
 {
-    LocalizingManager::SetRunLanguage(eLanguage::Korean);
-    struct RunLanguageOff
-    {
-        ~RunLanguageOff() { LocalizingManager::SetRunLanguage(std::nullopt); }
-    } off;
+    const testing_support::RunLanguage language(eLanguage::Korean);
     OpenLayer();
     for (int i = 1; i <= LanguageLayer::kLanguageCount; ++i)
         EXPECT_EQ(On(static_cast<eLanguage>(i)), i == static_cast<int>(eLanguage::Korean)) << i;
