@@ -43,6 +43,8 @@ constexpr const char* kTitle = IDLERPG_EXE_NAME;
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr std::int64_t kScreenshotFrames = 600;
+// How much later than planned a result may come and still show its panel in the picture.
+constexpr std::int64_t kLateResultFrames = 30;
 // The fixed frame of the headless runs.
 constexpr double kFrameDelta = 1.0 / 60.0;
 // Screenshots play from a fixed day, so the same seed and frames give the same picture.
@@ -133,9 +135,9 @@ int App::RunDesktop(const AppOptions& options)
     while (!quit && !services->QuitChosen() && !online.QuitAsked() && window->PumpEvents())
     {
         drawn = false;
-        const auto start = std::chrono::steady_clock::now();
+        stats.FrameStarted();
         engine.Tick();
-        stats.Add(std::chrono::steady_clock::now() - start, drawn);
+        stats.FrameEnded(drawn);
         window->PaceFrame();
     }
     UExitUI::SetQuitHandler(nullptr);
@@ -217,15 +219,17 @@ int App::RunScreenshot(const AppOptions& options)
         else
             surface->DrawFrame(view.drawer(), time, delta);
     };
-    // A result is produced once the battle runs (through the boot chain that may be later).
-    const std::int64_t lead =
-        options.result.empty() ? frames : ResultPreview::LeadFrames(options.result, frames);
+    // A result is produced its panel's time before the end, or once the battle runs (through the
+    // boot chain that may be later).
+    const std::int64_t shown = options.result.empty() ? 0 : ResultPreview::ShownFrames(options.result);
+    const std::int64_t lead = options.result.empty() ? frames : std::max<std::int64_t>(1, frames - shown);
     bool produced = false;
+    std::int64_t producedAt = 0;
     ScreenPreview screen(options.screen);
     for (std::int64_t i = 0; i < frames; ++i)
     {
-        if (i >= lead && !produced)
-            produced = ResultPreview::Produce(options.result);
+        if (i >= lead && !produced && (produced = ResultPreview::Produce(options.result)))
+            producedAt = i;
         last = i + 1 == frames;
         if (!options.screen.empty() && i >= frames - ScreenPreview::kLeadFrames && battle.InBattle())
             screen.Step();
@@ -244,6 +248,11 @@ int App::RunScreenshot(const AppOptions& options)
         return Fail(fmt::format("the {} result was not produced: the boot chain had not reached the battle "
                                 "by frame {}; give it more --frames",
                                 options.result, frames));
+    // A panel produced late is not up yet (the victory banner waits 1.4 s): no picture that misses it.
+    if (!options.result.empty() && frames - producedAt < shown - kLateResultFrames)
+        return Fail(fmt::format("the {} result came at frame {}, when the boot chain reached the battle: too "
+                                "late for its panel to show by frame {}; give it more --frames",
+                                options.result, producedAt, frames));
     if (!surface->SavePng(options.screenshot, error))
         return Fail(fmt::format("cannot write {}: {}", options.screenshot, error));
     fmt::print("screenshot: {} after {} frames ({} draw calls); {}\n", options.screenshot, frames,

@@ -47,10 +47,15 @@ bool GameView::Open(std::unique_ptr<engine::render::RenderBackend> backend, std:
     return true;
 }
 
-void GameView::AttachTutorial(bool tutorialOverlays)
+void GameView::AttachStory(bool tutorialOverlays)
 {
     if (tutorialOverlays)
         ScriptRunner::SetOverlay(&scriptOverlays_);
+}
+
+void GameView::AttachTutorial(bool tutorialOverlays)
+{
+    AttachStory(tutorialOverlays);
     GuideManager::SetButtons(&guideButtons_);
     // A locked button's hint slides in as a text notice, when one is free to show.
     guideButtons_.SetNotices(

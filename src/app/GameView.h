@@ -39,6 +39,8 @@ public:
     void AttachToBattle(bool tutorialOverlays = true);
     // The tutorial's buttons and, with `tutorialOverlays`, its overlays (before the guide starts).
     void AttachTutorial(bool tutorialOverlays);
+    // With `tutorialOverlays`, the overlays the opening's story steps drive.
+    void AttachStory(bool tutorialOverlays);
     // Where the player model raises its red dots (set in the battle before it starts).
     AttentionLink& attention() { return attention_; }
     // The HUD the battle and the player model reach (set in the battle before it starts).

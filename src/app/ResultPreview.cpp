@@ -27,12 +27,14 @@ namespace app
 
 namespace
 {
-// Long enough for a panel to finish its reveal (a summon's rare tiles each hold it a second),
-// short enough for the victory banner to stay up; a long run gets its result ten seconds in.
+// Long enough for a panel to finish its reveal (a summon's rare tiles each hold it a second); the
+// victory banner is up from 84 frames to 204 after the win. A long headless run gets its result
+// ten seconds in.
 constexpr std::int64_t kShownFrames = 150;
 constexpr std::int64_t kSummonShownFrames = 900;
 // A second: the run ends while the wheel still turns (a spin takes two to three).
 constexpr std::int64_t kRouletteShownFrames = 60;
+constexpr std::int64_t kVictoryShownFrames = 120;
 constexpr std::int64_t kLatestFrame = 600;
 constexpr double kPreviewGold = 1'000'000'000.0;
 constexpr const char* kPreviewProduct = "gems_01";
@@ -47,11 +49,17 @@ const std::vector<std::string>& ResultPreview::Names()
     return names;
 }
 
+std::int64_t ResultPreview::ShownFrames(const std::string& name)
+{
+    return name == "summon"     ? kSummonShownFrames
+           : name == "victory"  ? kVictoryShownFrames
+           : name == "roulette" ? kRouletteShownFrames
+                                : kShownFrames;
+}
+
 std::int64_t ResultPreview::LeadFrames(const std::string& name, std::int64_t frames)
 {
-    const std::int64_t shown =
-        name == "summon" ? kSummonShownFrames : (name == "roulette" ? kRouletteShownFrames : kShownFrames);
-    return std::clamp<std::int64_t>(frames - shown, 1, kLatestFrame);
+    return std::clamp<std::int64_t>(frames - ShownFrames(name), 1, kLatestFrame);
 }
 
 bool ResultPreview::Produce(const std::string& name)

@@ -15,8 +15,12 @@ class ResultPreview
 {
 public:
     static const std::vector<std::string>& Names();
-    // The frames before the result is produced, so it is on screen at the run's last frame.
+    // The frames a headless run plays before the result is produced: its panel's time before the
+    // end, or ten seconds in on a long run.
     static std::int64_t LeadFrames(const std::string& name, std::int64_t frames);
+    // The frames from the result to a picture of its panel: the panel up, its reveal over (the
+    // victory banner comes up 1.4 s after the win and stays 2 s).
+    static std::int64_t ShownFrames(const std::string& name);
     // False while there is no battle to produce it in.
     static bool Produce(const std::string& name);
 };

@@ -102,9 +102,11 @@ int SeasonEventsMove::Running()
 
 void SeasonEventsMove::Close(int frames)
 {
-    // The back key closes a result panel and the popup under it.
+    // The back key closes what is on top first (an offer that opened over the screen), then the
+    // screen with a result over it: pressed again while any of them is left.
     engine::Input::BackKey();
     wait_ = frames;
+    closes_ = kMostRetries;
 }
 
 bool SeasonEventsMove::Step(HeadlessTapper& tapper)
@@ -114,6 +116,14 @@ bool SeasonEventsMove::Step(HeadlessTapper& tapper)
         --wait_;
         return true;
     }
+    if (closes_ > 0 && UIManager::HasInstance() && UIManager::Instance().IsPossibleClosePopup())
+    {
+        --closes_;
+        engine::Input::BackKey();
+        wait_ = kBackKeyFrames;
+        return true;
+    }
+    closes_ = 0;
     if (!Player::SnapshotDataProperty().HasData())
         return false;
     const SnapshotData& data = Player::Data();

@@ -58,6 +58,8 @@ private:
     int claimedBefore_ = 0;
     int takenBefore_ = 0;
     std::int64_t spins_ = 0;
+    // Back-key presses left to close what one press did not.
+    int closes_ = 0;
     int blessings_ = 0;
     int quests_ = 0;
     int rewards_ = 0;

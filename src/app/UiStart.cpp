@@ -2,6 +2,7 @@
 
 #include "app/GameView.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/framework/GameUI.h"
@@ -35,8 +36,33 @@ void UiStart::AttachTutorial()
         view_->AttachTutorial(tutorialOverlays_);
 }
 
+void UiStart::ShowStory()
+{
+    GameUI* game = UIManager::Instance().GameUIRoot();
+    engine::Transform* safe = game ? game->transform().Find("USafeArea") : nullptr;
+    if (!safe)
+        return;
+    // The dialogue box over the opening; the HUD and the screens wait for the game.
+    for (int i = 0; i < safe->childCount(); ++i)
+    {
+        engine::GameObject& screen = safe->GetChild(i).gameObject();
+        if (screen.activeSelf() && screen.name() != GameUI::ChildName(GameUI::Row::DialogueUI))
+        {
+            screen.SetActive(false);
+            hidden_.emplace_back(&screen);
+        }
+    }
+    game->gameObject().SetActive(true);
+    if (view_)
+        view_->AttachStory(tutorialOverlays_);
+}
+
 void UiStart::EnableGameUI()
 {
+    for (const engine::Ref<engine::GameObject>& screen : hidden_)
+        if (engine::GameObject* shown = screen.Get())
+            shown->SetActive(true);
+    hidden_.clear();
     if (GameUI* game = UIManager::Instance().GameUIRoot())
         game->gameObject().SetActive(true);
     if (view_)

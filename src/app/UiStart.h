@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "flow/SceneUiLink.h"
+
+#include <vector>
 
 namespace app
 {
@@ -21,6 +25,7 @@ public:
 
     void InitializeUI() override;
     void AttachTutorial() override;
+    void ShowStory() override;
     void EnableGameUI() override;
     // An event system for the boot scenes' taps (made once, kept across scenes).
     static void EnsureEventSystem();
@@ -28,6 +33,8 @@ public:
 private:
     GameView* view_;
     bool tutorialOverlays_;
+    // The game UI's screens the story hid, shown again with the game.
+    std::vector<engine::Ref<engine::GameObject>> hidden_;
 };
 
 } // namespace app

@@ -31,7 +31,10 @@ void BootScenes::RegisterComponents()
     ComponentRegistry::Register<ConsentDialogView>("ConsentDialogView");
     ComponentRegistry::Register<StartupNotice>("StartupNotice");
     ComponentRegistry::Register<NotifyGuestLogin>("NotifyGuestLogin");
-    ComponentRegistry::Register<OpeningNarration>("OpeningNarration");
+    ComponentRegistry::Register<OpeningNarration>("OpeningNarration")
+        .Field("captionKeys", &OpeningNarration::CaptionKeys)
+        .Field("hintKey", &OpeningNarration::HintKey)
+        .Field("skipKey", &OpeningNarration::SkipKey);
 }
 
 void BootScenes::RegisterScenes(engine::SceneManager& scenes)

@@ -11,6 +11,7 @@
 #include "flow/OpeningManager.h"
 #include "flow/OpeningTimelinePlayer.h"
 #include "flow/SceneChild.h"
+#include "flow/SceneUiLink.h"
 #include "flow/TitleScene.h"
 
 void OpeningScene::StartScene()
@@ -43,6 +44,9 @@ void OpeningScene::SceneChange()
 
 engine::Routine OpeningScene::IEStartOpening()
 {
+    // The story's lines show over the scene in the game UI's dialogue box.
+    if (GameSceneSetup* setup = GameSceneSetup::Current(); setup && setup->Links().Ui)
+        setup->Links().Ui->ShowStory();
     CameraManager::Instance().FadeOff(true, eCameraFadeType::Blur, 1.5f, {});
     co_await DesignedWait(1.5);
     if (_openingManger)

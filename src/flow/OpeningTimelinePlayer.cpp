@@ -4,10 +4,12 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicsFade.h"
 #include "flow/OpeningManager.h"
 #include "flow/SceneChild.h"
 #include "flow/TitleScene.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -48,9 +50,28 @@ engine::Routine OpeningTimelinePlayer::IEPlay(int entry)
     _playing = entry;
     _skipped = false;
     Show(entry, true);
-    const double end = engine::Time::realtimeSinceStartup() + SequenceSeconds;
-    co_await engine::WaitUntil{[this, end]
-                               { return _skipped || engine::Time::realtimeSinceStartup() >= end; }};
+    engine::GameObject* root = SceneRoot(gameObject());
+    engine::GameObject* shown = SceneChild::Object(*root, "Timelines/Timeline_" + std::to_string(entry + 1));
+    engine::GameObject* picture = shown ? SceneChild::Object(*shown, "Picture") : nullptr;
+    engine::ui::GraphicsFade fade;
+    if (shown)
+        fade.Take(*shown);
+    // The sequence fades in and its picture draws slowly nearer, until its time is up or a tap.
+    const double start = engine::Time::realtimeSinceStartup(), end = start + SequenceSeconds;
+    co_await engine::WaitUntil{[&]
+                               {
+                                   const double now = engine::Time::realtimeSinceStartup();
+                                   const float played = static_cast<float>(now - start);
+                                   fade.SetAlpha(played / kFadeSeconds);
+                                   if (picture)
+                                   {
+                                       const float near =
+                                           1.0f + kZoom * played / std::max(0.01f, SequenceSeconds);
+                                       picture->transform().SetLocalScale({near, near, 1.0f});
+                                   }
+                                   return _skipped || now >= end;
+                               }};
+    fade.SetAlpha(1.0f);
     Show(entry, false);
     _playing = -1;
     // The sequence's last signal.

@@ -10,6 +10,9 @@ public:
     virtual void InitializeUI() = 0;
     // The tutorial's buttons and overlays, set before the guide manager starts.
     virtual void AttachTutorial() = 0;
+    // The opening's story over its scene: the game UI's dialogue box alone, and the overlays the
+    // story's script steps drive.
+    virtual void ShowStory() = 0;
     // Shows the game UI over the battle (the game scene's set-up).
     virtual void EnableGameUI() = 0;
 };

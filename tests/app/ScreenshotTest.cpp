@@ -249,29 +249,38 @@ namespace
 {
 
 // The result panels drawn by the game itself: a 35-item summon, a victory and a defeat, each
-// produced the way the game produces it and photographed once its reveal is over.
+// produced the way the game produces it and photographed once its reveal is over; a victory too on
+// a long run from the boot chain, whose banner is up at its last frame.
 TEST(ResultScreenshotTest, TheSummonVictoryAndDefeatPanelsDrawOverTheBattle)
 {
     struct Case
     {
         const char* result;
         const char* frames;
+        bool battleOnly;
         int x, y;
         // The colour that must be there: the exit button, the victory band, the tips' card.
         std::tuple<int, int, int> colour;
     };
-    const Case cases[] = {{"summon", "1000", 270, 580, {246, 190, 80}},
-                          {"victory", "600", 20, 300, {46, 92, 199}},
-                          {"defeat", "600", 100, 470, {242, 237, 222}}};
+    const Case cases[] = {{"summon", "1000", true, 270, 580, {246, 190, 80}},
+                          {"victory", "600", true, 20, 300, {46, 92, 199}},
+                          {"victory", "3000", false, 20, 300, {46, 92, 199}},
+                          {"defeat", "600", true, 100, 470, {242, 237, 222}}};
     testing_support::TempDir folder;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.result);
-        const auto png = (folder.Path() / (std::string(c.result) + ".png")).string();
-        const auto r =
-            RunProcess(IDLERPG_EXE_PATH, {"--screenshot", png, "--frames", c.frames, "--battle-only",
-                                          "--seed", "7", "--data-dir", (folder.Path() / c.result).string(),
-                                          "--assets", IDLERPG_SOURCE_ASSETS, "--result", c.result});
+        const std::string name = fmt::format("{}-{}", c.result, c.frames);
+        SCOPED_TRACE(name);
+        const auto png = (folder.Path() / (name + ".png")).string();
+        std::vector<std::string> args{"--screenshot", png,
+                                      "--frames",     c.frames,
+                                      "--seed",       "7",
+                                      "--data-dir",   (folder.Path() / name).string(),
+                                      "--assets",     IDLERPG_SOURCE_ASSETS,
+                                      "--result",     c.result};
+        if (c.battleOnly)
+            args.emplace_back("--battle-only");
+        const auto r = RunProcess(IDLERPG_EXE_PATH, args);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find(std::string("result produced: ") + c.result), std::string::npos) << r.out;
         engine::SdlImage shot;
@@ -370,6 +379,52 @@ TEST(ScreenshotSizeTest, TheSizeAskedForIsTheSizeDrawn)
                                                    (folder.Path() / "game").string()});
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.err.find("WIDTHxHEIGHT"), std::string::npos) << bad.err;
+}
+
+} // namespace
+
+namespace
+{
+
+// The dialogue dims the whole screen behind its portrait and box. In Korean, Japanese and Chinese
+// a triangle of the dim was drawn from memory outside its picture, different in every run: the
+// shade is whole in each, and a second run gives the same bytes.
+TEST(DialogueScreenshotTest, TheDimIsWholeInEveryLanguageAndTheSameInEveryRun)
+{
+    testing_support::TempDir folder;
+    const char* runs[] = {"ko", "ko", "ja", "zh-Hans"};
+    std::vector<std::string> bytes;
+    for (std::size_t i = 0; i < std::size(runs); ++i)
+    {
+        SCOPED_TRACE(runs[i]);
+        const auto png = (folder.Path() / fmt::format("{}.png", i)).string();
+        const auto r =
+            RunProcess(IDLERPG_EXE_PATH,
+                       {"--screenshot", png, "--frames", "3000", "--screen", "dialogue", "--language",
+                        runs[i], "--seed", "1", "--data-dir", (folder.Path() / std::to_string(i)).string(),
+                        "--assets", IDLERPG_SOURCE_ASSETS});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        bytes.push_back(Bytes(png));
+        engine::SdlImage shot;
+        std::string error;
+        ASSERT_TRUE(shot.Load(png, error)) << error;
+        // Below the box's two buttons and above the portrait, and right of the portrait down to the
+        // line box: the field and the HUD under the shade, none of it brighter than 60% shade allows.
+        int bright = 0;
+        auto scan = [&](int left, int top, int right, int bottom)
+        {
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                {
+                    const auto p = shot.At(x, y);
+                    bright += std::max({p.r, p.g, p.b}) > 120;
+                }
+        };
+        scan(0, 120, 540, 370);
+        scan(310, 370, 540, 640);
+        EXPECT_EQ(bright, 0) << "pixels not dimmed";
+    }
+    EXPECT_EQ(bytes[0], bytes[1]) << "two runs of the same seed and frames";
 }
 
 } // namespace

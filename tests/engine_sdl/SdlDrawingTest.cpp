@@ -9,9 +9,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -226,19 +230,32 @@ TEST(SdlRenderBackendTest, PlainShapesAndTextShareOneCallWithTheSamePixels)
     EXPECT_GT(text, 20) << "the label shows";
 }
 
+// Pictures written into a folder of their own, which the resources read from during the test.
+class SdlPictureTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fonts.Open(error)) << error;
+        Resources::SetRoot(assets.Path());
+    }
+    void TearDown() override { Resources::SetRoot(root_); }
+
+    SdlFontChain fonts;
+    std::string error;
+    testing_support::TempDir assets;
+
+private:
+    std::filesystem::path root_ = Resources::Root();
+};
+
 // Pictures are shown larger and smaller than their pixels (the UI kit is drawn for a 1080-wide
 // screen and shown at half that on a 540-wide one), so they are filtered: a picture of one dark and
 // one light pixel stretched across a row shades from one to the other, where unfiltered it would
 // jump at its middle. The software renderer that draws the screenshots does so for an opaque copy, a
 // blended picture and a tinted one alike.
-TEST(SdlRenderBackendTest, PicturesDrawnAtAnotherSizeAreFiltered)
+TEST_F(SdlPictureTest, PicturesDrawnAtAnotherSizeAreFiltered)
 {
-    SdlFontChain fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.Open(error)) << error;
-    testing_support::TempDir assets;
-    const auto root = Resources::Root();
-    Resources::SetRoot(assets.Path());
     struct Case
     {
         const char* what;
@@ -297,7 +314,120 @@ TEST(SdlRenderBackendTest, PicturesDrawnAtAnotherSizeAreFiltered)
         EXPECT_TRUE(rising) << c.what;
         drawer.RemoveSource(stretched);
     }
-    Resources::SetRoot(root);
+}
+
+// The software renderer that draws the screenshots maps a texel with a 32-bit product of the texel
+// and the triangle's size: a large picture over a large triangle overflowed it and read memory
+// outside the picture, a different garbage each run. A dim overlay of 720x1280 over a 540x960
+// screen, a map of 1980x930 stretched past a 1080x1920 screen (both as the canvas gives them: two
+// triangles of their own corners) and a plain triangle of a large picture are each drawn whole, in
+// the colour they give, and the same in every drawing.
+TEST_F(SdlPictureTest, LargePicturesOverLargeTrianglesAreDrawnWholeAndTheSameEveryTime)
+{
+    struct Case
+    {
+        const char* what;
+        int screenWidth, screenHeight;
+        int pictureWidth, pictureHeight;
+        Uint32 picture; // ARGB of every pixel
+        Color32 tint;
+        std::vector<Vertex> corners; // triangles, three corners each
+        int r, g, b;                 // over the grey backdrop
+    };
+    const Color32 white{255, 255, 255, 255};
+    const Color32 dim{0, 0, 0, 153};
+    auto uiQuad = [](float x0, float y0, float x1, float y1, Color32 c)
+    {
+        // The canvas's order: bottom left, top left, top right; bottom left, top right, bottom right.
+        return std::vector<Vertex>{{{x0, y1}, c, {0, 1}}, {{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {1, 0}},
+                                   {{x0, y1}, c, {0, 1}}, {{x1, y0}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}};
+    };
+    const Case cases[] = {
+        {"dim overlay", 540, 960, 720, 1280, 0xFFFFFFFF, dim, uiQuad(0, 0, 540, 960, dim), 80, 80, 80},
+        {"stretched map", 1080, 1920, 1980, 930, 0xFF28A03C, white, uiQuad(-420, -250, 1500, 2170, white), 40,
+         160, 60},
+        {"triangle",
+         1080,
+         1920,
+         2048,
+         2048,
+         0xFF28A03C,
+         white,
+         {{{0, 0}, white, {0, 0}}, {{1080, 0}, white, {1, 0}}, {{0, 1920}, white, {0, 1}}},
+         40,
+         160,
+         60},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* pixels =
+            SDL_CreateRGBSurfaceWithFormat(0, c.pictureWidth, c.pictureHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(pixels, nullptr);
+        SDL_FillRect(pixels, nullptr, c.picture);
+        const std::string name = std::string(c.what) + ".png";
+        ASSERT_EQ(IMG_SavePNG(pixels, (assets.Path() / name).string().c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(pixels);
+
+        class Picture final : public DrawSource
+        {
+        public:
+            Picture(std::string picture, const std::vector<Vertex>& corners)
+                : picture_(std::move(picture)), corners_(corners)
+            {
+            }
+            void AddCameras(DrawContext& context) override
+            {
+                CameraView view;
+                view.clear = true;
+                view.background = {0.784f, 0.784f, 0.784f, 1}; // 200
+                context.cameras.push_back(view);
+            }
+            void Collect(DrawContext& context) override
+            {
+                std::vector<int> indices(corners_.size());
+                for (std::size_t i = 0; i < indices.size(); ++i)
+                    indices[i] = static_cast<int>(i);
+                context.list.AddTriangles(DrawState::Of({0, 1, 0}, context.textures.Find(picture_)), corners_,
+                                          indices);
+            }
+
+        private:
+            std::string picture_;
+            std::vector<Vertex> corners_;
+        } picture(name, c.corners);
+
+        std::string drawn[2];
+        SdlImage shot;
+        for (std::string& bytes : drawn)
+        {
+            auto surface = SdlWindow::OpenOffscreen(c.screenWidth, c.screenHeight, error);
+            ASSERT_TRUE(surface) << error;
+            FrameDrawer drawer(surface->MakeBackend(fonts));
+            drawer.AddSource(picture);
+            surface->DrawFrame(drawer, 0, 0);
+            drawer.RemoveSource(picture);
+            const std::string file = (assets.Path() / (std::string(c.what) + "-shot.png")).string();
+            ASSERT_TRUE(surface->SavePng(file, error)) << error;
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+            ASSERT_TRUE(shot.Load(file, error)) << error;
+        }
+        EXPECT_EQ(drawn[0], drawn[1]) << "two drawings of the same list";
+        int wrong = 0;
+        for (int y = 0; y < c.screenHeight; ++y)
+            for (int x = 0; x < c.screenWidth; ++x)
+            {
+                // The plain triangle covers the top left half; a row of pixels on its edge may go either way.
+                const float across = static_cast<float>(x) / static_cast<float>(c.screenWidth) +
+                                     static_cast<float>(y) / static_cast<float>(c.screenHeight);
+                if (c.corners.size() == 3 && across > 0.99f)
+                    continue;
+                const auto p = shot.At(x, y);
+                wrong += std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) > 6;
+            }
+        EXPECT_EQ(wrong, 0) << "pixels not in the picture's colour";
+    }
 }
 
 } // namespace

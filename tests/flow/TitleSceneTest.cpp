@@ -1,6 +1,7 @@
 #include "flow/TitleScene.h"
 
 #include "FlowWorld.h"
+#include "GuideWorld.h"
 #include "battle/BattleComponents.h"
 #include "core/AddressablesSystem.h"
 #include "data/LocalizingManager.h"
@@ -16,10 +17,13 @@
 #include "flow/DeviceTimeCheck.h"
 #include "flow/GameSceneSetup.h"
 #include "flow/OpeningScene.h"
+#include "flow/SceneUiLink.h"
+#include "flow/ScriptRunner.h"
 #include "flow/TestScript.h"
 #include "flow/TitleStartupLink.h"
 #include "services/BackendTimeService.h"
 #include "services/local/AsioDaytimeClient.h"
+#include "support/RunLanguage.h"
 #include "support/UiDriver.h"
 
 #include <algorithm>
@@ -504,6 +508,77 @@ TEST_F(TitleSceneTest, TheOpeningAlternatesRowsAndTimelinesUntilTheGame)
     const std::vector<std::string> expected = {"opening: timeline 1", "opening: timeline 2",
                                                "scene GameScene"};
     EXPECT_EQ(lines, expected);
+}
+
+// The narration tells its cuts, each a picture under its caption in the player's language; after the
+// last one it stays up under the title's cover, so the title is not seen again between it and the
+// opening.
+TEST_F(TitleSceneTest, TheNarrationShowsItsPicturesAndCaptionsAndStaysUpUnderTheCover)
+{
+    const testing_support::RunLanguage language(eLanguage::Japan);
+    Start();
+    ConsentAndSignIn(true);
+    ASSERT_TRUE(FramesUntilVisible("TitleScene/Btn_SceneChangeRect"));
+    GameSceneSetup setup;
+    ASSERT_TRUE(driver->Click("TitleScene/Btn_SceneChangeRect"));
+    const std::string narration = "TitleScene/OpeningUI/";
+    EXPECT_EQ(driver->Text(narration + "Text_Hint"), LocalizingManager::GetLocalizing(521011));
+    EXPECT_EQ(driver->Text(narration + "Btn_Skip/Text"), LocalizingManager::GetLocalizing(521012));
+    for (const auto& [cut, key] : {std::pair{1, 521001}, std::pair{2, 521002}, std::pair{3, 521010}})
+    {
+        const std::string at = narration + "Cut_" + std::to_string(cut) + "/";
+        ASSERT_TRUE(FramesUntilVisible(at + "Caption/Text", 60)) << cut << ": fades in";
+        EXPECT_TRUE(driver->IsVisible(at + "Picture")) << cut;
+        EXPECT_EQ(driver->Text(at + "Caption/Text"), LocalizingManager::GetLocalizing(key)) << cut;
+        ASSERT_TRUE(driver->Click(narration + "Btn_Next"));
+    }
+    // The last tap ended it: the cover comes down over the last picture, which stays until then.
+    EXPECT_FALSE(driver->IsVisible(narration + "Btn_Skip"));
+    for (int frame = 0; frame < 50; ++frame)
+    {
+        ASSERT_TRUE(driver->IsVisible(narration + "Cut_3/Picture")) << "frame " << frame;
+        run->Frames(1);
+    }
+}
+
+// The opening tells its story in the game UI's dialogue box over its scene: the scene asks for it
+// before the first row, whose line (the hero's, after the narration's storyteller) then comes
+// before the first sequence.
+TEST_F(TitleSceneTest, TheOpeningsLinesAreToldInTheDialogueBoxBeforeItsFirstSequence)
+{
+    class StoryUi final : public SceneUiLink
+    {
+    public:
+        explicit StoryUi(flow_test::RecordingOverlay& overlay) : overlay_(overlay) {}
+        void InitializeUI() override {}
+        void AttachTutorial() override {}
+        void ShowStory() override
+        {
+            overlay_.calls.push_back("story");
+            ScriptRunner::SetOverlay(&overlay_);
+        }
+        void EnableGameUI() override {}
+
+    private:
+        flow_test::RecordingOverlay& overlay_;
+    };
+    Start();
+    flow_test::RecordingOverlay overlay;
+    StoryUi ui(overlay);
+    GameSceneSetup setup;
+    setup.Links().Ui = &ui;
+    engine::GameObject::Destroy(engine::GameObject::Find("TitleScene"));
+    run->Frames(1);
+    lines.clear();
+    run->engine().sceneManager().LoadScene("OpeningScene");
+    engine::GameObject::Find("OpeningScene")->GetComponent<OpeningScene>()->StartScene();
+    ASSERT_TRUE(run->FramesUntil([&] { return static_cast<bool>(overlay.finishLine); }, 600));
+    flow_test::RecordingOverlay::Run(overlay.finishLine);
+    run->Frames(2);
+    EXPECT_EQ(overlay.calls, (std::vector<std::string>{"story", "dialogue 3", "close dialogue"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"opening: timeline 1"}))
+        << "the first sequence after its lines";
+    ScriptRunner::SetOverlay(nullptr);
 }
 
 } // namespace

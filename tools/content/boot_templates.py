@@ -8,7 +8,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "ui"))
-from uikit import (CLEAR, NIGHT, TEXT, TITLE_BLUE, TITLE_GOLD, TITLE_GREY, TITLE_SHADE, TITLE_SLATE, WHITE,  # noqa: E402
+from uikit import (CLEAR, MUTED, NIGHT, TEXT, TITLE_BLUE, TITLE_GOLD, TITLE_GREY, TITLE_SHADE, TITLE_SLATE, WHITE,  # noqa: E402
                    at, canvas, image, label, main, node, stretch, text, tint)
 
 
@@ -30,6 +30,74 @@ def toggle(name, r, caption):
                 [node("Box", at((0, 0.5), (110, 0), (120, 120)), [image("Sprite/UI/Frame_Common", TEXT, sliced=True)],
                       [node("Check", stretch(), [label("\u2713", 110, TITLE_GOLD, overflow=None)])]),
                  node("Text", at((0.5, 0.5), (80, 0), (1500, 160)), [label(caption, 80, TEXT, "Left", overflow=None)])])
+
+
+# The narration's captions: the storyteller's first two lines, then the hero setting out; its hint
+# and skip button.
+NARRATION_KEYS = [521001, 521002, 521010]
+TAP_HINT_KEY = 521011
+SKIP_KEY = 521012
+
+
+def picture(name, sprite, r, color=WHITE):
+    return node(name, r, [image(sprite, color)])
+
+
+def night_glade(name="Picture"):
+    """The Glade at night: its sky over its ground, each as wide as its height asks."""
+    return node(name, stretch(), [], [
+        picture("Sky", "Sprite/Background/Forest_Night_1/Sky", at((0.5, 1), (0, 0), (5300, 2170), (0.5, 1))),
+        picture("Ground", "Sprite/Background/Forest_Night_1/Ground", at((0.5, 0), (0, 0), (5300, 2490), (0.5, 0))),
+        picture("Haze", "Sprite/Background/Forest_Night_1/Haze", at((0.5, 0), (0, 2200), (5300, 320), (0.5, 0))),
+    ])
+
+
+def glow(name, pos, size, color):
+    return picture(name, "Sprite/Effect/Glow", at((0.5, 0.5), pos, (size, size)), color)
+
+
+def figure(name, sprite, pos, size, color=WHITE):
+    return picture(name, sprite, at((0.5, 0.5), pos, size), color)
+
+
+def caption_box():
+    """The caption under a cut's picture, on a dark band."""
+    return node("Caption", at((0.5, 0), (0, 300), (2200, 640), (0.5, 0)),
+                [image("Sprite/UI/Panel_Dark", tint(NIGHT, 0.88), sliced=True)],
+                [title_text("Text", stretch((0, 0), (-200, -120)), "", 104)])
+
+
+def narration_cuts():
+    lantern = [1.0, 0.84, 0.45, 1.0]
+    dark = [0.32, 0.3, 0.4, 1.0]
+    return [
+        # The lanterns keep the monsters asleep.
+        node("Cut_1", stretch(), [], [
+            node("Picture", stretch(), [], [
+                picture("Glade", "Sprite/Dialogue/Opening_Glade", at((0.5, 0.5), (0, 0), (2420, 4300))),
+                glow("Lantern_1", (-700, 200), 760, lantern), glow("Lantern_2", (0, 520), 900, lantern),
+                glow("Lantern_3", (720, 160), 760, lantern),
+                figure("Acorn", "Sprite/Figure/AcornSprite/body", (-420, -700), (560, 560)),
+                figure("Wisp", "Sprite/Figure/LanternWisp/body", (460, -760), (480, 480)),
+            ]),
+            caption_box(),
+        ], active=False),
+        # The lanterns go dark and the forest stirs.
+        node("Cut_2", stretch(), [], [
+            night_glade(),
+            figure("Wolf", "Sprite/Figure/BrambleWolf/body", (-500, -500), (900, 900), dark),
+            figure("Acorn", "Sprite/Figure/AcornSprite/body", (560, -640), (700, 700), dark),
+            caption_box(),
+        ], active=False),
+        # A young hero takes up her blade.
+        node("Cut_3", stretch(), [], [
+            night_glade(),
+            glow("Light", (0, -200), 2000, [1.0, 0.86, 0.5, 0.75]),
+            figure("Hero", "Sprite/Figure/Hero_Kestra/body", (0, -300), (900, 1800)),
+            caption_box(),
+        ], active=False),
+    ]
+
 
 
 def logo_scene():
@@ -91,18 +159,17 @@ def title_scene():
         title_button("Btn_Quit", at((0.5, 0.5), (-450, -450), (800, 180)), "Quit", TITLE_GREY),
         title_button("Btn_Retry", at((0.5, 0.5), (450, -450), (800, 180)), "Retry"),
     ], active=False)
-    narration = node("OpeningUI", stretch(), [image(color=NIGHT, raycast=True), {"type": "OpeningNarration"}], [
-        title_text("Cut_1", at((0.5, 0.5), (0, 0), (2000, 800)),
-             "Long ago, the tower stood over the valley.", 110),
-        title_text("Cut_2", at((0.5, 0.5), (0, 0), (2000, 800)),
-             "Then the monsters came down from its gates.", 110),
-        title_text("Cut_3", at((0.5, 0.5), (0, 0), (2000, 800)),
-             "One hero set out to climb it.", 110),
+    narration = node("OpeningUI", stretch(), [
+        image(color=NIGHT, raycast=True),
+        {"type": "OpeningNarration", "fields": {"captionKeys": NARRATION_KEYS, "hintKey": TAP_HINT_KEY,
+                                                 "skipKey": SKIP_KEY}}], [
+        *narration_cuts(),
         node("Btn_Next", stretch(), [image(color=CLEAR, raycast=True), {"type": "Button"}]),
-        title_button("Btn_Skip", at((1, 1), (-300, -200), (400, 150)), "Skip", TITLE_GREY),
+        title_text("Text_Hint", at((0.5, 0), (0, 150), (2000, 120)), "", 64, MUTED),
+        title_button("Btn_Skip", at((1, 1), (-300, -200), (400, 150)), "", TITLE_GREY),
     ], active=False)
 
-    def figure(name, pos, sprite):
+    def card(name, pos, sprite):
         return node(name, at((0.5, 0.5), pos, (700, 1000)), [image(sprite, WHITE)])
 
     return node("TitleScene", stretch(), canvas(20) + [{"type": "TitleScene"}], [
@@ -111,9 +178,9 @@ def title_scene():
         node("Img_DecoLeft", at((0.5, 0.5), (0, 0), (120, 3600)), [image(color=tint(TITLE_GOLD, 0.35))]),
         node("Img_DecoRight", at((0.5, 0.5), (0, 0), (120, 3600)), [image(color=tint(TITLE_GOLD, 0.35))]),
         node("Img_Sunshine", at((0.5, 0.78), (0, 0), (2400, 2400)), [image("Sprite/Effect/Glow", tint(WHITE, 0))]),
-        figure("Img_Lulu", (0, 150), "Sprite/WholeBody/Juniper"),
-        figure("Img_Mila", (-650, -450), "Sprite/WholeBody/Kestra"),
-        figure("Img_Rose", (650, -450), "Sprite/WholeBody/Odalie"),
+        card("Img_Lulu", (0, 150), "Sprite/WholeBody/Juniper"),
+        card("Img_Mila", (-650, -450), "Sprite/WholeBody/Kestra"),
+        card("Img_Rose", (650, -450), "Sprite/WholeBody/Odalie"),
         node("Img_TitleWord", at((0.5, 0.5), (0, 400), (500, 500)), [image("Sprite/Figure/Hero_Pip/body", WHITE)]),
         node("Img_Logo", at((0.5, 0.76), (0, 0), (1900, 620)), [image("Sprite/UI/Panel_Dark", tint(WHITE, 0))], [
             node("TitleLogo", at((0.5, 0.5), (0, -120), (1300, 36)), [image("Sprite/UI/Bar_Fill", tint(WHITE, 0))]),
@@ -127,17 +194,36 @@ def title_scene():
 
 
 def opening_scene():
-    timelines = []
-    captions = ["The gates open.", "The first monsters climb out.", "The hero takes up the blade."]
-    for i, caption in enumerate(captions, 1):
-        timelines.append(node(f"Timeline_{i}", stretch(), [image(color=[0.15 + 0.1 * i, 0.2, 0.35, 1.0])],
-                              [title_text("Text", at((0.5, 0.5), (0, 0), (2000, 600)), caption, 120)], active=False))
-    return node("OpeningScene", stretch(), canvas(20) + [{"type": "OpeningScene"}], [
-        node("Background", stretch(), [image(color=NIGHT)]),
+    """The opening under the game UI's dialogue box: the Glade behind the story's lines, and between
+    them two wordless sequences (the monsters wake; the heroes answer)."""
+    timelines = [
+        node("Timeline_1", stretch(), [image(color=NIGHT)], [
+            node("Picture", stretch(), [], [
+                night_glade("Glade"),
+                figure("Wolf", "Sprite/Figure/BrambleWolf/body", (-560, -420), (1000, 1000)),
+                figure("Acorn", "Sprite/Figure/AcornSprite/body", (600, -560), (760, 760)),
+                figure("Wisp", "Sprite/Figure/LanternWisp/body", (80, 500), (620, 620), [0.5, 0.45, 0.6, 1.0]),
+            ]),
+        ], active=False),
+        node("Timeline_2", stretch(), [image(color=NIGHT)], [
+            node("Picture", stretch(), [], [
+                picture("Glade", "Sprite/Dialogue/Opening_Glade", at((0.5, 0.5), (0, 0), (2420, 4300))),
+                glow("Light", (0, -100), 2600, [1.0, 0.9, 0.6, 0.7]),
+                figure("Juniper", "Sprite/Figure/Hero_Juniper/body", (-700, -420), (650, 1300)),
+                figure("Odalie", "Sprite/Figure/Hero_Odalie/body", (700, -420), (650, 1300)),
+                figure("Kestra", "Sprite/Figure/Hero_Kestra/body", (0, -360), (800, 1600)),
+            ]),
+        ], active=False),
+    ]
+    # Under the game canvas (order 10), whose dialogue box tells the story over it.
+    return node("OpeningScene", stretch(), canvas(5) + [{"type": "OpeningScene"}], [
+        node("Background", stretch(), [image(color=NIGHT)], [
+            picture("Glade", "Sprite/Dialogue/Opening_Glade", at((0.5, 0.5), (0, 0), (2420, 4300))),
+        ]),
         node("Timelines", stretch(), [], timelines),
         node("Parent", stretch(), [], [
             node("OpeningManager", stretch(), [{"type": "OpeningManager"},
-                                                       {"type": "OpeningTimelinePlayer", "fields": {"sequenceSeconds": 3.0}}]),
+                                                       {"type": "OpeningTimelinePlayer", "fields": {"sequenceSeconds": 3.5}}]),
         ]),
         node("Btn_Timeline", stretch(), [image(color=CLEAR, raycast=True), {"type": "Button"}], active=False),
     ])

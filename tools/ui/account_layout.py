@@ -238,7 +238,7 @@ def coupon_layer():
 def sleep_mode_layer():
     # Well past the panel on every side, so it covers the screen.
     return node("SleepModeLayer", stretch((0, 0), (6000, 9000)), [
-        image(color=[0.02, 0.02, 0.04, 0.97], raycast=True), {"type": "SleepModeLayer"}], [
+        image(color=[0.02, 0.02, 0.04, 1.0], raycast=True), {"type": "SleepModeLayer"}], [
         caption("Text_Time", at([0.5, 0.5], [0, 900], [1800, 520]), font=300, color=TEXT),
         node("Battery", at([0.5, 0.5], [0, 480], [420, 170]), [image("Sprite/UI/Bar_Background", sliced=True)], [
             node("Img_Fill", stretch((0, 0), (-30, -30)),

@@ -36,6 +36,8 @@ SCREENS = [
     ("UTagUI", "UI/Hud/Tag"),  # character_info_layout.py
     ("UStageUI", "UI/Hud/Stage"),  # hud_layouts.py
     ("UBattleCutsceneUI", "UI/Hud/BattleCutscene"),  # hud_layouts.py
+    # Goods fly from the field to the top bar over the HUD, under every panel, popup and the tutorial.
+    ("UCoinEffectUI", "UI/Hud/CoinEffect"),  # hud_layouts.py
     # The panels over the battle's HUD: a stage banner never covers a panel's title.
     ("UMainUI", "UI/Screens/MainUI"),
     ("USpineGUIContainer", "UI/Hud/SpineGUIContainer"),
@@ -65,7 +67,6 @@ SCREENS = [
     ("URouletteUI", "UI/Screens/Roulette"),  # season_layouts.py
     ("UAttendanceUI", "UI/Screens/Attendance"),
     ("UExitUI", "UI/Popups/Exit"),
-    ("UCoinEffectUI", "UI/Hud/CoinEffect"),  # hud_layouts.py
     ("URequestReviewUI", "UI/Popups/RequestReview"),  # hud_layouts.py
     ("UDailyRewardADUI", "UI/Popups/DailyRewardAD"),
     ("UQuestHandUI", "UI/Hud/QuestHand"),  # build_bar_layouts.py
@@ -116,7 +117,7 @@ def guide():
                 image(color=tint(WHITE, 0), raycast=True),
                 {"type": "ButtonEventHooker"}]),
         ]),
-        node("Hand", at([0.5, 0.5], [0, 0], [180, 180]), [image("Sprite/Effect/Star", GOLD)]),
+        node("Hand", at([0.5, 0.5], [0, 0], [180, 180]), [image("Sprite/UI/Hand")]),
     ], active=False)
 
 

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/UprightRectangle.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -168,11 +170,45 @@ std::uint64_t DrawList::Fingerprint() const
     return h.value();
 }
 
+bool DrawList::CoversTarget(const DrawItem& item) const
+{
+    if (item.text || item.texture != kNoTexture || item.blend != BlendMode::Blend ||
+        item.materialCount != 0 || item.indexCount != 6)
+        return false;
+    Vector2 corners[6];
+    const Color32 colour = vertices_[item.firstVertex + indices_[item.firstIndex]].color;
+    for (int k = 0; k < 6; ++k)
+    {
+        const Vertex& v = vertices_[item.firstVertex + indices_[item.firstIndex + k]];
+        if (!(v.color == colour))
+            return false;
+        corners[k] = v.position;
+    }
+    PixelRect shape;
+    if (colour.a != 255 || !UprightRectangle(corners, shape))
+        return false;
+    const PixelRect target = bounds();
+    auto holds = [&target](const PixelRect& r)
+    {
+        return r.x <= target.x && r.y <= target.y && r.right() >= target.right() &&
+               r.bottom() >= target.bottom();
+    };
+    return holds(shape) && (!item.clipped || holds(item.clip));
+}
+
 void DrawList::Sort()
 {
     std::sort(items_.begin(), items_.end(),
               [](const DrawItem& a, const DrawItem& b)
               { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
+    // What lies under a plain opaque rectangle over the whole target (a cover of the screen, a
+    // camera's clear) is never seen: it is neither drawn nor part of the fingerprint.
+    for (std::size_t i = items_.size(); i-- > 1;)
+        if (CoversTarget(items_[i]))
+        {
+            items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
     batches_.clear();
     // The atlas has a white texel, so it serves untextured items as well as text.
     const auto shares = [](TextureId batch, TextureId item)

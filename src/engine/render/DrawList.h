@@ -49,7 +49,8 @@ public:
     // The run is copied into a slot kept from earlier frames, whose text keeps its storage.
     void AddText(const DrawState& state, const TextRun& run);
 
-    // Drawing order: by key, then by the order the items were added.
+    // Drawing order: by key, then by the order the items were added. What a later plain opaque
+    // rectangle over the whole target hides is left out.
     void Sort();
     // The items, in drawing order once sorted.
     const std::vector<DrawItem>& items() const { return items_; }
@@ -70,6 +71,8 @@ public:
 
 private:
     DrawItem& NewItem(const DrawState& state);
+    // A plain opaque rectangle over the whole target.
+    bool CoversTarget(const DrawItem& item) const;
 
     int width_ = 0;
     int height_ = 0;

@@ -31,62 +31,14 @@ SDL_BlendMode BlendOf(render::BlendMode mode)
     }
     return SDL_BLENDMODE_BLEND;
 }
-// Cuts an axis-aligned textured rectangle (one quad, indexed or as two triangles) to `clip`, its
-// texture coordinates following; false for any other shape. SDL 2.26's software renderer can
-// crash on a textured quad that reaches past its clip rect, so such quads are cut here instead.
-bool CutRectangle(SDL_Vertex* vertices, std::size_t count, const SDL_Rect& clip)
-{
-    if (count != 4 && count != 6)
-        return false;
-    const SDL_Vertex& a = vertices[0];
-    float x0 = a.position.x, x1 = a.position.x, y0 = a.position.y, y1 = a.position.y;
-    for (std::size_t i = 1; i < count; ++i)
-    {
-        x0 = std::min(x0, vertices[i].position.x);
-        x1 = std::max(x1, vertices[i].position.x);
-        y0 = std::min(y0, vertices[i].position.y);
-        y1 = std::max(y1, vertices[i].position.y);
-    }
-    if (x1 <= x0 || y1 <= y0)
-        return false;
-    // The texture coordinate at each edge, which must be the same for every corner on it.
-    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const SDL_Vertex& v = vertices[i];
-        if ((v.position.x != x0 && v.position.x != x1) || (v.position.y != y0 && v.position.y != y1))
-            return false;
-        (v.position.x == x0 ? u0 : u1) = v.tex_coord.x;
-        (v.position.y == y0 ? v0 : v1) = v.tex_coord.y;
-    }
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const SDL_Vertex& v = vertices[i];
-        if (v.tex_coord.x != (v.position.x == x0 ? u0 : u1) ||
-            v.tex_coord.y != (v.position.y == y0 ? v0 : v1))
-            return false;
-    }
-    const float cx0 = static_cast<float>(clip.x), cx1 = static_cast<float>(clip.x + clip.w);
-    const float cy0 = static_cast<float>(clip.y), cy1 = static_cast<float>(clip.y + clip.h);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        SDL_Vertex& v = vertices[i];
-        const float x = std::clamp(v.position.x, cx0, std::max(cx0, cx1));
-        const float y = std::clamp(v.position.y, cy0, std::max(cy0, cy1));
-        v.tex_coord.x = u0 + (u1 - u0) * (x - x0) / (x1 - x0);
-        v.tex_coord.y = v0 + (v1 - v0) * (y - y0) / (y1 - y0);
-        v.position = {x, y};
-    }
-    return true;
-}
-
 } // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SdlFontChain& fonts)
     : renderer_(renderer), atlas_(std::make_unique<SdlGlyphAtlas>(renderer, fonts))
 {
     SDL_RendererInfo info{};
-    splitMixedRuns_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    splitMixedRuns_ = software_;
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         Log::Error("SDL_image cannot read PNG: {}", IMG_GetError());
 }
@@ -238,16 +190,22 @@ void SdlRenderBackend::DrawRun(const render::DrawList& list, const render::Textu
     if (indices_.empty())
         return;
     SDL_Texture* texture = Texture(textureId, textures);
-    if (first.clipped)
+    const SDL_Rect clip = first.clipped
+                              ? SDL_Rect{static_cast<int>(first.clip.x), static_cast<int>(first.clip.y),
+                                         static_cast<int>(first.clip.w), static_cast<int>(first.clip.h)}
+                              : SDL_Rect{0, 0, list.width(), list.height()};
+    bool allCut = false;
+    if (software_ && texture)
     {
-        const SDL_Rect clip{static_cast<int>(first.clip.x), static_cast<int>(first.clip.y),
-                            static_cast<int>(first.clip.w), static_cast<int>(first.clip.h)};
-        const bool cut = texture != nullptr && end - begin == 1 && !first.text &&
-                         CutRectangle(vertices_.data(), vertices_.size(), clip);
-        SDL_RenderSetClipRect(renderer_, cut ? nullptr : &clip);
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        allCut = geometry_.Prepare(vertices_, indices_, w, h, clip);
+        if (indices_.empty())
+            return;
     }
-    else
-        SDL_RenderSetClipRect(renderer_, nullptr);
+    // A rectangle cut to the clip needs no clip of its own: SDL 2.26's software renderer can
+    // crash on a textured quad that reaches past its clip rect.
+    SDL_RenderSetClipRect(renderer_, first.clipped && !allCut ? &clip : nullptr);
     if (texture)
     {
         // An opaque image under an opaque tint covers what is below: no blending needed, and

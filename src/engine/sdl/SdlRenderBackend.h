@@ -2,6 +2,7 @@
 
 #include "engine/render/CoveredAreaCuller.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/sdl/SdlSoftwareGeometry.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,7 +51,9 @@ private:
     render::CoveredAreaCuller culler_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    SdlSoftwareGeometry geometry_;
     int drawCalls_ = 0;
+    bool software_ = false;
     bool splitMixedRuns_ = false;
 };
 

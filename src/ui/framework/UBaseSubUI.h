@@ -31,6 +31,10 @@ public:
     virtual void ForceDisable() {}
 
     bool IsActive() const;
+    // What of the screen the back key closes when the player is looking at it: by default the
+    // screen while it shows; a panel that stays on screen tells what of it is open.
+    virtual bool OpenToBackKey() const { return IsActive(); }
+    virtual void CloseByBackKey() { Disable(); }
     // Text from outside the game (mail titles, account names) with the label's tags off, so a
     // "<color=...>" in it shows as written.
     static void ShowOutsideText(engine::ui::Label& label, std::string text);

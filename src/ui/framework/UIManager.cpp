@@ -23,6 +23,7 @@
 #include "ui/hud/USafeAreaFieldUI.h"
 
 #include <chrono>
+#include <vector>
 
 namespace
 {
@@ -37,7 +38,42 @@ bool Active(const UBaseSubUI* screen)
 {
     return screen && screen->IsActive();
 }
+
+using Row = GameUI::Row;
+// Besides the result overlay and the main panel's screens, what the back key closes all at once.
+constexpr Row kClosedTogether[] = {Row::CharacterChange, Row::BlessUI,         Row::IdleRewardUI,
+                                   Row::SeasonPassUI,    Row::AdvertisementUI, Row::RouletteUI,
+                                   Row::AttendanceUI,    Row::Tooltip,         Row::ExitUI,
+                                   Row::CharacterStory,  Row::LanguageUI,      Row::DeleteAccountUI};
+// Popups that list leaves out, closed one at a time when the player is looking at them: the
+// offers, the tag panel's open list, the chapter-clear gems.
+constexpr Row kClosedAlone[] = {Row::TagUI,          Row::AdPopupUI,
+                                Row::DellaPopupUI,   Row::MerryPopupUI,
+                                Row::RosePopupUI,    Row::SkillPackagePopupUI,
+                                Row::U3typesPopupUI, Row::AdventurePopupUI,
+                                Row::LevelPopupU,    Row::StageClearUpdateRewardUI};
+
+int DrawnAt(const UBaseSubUI& screen)
+{
+    return screen.transform().GetSiblingIndex();
+}
+
+std::vector<UIManager::BackKeyTaker*>& Takers()
+{
+    static std::vector<UIManager::BackKeyTaker*> takers;
+    return takers;
+}
 } // namespace
+
+void UIManager::AddBackKeyTaker(BackKeyTaker& taker)
+{
+    Takers().push_back(&taker);
+}
+
+void UIManager::RemoveBackKeyTaker(BackKeyTaker& taker)
+{
+    std::erase(Takers(), &taker);
+}
 
 UIManager::eAttentionEvent UIManager::EventOf(eAttentionType type)
 {
@@ -195,12 +231,46 @@ void UIManager::LateUpdate()
     }
     EvaluateAttentionRules();
     if (engine::Input::backKeyDown())
-    {
-        if (IsPossibleClosePopup())
-            ClosePopup();
-        else if (UExitUI* exit = Exit())
-            exit->Enable();
-    }
+        OnBackKey();
+}
+
+void UIManager::OnBackKey()
+{
+    // What the player is looking at closes first: a dialog over the whole game UI, then a popup
+    // drawn over everything else that is open, and only then all the screens at once.
+    for (auto it = Takers().rbegin(); it != Takers().rend(); ++it)
+        if ((*it)->TakeBackKey())
+            return;
+    if (UBaseSubUI* alone = TopmostClosedAlone())
+        alone->CloseByBackKey();
+    else if (IsPossibleClosePopup())
+        ClosePopup();
+    else if (UExitUI* exit = Exit())
+        exit->Enable();
+}
+
+UBaseSubUI* UIManager::TopmostClosedAlone() const
+{
+    if (!_gameUI)
+        return nullptr;
+    const GameUI& ui = *_gameUI;
+    UBaseSubUI* top = nullptr;
+    for (Row row : kClosedAlone)
+        if (UBaseSubUI* screen = ui.Screen(row);
+            screen && screen->OpenToBackKey() && (!top || DrawnAt(*screen) > DrawnAt(*top)))
+            top = screen;
+    if (!top)
+        return nullptr;
+    // A screen of the list drawn over it is what the player sees.
+    auto over = [&](const UBaseSubUI* screen) { return Active(screen) && DrawnAt(*screen) > DrawnAt(*top); };
+    if (over(ui.Screen(Row::Result)))
+        return nullptr;
+    if (const UMainUI* main = ui.Main(); main && main->SubUI() != UMainUI::eSubUI::None && over(main))
+        return nullptr;
+    for (Row row : kClosedTogether)
+        if (over(ui.Screen(row)))
+            return nullptr;
+    return top;
 }
 
 void UIManager::EvaluateAttentionRules()
@@ -236,15 +306,12 @@ bool UIManager::IsPossibleClosePopup() const
 {
     if (!_gameUI)
         return false;
-    using Row = GameUI::Row;
     const GameUI& ui = *_gameUI;
     if (Active(ui.Screen(Row::Result)))
         return true;
     if (const UMainUI* main = ui.Main(); main && main->SubUI() != UMainUI::eSubUI::None)
         return true;
-    for (Row row : {Row::CharacterChange, Row::BlessUI, Row::IdleRewardUI, Row::SeasonPassUI,
-                    Row::AdvertisementUI, Row::RouletteUI, Row::AttendanceUI, Row::Tooltip, Row::ExitUI,
-                    Row::CharacterStory, Row::LanguageUI, Row::DeleteAccountUI})
+    for (Row row : kClosedTogether)
         if (Active(ui.Screen(row)))
             return true;
     return false;
@@ -254,7 +321,6 @@ void UIManager::ClosePopup()
 {
     if (!_gameUI)
         return;
-    using Row = GameUI::Row;
     const GameUI& ui = *_gameUI;
     if (UBaseSubUI* result = ui.Screen(Row::Result))
         result->Disable();

@@ -72,6 +72,20 @@ public:
     // Set by the collection screen; calling it unset does nothing.
     std::function<void()> RefreshEncyclopediaAttentionState;
 
+    // A dialog over the game UI (not one of its screens) that the back key closes before
+    // anything under it; registered while it can show.
+    class BackKeyTaker
+    {
+    public:
+        // True when it was showing and closed.
+        virtual bool TakeBackKey() = 0;
+
+    protected:
+        ~BackKeyTaker() = default;
+    };
+    static void AddBackKeyTaker(BackKeyTaker& taker);
+    static void RemoveBackKeyTaker(BackKeyTaker& taker);
+
     // Screens; nothing before initialisation.
     GameUI* GameUIRoot() const { return _gameUI; }
     engine::ui::Canvas* Canvas() const;
@@ -100,6 +114,10 @@ protected:
 
 private:
     void EvaluateAttentionRules();
+    void OnBackKey();
+    // The popup the back key closes by itself: the topmost of those the list leaves out, when no
+    // screen of the list is drawn over it.
+    UBaseSubUI* TopmostClosedAlone() const;
 
     std::array<AttentionEvent, static_cast<std::size_t>(eAttentionEvent::Count)> _attention;
     engine::Event<eQuestType, bool> _attentionQuestGuideEvent;

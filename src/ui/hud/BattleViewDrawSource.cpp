@@ -6,6 +6,7 @@
 #include "battle/presentation/ScreenTransitionProcess.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/CanvasDrawSource.h"
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
@@ -16,9 +17,9 @@ namespace
 using namespace engine::render;
 
 // A transition covering `cover` of the screen, in the simplest shape of its kind.
-void DrawTransition(DrawList& list, int depth, eCameraFadeType type, float cover, engine::Color colour)
+void DrawTransition(DrawList& list, const SortKey& key, eCameraFadeType type, float cover,
+                    engine::Color colour)
 {
-    const SortKey key{depth, SortingLayers::IndexOf("Overlay"), std::numeric_limits<std::int32_t>::max()};
     const DrawState state = DrawState::Of(key);
     const PixelRect all = list.bounds();
     Color32 c = Color32::From(colour);
@@ -108,9 +109,15 @@ void BattleViewDrawSource::Collect(DrawContext& context)
         const float cover = process ? process->Coverage() : 0.0f;
         if (!effect || cover <= 0.0f)
             continue;
+        // The world camera's over the world; the interface camera's over the game's screens too, as
+        // a fade that takes the UI along covers the HUD.
         const bool world = dynamic_cast<const MainCamera*>(camera) != nullptr;
-        DrawTransition(context.list, world ? kWorldDepth : kInterfaceDepth, camera->CurrentFadeType(),
-                       std::clamp(cover, 0.0f, 1.0f), effect->color);
+        const SortKey key = world ? SortKey{kWorldDepth, SortingLayers::IndexOf("Overlay"),
+                                            std::numeric_limits<std::int32_t>::max()}
+                                  : SortKey{CanvasDrawSource::kOverlayDepth, SortingLayers::IndexOf("UI"),
+                                            kInterfaceCoverOrder};
+        DrawTransition(context.list, key, camera->CurrentFadeType(), std::clamp(cover, 0.0f, 1.0f),
+                       effect->color);
     }
 }
 

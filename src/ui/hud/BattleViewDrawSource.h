@@ -15,6 +15,9 @@ public:
     static constexpr int kInterfaceDepth = 10;
     // Objects on this layer are the interface camera's.
     static constexpr int kInterfaceLayer = 5;
+    // Where the interface camera's transition draws among the screen canvases: over the game canvas
+    // (10) and the opening's (5), under the title's (20) and the dialogs over the window.
+    static constexpr int kInterfaceCoverOrder = 15;
 
     void AddCameras(engine::render::DrawContext& context) override;
     void Collect(engine::render::DrawContext& context) override;

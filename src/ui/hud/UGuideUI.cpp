@@ -15,6 +15,8 @@
 #include "ui/hud/HudLink.h"
 #include "ui/hud/UQuestHandUI.h"
 
+#include <algorithm>
+
 void UGuideUI::InitReference()
 {
     _handImage = &Require<engine::ui::Image>("Hand");
@@ -94,20 +96,37 @@ void UGuideUI::PlaceHand()
     // In the canvas root's own units, whose origin is the middle of the screen.
     engine::Transform& root =
         _handImage->canvas() ? _handImage->canvas()->rootCanvas().transform() : transform().root();
-    const auto* rootRect = dynamic_cast<const engine::RectTransform*>(&root);
-    const float step = (rootRect ? rootRect->rect().height : 960.0f) * kHandStepOfHeight;
-    const engine::Vector3 at = root.InverseTransformPoint(target->position());
-    const float offset = (0.5f - target->pivot().x) * step;
-    engine::Transform& hand = _handImage->transform();
-    if (at.y > 0.0f)
+    auto box = [&root](const engine::RectTransform& rect)
+    {
+        const auto corners = rect.GetWorldCorners();
+        engine::Vector3 lo = root.InverseTransformPoint(corners[0]), hi = lo;
+        for (const engine::Vector3& corner : corners)
+        {
+            const engine::Vector3 at = root.InverseTransformPoint(corner);
+            lo = {std::min(lo.x, at.x), std::min(lo.y, at.y), lo.z};
+            hi = {std::max(hi.x, at.x), std::max(hi.y, at.y), hi.z};
+        }
+        return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    };
+    const engine::Rect aim = box(*target);
+    auto* handRect = dynamic_cast<engine::RectTransform*>(&_handImage->transform());
+    const engine::Rect hand = handRect ? box(*handRect) : engine::Rect{};
+    const float centreX = aim.x + aim.width * 0.5f;
+    // The fingertip rests a little inside the target's near edge, the hand itself outside it.
+    const float inside = std::min(hand.height * kFingertipInside, aim.height * 0.5f);
+    const float tipAcross = hand.width * kFingertipAcross, tipUp = hand.height * kFingertipUp;
+    engine::Transform& pointer = _handImage->transform();
+    if (root.InverseTransformPoint(target->position()).y > 0.0f)
     {
         // Upper half: from below, pointing up.
-        hand.SetPosition(root.TransformPoint({at.x + offset, at.y - step, at.z}));
-        hand.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        pointer.SetPosition(root.TransformPoint({centreX - tipAcross, aim.y + inside - tipUp, 0.0f}));
+        pointer.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
     }
     else
     {
-        hand.SetPosition(root.TransformPoint({at.x + offset, at.y + step, at.z}));
-        hand.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+        // Lower half: from above, pointing down (turned half round, the fingertip too).
+        pointer.SetPosition(
+            root.TransformPoint({centreX + tipAcross, aim.y + aim.height - inside + tipUp, 0.0f}));
+        pointer.SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     }
 }

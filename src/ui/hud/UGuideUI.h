@@ -23,8 +23,12 @@ class ButtonEventHooker;
 class UGuideUI final : public UBaseSubUI
 {
 public:
-    // A tenth of the canvas height: the step the hand keeps from its target.
-    static constexpr float kHandStepOfHeight = 0.1f;
+    // Where the pointing hand's fingertip is in its picture, from its centre (of its width and
+    // height, up), and how far into the target it reaches (of the hand's height, at most half the
+    // target's).
+    static constexpr float kFingertipAcross = -0.16f;
+    static constexpr float kFingertipUp = 0.47f;
+    static constexpr float kFingertipInside = 0.3f;
 
     void InitReference() override;
     // Arms the overlay on the element of the mask row; false (nothing changed) when the table has

@@ -103,6 +103,8 @@ void UQuickSlot::InitReference()
     _passiveButton = &Require<engine::ui::Button>("PassiveSlot");
     _passiveSkillIcon = &Require<engine::ui::Image>("PassiveSlot/Img_Icon");
     _passiveFillImage = &Require<engine::ui::Image>("PassiveSlot/Img_Fill");
+    // No picture until a hero's unique skill gives one: an icon without one draws a plain square.
+    _passiveSkillIcon->SetEnabled(false);
     if (!_passiveSkillBtnEffectPath.empty())
         _PassiveSkillBtnEffect = OptionalChild(_passiveSkillBtnEffectPath);
     _passiveButton->onClick.Add(
@@ -328,6 +330,7 @@ void UQuickSlot::OnTrackingPassiveSkill()
 void UQuickSlot::OnChangePassiveState(eSkillState state)
 {
     _currentPassiveState = state;
+    _passiveSkillIcon->SetEnabled(true);
     if (state == eSkillState::Locked)
     {
         SetIconSize(*_passiveSkillIcon, LockedSize);

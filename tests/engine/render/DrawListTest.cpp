@@ -3,6 +3,7 @@
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/NullRenderBackend.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -128,6 +129,61 @@ public:
     }
     float seenScale = 0;
 };
+
+// A plain opaque rectangle over the whole target (a screen's cover, as the canvas gives it: two
+// triangles of their own corners) hides what is under it: those items are left out, and what they
+// do no longer changes the fingerprint. Anything less hides nothing.
+TEST(DrawListTest, APlainOpaqueCoverOverTheWholeTargetLeavesOutWhatIsUnderIt)
+{
+    const Color32 night{5, 5, 10, 255};
+    auto canvasQuad = [](float x0, float y0, float x1, float y1, Color32 c)
+    {
+        return std::vector<Vertex>{{{x0, y1}, c, {0, 1}}, {{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {1, 0}},
+                                   {{x0, y1}, c, {0, 1}}, {{x1, y0}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}};
+    };
+    const std::vector<int> six{0, 1, 2, 3, 4, 5};
+    struct Case
+    {
+        const char* what;
+        std::vector<Vertex> cover;
+        TextureId texture;
+        bool hides;
+    };
+    const std::vector<Case> cases{
+        {"the whole target, opaque", canvasQuad(-10, -10, 110, 210, night), kNoTexture, true},
+        {"translucent", canvasQuad(0, 0, 100, 200, {5, 5, 10, 250}), kNoTexture, false},
+        {"a picture", canvasQuad(0, 0, 100, 200, night), 3, false},
+        {"short of the bottom", canvasQuad(0, 0, 100, 199, night), kNoTexture, false},
+        {"one half twice",
+         {{{0, 200}, night, {}},
+          {{0, 0}, night, {}},
+          {{100, 0}, night, {}},
+          {{0, 200}, night, {}},
+          {{0, 0}, night, {}},
+          {{100, 0}, night, {}}},
+         kNoTexture,
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::uint64_t prints[2] = {};
+        for (int run = 0; run < 2; ++run)
+        {
+            DrawList list;
+            list.Reset(100, 200);
+            // Under the cover: a battle that moves from one frame to the next.
+            list.AddRect(At({0, 0, 0}), {10.0f + static_cast<float>(run), 10, 20, 20}, {200, 0, 0, 255});
+            list.AddTriangles(At({0, 0, 1}, c.texture), c.cover, six);
+            // Over it: the clock.
+            list.AddRect(At({0, 0, 2}), {40, 90, 20, 20}, {255, 255, 255, 255});
+            list.Sort();
+            EXPECT_EQ(Orders(list), c.hides ? std::vector<int>({1, 2}) : std::vector<int>({0, 1, 2}));
+            prints[run] = list.Fingerprint();
+        }
+        EXPECT_EQ(prints[0] == prints[1], c.hides) << "what moved under it";
+    }
+}
 
 TEST(FrameDrawerTest, SourcesAddCamerasAndItemsAndTheBackEndDrawsOneCallPerBatch)
 {

@@ -8,8 +8,12 @@
 #include "core/DigitExtension.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/render/CanvasDrawSource.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/UExitUI.h"
 #include "ui/hud/FieldUIChargingGauge.h"
 #include "ui/hud/FieldUI_BGEffect.h"
 #include "ui/hud/FieldUI_DamageText.h"
@@ -246,6 +250,35 @@ TEST_F(FieldUITest, ObtainedAssetNoticesRiseAndGoWithinASecondEvenWhileCombatIsP
     EXPECT_TRUE(notices->gameObject().GetComponentsInChildren<FieldUI_ObtainedAssets>(false).empty());
     notices->NotifyObtainedResource(block, "Sprite/Effect/Coin", 5);
     EXPECT_EQ(notices->MadeCount(), 1) << "the same notice again";
+}
+
+// The field layer lives in the battle's world: its numbers draw under every screen of the game
+// canvas, the quit popup included.
+TEST_F(FieldUITest, DamageNumbersDrawUnderTheScreensOfTheGameCanvas)
+{
+    field->SetDamageText2(1, 2, 0, 1234, true, eCharacterType::Enemy);
+    UIManager::Instance().Exit()->Enable();
+    Frames(1);
+    engine::render::FrameDrawer drawer(std::make_unique<engine::render::NullRenderBackend>());
+    engine::render::CanvasDrawSource canvases;
+    drawer.AddSource(canvases);
+    const engine::render::DrawList& list = drawer.Build(540, 960, 0, 0);
+    const std::string number = DigitExtension::ToCurrencyString(1234);
+    int numberAt = -1, popupAt = -1;
+    for (std::size_t i = 0; i < list.items().size(); ++i)
+    {
+        const auto& item = list.items()[i];
+        if (!item.text)
+            continue;
+        if (list.text(item).text == number)
+            numberAt = static_cast<int>(i);
+        if (list.text(item).text == driver.Text(Safe("UExitUI/ExitBox/Text_Title")) && popupAt < 0)
+            popupAt = static_cast<int>(i);
+    }
+    drawer.RemoveSource(canvases);
+    ASSERT_GE(numberAt, 0) << "the number is drawn";
+    ASSERT_GE(popupAt, 0) << "the popup is drawn";
+    EXPECT_LT(numberAt, popupAt);
 }
 
 class ChargeGaugeTest : public FieldUITest

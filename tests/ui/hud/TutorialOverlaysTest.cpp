@@ -122,6 +122,40 @@ TEST_F(TutorialOverlaysTest, TheHandPointsUpFromBelowInTheUpperHalfAndDownFromAb
     EXPECT_TRUE(driver.ScreenRect(Hole()).Contains(high)) << "the hole moved with it";
 }
 
+// The pointer is a hand whose fingertip rests on its target, the hand itself beside it: on the
+// Character button of the menu bar (not on the quick slot above it), and on a button moved to the
+// top of the screen (the hand then below it).
+TEST_F(TutorialOverlaysTest, TheHandsFingertipRestsOnItsTarget)
+{
+    constexpr std::int64_t kCharacterButton = 3;
+    ASSERT_TRUE(guide->SetMask(kCharacterButton, [] {}));
+    guide->Enable();
+    Frames(1);
+    EXPECT_EQ(driver.Find(Safe("GuideUI/Hand"))->GetComponent<engine::ui::Image>()->activeSprite(),
+              "Sprite/UI/Hand");
+    auto& quest = static_cast<engine::RectTransform&>(driver.Find(Menu("Btn_Quest"))->transform());
+    const auto* masks = DataManager::Find<UIMaskTable>();
+    for (const bool moved : {false, true})
+    {
+        SCOPED_TRACE(moved ? "a button at the top" : "the Character button");
+        if (moved)
+        {
+            ASSERT_TRUE(guide->SetMask(*masks->Item(11), [] {}));
+            quest.SetAnchoredPosition(quest.anchoredPosition() + engine::Vector2{0.0f, 5000.0f});
+            Frames(1);
+        }
+        const engine::Rect target = driver.ScreenRect(moved ? Menu("Btn_Quest") : Menu("Btn_Character"));
+        const engine::Rect hand = driver.ScreenRect(Safe("GuideUI/Hand"));
+        const engine::Rect touch = hand.Intersect(target);
+        EXPECT_GT(touch.height, hand.height * 0.2f) << "the fingertip reaches into the target";
+        EXPECT_LT(touch.height, hand.height * 0.5f) << "the hand does not cover it";
+        const engine::Vector2 centre = driver.Center(Safe("GuideUI/Hand"));
+        EXPECT_GT(centre.x, target.x);
+        EXPECT_LT(centre.x, target.xMax());
+        EXPECT_FALSE(target.Contains(centre));
+    }
+}
+
 class DialogueTest : public TutorialOverlaysTest
 {
 protected:

@@ -2,10 +2,15 @@
 
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/hud/HudRect.h"
 #include "ui/hud/HudScreenFixture.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <tuple>
 
 namespace
@@ -122,6 +127,49 @@ TEST_F(UCoinEffectUITest, CoinsFlyToTheTopBarsGoldWhenTheBarShowsIt)
         EXPECT_NEAR(coins().DestinationOf(type).x, own.x, 0.5f) << "a hidden bar is no target";
         EXPECT_NEAR(coins().DestinationOf(type).y, own.y, 0.5f);
         driver.Find(Safe("UPlayerPropertyUI"))->SetActive(true);
+    }
+}
+
+// Goods fly over the battle's HUD (the top bar they fly to) but under every panel, popup and
+// result, and under the tutorial's mask: in the game canvas's drawing order, every icon in flight
+// comes after the top bar and before each of those.
+TEST_F(UCoinEffectUITest, FlyingGoodsDrawOverTheHudAndUnderPanelsPopupsResultsAndTheTutorial)
+{
+    hud.SpawnAsset(eAssetType::Coin, 10, 300, 150);
+    Frames(2);
+    GameUI& ui = *UIManager::Instance().GameUIRoot();
+    const GameUI::Row over[] = {GameUI::Row::Result,     GameUI::Row::ExitUI,       GameUI::Row::GuidUI,
+                                GameUI::Row::DialogueUI, GameUI::Row::AttendanceUI, GameUI::Row::AdPopupUI};
+    for (GameUI::Row row : over)
+        ui.Screen(row)->gameObject().SetActive(true);
+    Frames(1);
+    auto under = [](const engine::ui::Graphic& g, const engine::Transform& root)
+    {
+        for (const engine::Transform* t = &g.transform(); t; t = t->parent())
+            if (t == &root)
+                return true;
+        return false;
+    };
+    int at = 0, lastCoin = -1, lastTopBar = -1;
+    std::map<GameUI::Row, int> firstOf;
+    UIManager::Instance().Canvas()->ForEachGraphic(
+        [&](const engine::ui::Graphic& g, const engine::ui::ClipRect&)
+        {
+            if (under(g, coins().transform()))
+                lastCoin = at;
+            if (under(g, ui.Screen(GameUI::Row::PlayerProperty)->transform()))
+                lastTopBar = at;
+            for (GameUI::Row row : over)
+                if (under(g, ui.Screen(row)->transform()) && !firstOf.contains(row))
+                    firstOf[row] = at;
+            ++at;
+        });
+    ASSERT_GE(lastCoin, 0) << "goods in flight";
+    EXPECT_GT(lastCoin, lastTopBar);
+    for (GameUI::Row row : over)
+    {
+        ASSERT_TRUE(firstOf.contains(row)) << static_cast<int>(row);
+        EXPECT_LT(lastCoin, firstOf[row]) << static_cast<int>(row);
     }
 }
 

@@ -142,6 +142,7 @@ TEST_F(UQuickSlotTest, ATapWithNoHeroOnTheFieldCastsNothing)
     EXPECT_TRUE(skill->IsPossibleUse()) << "the skill was not used";
     EXPECT_EQ(skill->ProcessState(), eSkillState::Possible);
     EXPECT_EQ(Row().ShownPassiveState(), eSkillState::None) << "no hero, no unique skill to show";
+    EXPECT_FALSE(driver.IsVisible(Slots("PassiveSlot/Img_Icon"))) << "nor a plain square for its picture";
 }
 
 TEST_F(UQuickSlotTest, TheAutoToggleFlipsTheSaveTheSpriteAndTheEffectTogether)

@@ -58,12 +58,14 @@ void LanguageLayer::Disable()
 
 void LanguageLayer::OnClickLanguage(eLanguage language)
 {
-    eLanguage& current = RuntimePreference::Preference().Language;
-    if (language == current)
+    // The language the texts are in: the preference's, or the one the run was started in.
+    const eLanguage shown = LocalizingManager::GetCurrentLanguage();
+    if (language == shown)
         return;
-    if (current >= eLanguage::Korean && current <= eLanguage::China2)
-        Button(current).SetImage(false);
-    current = language;
+    Button(shown).SetImage(false);
+    RuntimePreference::Preference().Language = language;
+    // The player's choice outranks the run's.
+    LocalizingManager::SetRunLanguage(std::nullopt);
     if (PreferenceLink* store = Player::SnapshotDataProperty().Context().Preference)
         store->SavePreference();
     if (!UIManager::HasInstance())
@@ -85,6 +87,6 @@ void LanguageLayer::OnRefresh()
     for (int i = 1; i <= kLanguageCount; ++i)
     {
         const auto language = static_cast<eLanguage>(i);
-        Button(language).SetImage(language == RuntimePreference::Preference().Language);
+        Button(language).SetImage(language == LocalizingManager::GetCurrentLanguage());
     }
 }

@@ -8,11 +8,15 @@
 #include "data/StageTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEventData.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "ui/framework/UIManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,14 +51,14 @@ void SleepModeLayer::InitReference()
     _stageText = &Require<engine::ui::Label>(kStage);
     _descText = &Require<engine::ui::Label>(kDesc);
     _batteryImage = &Require<engine::ui::Image>(kBatteryFill);
-    for (engine::ui::Graphic* graphic : gameObject().GetComponentsInChildren<engine::ui::Graphic>(true))
-        _graphics.emplace_back(graphic, graphic->color());
+    _fade.Take(gameObject());
 }
 
 void SleepModeLayer::Enable()
 {
     SnapshotData& data = Player::Data();
     data.SetSleepModeCount(data.SleepModeCount() + 1);
+    CoverEverything(true);
     gameObject().SetActive(true);
     SetAlpha(1.0f);
     _currentStageName.clear();
@@ -70,6 +74,30 @@ void SleepModeLayer::Disable()
 {
     _stageChanges.Disconnect();
     gameObject().SetActive(false);
+    CoverEverything(false);
+}
+
+void SleepModeLayer::CoverEverything(bool on)
+{
+    engine::Transform& self = transform();
+    if (on)
+    {
+        // Over the whole game canvas while shown: the stage HUD, the notices and the popups of
+        // the battle going on underneath all stay under it.
+        engine::RectTransform* top = UIManager::HasInstance() ? UIManager::Instance().Root() : nullptr;
+        if (!top || self.parent() == top)
+            return;
+        _home = self.parent();
+        _homeIndex = self.GetSiblingIndex();
+        self.SetParent(top, false);
+        self.SetAsLastSibling();
+    }
+    else if (engine::Transform* home = _home.Get())
+    {
+        self.SetParent(home, false);
+        self.SetSiblingIndex(_homeIndex);
+        _home = nullptr;
+    }
 }
 
 void SleepModeLayer::UpdateCurrentStage(const Data::StageData& stageData)
@@ -80,6 +108,12 @@ void SleepModeLayer::UpdateCurrentStage(const Data::StageData& stageData)
 
 void SleepModeLayer::LateUpdate()
 {
+    // Lifted out of the options panel, it goes when the panel does, however the panel went.
+    if (const engine::Transform* home = _home.Get(); home && !home->gameObject().activeInHierarchy())
+    {
+        Disable();
+        return;
+    }
     NowTimeCheck();
 }
 
@@ -94,9 +128,15 @@ void SleepModeLayer::NowTimeCheck()
 
 void SleepModeLayer::SetAlpha(float alpha)
 {
-    _alpha = alpha;
-    for (auto& [graphic, color] : _graphics)
-        graphic->SetColor({color.r, color.g, color.b, color.a * alpha});
+    _fade.SetAlpha(alpha);
+}
+
+float SleepModeLayer::SwipeUnits(const engine::ui::PointerEventData& data) const
+{
+    // The canvas's units, the same share of the screen in a small window and on a large phone.
+    const auto* canvas = gameObject().GetComponentInParent<engine::ui::Canvas>(true);
+    const float scale = canvas ? canvas->rootCanvas().scaleFactor() : 1.0f;
+    return (data.position.x - _dragBeginPosX) / scale;
 }
 
 unsigned SleepModeLayer::HandledPointerEvents() const
@@ -116,12 +156,12 @@ void SleepModeLayer::HandlePointerEvent(engine::ui::PointerEventType type, engin
         break;
     case PointerEventType::Drag:
     {
-        const float x = (data.position.x - _dragBeginPosX) / kSwipePixels;
+        const float x = SwipeUnits(data) / kSwipeUnits;
         SetAlpha(x < 0.0f ? 1.0f : 1.0f - std::min(x, 1.0f));
         break;
     }
     case PointerEventType::EndDrag:
-        if (data.position.x - _dragBeginPosX >= kSwipePixels)
+        if (SwipeUnits(data) >= kSwipeUnits)
             StepBackLayer();
         else
             SetAlpha(1.0f);

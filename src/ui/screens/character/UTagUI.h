@@ -41,6 +41,9 @@ public:
     void Disable() override;
 
     bool OpenScroll() const { return _isScrollOpened; }
+    // The back key closes the open list.
+    bool OpenToBackKey() const override { return IsActive() && _isScrollOpened; }
+    void CloseByBackKey() override { SetOpenScroll(false); }
     void SetOpenScroll(bool open);
     float CurrentRange() const { return _currentRange; }
     const std::vector<TagProfileButton*>& Buttons() const { return _tagProfileList; }

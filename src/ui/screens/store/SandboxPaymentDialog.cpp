@@ -28,8 +28,14 @@ void SetText(engine::GameObject& overlay, const char* path, const std::string& t
 }
 } // namespace
 
+SandboxPaymentDialog::SandboxPaymentDialog()
+{
+    UIManager::AddBackKeyTaker(*this);
+}
+
 SandboxPaymentDialog::~SandboxPaymentDialog()
 {
+    UIManager::RemoveBackKeyTaker(*this);
     // Nothing is charged for a question the run ends on.
     if (engine::GameObject* overlay = overlay_.Get())
         engine::GameObject::DestroyImmediate(overlay);
@@ -39,6 +45,14 @@ bool SandboxPaymentDialog::Showing() const
 {
     const engine::GameObject* overlay = overlay_.Get();
     return overlay != nullptr && overlay->activeSelf();
+}
+
+bool SandboxPaymentDialog::TakeBackKey()
+{
+    if (!Showing())
+        return false;
+    Close(services::PaymentProvider::Status::Canceled);
+    return true;
 }
 
 engine::GameObject* SandboxPaymentDialog::Build()

@@ -1,5 +1,6 @@
 #include "ui/screens/account/LanguageLayer.h"
 
+#include "support/RunLanguage.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/screens/account/AccountFixture.h"
 
@@ -66,6 +67,24 @@ TEST_F(LanguageLayerTest, AChoiceIsSavedAtOnceClosesThePanelAndReTextsTheShownSc
     for (int i = 1; i <= LanguageLayer::kLanguageCount; ++i)
         EXPECT_EQ(On(static_cast<eLanguage>(i)), i == static_cast<int>(eLanguage::Japan)) << i;
     EXPECT_EQ(driver.Text(Option("Text_Title")), LocalizingManager::GetLocalizing(190));
+}
+
+// A run started in Korean (`--language ko`) shows Korean whatever the settings file holds: the
+// layer marks Korean, and the player's own choice then wins over the run's.
+TEST_F(LanguageLayerTest, TheLanguageMarkedIsTheOneTheTextsAreInAndAChoiceOutranksTheRuns)
+{
+    const testing_support::RunLanguage language(eLanguage::Korean);
+    OpenLayer();
+    for (int i = 1; i <= LanguageLayer::kLanguageCount; ++i)
+        EXPECT_EQ(On(static_cast<eLanguage>(i)), i == static_cast<int>(eLanguage::Korean)) << i;
+    ASSERT_TRUE(driver.Click(Button(eLanguage::English)));
+    ASSERT_EQ(preferences.saved.size(), 1u);
+    EXPECT_EQ(preferences.saved[0].Language, eLanguage::English);
+    EXPECT_EQ(LocalizingManager::GetCurrentLanguage(), eLanguage::English);
+    Step(40);
+    OpenLayer();
+    for (int i = 1; i <= LanguageLayer::kLanguageCount; ++i)
+        EXPECT_EQ(On(static_cast<eLanguage>(i)), i == static_cast<int>(eLanguage::English)) << i;
 }
 
 } // namespace

@@ -4,14 +4,19 @@
 #include "data/StageData.h"
 #include "data/StageTable.h"
 #include "engine/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "player/SnapshotData.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/screens/account/AccountFixture.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -25,12 +30,14 @@ protected:
     {
         setenv("TZ", "UTC", 1);
         tzset();
+        layer = driver.Find(Option(UOptionUI::kSleepModeLayer))->GetComponent<SleepModeLayer>();
     }
-    static std::string Layer(const std::string& path = "")
+    // Wherever the layer is now: in its panel, or lifted over the game canvas while shown.
+    std::string Layer(const std::string& path = "") const
     {
-        return Option(std::string(UOptionUI::kSleepModeLayer) + (path.empty() ? "" : "/" + path));
+        return driver.PathOf(layer->gameObject()) + (path.empty() ? "" : "/" + path);
     }
-    SleepModeLayer& Sleep() const { return *driver.Find(Layer())->GetComponent<SleepModeLayer>(); }
+    SleepModeLayer& Sleep() const { return *layer; }
     void OpenLayer()
     {
         OpenOptions();
@@ -53,15 +60,20 @@ protected:
         engine::Input::PointerUp(0, {x + dx, y});
         Step(2);
     }
-    bool Shown() const { return driver.Find(Layer())->activeSelf(); }
+    bool Shown() const { return layer->gameObject().activeSelf(); }
+
+    SleepModeLayer* layer = nullptr;
 };
 
-TEST_F(SleepModeLayerTest, ASwipeOf500PixelsToTheRightClosesIt499DoesNotAndLeftNeverFades)
+// The swipe is measured in the canvas's units (the screen is 2400 of them across), so it is the
+// same share of the screen in a 540-pixel window as on a large phone: 500 units close it, 499 do
+// not, and a swipe to the left never fades it.
+TEST_F(SleepModeLayerTest, ASwipeOf500CanvasUnitsToTheRightClosesIt499DoNotAndLeftNeverFades)
 {
     struct Case
     {
-        float from;
-        float dx;
+        float from; // pixels
+        float units;
         bool closes;
         // The overlay's opacity just before the finger lifts.
         float alphaBeforeLift;
@@ -73,14 +85,19 @@ TEST_F(SleepModeLayerTest, ASwipeOf500PixelsToTheRightClosesIt499DoesNotAndLeftN
         {20.0f, 250.0f, false, 0.5f},
     };
     OpenLayer();
+    const auto* canvas = driver.Find(Layer())->GetComponentInParent<engine::ui::Canvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    const float pixelsPerUnit = canvas->rootCanvas().scaleFactor();
+    EXPECT_FLOAT_EQ(pixelsPerUnit * 2400.0f, 540.0f);
     for (const Case& c : cases)
     {
         if (!Shown())
         {
             ASSERT_TRUE(driver.Click(Option(UOptionUI::kSleepMode)));
         }
-        Swipe(c.from, c.dx, [&] { EXPECT_NEAR(Sleep().Alpha(), c.alphaBeforeLift, 1e-4f) << c.dx; });
-        EXPECT_EQ(Shown(), !c.closes) << c.dx;
+        Swipe(c.from, c.units * pixelsPerUnit,
+              [&] { EXPECT_NEAR(Sleep().Alpha(), c.alphaBeforeLift, 1e-3f) << c.units; });
+        EXPECT_EQ(Shown(), !c.closes) << c.units;
         if (!c.closes)
         {
             EXPECT_EQ(Sleep().Alpha(), 1.0f) << "full opacity after the lift";
@@ -124,6 +141,47 @@ TEST_F(SleepModeLayerTest, ItCountsOpeningsShowsTheClockBatteryAndStageAndFollow
     Swipe(20.0f, 500.0f, [] {});
     ASSERT_TRUE(driver.Click(Option(UOptionUI::kSleepMode)));
     EXPECT_EQ(Player::Data().SleepModeCount(), before + 2);
+}
+
+// Shown, the overlay lies over everything of the game canvas: the stage HUD, the notices and the
+// popups of the battle going on underneath draw under it; closed, it is back in its panel.
+TEST_F(SleepModeLayerTest, ItCoversTheStageHudTheNoticesAndThePopupsAndGoesBackIntoItsPanel)
+{
+    engine::Transform* panel = layer->transform().parent();
+    OpenLayer();
+    GameUI& ui = *UIManager::Instance().GameUIRoot();
+    const GameUI::Row under[] = {GameUI::Row::Stage, GameUI::Row::SlideNotificationViewer,
+                                 GameUI::Row::Result, GameUI::Row::AdPopupUI, GameUI::Row::ExitUI};
+    for (GameUI::Row row : under)
+        ui.Screen(row)->gameObject().SetActive(true);
+    Step(1);
+    const engine::Transform& overlay = Sleep().transform();
+    auto inside = [](const engine::ui::Graphic& g, const engine::Transform& root)
+    {
+        for (const engine::Transform* t = &g.transform(); t; t = t->parent())
+            if (t == &root)
+                return true;
+        return false;
+    };
+    int at = 0, firstOfLayer = -1;
+    std::map<GameUI::Row, int> lastOf;
+    UIManager::Instance().Canvas()->ForEachGraphic(
+        [&](const engine::ui::Graphic& g, const engine::ui::ClipRect&)
+        {
+            if (inside(g, overlay) && firstOfLayer < 0)
+                firstOfLayer = at;
+            for (GameUI::Row row : under)
+                if (inside(g, ui.Screen(row)->transform()))
+                    lastOf[row] = at;
+            ++at;
+        });
+    ASSERT_GE(firstOfLayer, 0);
+    for (GameUI::Row row : under)
+        EXPECT_LT(lastOf[row], firstOfLayer) << static_cast<int>(row);
+
+    Swipe(20.0f, 300.0f, [] {});
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(layer->transform().parent(), panel) << "back in the options panel";
 }
 
 } // namespace

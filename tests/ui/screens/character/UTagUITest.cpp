@@ -161,4 +161,18 @@ TEST_F(UTagUITest, EachOpeningShowsTheShieldOnTheHeroWhileTheRelicIsInEffect)
     EXPECT_FALSE(body.GetChild(0).gameObject().activeSelf());
 }
 
+// The open list is what the player looks at: the back key closes it and opens no quit popup.
+TEST_F(UTagUITest, TheBackKeyClosesTheOpenListInsteadOfOpeningTheQuitPopup)
+{
+    OpenList();
+    driver.BackKey();
+    Frames(20);
+    EXPECT_FALSE(Panel().OpenScroll());
+    EXPECT_FALSE(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::ExitUI)->IsActive());
+    driver.BackKey();
+    Frames(1);
+    EXPECT_TRUE(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::ExitUI)->IsActive())
+        << "with nothing open the key asks to quit";
+}
+
 } // namespace
