@@ -26,7 +26,8 @@ std::int64_t BestStage(const std::string& out)
 // A new record played for an hour spends its gold on stat levels through the status screen and
 // climbs well past the stages 4 and 5 where a hero without upgrades stays for ever, and past the
 // second chapter's boss; nothing the game puts up by itself (a review request, a side mode's
-// result) stops the buying, so little gold is left unspent.
+// result) stops the buying, so little gold is left unspent: less than about a minute of what the
+// stages near the end of the last chapter pay (a gold pile that was never spent ran to millions).
 TEST(HeadlessClimb, AnHourOfPlayKeepsSpendingItsGoldAndClimbsPastTheSecondChapter)
 {
     testing_support::TempDir data;
@@ -43,7 +44,7 @@ TEST(HeadlessClimb, AnHourOfPlayKeepsSpendingItsGoldAndClimbsPastTheSecondChapte
     EXPECT_GE(std::stoll(bought[1].str()), 50) << summary;
     std::smatch gold;
     ASSERT_TRUE(std::regex_search(summary, gold, std::regex(R"(, (\d+) gold;)"))) << summary;
-    EXPECT_LT(std::stoll(gold[1].str()), 50000) << summary;
+    EXPECT_LT(std::stoll(gold[1].str()), 250000) << summary;
 }
 
 } // namespace

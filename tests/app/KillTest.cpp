@@ -382,82 +382,83 @@ TEST(KillTest, APassOrACouponWhoseSaveNeverLandedIsTheirsOnceAfterAKill)
             again.Kill();
         }
     }
+}
 
-    // What a "... with G gold, N gems, K keys, S roulette spins and ..." line holds of what the wheel pays.
-    struct WheelGoods
-    {
-        long long gems = -1, keys = -1, spins = -1;
-    };
+// What a "... with G gold, N gems, K keys, S roulette spins and ..." line holds of what the wheel pays.
+struct WheelGoods
+{
+    long long gems = -1, keys = -1, spins = -1;
+};
 
-    WheelGoods WheelGoodsOf(const std::string& line)
-    {
-        WheelGoods goods;
-        const auto gems = line.find(" gems, ");
-        const auto keys = line.find(" keys, ", gems);
-        const auto spins = line.find(" roulette spins", keys);
-        if (gems == std::string::npos || keys == std::string::npos || spins == std::string::npos)
-            return goods;
-        goods.gems = std::stoll(line.substr(line.rfind(", ", gems - 1) + 2));
-        goods.keys = std::stoll(line.substr(gems + 7));
-        goods.spins = std::stoll(line.substr(keys + 7));
+WheelGoods WheelGoodsOf(const std::string& line)
+{
+    WheelGoods goods;
+    const auto gems = line.find(" gems, ");
+    const auto keys = line.find(" keys, ", gems);
+    const auto spins = line.find(" roulette spins", keys);
+    if (gems == std::string::npos || keys == std::string::npos || spins == std::string::npos)
         return goods;
-    }
+    goods.gems = std::stoll(line.substr(line.rfind(", ", gems - 1) + 2));
+    goods.keys = std::stoll(line.substr(gems + 7));
+    goods.spins = std::stoll(line.substr(keys + 7));
+    return goods;
+}
 
-    // A spin of the roulette is the player's with its prize from the moment it is spent: the run
-    // quits (through the exit popup) while the wheel still turns, and the next start has both.
-    TEST(KillTest, ARouletteSpinEndedWhileTheWheelTurnsKeepsItsPrize)
+// A spin of the roulette is the player's with its prize from the moment it is spent: the run
+// quits (through the exit popup) while the wheel still turns, and the next start has both.
+TEST(KillTest, ARouletteSpinEndedWhileTheWheelTurnsKeepsItsPrize)
+{
+    testing_support::TempDir data;
+    const auto config =
+        data.Write("config.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]}})");
+    const std::vector<std::string> args = {"--headless",
+                                           "--frames",
+                                           "660",
+                                           "--data-dir",
+                                           (data.Path() / "game").string(),
+                                           "--assets",
+                                           IDLERPG_SOURCE_ASSETS,
+                                           "--config",
+                                           config.string()};
+    std::optional<WheelGoods> before;
+    long long prize = 0;
+    int kind = -1;
     {
-        testing_support::TempDir data;
-        const auto config =
-            data.Write("config.json", R"({"report_saves": true, "time": {"hosts": ["127.0.0.1"]}})");
-        const std::vector<std::string> args = {"--headless",
-                                               "--frames",
-                                               "660",
-                                               "--data-dir",
-                                               (data.Path() / "game").string(),
-                                               "--assets",
-                                               IDLERPG_SOURCE_ASSETS,
-                                               "--config",
-                                               config.string()};
-        std::optional<WheelGoods> before;
-        long long prize = 0;
-        int kind = -1;
+        std::vector<std::string> spinning = args;
+        spinning.insert(spinning.end(), {"--result", "roulette"});
+        GameProcess game(spinning);
+        WheelGoods saved;
+        for (;;)
         {
-            std::vector<std::string> spinning = args;
-            spinning.insert(spinning.end(), {"--result", "roulette"});
-            GameProcess game(spinning);
-            WheelGoods saved;
-            for (;;)
+            const auto line = game.Line(20000);
+            ASSERT_TRUE(line) << "the output stopped before the spin\n" << game.Said();
+            if (line->rfind("result produced: roulette, prize ", 0) == 0)
             {
-                const auto line = game.Line(20000);
-                ASSERT_TRUE(line) << "the output stopped before the spin\n" << game.Said();
-                if (line->rfind("result produced: roulette, prize ", 0) == 0)
-                {
-                    ASSERT_EQ(std::sscanf(line->c_str(), "result produced: roulette, prize %lld of kind %d",
-                                          &prize, &kind),
-                              2)
-                        << *line;
-                    break;
-                }
-                if (After(*line, "saved at "))
-                    saved = WheelGoodsOf(*line);
+                ASSERT_EQ(std::sscanf(line->c_str(), "result produced: roulette, prize %lld of kind %d",
+                                      &prize, &kind),
+                          2)
+                    << *line;
+                break;
             }
-            ASSERT_GE(saved.spins, 1) << "a save before the spin";
-            before = saved;
-            while (game.Line(20000))
-            {
-            }
+            if (After(*line, "saved at "))
+                saved = WheelGoodsOf(*line);
         }
-        GameProcess again(args);
-        const auto first = again.FirstAfterBoot();
-        ASSERT_TRUE(first) << again.Said();
-        ASSERT_TRUE(After(*first, "resumed the saved player at ")) << *first;
-        const WheelGoods resumed = WheelGoodsOf(*first);
-        EXPECT_EQ(resumed.spins, before->spins - 1) << *first;
-        if (kind == 1)
-            EXPECT_GE(resumed.gems, before->gems + prize) << *first;
-        else
-            EXPECT_GE(resumed.keys, before->keys + prize) << *first;
+        ASSERT_GE(saved.spins, 1) << "a save before the spin";
+        before = saved;
+        while (game.Line(20000))
+        {
+        }
     }
+    GameProcess again(args);
+    const auto first = again.FirstAfterBoot();
+    ASSERT_TRUE(first) << again.Said();
+    ASSERT_TRUE(After(*first, "resumed the saved player at ")) << *first;
+    const WheelGoods resumed = WheelGoodsOf(*first);
+    EXPECT_EQ(resumed.spins, before->spins - 1) << *first;
+    if (kind == 1)
+        EXPECT_GE(resumed.gems, before->gems + prize) << *first;
+    else
+        EXPECT_GE(resumed.keys, before->keys + prize) << *first;
+}
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "battle/BattleComponents.h"
 #include "core/AddressablesSystem.h"
 #include "data/LocalizingManager.h"
+#include "flow/NotifyGuestLogin.h"
 #include "engine/AudioBackend.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -172,7 +173,7 @@ protected:
         ASSERT_TRUE(driver->Click("TitleScene/LoginRect/GoogleRect/Btn_GuestLogin"));
         // The confirmation is headed by its question, not by a button's word.
         EXPECT_EQ(driver->Text("TitleScene/LoginRect/NotifyGuestLogin/TitleImg/Text_Title"),
-                  "Play as a guest?");
+                  LocalizingManager::GetLocalizing(NotifyGuestLogin::kTitleKey));
         ASSERT_TRUE(driver->Click("TitleScene/LoginRect/NotifyGuestLogin/Btn_Confirm"));
     }
     std::vector<std::string> Steps() const
