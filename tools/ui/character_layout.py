@@ -285,7 +285,6 @@ def relic_detail():
         button("Btn_Left", at([0, 1], [40, -190], [150, 220], [0, 1]), caption="◀"),
         button("Btn_Right", at([1, 1], [-40, -190], [150, 220], [1, 1]), caption="▶"),
         node("RelicElement", stretch((0, 0), (-400, 0)), [], [
-            # A label's rect is at least 1.2 times its type size high, or its line is dropped.
             node("RelicImage", at([0.5, 1], [0, -40], [300, 300], [0.5, 1]), [image()]),
             node("NameBG", at([0.5, 1], [0, -360], [1000, 130], [0.5, 1]), [image("Sprite/UI/Panel_Dark", sliced=True)],
                  [text("Text_Name", stretch(), "", LARGE, GOLD, wrap=False)]),

@@ -5,7 +5,9 @@ a script's own files (with --check: the comparison with what is committed).
 Layout units: the canvases are 2400 units wide (a 540-pixel window draws 4.44 units to a pixel).
 """
 
+import copy
 import json
+import math
 import pathlib
 import sys
 
@@ -124,7 +126,21 @@ def bar_fill(sprite="Sprite/UI/Bar_Fill", color=WHITE, amount=1.0):
     return image(sprite, color, type="Filled", fillMethod="Horizontal", fillAmount=amount)
 
 
+# One line of text takes this many times its font size: the tallest line of the game's fonts (Noto
+# Sans CJK's; DejaVu Sans takes 1.17). A label cut at its box (Ellipsis, Truncate) draws only the
+# lines its box holds, so the output's pass below makes every box it can measure hold one; the data
+# check proves the boxes against the real fonts.
+LINE = 1.48
+
+
+def line_height(font):
+    """The height of a box that holds one line at `font`."""
+    return math.ceil(font * LINE)
+
+
 def label(text="", font=BODY, color=TEXT, align="Center", outline=True, wrap=True, overflow="Ellipsis"):
+    """A label's component. A box smaller than one line is grown to one (see fit_labels) unless
+    the label lets its text overflow the box (overflow="Overflow"): that is the way to keep it."""
     fields = {"text": text, "fontSize": font, "color": color, "alignment": align, "raycastTarget": False,
               "wordWrapping": wrap}
     if overflow:
@@ -196,6 +212,93 @@ def canvas(order, scale=0.225):
 
 
 # ---- Output ----
+# Where alignment puts a label's lines: the edge of its box they keep (1 top, 0.5 middle, 0 bottom).
+ALIGN_EDGE = {"Top": 1.0, "Left": 0.5, "Center": 0.5, "Right": 0.5, "Bottom": 0.0}
+
+
+def _component(tree, kind):
+    return next((c for c in tree.get("components", []) if c.get("type") == kind), None)
+
+
+def _child_height(tree, parent_height, parent):
+    """The height of `tree`'s box where the kit can tell it from the tree alone (else None), and
+    whether the box is the node's own to change (not a layout group's)."""
+    r = tree.get("rect")
+    if r is None or "template" in tree:
+        return None, False  # another file's root: its own pass measures it
+    fitter = _component(tree, "ContentSizeFitter")
+    if fitter and fitter.get("fields", {}).get("verticalFit", "Unconstrained") != "Unconstrained":
+        return None, False  # follows what it holds
+    if parent is not None:
+        grid = _component(parent, "GridLayoutGroup")
+        if grid:
+            return grid.get("fields", {}).get("cellSize", [100, 100])[1], False
+        group = _component(parent, "VerticalLayoutGroup") or _component(parent, "HorizontalLayoutGroup")
+        if group and group.get("fields", {}).get("childControlHeight", True):
+            element = _component(tree, "LayoutElement")
+            return (element.get("fields", {}).get("preferredHeight") if element else None), False
+    low, high = r.get("anchorMin", [0.5, 0.5])[1], r.get("anchorMax", [0.5, 0.5])[1]
+    size = r.get("sizeDelta", [100, 100])[1]
+    if low == high:
+        return size, True
+    return (None if parent_height is None else parent_height * (high - low) + size), True
+
+
+def _fit(tree, height, own):
+    lab = _component(tree, "Label")
+    if lab and height is not None and own:
+        fields = lab.get("fields", {})
+        need = line_height(fields.get("fontSize", 36))
+        if fields.get("overflow", "Overflow") != "Overflow" and height < need:
+            r = tree["rect"]
+            grow = need - height
+            pivot = r.get("pivot", [0.5, 0.5])[1]
+            align = fields.get("alignment", "Center")
+            edge = ALIGN_EDGE[next((k for k in ("Top", "Bottom") if align.startswith(k)), "Center")]
+            size = list(r.get("sizeDelta", [100, 100]))
+            pos = list(r.get("anchoredPosition", [0, 0]))
+            size[1] = _tidy(size[1] + grow)
+            # The edge the lines keep stays where it was: it sits (edge - pivot) * height above
+            # the pivot.
+            pos[1] -= (edge - pivot) * grow
+            r["sizeDelta"], r["anchoredPosition"] = size, [pos[0], _tidy(pos[1])]
+            height = need
+            # What hangs on the box stays where it was: the box's bottom moved by -edge * grow.
+            for child in tree.get("children", []):
+                _keep_place(child, -edge * grow, grow)
+    for child in tree.get("children", []):
+        _fit(child, *_child_height(child, height, tree))
+
+
+def _keep_place(tree, bottom_moved, grow):
+    """Re-places `tree` so that it keeps its place after its parent's bottom edge moved by
+    `bottom_moved` and its height grew by `grow`."""
+    r = tree.get("rect")
+    if r is None:
+        return
+    low, high = r.get("anchorMin", [0.5, 0.5])[1], r.get("anchorMax", [0.5, 0.5])[1]
+    pivot = r.get("pivot", [0.5, 0.5])[1]
+    size = list(r.get("sizeDelta", [100, 100]))
+    pos = list(r.get("anchoredPosition", [0, 0]))
+    resize = -(high - low) * grow
+    size[1] = _tidy(size[1] + resize)
+    pos[1] = _tidy(pos[1] - bottom_moved - low * grow + pivot * resize)
+    r["sizeDelta"], r["anchoredPosition"] = size, pos
+
+
+def _tidy(v):
+    return int(v) if float(v).is_integer() else round(v, 3)
+
+
+def fit_labels(tree):
+    """The tree with every label box the kit can measure at least one line high (the text kept
+    where its alignment puts it). A box a layout group places, or one from another file, is left
+    to what places it."""
+    tree = copy.deepcopy(tree)
+    _fit(tree, *_child_height(tree, None, None))
+    return tree
+
+
 def dump(tree):
     return json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
 
@@ -206,7 +309,7 @@ def emit(files, check):
     stale = []
     for path, content in files.items():
         out = ASSETS / path
-        data = (content if isinstance(content, str) else dump(content)).encode("utf-8")
+        data = (content if isinstance(content, str) else dump(fit_labels(content))).encode("utf-8")
         if check:
             if not out.exists() or out.read_bytes() != data:
                 stale.append(path)
