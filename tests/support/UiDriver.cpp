@@ -193,11 +193,47 @@ void UiDriver::BackKey()
     Frames(1);
 }
 
+namespace
+{
+// A shown label whose text is set and that lays out no line: a player reads nothing there.
+bool DrawsNothing(const Label& label)
+{
+    return label.gameObject().activeInHierarchy() && label.IsDrawn() && !label.plainText().empty() &&
+           label.lines().empty();
+}
+
+void FailDrawingNothing(std::string_view path, const Label& label)
+{
+    ADD_FAILURE() << "'" << path << "' shows '" << label.plainText()
+                  << "' but draws no line of it: its box is " << label.rectTransform().rect().height
+                  << " high, one line of font " << label.fontSize() << " takes " << label.lineHeight();
+}
+} // namespace
+
 std::string UiDriver::Text(std::string_view path) const
 {
     GameObject* go = Find(path);
     const Label* label = go ? go->GetComponentInChildren<Label>(true) : nullptr;
+    if (label && DrawsNothing(*label))
+        FailDrawingNothing(PathOf(label->gameObject()), *label);
     return label ? label->plainText() : std::string();
+}
+
+std::string UiDriver::DrawnText(std::string_view path) const
+{
+    GameObject* go = Find(path);
+    const Label* label = go ? go->GetComponentInChildren<Label>(true) : nullptr;
+    std::string drawn;
+    if (!label)
+        return drawn;
+    for (const TextLine& line : label->lines())
+    {
+        if (!drawn.empty())
+            drawn += '\n';
+        for (const TextRun& run : line.runs)
+            drawn += run.text;
+    }
+    return drawn;
 }
 
 bool UiDriver::IsVisible(std::string_view path) const
@@ -210,6 +246,11 @@ bool UiDriver::IsVisible(std::string_view path) const
         const Canvas* c = g->canvas();
         if (!c || !g->IsDrawn() || g->drawColor().a <= 0.0f)
             continue;
+        if (const Label* label = g->AsLabel(); label && DrawsNothing(*label))
+        {
+            FailDrawingNothing(PathOf(label->gameObject()), *label);
+            continue;
+        }
         const Rect screen{0, 0, static_cast<float>(Input::screenWidth()),
                           static_cast<float>(Input::screenHeight())};
         Rect area = g->ScreenRect(c->rootCanvas()).Intersect(screen);
