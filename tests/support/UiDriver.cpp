@@ -236,6 +236,52 @@ std::string UiDriver::DrawnText(std::string_view path) const
     return drawn;
 }
 
+::testing::AssertionResult UiDriver::DrawsWhole(std::string_view path) const
+{
+    GameObject* go = Find(path);
+    const Label* label = go ? go->GetComponentInChildren<Label>(true) : nullptr;
+    if (!label)
+        return ::testing::AssertionFailure() << "'" << path << "' has no label";
+    const std::string drawn = DrawnText(path);
+    // Lines break at spaces, which the break takes; CJK lines break anywhere.
+    std::string whole, joined;
+    for (char c : label->plainText())
+        if (c != ' ' && c != '\n')
+            whole += c;
+    for (char c : drawn)
+        if (c != ' ' && c != '\n')
+            joined += c;
+    if (!whole.empty() && joined == whole)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "'" << path << "' shows '" << label->plainText() << "' but draws '" << drawn << "'";
+}
+
+Rect UiDriver::DrawnTextRect(std::string_view path) const
+{
+    GameObject* go = Find(path);
+    const Label* label = go ? go->GetComponentInChildren<Label>(true) : nullptr;
+    if (!label || label->lines().empty())
+        return {};
+    const RectTransform& rt = label->rectTransform();
+    const float ascent = Label::fontMetrics().Ascent(label->fontSize());
+    const float descent = label->lineHeight() - ascent;
+    bool any = false;
+    Vector2 lo, hi;
+    for (const TextLine& line : label->lines())
+        for (const TextRun& run : line.runs)
+            for (const Vector2 corner : {Vector2{run.x, line.baseline - descent},
+                                         Vector2{run.x + run.width, line.baseline + ascent}})
+            {
+                const Vector2 p = RectTransformUtility::WorldToScreenPoint(
+                    rt, rt.TransformPoint({corner.x, corner.y, 0.0f}));
+                lo = any ? Vector2{std::min(lo.x, p.x), std::min(lo.y, p.y)} : p;
+                hi = any ? Vector2{std::max(hi.x, p.x), std::max(hi.y, p.y)} : p;
+                any = true;
+            }
+    return any ? Rect::MinMax(lo, hi) : Rect{};
+}
+
 bool UiDriver::IsVisible(std::string_view path) const
 {
     GameObject* go = Find(path);
