@@ -19,7 +19,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, SKY, SMALL, TEXT, TITLE, WHITE, at, bar_fill,  # noqa: E402
                    box, box_text, button, frame, image, main, node, red_dot, shade, stretch, switch_button, text,
                    text_rows)
-from character_layouts import PASSIVE_SPRITES  # noqa: E402
+from character_layouts import PASSIVE_SPRITES, stone_button  # noqa: E402
 
 TOP_LEFT = ([0, 1], [0, 1])
 TOP = ([0.5, 1], [0.5, 1])
@@ -206,21 +206,7 @@ def information():
                       off="Sprite/UI/Tab_Normal", caption="", font=SMALL),
         brief_panel(),
         detail_panel(),
-        node("Btn_Upgrade", at([0.5, 0], [0, 60], [800, 220], [0.5, 0]), [
-            image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-            {"type": "SwitchButton", "fields": {"onImage": "Sprite/UI/Button_Normal",
-                                                "offImage": "Sprite/UI/Button_Disabled"}},
-            {"type": "Animator"},
-        ], [
-            text("Text_enhance", at([0.5, 1], [0, -10], [720, 100], [0.5, 1]), "", SMALL, INK, outline=False,
-                 wrap=False),
-            node("Img_PointFrame", at([0.5, 0], [0, 22], [420, 96], [0.5, 0]),
-                 [image("Sprite/UI/Panel_Dark", sliced=True)], [
-                node("Img_Icon", at([0, 0.5], [14, 0], [76, 76], [0, 0.5]), [image("Icons/AssetIcons/ManaStone_Icon")]),
-                text("valueText", stretch((50, 0), (-130, 0)), "", 64, WHITE, wrap=False),
-            ]),
-            red_dot(),
-        ]),
+        stone_button(at([0.5, 0], [0, 60], [800, 220], [0.5, 0]), [red_dot()]),
         equipment_screen(("UWeaponUI", "WeaponRect")),
         equipment_screen(("UArmorUI", "ArmorRect")),
     ], active=True)
