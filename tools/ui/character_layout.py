@@ -74,10 +74,11 @@ def grade_button():
         node("Img_ProgressFill", rect([0, 0], [1, 0], [0.5, 0], [0, 14], [-52, 26]),
              [image("Sprite/UI/Bar_Fill", SKY, type="Filled", fillMethod="Horizontal", fillAmount=0)]),
         text("Text_Exp", rect([0, 0], [1, 0], [0.5, 0], [0, 4], [-40, 46]), "", 40, WHITE, wrap=False),
-        node("EquipRect", rect([0, 1], [0, 1], [0, 1], [10, -10], [170, 60]),
+        # The equipped tag runs across the top; the switch hangs below it at the right.
+        node("EquipRect", rect([0, 1], [1, 1], [0.5, 1], [0, -8], [-16, 56]),
              [image("Sprite/UI/Panel_Dark", GOLD, sliced=True)],
              [text("Text", stretch(), "", 36, GOLD, wrap=False)], active=False),
-        switch_button("Btn_Switch", at([1, 1], [-4, -4], [96, 96], [1, 1]), on="Sprite/UI/Button_Normal",
+        switch_button("Btn_Switch", at([1, 1], [-4, -68], [90, 90], [1, 1]), on="Sprite/UI/Button_Normal",
                       off="Sprite/UI/Button_Disabled", children=[
                           text("Icon", stretch(), "⇅", 56, INK, outline=False, wrap=False)]),
     ])
@@ -213,12 +214,13 @@ def slot_screen(kind, r):
     upgrade_all = switch_button("Btn_UpgradeAll", at([0, 0], [50, 40], [760, 220], [0, 0]), caption="",
                                 children=[red_dot()])
     return screen_frame(name, r, component, [
-        node("TotalOwnEffectBG", rect([0, 1], [1, 1], [0.5, 1], [0, -170], [-100, 100]),
+        # The band of the total effect ends short of the close button.
+        node("TotalOwnEffectBG", rect([0, 1], [1, 1], [0.5, 1], [-105, -170], [-310, 100]),
              [image("Sprite/UI/Panel_Dark", sliced=True)]),
         text("Text_TotalOwnEffect", rect([0, 1], [0.45, 1], [0, 1], [90, -170], [-90, 100]), "", SMALL, MUTED,
              "Left", wrap=False),
-        text("Text_TotalOwnEffectVariable", rect([0.45, 1], [1, 1], [1, 1], [-90, -170], [-90, 100]), "", SMALL,
-             TEXT, "Right", wrap=False),
+        text("Text_TotalOwnEffectVariable", rect([0.45, 1], [1, 1], [1, 1], [-300, -170], [-300, 100]), "",
+             SMALL, TEXT, "Right", wrap=False),
         slot_row("ChangeModeArrows", count, per_slot(count, arrow, "Arrow"), active=False),
         slot_row("BlankSlotRect", count, per_slot(count, blank_slot, "Slot")),
         slot_row("CurrentSlotRect", count),
