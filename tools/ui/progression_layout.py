@@ -77,9 +77,10 @@ def mastery_tab():
              [content])])
     info = node("InfoLayer", rect([0, 0], [1, 0], [0.5, 0], [0, 330], [-100, 460]),
                 [image("Sprite/UI/Panel_Dark", sliced=True)], [
+        # The level sits inside the frame, under the icon.
         node("UMasteryBtnElement", at([0, 0.5], [60, 0], [300, 300], [0, 0.5]), [looks], [
-            node("Img_Icon", stretch((0, 20), (-90, -90)), [image()]),
-            text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, -10], [60, 70]), "", CAPTION, WHITE, wrap=False),
+            node("Img_Icon", stretch((0, 36), (-120, -120)), [image()]),
+            text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, 24], [-40, 70]), "", CAPTION, WHITE, wrap=False),
         ]),
         level_box("CurrentLevelRect", -90),
         level_box("NextLevelRect", 560),
