@@ -15,9 +15,9 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (BODY, CAPTION, CLEAR, GOLD, GRADE_FRAMES, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL,  # noqa: E402
-                   TEXT, TITLE, WHITE, at, box, button, frame, image, label, main, node, text_rows, rect, ref,
-                   shade, stretch, switch_button, text, tint)
+from uikit import (BODY, BOOKMARK_FONT, CAPTION, CLEAR, GOLD, GRADE_FRAMES, INK, LARGE, MUTED,  # noqa: E402
+                   POPUP_SCRIM, SKY, SMALL, TAB_CAPTIONS, TEXT, TITLE, WHITE, at, box, button, frame, image, label,
+                   main, node, text_rows, rect, ref, shade, stretch, switch_button, text, tint)
 
 GRADE_BUTTON = "UI/Buttons/Btn_Grade"
 CELL = 260
@@ -444,8 +444,9 @@ def bookmark(name, i):
     b = switch_button(name, at([1, 1], [-20, -BOOKMARK_TOP - i * (BOOKMARK_REST[1] + BOOKMARK_GAP)], BOOKMARK_REST,
                                [0, 1]),
                       on="Sprite/UI/Tab_Selected", off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal",
-                      children=[text("Text", stretch((0, 0), (-30, 0)), "", 66, INK, outline=False, wrap=False),
-                                red_dot()])
+                      captions=TAB_CAPTIONS,
+                      children=[text("Text", stretch((0, 0), (-30, 0)), "", BOOKMARK_FONT, TEXT, outline=False,
+                                     wrap=False), red_dot()])
     b["components"].append({"type": "UAttentionButton"})
     return b
 

@@ -13,9 +13,9 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from character_layout import BOOKMARK_TOP, close_button, red_dot, screen_rect  # noqa: E402
-from uikit import (ASSETS, BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL, TEXT, TITLE,  # noqa: E402
-                   WHITE, at, button, frame, image, label, main, node, rect, ref, stretch, switch_button, text,
-                   text_rows, tint)
+from uikit import (ASSETS, BODY, BOOKMARK_FONT, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, POPUP_SCRIM,  # noqa: E402
+                   SKY, SMALL, TAB_CAPTIONS, TEXT, TITLE, WHITE, at, button, frame, image, label, main, node, rect,
+                   ref, stretch, switch_button, text, text_rows, tint)
 
 MASTERY_NODE = "UI/Screens/Character/MasteryNode"
 MASTERY_BRANCH = "UI/Screens/Character/MasteryBranch"
@@ -312,8 +312,9 @@ def collection_list(name, kind):
 def collection_bookmark(name, i):
     b = switch_button(name, at([1, 1], [-20, -BOOKMARK_TOP - i * (COLLECTION_FOCUS[1] + 24)], COLLECTION_REST, [0, 1]),
                       on="Sprite/UI/Tab_Selected", off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal",
-                      children=[text("Text", stretch((0, 0), (-30, 0)), "", 66, INK, outline=False, wrap=False),
-                                red_dot()])
+                      captions=TAB_CAPTIONS,
+                      children=[text("Text", stretch((0, 0), (-30, 0)), "", BOOKMARK_FONT, TEXT, outline=False,
+                                     wrap=False), red_dot()])
     b["components"].append({"type": "UAttentionButton"})
     return b
 

@@ -178,13 +178,23 @@ def button(name, r, caption=None, sprite="Sprite/UI/Button_Normal", extra=(), ch
 
 
 def switch_button(name, r, on="Sprite/UI/Button_Normal", off="Sprite/UI/Button_Disabled", caption=None,
-                  children=(), font=BODY, face=None, active=True):
-    """A button whose face shows whether it can be pressed (on) or not (off)."""
+                  children=(), font=BODY, face=None, active=True, captions=None):
+    """A button whose face shows whether it can be pressed (on) or not (off). With `captions` (on,
+    off) its caption, the child "Text", takes the colour that reads on each face."""
     kids = list(children)
     if caption is not None:
         kids.insert(0, text("Text", stretch(), caption, font, INK, outline=False))
-    return node(name, r, [image(face or on, sliced=True, raycast=True),
-                          {"type": "SwitchButton", "fields": {"onImage": on, "offImage": off}}], kids, active)
+    fields = {"onImage": on, "offImage": off}
+    if captions:
+        fields["onCaptionColor"], fields["offCaptionColor"] = captions
+    return node(name, r, [image(face or on, sliced=True, raycast=True), {"type": "SwitchButton", "fields": fields}],
+                kids, active)
+
+
+# A tab's caption: dark on the lit face of the open tab, light on the others.
+TAB_CAPTIONS = (INK, TEXT)
+# A bookmark's caption size: "マスタリー" and "Equipment" fit a bookmark at rest (330 wide).
+BOOKMARK_FONT = 58
 
 
 def red_dot(r=None, active=False):
