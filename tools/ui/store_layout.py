@@ -124,7 +124,8 @@ def ribbon(name, label_name, r):
 # ---- the shell ----
 
 def tab_button(name, x, width, dot, active=True, font=SMALL):
-    children = [txt("Text", STRETCH, (0, 0), (-30, -20), text="", font=font, color=TEXT, wrap=False)]
+    children = [txt("Text", STRETCH, (0, 0), (-30, -20), text="", font=font, color=TEXT, outline=False,
+                    wrap=False)]
     if dot:
         children.append(red_dot())
     b = switch_button(name, at([0, 1], [x, 0], [width, 190], [0, 1]), on="Sprite/UI/Tab_Selected",
@@ -147,7 +148,8 @@ def shell():
     dots = [f"Tabs/{name}/Img_Attention" for name, dot in TABS if dot]
     return node("StoreRect", stretch((0, -STORE_TOP / 2), (0, -STORE_TOP)), [
         image("Sprite/UI/Panel", sliced=True, raycast=True),
-        {"type": "UStoreUI", "fields": {"labelColors": [MUTED, WHITE], "ani": dots}},
+        # A tab's caption: light on a dark face, dark on the open tab's lit face.
+        {"type": "UStoreUI", "fields": {"labelColors": [TEXT, INK], "ani": dots}},
     ], [
         box("Header", ([0, 1], [1, 1]), (0, 0), (0, 220), pivot=(0.5, 1), children=[
             txt("Text_Title", ([0, 0.5], [0, 0.5]), (60, 0), (800, 180), pivot=(0, 0.5), text="", font=TITLE,
@@ -219,7 +221,7 @@ def summon_card(kind, name, icon):
                 txt("Text_Exp", STRETCH, text="", font=CAPTION, color=WHITE, wrap=False),
                 box("Img_ExpDeco", ([0, 0.5], [0, 0.5]), (-30, 0), (200, 130), pivot=(1, 0.5),
                     components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
-                        txt("Text_Level", STRETCH, text="", font=SMALL, color=INK, outline=False, wrap=False)]),
+                        txt("Text_Level", STRETCH, text="", font=SMALL, color=GOLD, wrap=False)]),
             ]),
         summon_button("Btn_SummonSmall", 30, GEM_ICON),
         summon_button("Btn_SummonLarge", 640, GEM_ICON, dot=True),
