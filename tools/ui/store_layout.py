@@ -108,11 +108,12 @@ def goods_layer(slots, r, cell=(250, 290), columns=3, width=None):
     return node("IconLayer", r, [{"type": "GridLayoutGroup", "fields": {
         "cellSize": list(cell), "spacing": [20, 20], "constraint": "FixedColumnCount", "constraintCount": columns,
         "childAlignment": "MiddleCenter"}}], [
+        # The amount stands under the icon, on up to two lines ("4時間分のゴールド").
         node(f"Slot{i + 1}", at([0.5, 0.5], [0, 0], list(cell)),
              [image("Sprite/UI/Panel_Dark", sliced=True, raycast=True), {"type": "Button"}], [
-                 box("Icon", ([0.5, 1], [0.5, 1]), (0, -20), (170, 170), pivot=(0.5, 1), components=[image()]),
-                 txt("Text_Amount", ([0, 0], [1, 0]), (0, 10), (-16, 104), pivot=(0.5, 0), text="", font=44,
-                     color=WHITE),
+                 box("Icon", ([0.5, 1], [0.5, 1]), (0, -6), (110, 110), pivot=(0.5, 1), components=[image()]),
+                 txt("Text_Amount", ([0, 0], [1, 0]), (0, 4), (-16, 92), pivot=(0.5, 0), text="", font=38,
+                     color=WHITE, align="Bottom"),
              ]) for i in range(slots)])
 
 
@@ -287,17 +288,18 @@ def package_card(index, name):
     ], [
         box("Image_Title", ([0, 1], [1, 1]), (0, -30), (-60, 120), pivot=(0.5, 1), children=[
             txt("Text_Title", STRETCH, text="", font=SMALL, color=GOLD, wrap=False)]),
-        goods_layer(goods, placed(([0, 1], [1, 1]), (0, -160), (-60, 420), (0.5, 1)), cell=(220, 200)),
-        box("Image_TextBalloon", ([0, 1], [1, 1]), (0, -590), (-70, 130), pivot=(0.5, 1),
+        goods_layer(goods, placed(([0, 1], [1, 1]), (0, -160), (-60, 420), (0.5, 1)), cell=(250, 200)),
+        # The description takes two lines inside its balloon, light on its dark face.
+        box("Image_TextBalloon", ([0, 1], [1, 1]), (0, -590), (-70, 170), pivot=(0.5, 1),
             components=[image("Sprite/UI/Panel", sliced=True)], children=[
-                txt("Text_Description", STRETCH, (0, 0), (-40, -16), text="", font=48, color=INK,
+                txt("Text_Description", STRETCH, (0, 0), (-60, -40), text="", font=48, color=TEXT,
                     outline=False)]),
-        box("PeriodLayer", ([0, 0], [1, 0]), (0, 320), (-70, 70), pivot=(0.5, 0), children=[
+        box("PeriodLayer", ([0, 0], [1, 0]), (0, 280), (-70, 60), pivot=(0.5, 0), children=[
             txt("Text_Period", STRETCH, text="", font=CAPTION, color=MUTED, wrap=False)]),
-        box("Image_PurchasedCount", ([0, 0], [1, 0]), (0, 245), (-70, 70), pivot=(0.5, 0), children=[
+        box("Image_PurchasedCount", ([0, 0], [1, 0]), (0, 210), (-70, 60), pivot=(0.5, 0), children=[
             txt("Text_PurchasedCount", STRETCH, text="", font=CAPTION, color=TEXT, wrap=False)]),
         ribbon("SalesMark", "Text (TMP)", (([0.5, 1], [0.5, 1]), (0, 40), (420, 70), (0.5, 1))),
-        price_button("Btn_Purchasing", at([0.5, 0], [0, 30], [620, 200], [0.5, 0])),
+        price_button("Btn_Purchasing", at([0.5, 0], [0, 30], [620, 180], [0.5, 0])),
     ])
 
 
