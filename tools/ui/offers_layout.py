@@ -134,7 +134,7 @@ def summary(character):
                 components=[image(DARK, sliced=True, raycast=True), {"type": "Button"}], children=[
                 node("Image", stretch((0, 0), (-20, -20)), [image()]),
                 node("textObj", at([0.5, 0.5], [0, 0], [220, 220]), [image(color=shade(0.6))], [
-                    text("Text_Lock", stretch((0, 0), (-16, -16)), "", 36, GOLD)]),
+                    text("Text_Lock", stretch((0, 0), (-16, -16)), "", 48, GOLD)]),
             ]),
             caption("Text_SkillName", TOP_LEFT, (320, -140), (1500, 120), pivot=(0, 1), font=SMALL, align="Left",
                     wrap=False),

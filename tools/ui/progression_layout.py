@@ -251,7 +251,8 @@ def trait_tab():
 # ---- Collection screen ----
 COLLECTION_CARD = 300
 COLLECTION_STEP = 320
-MEMBER = 120
+MEMBER = 130
+MEMBER_GAP = 60
 # Member looks: in use, owned, not owned.
 MEMBER_LOOKS = ["Sprite/UI/Frame_Legendary", "Sprite/UI/Panel", "Sprite/UI/Panel_Dark"]
 COLLECTION_LISTS = [("EquipRect", "Equipment"), ("SkillRect", "Skill"), ("PartnerRect", "Partner")]
@@ -268,10 +269,13 @@ def collection_rows(kind):
 
 def member(i):
     looks = {"type": "SwitchImage", "fields": {"color": WHITE, "raycastTarget": False, "sprites": MEMBER_LOOKS}}
-    return node(f"Member_{i + 1}", at([0, 0.5], [i * (MEMBER + 20), 0], [MEMBER, MEMBER], [0, 0.5]), [looks], [
-        node("Img_Icon", stretch((0, 0), (-24, -24)), [image()]),
+    # The level ("Lv10/11") spans the member and half the gaps beside it.
+    return node(f"Member_{i + 1}", at([0, 0.5], [i * (MEMBER + MEMBER_GAP), 0], [MEMBER, MEMBER], [0, 0.5]),
+                [looks], [
+        node("Img_Icon", stretch((0, 16), (-30, -30)), [image()]),
         node("FadeBG", stretch(), [image(color=tint(INK, 0.6))], active=False),
-        text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, 0], [30, 50]), "", 40, WHITE, wrap=False),
+        text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, -4], [MEMBER_GAP - 4, 56]), "", 46, WHITE,
+             wrap=False),
     ])
 
 
@@ -283,11 +287,12 @@ def collection_card(i):
         text("Text_Name", rect([0, 1], [1, 1], [0, 1], [40, -10], [-540, 100]), "", SMALL, GOLD, "Left", wrap=False),
         text("Text_Description", rect([0, 1], [1, 1], [0, 1], [40, -98], [-540, 62]), "", 50, TEXT, "Left",
              wrap=False),
-        node("RelicList", rect([0, 0], [0, 0], [0, 0], [40, 16], [4 * (MEMBER + 20), MEMBER]), [],
+        # The dim of a card that cannot start lies under its members, so their levels read.
+        node("DisabledBG", stretch(), [image("Sprite/UI/Panel_Dark", tint(WHITE, 0.35), sliced=True)]),
+        node("RelicList", rect([0, 0], [0, 0], [0, 0], [40, 12], [4 * (MEMBER + MEMBER_GAP), MEMBER]), [],
              [member(m) for m in range(4)]),
         switch_button("Btn_UpgradeAll", at([1, 0.5], [-30, 0], [460, 190], [1, 0.5]), children=[
             text("Text", stretch((0, 0), (-30, 0)), "", 64, INK, outline=False, wrap=False)]),
-        node("DisabledBG", stretch(), [image("Sprite/UI/Panel_Dark", tint(WHITE, 0.35), sliced=True)]),
         node("UpgradeBG", stretch(), [image("Sprite/UI/Panel_Lit", sliced=True)], active=False),
     ])
 
