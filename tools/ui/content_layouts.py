@@ -213,7 +213,7 @@ def attendance_popup():
             text("Text", stretch((0, 0), (-60, 0)), font=TITLE, color=GOLD, wrap=False)]),
         box("DecoRect", ([0.5, 0.5], [0.5, 0.5]), (0, 900), (1800, 160), children=[
             box("Bubble", components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
-                text("text", stretch((0, 0), (-40, 0)), font=SMALL, color=INK, outline=False, wrap=False)])]),
+                text("text", stretch((0, 0), (-40, 0)), font=SMALL, color=TEXT, outline=False, wrap=False)])]),
         box("InfoRect", ([0.5, 0.5], [0.5, 0.5]), (0, 700), (1900, 200), children=[
             text("durationText", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, -20], [900, 90]), font=CAPTION, color=GOLD,
                  align="Left", wrap=False),
@@ -282,7 +282,7 @@ def mode_row(name, mode, key_icon):
             text("Text", stretch(), font=BODY, color=GOLD, align="Left", wrap=False)]),
         node("guideIcon", rect([0, 1], [0, 1], [0.5, 1], [990, -30], [110, 110]),
              [image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
-             [text("Text", stretch(), "?", font=SMALL, color=INK, outline=False, wrap=False)]),
+             [text("Text", stretch(), "?", font=SMALL, color=GOLD, outline=False, wrap=False)]),
         box("LevelSelectRect", ([0, 0], [0, 0]), (40, 40), (420, 200), pivot=(0, 0), children=[
             text("Text", stretch((0, 0), (-180, 0)), font=SMALL, color=TEXT, wrap=True), *arrows],
             active=mode != 6),
@@ -356,7 +356,7 @@ def battle_contents_tab():
             node("Img_Character", at([0, 0], [260, 420], [300, 300]), [image("Icons/AssetIcons/Inva_Reward_Box_Icon")],
                  active=False),
             node("Bubble", at([0.5, 0], [150, 300], [1300, 360]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
-                text("Text", stretch((-200, 0), (-460, -40)), font=SMALL, color=INK, outline=False),
+                text("Text", stretch((-200, 0), (-460, -40)), font=SMALL, color=TEXT, outline=False),
                 node("Btn_Store", rect([1, 0.5], [1, 0.5], [1, 0.5], [-30, 0], [380, 200]), [
                     image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}],
                     [text("Text", stretch(), font=SMALL, color=INK, outline=False, wrap=False)]),

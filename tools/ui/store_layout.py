@@ -130,7 +130,7 @@ def tab_button(name, x, width, dot, active=True, font=SMALL):
     if dot:
         children.append(red_dot())
     b = switch_button(name, at([0, 1], [x, 0], [width, 190], [0, 1]), on="Sprite/UI/Tab_Selected",
-                      off="Sprite/UI/Tab_Normal", children=children, active=active)
+                      off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal", children=children, active=active)
     if dot:
         b["components"].append({"type": "UAttentionButton"})
         # The red dot pops when its tab is tapped.
@@ -213,7 +213,7 @@ def summon_card(kind, name, icon):
             txt("Text_Name", STRETCH, text="", font=LARGE, color=GOLD, align="Left", wrap=False)]),
         node("Icon_Highlight", at([1, 1], [-30, -30], [160, 160], [1, 1]),
              [image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
-             [txt("Text", STRETCH, text="%", font=TITLE, color=INK, outline=False, wrap=False)]),
+             [txt("Text", STRETCH, text="%", font=TITLE, color=GOLD, outline=False, wrap=False)]),
         box("Img_ExpBG", ([0, 1], [1, 1]), (140, -220), (-380, 100), pivot=(0.5, 1),
             components=[image("Sprite/UI/Bar_Background", sliced=True)], children=[
                 box("Img_FillAmount", STRETCH, (0, 0), (-16, -16),

@@ -309,13 +309,101 @@ def fit_labels(tree):
     return tree
 
 
+# The face colour of each picture a label can stand on (tools/art draws them; the middle pixel).
+FACES = {
+    "Sprite/UI/Panel": (47, 52, 73), "Sprite/UI/Panel_Dark": (33, 37, 51), "Sprite/UI/Panel_Lit": (58, 66, 98),
+    "Sprite/UI/Tab_Normal": (42, 48, 71), "Sprite/UI/Bar_Background": (18, 21, 33),
+    "Sprite/UI/Button_Normal": (244, 189, 86), "Sprite/UI/Button_Pressed": (190, 140, 64),
+    "Sprite/UI/Button_Disabled": (129, 131, 141), "Sprite/UI/Tab_Selected": (242, 179, 61),
+}
+# The least contrast a text keeps with its face (large text's rule of the web's accessibility
+# guidelines): dark on dark and light on light read badly whatever the outline.
+LEAST_CONTRAST = 3.0
+
+
+def _luminance(rgb):
+    def linear(c):
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2])
+
+
+def contrast(a, b):
+    la, lb = _luminance(a), _luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def _face(tree, face):
+    """The face under what `tree` draws: its own opaque picture or colour, else `face` (a picture
+    of an unknown kind hides what is known)."""
+    for c in tree.get("components", []):
+        fields = c.get("fields", {})
+        colour = fields.get("color", WHITE)
+        if c.get("type") == "Image" and colour[3] >= 0.9:
+            sprite = fields.get("sprite")
+            if sprite in FACES:
+                face = [FACES[sprite][i] / 255 * colour[i] for i in range(3)]
+            elif sprite or list(colour) == WHITE:
+                face = None  # a picture, or the place of one the screen sets
+            else:
+                face = list(colour[:3])
+        elif c.get("type") == "SwitchImage":
+            sprite = fields.get("sprites", [None])[0]
+            face = [v / 255 for v in FACES[sprite]] if sprite in FACES else None
+    return face
+
+
+def _on_plate(child, plate):
+    """Whether `child`'s centre lies on `plate`, an earlier sibling with the same anchors (along a
+    stretched axis the plate is taken to span it)."""
+    a, b = child.get("rect", {}), plate.get("rect", {})
+    if (a.get("anchorMin"), a.get("anchorMax")) != (b.get("anchorMin"), b.get("anchorMax")):
+        return False
+    for axis in (0, 1):
+        if a.get("anchorMin", [0.5, 0.5])[axis] != a.get("anchorMax", [0.5, 0.5])[axis]:
+            continue
+        def centre(r):
+            return r.get("anchoredPosition", [0, 0])[axis] + r.get("sizeDelta", [100, 100])[axis] * (
+                0.5 - r.get("pivot", [0.5, 0.5])[axis])
+        if abs(centre(a) - centre(b)) > b.get("sizeDelta", [100, 100])[axis] / 2:
+            return False
+    return True
+
+
+def contrast_problems(tree, path=None, face=None):
+    """Labels whose colour reads badly on the face they stand on (their own node's, a plate drawn
+    before them under their centre, or what is behind), as "path: why"."""
+    path = path or tree.get("name", "")
+    face = _face(tree, face)
+    problems = []
+    lab = _component(tree, "Label")
+    if lab and face is not None:
+        colour = lab.get("fields", {}).get("color", WHITE)[:3]
+        ratio = contrast(colour, face)
+        if ratio < LEAST_CONTRAST:
+            problems.append(f"{path}: its text contrasts {ratio:.1f}:1 with its face, less than "
+                            f"{LEAST_CONTRAST:g}:1")
+    plates = []
+    for child in tree.get("children", []):
+        under = next((f for plate, f in reversed(plates) if _on_plate(child, plate)), face)
+        problems += contrast_problems(child, path + "/" + child.get("name", child.get("template", "?")), under)
+        own = _face(child, None)
+        if own is not None and "rect" in child:
+            plates.append((child, own))
+    return problems
+
+
 def dump(tree):
     return json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
 
 
 def emit(files, check):
     """Writes {path below assets/: tree or text} or, checking, lists the files that differ from
-    what would be written. Returns the stale files (empty when writing)."""
+    what would be written. Returns the stale files (empty when writing). A text that reads badly
+    on its face stops it before anything is written."""
+    unreadable = [f"{path}: {problem}" for path, content in files.items() if not isinstance(content, str)
+                  for problem in contrast_problems(content)]
+    if unreadable:
+        sys.exit("\n".join(unreadable))
     stale = []
     for path, content in files.items():
         out = ASSETS / path
