@@ -389,7 +389,8 @@ def level_list():
                                                          "padding": {"left": 0, "right": 0, "top": 20, "bottom": 20}}}
     return node("LevelRewardInfoRect", stretch(), [image(color=POPUP_SCRIM, raycast=True),
                                                    {"type": "UPlunderLevelRewardListUI"}], [
-        frame("InfoRect", at([0.5, 0.5], [0, 100], [1760, 3300]), [
+        # The frame fills the screen above the bottom edge and holds the OK button at its foot.
+        frame("InfoRect", stretch((0, -20), (-140, -80)), [
             label_node("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-200, 150]), "", TITLE, GOLD),
             label_node("Text_Info", rect([0, 1], [1, 1], [0.5, 1], [0, -200], [-160, 220]), "", CAPTION, MUTED),
             node("LevelBadge", rect([0, 1], [1, 1], [0.5, 1], [0, -440], [-160, 130]),
@@ -397,7 +398,7 @@ def level_list():
                 label_node("Text_Name", rect([0, 0], [0.7, 1], [0, 0.5], [40, 0], [0, 0]), "", SMALL, MUTED, "Left"),
                 label_node("Text_Level", rect([0.7, 0], [1, 1], [0, 0.5], [0, 0], [-40, 0]), "", BODY, GOLD, "Right"),
             ]),
-            scroll_view("Scroll View", rect([0, 0], [1, 1], [0.5, 0.5], [0, -330], [-80, -700]), [column, fitter]),
+            scroll_view("Scroll View", rect([0, 0], [1, 1], [0.5, 0.5], [0, -105], [-80, -990]), [column, fitter]),
         ]),
         button("Btn_Ok", at([0.5, 0], [0, 160], [700, 220], (0.5, 0)), caption=""),
     ], active=False)
