@@ -61,9 +61,10 @@ def daily_quest_row():
     ], [
         node("Img_Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [130, 0], [180, 180]),
              [switch_image(["Sprite/UI/Frame_Legendary", "Sprite/UI/Frame_Common"])]),
-        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [250, -30], [-580, 130]), font=SMALL, color=TEXT,
+        # The title and the gauge end short of the reward box.
+        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [250, -30], [-820, 130]), font=64, color=TEXT,
              align="Left", wrap=False),
-        node("GaugeBar", rect([0, 0], [1, 0], [0, 0], [250, 50], [-600, 90]),
+        node("GaugeBar", rect([0, 0], [1, 0], [0, 0], [250, 50], [-820, 90]),
              [image("Sprite/UI/Bar_Background", sliced=True)], [
             node("Fill", stretch((0, 0), (-16, -16)), [switch_image(["Sprite/UI/Bar_Fill", "Sprite/UI/Bar_Fill"],
                                                                     color=SKY)]),
@@ -83,8 +84,11 @@ def daily_quest_row():
             [node("Img_Ad", at([0.5, 0.5], [0, 0], [120, 120]), [image("Sprite/UI/Badge_Ad")])], active=False),
         node("Img_Attention", rect([0, 1], [0, 1], [0.5, 0.5], [30, -30], [70, 70]), [image("Sprite/UI/RedDot")],
              active=False),
+        # A claimed quest's mark covers its claim button on a plate of its own.
         node("CompletedRect", stretch(), [image(color=[0, 0, 0, 0.45], raycast=True)], [
-            text("Text", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]), font=CAPTION, color=GOLD,
+            node("Plate", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]),
+                 [image("Sprite/UI/Panel_Dark", sliced=True)]),
+            text("Text", rect([1, 0.5], [1, 0.5], [1, 0.5], [-45, 0], [270, 180]), font=44, color=GOLD,
                  wrap=False)], active=False),
     ])
 

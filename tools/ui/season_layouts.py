@@ -290,10 +290,12 @@ def quest_row(slot, y):
             text("Text_Count", rect([1, 0.5], [1, 0.5], [0, 0.5], [5, 0], [150, 100]), font=SMALL, color=GOLD,
                  align="Left", wrap=False)]),
         switch_button("Btn_Get", at([1, 0.5], [-260, -40], [440, 180]), caption="", font=CAPTION),
+        # A locked row keeps its title in sight; the lock and its reason cover the progress bar.
         node("Mask", stretch(), [image(color=[0.03, 0.04, 0.07, 0.62], raycast=True)], [
-            node("Img_Locked", at(CENTER, [0, 0], [1300, 160]), [], [
-                node("Icon", at([0, 0.5], [60, 0], [100, 130]), [image("Sprite/UI/Lock")]),
-                text("Text", stretch((70, 0), (-140, 0)), font=SMALL, color=GOLD, wrap=False)]),
+            node("Img_Locked", rect([0, 0], [0, 0], [0, 0], [50, 25], [1120, 110]),
+                 [image("Sprite/UI/Panel_Dark", sliced=True)], [
+                node("Icon", at([0, 0.5], [30, 0], [76, 100]), [image("Sprite/UI/Lock")]),
+                text("Text", stretch((60, 0), (-160, 0)), font=CAPTION, color=GOLD, wrap=False)]),
             node("Img_Taked", at([1, 0.5], [-260, -40], [180, 180]), [image("Sprite/Effect/Star", GOLD)],
                  active=False),
         ], active=False),
