@@ -296,7 +296,8 @@ def mode_row(name, mode, key_icon):
             node("Image_ReardText", rect([0, 1], [1, 1], [0.5, 0], [0, 0], [0, 10]), [], [
                 node("Text_Reward", stretch(), [])]),
         ]),
-        node("Btn_Join", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, -20], [560, 300]), [
+        # Wide enough for "Bonus Reward: 2/2" under its caption.
+        node("Btn_Join", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, -20], [660, 300]), [
             switch_image(["Sprite/UI/Button_Normal", "Sprite/UI/Button_Pressed", "Sprite/UI/Button_Disabled"],
                          raycast=True), {"type": "Button"}], [
             text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-40, 120]), font=BODY, color=INK,
@@ -307,10 +308,10 @@ def mode_row(name, mode, key_icon):
                      [image("Sprite/UI/Bless_Cooltime")], active=False),
                 node("Image_Ad", rect([0, 0.5], [0, 0.5], [0, 0.5], [20, 0], [100, 100]), [image("Sprite/UI/Badge_Ad")],
                      active=False),
-                text("Text", stretch((60, 0), (-120, 0)), font=SMALL, color=INK, outline=False, wrap=False),
+                text("Text", stretch((50, 0), (-140, 0)), font=48, color=INK, outline=False, wrap=False),
             ]),
         ]),
-        node("Img_Lock", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-320, 60], [90, 120]), [image("Sprite/UI/Lock")],
+        node("Img_Lock", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-370, 60], [90, 120]), [image("Sprite/UI/Lock")],
              active=False),
     ])
 
