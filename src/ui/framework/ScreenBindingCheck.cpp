@@ -2,7 +2,6 @@
 
 #include "data/LocalizingManager.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
