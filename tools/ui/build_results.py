@@ -116,7 +116,8 @@ def defeat():
         for i in (1, 2, 3)]
     return box("DefeatResult", components=[{"type": "UResultUI_Defeat"}], active=False, children=[
         frame("DefeatResultBox", at([0.5, 0.5], (0, 300), (2100, 2200)), children=[
-            box_text("Text_Title", ([0, 1], [1, 1]), (0, -70), (-200, 220), font=150, color=WHITE),
+            # The title stands inside the frame, under its top edge.
+            box_text("Text_Title", ([0, 1], [1, 1]), (0, -160), (-200, 220), font=150, color=WHITE),
             box("Img_Main", ([0.5, 1], [0.5, 1]), (0, -330), (700, 700), pivot=(0.5, 1),
                  components=[image("Sprite/Portrait/Chara_Corvin_04", WHITE)]),
             # The tips fade in black, so they sit on a light card.
