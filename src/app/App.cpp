@@ -32,6 +32,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/sdl/SdlDevice.h"
+#include "engine/sdl/SdlFontChain.h"
+#include "engine/ui/Label.h"
 #include "flow/BootScenes.h"
 #include "flow/TitleScene.h"
 #include "player/PlayerContext.h"
@@ -488,10 +490,16 @@ int App::CheckData(const AppOptions& options)
     if (!assets)
         return Fail(error);
     RegisterGameComponents();
-    // The screens are built and bound headless, on an engine of their own.
+    // The screens are built and bound headless, on an engine of their own, and their labels are
+    // measured with the game's fonts.
     engine::Engine engine(std::make_unique<engine::ManualClock>(HeadlessGame::kFrameDelta));
+    engine::SdlFontChain fonts;
+    if (!fonts.Open(error))
+        return Fail("the labels cannot be measured: " + error);
+    engine::ui::Label::SetFontMetrics(&fonts);
     const DataLoadReport report =
         DataChecker::Run(*assets, TableRegistry::Game(), true, true, false, &ScreenBindingCheck::Run);
+    engine::ui::Label::SetFontMetrics(nullptr);
     fmt::print("{}", report.ToText());
     if (!report.Ok())
         return Fail(

@@ -54,6 +54,11 @@ void LocalizingManager::SetRunLanguage(std::optional<eLanguage> language)
     RunLanguage() = language;
 }
 
+std::optional<eLanguage> LocalizingManager::GetRunLanguage()
+{
+    return RunLanguage();
+}
+
 eLanguage LocalizingManager::GetCurrentLanguage()
 {
     if (const auto& held = RunLanguage())

@@ -39,6 +39,7 @@ public:
     // A language the whole run keeps over the source's (asked for on the command line); the
     // settings are not touched, so the next run goes back to theirs. None: the source's.
     static void SetRunLanguage(std::optional<eLanguage> language);
+    static std::optional<eLanguage> GetRunLanguage();
     static eLanguage GetCurrentLanguage();
 
 protected:

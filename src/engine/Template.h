@@ -54,6 +54,10 @@ public:
     int height() const { return height_; }
     // The templates in its longest chain of references: 1 when it names no other template.
     int chainLength() const { return chainLength_; }
+    // The tree as written, and the templates its reference nodes name, in document order (each
+    // reference node builds the next one, depth first).
+    const nlohmann::json& document() const { return root_; }
+    const References& references() const { return references_; }
 
     // A deep copy of the tree under `parent` (nullptr: a root of the active scene). Hooks of the
     // new objects run once the whole tree is built, so Awake sees every child and field.

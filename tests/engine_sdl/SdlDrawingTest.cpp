@@ -8,12 +8,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,33 @@ TEST(SdlFontChainTest, MetricsComeFromTheFontsAndAgreeWithTheLayout)
     std::vector<SdlFontChain::PlacedGlyph> glyphs;
     EXPECT_FLOAT_EQ(fonts.Layout("Stage", 20, glyphs), one);
     EXPECT_EQ(glyphs.size(), 5u);
+}
+
+// The layout kit makes every label box hold one line of `LINE` times its font size: the tallest
+// line of any font of the chain (a Korean or Chinese line is taller than a Latin one) at every size
+// a layout uses must fit it.
+TEST(SdlFontChainTest, TheLayoutKitsLineHoldsALineOfEveryFontOfTheChain)
+{
+    std::ifstream in(std::string(IDLERPG_SOURCE_ASSETS) + "/../tools/ui/uikit.py");
+    std::stringstream kit;
+    kit << in.rdbuf();
+    std::smatch found;
+    const std::string text = kit.str();
+    ASSERT_TRUE(std::regex_search(text, found, std::regex("\\nLINE = ([0-9.]+)\\n"))) << "uikit.py sets LINE";
+    const double line = std::stod(found[1].str());
+    SdlFontChain fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.Open(error)) << error;
+    ASSERT_EQ(fonts.files().size(), 2u);
+    for (int font = 0; font < 2; ++font)
+        for (int size = 16; size <= 240; ++size)
+        {
+            TTF_Font* f = fonts.Font(font, size);
+            ASSERT_NE(f, nullptr);
+            EXPECT_LE(TTF_FontLineSkip(f), std::ceil(size * line)) << fonts.files()[font] << " at " << size;
+        }
+    // The chain measures lines by its first font: the kit's boxes hold them with room to spare.
+    EXPECT_LE(fonts.LineHeight(90), std::ceil(90 * line));
 }
 
 TEST(SdlFontChainTest, EachScriptComesFromAFontThatHasItAndAGlyphNoneHasIsReported)

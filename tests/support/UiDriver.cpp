@@ -193,11 +193,93 @@ void UiDriver::BackKey()
     Frames(1);
 }
 
+namespace
+{
+// A shown label whose text is set and that lays out no line: a player reads nothing there.
+bool DrawsNothing(const Label& label)
+{
+    return label.gameObject().activeInHierarchy() && label.IsDrawn() && !label.plainText().empty() &&
+           label.lines().empty();
+}
+
+void FailDrawingNothing(std::string_view path, const Label& label)
+{
+    ADD_FAILURE() << "'" << path << "' shows '" << label.plainText()
+                  << "' but draws no line of it: its box is " << label.rectTransform().rect().height
+                  << " high, one line of font " << label.fontSize() << " takes " << label.lineHeight();
+}
+} // namespace
+
 std::string UiDriver::Text(std::string_view path) const
 {
     GameObject* go = Find(path);
     const Label* label = go ? go->GetComponentInChildren<Label>(true) : nullptr;
+    if (label && DrawsNothing(*label))
+        FailDrawingNothing(PathOf(label->gameObject()), *label);
     return label ? label->plainText() : std::string();
+}
+
+std::string UiDriver::DrawnText(std::string_view path) const
+{
+    GameObject* go = Find(path);
+    const Label* label = go ? go->GetComponentInChildren<Label>(true) : nullptr;
+    std::string drawn;
+    if (!label)
+        return drawn;
+    for (const TextLine& line : label->lines())
+    {
+        if (!drawn.empty())
+            drawn += '\n';
+        for (const TextRun& run : line.runs)
+            drawn += run.text;
+    }
+    return drawn;
+}
+
+::testing::AssertionResult UiDriver::DrawsWhole(std::string_view path) const
+{
+    GameObject* go = Find(path);
+    const Label* label = go ? go->GetComponentInChildren<Label>(true) : nullptr;
+    if (!label)
+        return ::testing::AssertionFailure() << "'" << path << "' has no label";
+    const std::string drawn = DrawnText(path);
+    // Lines break at spaces, which the break takes; CJK lines break anywhere.
+    std::string whole, joined;
+    for (char c : label->plainText())
+        if (c != ' ' && c != '\n')
+            whole += c;
+    for (char c : drawn)
+        if (c != ' ' && c != '\n')
+            joined += c;
+    if (!whole.empty() && joined == whole)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "'" << path << "' shows '" << label->plainText() << "' but draws '" << drawn << "'";
+}
+
+Rect UiDriver::DrawnTextRect(std::string_view path) const
+{
+    GameObject* go = Find(path);
+    const Label* label = go ? go->GetComponentInChildren<Label>(true) : nullptr;
+    if (!label || label->lines().empty())
+        return {};
+    const RectTransform& rt = label->rectTransform();
+    const float ascent = Label::fontMetrics().Ascent(label->fontSize());
+    const float descent = label->lineHeight() - ascent;
+    bool any = false;
+    Vector2 lo, hi;
+    for (const TextLine& line : label->lines())
+        for (const TextRun& run : line.runs)
+            for (const Vector2 corner : {Vector2{run.x, line.baseline - descent},
+                                         Vector2{run.x + run.width, line.baseline + ascent}})
+            {
+                const Vector2 p = RectTransformUtility::WorldToScreenPoint(
+                    rt, rt.TransformPoint({corner.x, corner.y, 0.0f}));
+                lo = any ? Vector2{std::min(lo.x, p.x), std::min(lo.y, p.y)} : p;
+                hi = any ? Vector2{std::max(hi.x, p.x), std::max(hi.y, p.y)} : p;
+                any = true;
+            }
+    return any ? Rect::MinMax(lo, hi) : Rect{};
 }
 
 bool UiDriver::IsVisible(std::string_view path) const
@@ -210,6 +292,11 @@ bool UiDriver::IsVisible(std::string_view path) const
         const Canvas* c = g->canvas();
         if (!c || !g->IsDrawn() || g->drawColor().a <= 0.0f)
             continue;
+        if (const Label* label = g->AsLabel(); label && DrawsNothing(*label))
+        {
+            FailDrawingNothing(PathOf(label->gameObject()), *label);
+            continue;
+        }
         const Rect screen{0, 0, static_cast<float>(Input::screenWidth()),
                           static_cast<float>(Input::screenHeight())};
         Rect area = g->ScreenRect(c->rootCanvas()).Intersect(screen);

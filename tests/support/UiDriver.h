@@ -44,10 +44,17 @@ public:
     void Scroll(engine::Vector2 screen, engine::Vector2 delta);
     void BackKey();
 
-    // The plain text of the label on the object (or the first below it); empty when none.
+    // The plain text of the label on the object (or the first below it); empty when none. A shown
+    // label whose text is set but whose box holds no line of it is a test failure naming it.
     std::string Text(std::string_view path) const;
+    // What that label draws: its laid-out lines, joined by '\n' (a cut line ends in "…").
+    std::string DrawnText(std::string_view path) const;
+    // Success when that label's text is set and drawn whole (on as many lines as it takes).
+    ::testing::AssertionResult DrawsWhole(std::string_view path) const;
+    // The screen rectangle that label's drawn lines cover (empty when it draws none).
+    engine::Rect DrawnTextRect(std::string_view path) const;
     // Shown: active in the hierarchy, a drawn graphic on it or below with some alpha, inside its
-    // masks and on screen.
+    // masks and on screen. A shown label below it that is set but draws no line is a test failure.
     bool IsVisible(std::string_view path) const;
     bool IsInteractable(std::string_view path) const;
 

@@ -200,7 +200,7 @@ def sign_in_layer():
         button("Btn_Google", at([0.5, 1], [0, -960], [1300, 240]), caption="Google", font=BODY),
         button("Btn_Apple", at([0.5, 1], [0, -960], [1300, 240]), caption="Apple", font=BODY, active=False),
         node("Img_Connected", at([0.5, 1], [0, -960], [1300, 240]), [image("Sprite/UI/Panel_Lit", sliced=True)],
-             [text("Text", stretch(), "", BODY, INK, outline=False)], active=False),
+             [text("Text", stretch(), "", BODY, TEXT, outline=False)], active=False),
         button("Btn_RemoveAccount", at([0.5, 0], [0, 140], [1000, 200], [0.5, 0]), caption="", font=SMALL,
                sprite="Sprite/UI/Button_Disabled"),
         close_button(),
@@ -260,7 +260,7 @@ def option_panel():
         button_layer(),
         node("Btn_Banner", rect([0, 0], [1, 0], [0.5, 0], [0, 340], [-120, 240]),
              [image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
-             [text("Text", stretch(), "idlerpg.example.org", SMALL, INK, outline=False)]),
+             [text("Text", stretch(), "idlerpg.example.org", SMALL, SKY, outline=False)]),
         node("Text_UID", rect([0, 0], [1, 0], [0.5, 0], [-120, 180], [-360, 120]),
              [label("", CAPTION, MUTED, "Left", wrap=False)], [
             node("Btn_Copy", rect([1, 0.5], [1, 0.5], [0, 0.5], [20, 0], [200, 120]),

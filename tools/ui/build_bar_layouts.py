@@ -11,7 +11,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (GOLD, INK, SKY, TEXT, WHITE, at, image, label, main, node, rect, ref, shade, stretch,  # noqa: E402
+from uikit import (GOLD, INK, SKY, TAB_CAPTIONS, TEXT, WHITE, at, image, label, main, node, rect, ref, shade, stretch,  # noqa: E402
                    switch_button, tint)
 
 # The bar starts at the top of the safe area.
@@ -170,13 +170,13 @@ COLUMN = [("Btn_Quest", 1135), ("Btn_Post", 90005), ("Btn_Collection", 90007), (
 AD_BADGE = ("Btn_Post", "Btn_Quest")
 
 
-def menu_button(name, key, r, face, on, caption_color, font, outline):
+def menu_button(name, key, r, face, on, caption_color, font, outline, captions=None):
     dot = red_dot(["Sprite/UI/RedDot", "Sprite/UI/Badge_Ad"] if name in AD_BADGE else None,
                   at([1, 1], [-30, -30], [110, 110]))
     # Shown while the tutorial keeps the button locked.
     lock = node("Img_Lock", stretch(), [image(face, tint(INK, 0.6), sliced=True)], [
         node("Mark", at([0, 1], [36, -46], [48, 64]), [image("Sprite/UI/Lock")])], active=False)
-    b = switch_button(name, r, on=on, off=face, face=face, children=[
+    b = switch_button(name, r, on=on, off=face, face=face, captions=captions, children=[
         node("Text", stretch((0, 0), (-30, -20)), [label("", font, caption_color, wrap=False, outline=outline)]),
         lock,
         dot,
@@ -187,7 +187,7 @@ def menu_button(name, key, r, face, on, caption_color, font, outline):
 
 def menu_bar():
     tabs = [menu_button(name, key, at([0.5, 0.5], [0, 0], [380, 340]), "Sprite/UI/Tab_Normal",
-                        "Sprite/UI/Tab_Selected", TEXT, 68, True) for name, key in TABS]
+                        "Sprite/UI/Tab_Selected", TEXT, 68, False, TAB_CAPTIONS) for name, key in TABS]
     column = [menu_button(name, key, at([1, 1], [-40, 60 + 250 * i], [420, 210], [1, 0]), "Sprite/UI/Button_Normal",
                           "Sprite/UI/Button_Pressed", INK, 66, False) for i, (name, key) in enumerate(COLUMN)]
     badges = [f"Layout/{name}/Img_Attention" for name, _ in TABS] + [f"{name}/Img_Attention" for name, _ in COLUMN]

@@ -101,9 +101,8 @@ def victory():
                 box_text("titleText", ([0, 1], [1, 1]), (0, -50), (-120, 160), font=LARGE, color=GOLD),
                 box("Img_Icon", CENTER, (-330, -70), (220, 220),
                      components=[image("Icons/AssetIcons/00_Icon_Jam", WHITE)]),
-                box_text("itemNameText", CENTER, (0, 80), (1200, 120), font=SMALL, color=INK, outline=False),
-                box_text("valueText", CENTER, (120, -70), (600, 200), font=130, color=INK, outline=False,
-                     align="Left"),
+                box_text("itemNameText", CENTER, (0, 80), (1200, 120), font=SMALL, color=TEXT, outline=False),
+                box_text("valueText", CENTER, (120, -70), (600, 200), font=130, color=GOLD, align="Left"),
             ]),
         ]),
     ])
@@ -117,7 +116,8 @@ def defeat():
         for i in (1, 2, 3)]
     return box("DefeatResult", components=[{"type": "UResultUI_Defeat"}], active=False, children=[
         frame("DefeatResultBox", at([0.5, 0.5], (0, 300), (2100, 2200)), children=[
-            box_text("Text_Title", ([0, 1], [1, 1]), (0, -70), (-200, 220), font=150, color=WHITE),
+            # The title stands inside the frame, under its top edge.
+            box_text("Text_Title", ([0, 1], [1, 1]), (0, -160), (-200, 220), font=150, color=WHITE),
             box("Img_Main", ([0.5, 1], [0.5, 1]), (0, -330), (700, 700), pivot=(0.5, 1),
                  components=[image("Sprite/Portrait/Chara_Corvin_04", WHITE)]),
             # The tips fade in black, so they sit on a light card.
@@ -132,7 +132,7 @@ def defeat():
             box("Char", ([0, 0], [0, 0]), (300, 0), (560, 800), pivot=(0.5, 0),
                  components=[image("Sprite/Portrait/Chara_Juniper_01", WHITE)], children=[
                 frame("Bubble", at([1, 1], (700, -120), (1300, 560)), children=[
-                    box_text("Text", ([0, 1], [1, 1]), (0, -40), (-100, 260), font=78, color=INK, outline=False,
+                    box_text("Text", ([0, 1], [1, 1]), (0, -40), (-100, 260), font=78, color=TEXT, outline=False,
                          wrap=True),
                     switch_button("Btn_Store", placed(([0.5, 0], [0.5, 0]), (0, 50), (640, 200), (0.5, 0)), caption=""),
                 ]),

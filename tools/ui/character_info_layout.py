@@ -17,9 +17,9 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, SKY, SMALL, TEXT, TITLE, WHITE, at, bar_fill,  # noqa: E402
-                   box, box_text, button, frame, image, main, node, red_dot, shade, stretch, switch_button, text,
+                   box, box_text, button, frame, image, main, node, rect, red_dot, shade, stretch, switch_button, text,
                    text_rows)
-from character_layouts import PASSIVE_SPRITES  # noqa: E402
+from character_layouts import PASSIVE_SPRITES, stone_button  # noqa: E402
 
 TOP_LEFT = ([0, 1], [0, 1])
 TOP = ([0.5, 1], [0.5, 1])
@@ -87,8 +87,10 @@ def grade_cell(name, r, with_exp=True):
                       [image("Sprite/UI/Bar_Background", sliced=True)]),
                  node("Img_ProgressFill", at([0.5, 0], [0, 6], [200, 26], [0.5, 0]), [bar_fill(amount=0.0)]),
                  text("Text_Exp", at([0.5, 0], [0, 4], [220, 34], [0.5, 0]), "", 28, WHITE, wrap=False)]
-    kids += [node("EquipRect", at([0, 1], [6, -6], [130, 52], [0, 1]), [image("Sprite/UI/Panel_Lit", sliced=True)],
-                  [text("Text", stretch(), "", 30, INK, outline=False, wrap=False)], active=False),
+    # The equipped tag spans the cell's top: "Equipped" reads whole.
+    kids += [node("EquipRect", rect([0, 1], [1, 1], [0.5, 1], [0, -6], [-12, 62]),
+                  [image("Sprite/UI/Panel_Lit", sliced=True)],
+                  [text("Text", stretch(), "", 40, GOLD, wrap=False)], active=False),
              node("Img_Lock", at([0.5, 0.5], [0, 10], [100, 100]), [image("Sprite/UI/Lock")])]
     return node(name, r, [image(FRAMES[0], sliced=True, raycast=True), {"type": "Button"},
                           {"type": "GradeButton", "fields": {"gradeImageArray": FRAMES}}], kids)
@@ -209,28 +211,14 @@ def information():
                       off="Sprite/UI/Tab_Normal", caption="", font=SMALL),
         brief_panel(),
         detail_panel(),
-        node("Btn_Upgrade", at([0.5, 0], [0, 60], [800, 220], [0.5, 0]), [
-            image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-            {"type": "SwitchButton", "fields": {"onImage": "Sprite/UI/Button_Normal",
-                                                "offImage": "Sprite/UI/Button_Disabled"}},
-            {"type": "Animator"},
-        ], [
-            text("Text_enhance", at([0.5, 1], [0, -10], [720, 100], [0.5, 1]), "", SMALL, INK, outline=False,
-                 wrap=False),
-            node("Img_PointFrame", at([0.5, 0], [0, 22], [420, 96], [0.5, 0]),
-                 [image("Sprite/UI/Panel_Dark", sliced=True)], [
-                node("Img_Icon", at([0, 0.5], [14, 0], [76, 76], [0, 0.5]), [image("Icons/AssetIcons/ManaStone_Icon")]),
-                text("valueText", stretch((50, 0), (-130, 0)), "", 64, WHITE, wrap=False),
-            ]),
-            red_dot(),
-        ]),
+        stone_button(at([0.5, 0], [0, 60], [800, 220], [0.5, 0]), [red_dot()]),
         equipment_screen(("UWeaponUI", "WeaponRect")),
         equipment_screen(("UArmorUI", "ArmorRect")),
     ], active=True)
 
 
-def effect_box(name, y, font, color, x):
-    return box(name, TOP_LEFT, (x, y), (590, 80), pivot=(0, 1), components=[image("Sprite/UI/Panel", sliced=True)],
+def effect_box(name, x, y, width, font, color):
+    return box(name, TOP_LEFT, (x, y), (width, 90), pivot=(0, 1), components=[image("Sprite/UI/Panel", sliced=True)],
                children=[text("Text", stretch((0, 0), (-40, 0)), "", font, color, align="Left", wrap=False)])
 
 
@@ -245,8 +233,9 @@ def equipment_screen(component):
                  wrap=False),
         box_text("Text_Name", TOP_LEFT, (380, -100), (1380, 100), pivot=(0, 1), font=LARGE, color=TEXT, align="Left",
                  wrap=False),
-        effect_box("OwnBG1", -210, CAPTION, GOLD, 560), effect_box("OwnBG2", -290, SMALL, TEXT, 560),
-        effect_box("EquipBG1", -210, CAPTION, GOLD, 1170), effect_box("EquipBG2", -290, SMALL, TEXT, 1170),
+        # Each effect on its own row, its caption before it: "Equipped: Attack +99.99A%" fits.
+        effect_box("OwnBG1", 380, -205, 390, 44, GOLD), effect_box("OwnBG2", 780, -205, 990, 64, TEXT),
+        effect_box("EquipBG1", 380, -305, 390, 44, GOLD), effect_box("EquipBG2", 780, -305, 990, 64, TEXT),
         box("Img_ExpBG", TOP_LEFT, (30, -350), (300, 70), pivot=(0, 1),
             components=[image("Sprite/UI/Bar_Background", sliced=True)], children=[
             node("Img_FillAmount", stretch(), [bar_fill(amount=0.0)]),

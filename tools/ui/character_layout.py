@@ -15,9 +15,9 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (BODY, CAPTION, CLEAR, GOLD, GRADE_FRAMES, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL,  # noqa: E402
-                   TEXT, TITLE, WHITE, at, box, button, frame, image, label, main, node, text_rows, rect, ref,
-                   shade, stretch, switch_button, text, tint)
+from uikit import (BODY, BOOKMARK_FONT, CAPTION, CLEAR, GOLD, GRADE_FRAMES, INK, LARGE, MUTED,  # noqa: E402
+                   POPUP_SCRIM, SKY, SMALL, TAB_CAPTIONS, TEXT, TITLE, WHITE, at, box, button, frame, image, label,
+                   main, node, text_rows, rect, ref, shade, stretch, switch_button, text, tint)
 
 GRADE_BUTTON = "UI/Buttons/Btn_Grade"
 CELL = 260
@@ -74,10 +74,11 @@ def grade_button():
         node("Img_ProgressFill", rect([0, 0], [1, 0], [0.5, 0], [0, 14], [-52, 26]),
              [image("Sprite/UI/Bar_Fill", SKY, type="Filled", fillMethod="Horizontal", fillAmount=0)]),
         text("Text_Exp", rect([0, 0], [1, 0], [0.5, 0], [0, 4], [-40, 46]), "", 40, WHITE, wrap=False),
-        node("EquipRect", rect([0, 1], [0, 1], [0, 1], [10, -10], [170, 60]),
+        # The equipped tag runs across the top; the switch hangs below it at the right.
+        node("EquipRect", rect([0, 1], [1, 1], [0.5, 1], [0, -8], [-16, 56]),
              [image("Sprite/UI/Panel_Dark", GOLD, sliced=True)],
              [text("Text", stretch(), "", 36, GOLD, wrap=False)], active=False),
-        switch_button("Btn_Switch", at([1, 1], [-4, -4], [96, 96], [1, 1]), on="Sprite/UI/Button_Normal",
+        switch_button("Btn_Switch", at([1, 1], [-4, -68], [90, 90], [1, 1]), on="Sprite/UI/Button_Normal",
                       off="Sprite/UI/Button_Disabled", children=[
                           text("Icon", stretch(), "⇅", 56, INK, outline=False, wrap=False)]),
     ])
@@ -213,12 +214,13 @@ def slot_screen(kind, r):
     upgrade_all = switch_button("Btn_UpgradeAll", at([0, 0], [50, 40], [760, 220], [0, 0]), caption="",
                                 children=[red_dot()])
     return screen_frame(name, r, component, [
-        node("TotalOwnEffectBG", rect([0, 1], [1, 1], [0.5, 1], [0, -170], [-100, 100]),
+        # The band of the total effect ends short of the close button.
+        node("TotalOwnEffectBG", rect([0, 1], [1, 1], [0.5, 1], [-105, -170], [-310, 100]),
              [image("Sprite/UI/Panel_Dark", sliced=True)]),
         text("Text_TotalOwnEffect", rect([0, 1], [0.45, 1], [0, 1], [90, -170], [-90, 100]), "", SMALL, MUTED,
              "Left", wrap=False),
-        text("Text_TotalOwnEffectVariable", rect([0.45, 1], [1, 1], [1, 1], [-90, -170], [-90, 100]), "", SMALL,
-             TEXT, "Right", wrap=False),
+        text("Text_TotalOwnEffectVariable", rect([0.45, 1], [1, 1], [1, 1], [-300, -170], [-300, 100]), "",
+             SMALL, TEXT, "Right", wrap=False),
         slot_row("ChangeModeArrows", count, per_slot(count, arrow, "Arrow"), active=False),
         slot_row("BlankSlotRect", count, per_slot(count, blank_slot, "Slot")),
         slot_row("CurrentSlotRect", count),
@@ -285,7 +287,6 @@ def relic_detail():
         button("Btn_Left", at([0, 1], [40, -190], [150, 220], [0, 1]), caption="◀"),
         button("Btn_Right", at([1, 1], [-40, -190], [150, 220], [1, 1]), caption="▶"),
         node("RelicElement", stretch((0, 0), (-400, 0)), [], [
-            # A label's rect is at least 1.2 times its type size high, or its line is dropped.
             node("RelicImage", at([0.5, 1], [0, -40], [300, 300], [0.5, 1]), [image()]),
             node("NameBG", at([0.5, 1], [0, -360], [1000, 130], [0.5, 1]), [image("Sprite/UI/Panel_Dark", sliced=True)],
                  [text("Text_Name", stretch(), "", LARGE, GOLD, wrap=False)]),
@@ -443,8 +444,9 @@ def bookmark(name, i):
     b = switch_button(name, at([1, 1], [-20, -BOOKMARK_TOP - i * (BOOKMARK_REST[1] + BOOKMARK_GAP)], BOOKMARK_REST,
                                [0, 1]),
                       on="Sprite/UI/Tab_Selected", off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal",
-                      children=[text("Text", stretch((0, 0), (-30, 0)), "", 66, INK, outline=False, wrap=False),
-                                red_dot()])
+                      captions=TAB_CAPTIONS,
+                      children=[text("Text", stretch((0, 0), (-30, 0)), "", BOOKMARK_FONT, TEXT, outline=False,
+                                     wrap=False), red_dot()])
     b["components"].append({"type": "UAttentionButton"})
     return b
 

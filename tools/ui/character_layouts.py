@@ -70,6 +70,26 @@ TEXTS = {
 
 
 # ---- Character select ----
+def stone_button(r, children=()):
+    """The mana-stone feeding button: its caption over the stones it takes and the stones owned
+    ("123456/1" fits, the icon at the left)."""
+    return node("Btn_Upgrade", r, [
+        image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
+        {"type": "SwitchButton", "fields": {"onImage": "Sprite/UI/Button_Normal",
+                                            "offImage": "Sprite/UI/Button_Disabled"}},
+        {"type": "Animator"},
+    ], [
+        text("Text_enhance", rect([0, 1], [1, 1], [0.5, 1], [0, -10], [-80, 100]), "", SMALL, INK,
+             outline=False, wrap=False),
+        node("Img_PointFrame", rect([0, 0], [1, 0], [0.5, 0], [0, 22], [-80, 96]),
+             [image("Sprite/UI/Panel_Dark", sliced=True)], [
+            node("Img_Icon", at([0, 0.5], [14, 0], [76, 76], [0, 0.5]), [image("Icons/AssetIcons/ManaStone_Icon")]),
+            text("valueText", stretch((40, 0), (-120, 0)), "", 64, WHITE, wrap=False),
+        ]),
+        *children,
+    ])
+
+
 def passive_button(i):
     """Passive i: its icon (the button's own picture), and while locked a shade with the level that
     unlocks it below the icon."""
@@ -184,20 +204,7 @@ def character_change():
             text("text", stretch((0, 0), (-30, 0)), "", SMALL, INK, outline=False, wrap=False)]),
         switch_button("Btn_Select", at([0, 1], [LEFT_COLUMN + 510, -2220], [470, 220], [0, 1]), children=[
             text("Text", stretch((0, 0), (-30, 0)), "", SMALL, INK, outline=False, wrap=False)]),
-        node("Btn_Upgrade", at([0, 1], [RIGHT_COLUMN, -2220], [760, 220], [0, 1]), [
-            image("Sprite/UI/Button_Normal", sliced=True, raycast=True),
-            {"type": "SwitchButton", "fields": {"onImage": "Sprite/UI/Button_Normal",
-                                                "offImage": "Sprite/UI/Button_Disabled"}},
-            {"type": "Animator"},
-        ], [
-            text("Text_enhance", rect([0, 1], [1, 1], [0.5, 1], [0, -10], [-80, 100]), "", SMALL, INK,
-                 outline=False, wrap=False),
-            node("Img_PointFrame", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 22], [420, 96]),
-                 [image("Sprite/UI/Panel_Dark", sliced=True)], [
-                node("Img_Icon", at([0, 0.5], [14, 0], [76, 76], [0, 0.5]), [image("Icons/AssetIcons/ManaStone_Icon")]),
-                text("valueText", stretch((50, 0), (-130, 0)), "", 64, WHITE, wrap=False),
-            ]),
-        ]),
+        stone_button(at([0, 1], [RIGHT_COLUMN, -2220], [760, 220], [0, 1])),
         box("OwnedAssetRect", TOP_LEFT, (1960, -2220), (320, 220), pivot=(0, 1),
             components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
             node("Img_Icon", at([0.5, 1], [0, -14], [96, 96], [0.5, 1]), [image("Icons/AssetIcons/ManaStone_Icon")]),

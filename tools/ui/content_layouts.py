@@ -61,9 +61,10 @@ def daily_quest_row():
     ], [
         node("Img_Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [130, 0], [180, 180]),
              [switch_image(["Sprite/UI/Frame_Legendary", "Sprite/UI/Frame_Common"])]),
-        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [250, -30], [-580, 130]), font=SMALL, color=TEXT,
+        # The title and the gauge end short of the reward box.
+        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [250, -30], [-820, 130]), font=64, color=TEXT,
              align="Left", wrap=False),
-        node("GaugeBar", rect([0, 0], [1, 0], [0, 0], [250, 50], [-600, 90]),
+        node("GaugeBar", rect([0, 0], [1, 0], [0, 0], [250, 50], [-820, 90]),
              [image("Sprite/UI/Bar_Background", sliced=True)], [
             node("Fill", stretch((0, 0), (-16, -16)), [switch_image(["Sprite/UI/Bar_Fill", "Sprite/UI/Bar_Fill"],
                                                                     color=SKY)]),
@@ -83,8 +84,11 @@ def daily_quest_row():
             [node("Img_Ad", at([0.5, 0.5], [0, 0], [120, 120]), [image("Sprite/UI/Badge_Ad")])], active=False),
         node("Img_Attention", rect([0, 1], [0, 1], [0.5, 0.5], [30, -30], [70, 70]), [image("Sprite/UI/RedDot")],
              active=False),
+        # A claimed quest's mark covers its claim button on a plate of its own.
         node("CompletedRect", stretch(), [image(color=[0, 0, 0, 0.45], raycast=True)], [
-            text("Text", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]), font=CAPTION, color=GOLD,
+            node("Plate", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]),
+                 [image("Sprite/UI/Panel_Dark", sliced=True)]),
+            text("Text", rect([1, 0.5], [1, 0.5], [1, 0.5], [-45, 0], [270, 180]), font=44, color=GOLD,
                  wrap=False)], active=False),
     ])
 
@@ -213,7 +217,7 @@ def attendance_popup():
             text("Text", stretch((0, 0), (-60, 0)), font=TITLE, color=GOLD, wrap=False)]),
         box("DecoRect", ([0.5, 0.5], [0.5, 0.5]), (0, 900), (1800, 160), children=[
             box("Bubble", components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
-                text("text", stretch((0, 0), (-40, 0)), font=SMALL, color=INK, outline=False, wrap=False)])]),
+                text("text", stretch((0, 0), (-40, 0)), font=SMALL, color=TEXT, outline=False, wrap=False)])]),
         box("InfoRect", ([0.5, 0.5], [0.5, 0.5]), (0, 700), (1900, 200), children=[
             text("durationText", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, -20], [900, 90]), font=CAPTION, color=GOLD,
                  align="Left", wrap=False),
@@ -282,7 +286,7 @@ def mode_row(name, mode, key_icon):
             text("Text", stretch(), font=BODY, color=GOLD, align="Left", wrap=False)]),
         node("guideIcon", rect([0, 1], [0, 1], [0.5, 1], [990, -30], [110, 110]),
              [image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
-             [text("Text", stretch(), "?", font=SMALL, color=INK, outline=False, wrap=False)]),
+             [text("Text", stretch(), "?", font=SMALL, color=GOLD, outline=False, wrap=False)]),
         box("LevelSelectRect", ([0, 0], [0, 0]), (40, 40), (420, 200), pivot=(0, 0), children=[
             text("Text", stretch((0, 0), (-180, 0)), font=SMALL, color=TEXT, wrap=True), *arrows],
             active=mode != 6),
@@ -292,7 +296,8 @@ def mode_row(name, mode, key_icon):
             node("Image_ReardText", rect([0, 1], [1, 1], [0.5, 0], [0, 0], [0, 10]), [], [
                 node("Text_Reward", stretch(), [])]),
         ]),
-        node("Btn_Join", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, -20], [560, 300]), [
+        # Wide enough for "Bonus Reward: 2/2" under its caption.
+        node("Btn_Join", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, -20], [660, 300]), [
             switch_image(["Sprite/UI/Button_Normal", "Sprite/UI/Button_Pressed", "Sprite/UI/Button_Disabled"],
                          raycast=True), {"type": "Button"}], [
             text("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [-40, 120]), font=BODY, color=INK,
@@ -303,10 +308,10 @@ def mode_row(name, mode, key_icon):
                      [image("Sprite/UI/Bless_Cooltime")], active=False),
                 node("Image_Ad", rect([0, 0.5], [0, 0.5], [0, 0.5], [20, 0], [100, 100]), [image("Sprite/UI/Badge_Ad")],
                      active=False),
-                text("Text", stretch((60, 0), (-120, 0)), font=SMALL, color=INK, outline=False, wrap=False),
+                text("Text", stretch((50, 0), (-140, 0)), font=48, color=INK, outline=False, wrap=False),
             ]),
         ]),
-        node("Img_Lock", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-320, 60], [90, 120]), [image("Sprite/UI/Lock")],
+        node("Img_Lock", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-370, 60], [90, 120]), [image("Sprite/UI/Lock")],
              active=False),
     ])
 
@@ -335,7 +340,7 @@ def battle_contents_tab():
             text("Text", stretch(), font=CAPTION, color=MUTED, align="Left", wrap=False)]),
         node("Icon_ResetTooltip", at([0.5, 1], [780, -440], [110, 110]), [
             image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
-             [text("Text", stretch(), "?", font=SMALL, color=INK, outline=False, wrap=False)]),
+             [text("Text", stretch(), "?", font=SMALL, color=GOLD, outline=False, wrap=False)]),
         node("Scroll View", rect([0, 0], [1, 1], [0.5, 0.5], [0, -170], [-80, -860]), [
             {"type": "ScrollRect", "fields": {"content": "Viewport/Content", "viewport": "Viewport",
                                               "horizontal": False, "vertical": True, "movementType": "Clamped"}}], [
@@ -357,7 +362,7 @@ def battle_contents_tab():
             node("Img_Character", at([0, 0], [260, 420], [300, 300]), [image("Icons/AssetIcons/Inva_Reward_Box_Icon")],
                  active=False),
             node("Bubble", at([0.5, 0], [150, 300], [1300, 360]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
-                text("Text", stretch((-200, 0), (-460, -40)), font=SMALL, color=INK, outline=False),
+                text("Text", stretch((-200, 0), (-460, -40)), font=SMALL, color=TEXT, outline=False),
                 node("Btn_Store", rect([1, 0.5], [1, 0.5], [1, 0.5], [-30, 0], [380, 200]), [
                     image("Sprite/UI/Button_Normal", sliced=True, raycast=True), {"type": "Button"}],
                     [text("Text", stretch(), font=SMALL, color=INK, outline=False, wrap=False)]),

@@ -21,7 +21,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, NIGHT, TEXT, WHITE, at, button, canvas, frame,  # noqa: E402
+from uikit import (CLEAR, DIALOG_SCRIM, GOLD, HEADLINE, INK, NIGHT, TEXT, WHITE, at, button, canvas, frame,  # noqa: E402
                    image, label, main, node, rect, ref, shade, stretch, switch_button, text, tint)
 
 # The game canvas's screens under its safe area, in the order GameUI binds them (GameUI finds each
@@ -133,7 +133,7 @@ def dialogue():
     def toggle(name, x, caption):
         return switch_button(name, rect([1, 1], [1, 1], [1, 1], [x, -260], [300, 200]), on="Sprite/UI/Button_Pressed",
                              off="Sprite/UI/Button_Normal", face="Sprite/UI/Button_Normal", children=[
-            node("Text", stretch(), [label(caption, wrap=False)])])
+            node("Text", stretch(), [label(caption, color=INK, outline=False, wrap=False)])])
     return node("DialogueUI", stretch(), [image(color=DIALOG_SCRIM, raycast=True), {"type": "UDialogueUI"}], [
         portrait(),
         node("Img_TextBG", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 560], [2200, 760]),

@@ -103,7 +103,7 @@ def bubble():
                  [node("SpinePivot", at([0.5, 0], [0, 0], [10, 10]), [])]),
         ]),
         node("Bubble", stretch((170, 0), (-340, 0)), [image("Sprite/UI/Panel_Lit", sliced=True)], [
-            label_node("Text", stretch((-220, 0), (-520, -40)), "", SMALL, INK, outline=False),
+            label_node("Text", stretch((-220, 0), (-520, -40)), "", SMALL, TEXT, outline=False),
             button("Btn_Store", at([1, 0.5], [-30, 0], [400, 200], (1, 0.5)), caption=""),
         ]),
     ], active=False)
@@ -130,7 +130,7 @@ def screen():
                 label_node("RemainedTImeText", stretch(), "00:00", SMALL, SKY, wrap=False)], active=False),
         ]),
         node("Img_NameTag", at([0.5, 1], [600, -400], [560, 140], (0.5, 1)), [image("Sprite/UI/Panel_Lit", sliced=True)], [
-            label_node("Text_Title", stretch(), "", BODY, INK, outline=False, wrap=False)]),
+            label_node("Text_Title", stretch(), "", BODY, GOLD, outline=False, wrap=False)]),
         node("ElementsRect", at([0.5, 1], [0, -580], [8 * CELL + 7 * GAP + 60, shelf_height + 60], (0.5, 1)),
              [image("Sprite/UI/Panel", sliced=True)], [
             node("ElementsView", stretch((0, 0), (-60, -60)), [], [node("Content", stretch(), [])]),

@@ -95,7 +95,7 @@ def hero_stand(y, hero):
 def info_button(pos):
     return node("InfoButton", at([0.5, 0.5], list(pos), [170, 170]),
                 [image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
-                [caption("Text", STRETCH, font=LARGE, color=INK, outline=False, wrap=False, text="i")])
+                [caption("Text", STRETCH, font=LARGE, color=GOLD, outline=False, wrap=False, text="i")])
 
 
 # ---- the character summary ----
@@ -134,7 +134,7 @@ def summary(character):
                 components=[image(DARK, sliced=True, raycast=True), {"type": "Button"}], children=[
                 node("Image", stretch((0, 0), (-20, -20)), [image()]),
                 node("textObj", at([0.5, 0.5], [0, 0], [220, 220]), [image(color=shade(0.6))], [
-                    text("Text_Lock", stretch((0, 0), (-16, -16)), "", 36, GOLD)]),
+                    text("Text_Lock", stretch((0, 0), (-16, -16)), "", 48, GOLD)]),
             ]),
             caption("Text_SkillName", TOP_LEFT, (320, -140), (1500, 120), pivot=(0, 1), font=SMALL, align="Left",
                     wrap=False),
@@ -220,7 +220,7 @@ def offer(name, row, title_key, explanation, warning, infos, hero, figure, perio
 
 def info_box(name, pos, size):
     return box(name, CENTER, pos, size, components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
-        caption("Text", STRETCH, (0, 0), (-40, -20), font=CAPTION, color=INK, outline=False)])
+        caption("Text", STRETCH, (0, 0), (-90, -30), font=CAPTION, color=TEXT, outline=False)])
 
 
 def at_bottom(n, height):
@@ -240,7 +240,7 @@ def rose_popup():
         *hero_stand(top - 300, GIFT_HERO),
         caption("Name", CENTER, (480, top - 400), (1000, 160), font=TITLE, color=GOLD, wrap=False),
         box("Balloon", CENTER, (480, top - 680), (1000, 320), components=[image("Sprite/UI/Panel", sliced=True)],
-            children=[caption("Text", STRETCH, (0, 0), (-60, -40), font=SMALL, color=INK, outline=False)]),
+            children=[caption("Text", STRETCH, (0, 0), (-60, -40), font=SMALL, color=TEXT, outline=False)]),
         info_box("Img_Info", (480, top - 990), (1000, 220)),
         info_box("Img_Info2", (480, top - 1230), (1000, 180)),
         caption("Text_Introduce", CENTER, (0, top - 1520), (1900, 300), font=SMALL),
@@ -294,7 +294,7 @@ def gift_layer():
         box("SpinePivot", TOP_LEFT, (460, -1100), (10, 10), pivot=(0.5, 0)),
         box("Img_SpeachBubble", TOP_LEFT, (900, -400), (900, 420), pivot=(0, 1),
             components=[image("Sprite/UI/Panel", sliced=True)], children=[
-            caption("Text", STRETCH, (0, 0), (-60, -40), font=SMALL, color=INK, outline=False)]),
+            caption("Text", STRETCH, (0, 0), (-60, -40), font=SMALL, color=TEXT, outline=False)]),
         box("PassiveRect", TOP, (0, -1160), (1800, 420), pivot=(0.5, 1), components=[image(DARK, sliced=True)],
             children=[caption("Text_Name", TOP_LEFT, (50, -10), (800, 110), pivot=(0, 1), font=SMALL, color=GOLD,
                               align="Left", wrap=False),

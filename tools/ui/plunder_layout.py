@@ -220,7 +220,8 @@ def row():
                       off="Sprite/UI/Panel_Dark", face="Sprite/UI/Panel_Lit", children=[
             node("Img_Building", stretch((0, 0), (-40, -40)), [image()]),
         ]),
-        label_node("NameText", at([0.5, 0], [0, 116], [480, 70], (0.5, 0)), "", CAPTION, TEXT, wrap=False),
+        # The name may run past the row's sides, into the gap between buildings ("Silver Brook Camp").
+        label_node("NameText", at([0.5, 0], [0, 116], [580, 70], (0.5, 0)), "", CAPTION, TEXT, wrap=False),
         node("LevelField", at([0, 1], [-10, 10], [150, 90], (0, 1)), [image("Sprite/UI/Panel_Dark", sliced=True)], [
             label_node("Text", stretch(), "0", CAPTION, GOLD, wrap=False),
         ]),
@@ -235,10 +236,11 @@ def row():
 # ---- the building detail ----
 
 def verdict_line(name, y, caption_name):
-    """A caption and its verdict, side by side."""
-    return node(name, rect([0, 1], [1, 1], [0.5, 1], [0, y], [-40, 90]), [], [
-        label_node(caption_name, rect([0, 0], [0.42, 1], [0, 0.5], [0, 0], [0, 0]), "", CAPTION, MUTED, "Left"),
-        label_node("Verdict", rect([0.42, 0], [1, 1], [0, 0.5], [0, 0], [0, 0]), "", CAPTION, TEXT, "Left"),
+    """A caption and its verdict, side by side; the verdict takes two lines when it needs them
+    ("Level too low: less income")."""
+    return node(name, rect([0, 1], [1, 1], [0.5, 1], [0, y], [-40, 140]), [], [
+        label_node(caption_name, rect([0, 0], [0.3, 1], [0, 0.5], [0, 0], [0, 0]), "", CAPTION, MUTED, "Left"),
+        label_node("Verdict", rect([0.3, 0], [1, 1], [0, 0.5], [0, 0], [0, 0]), "", CAPTION, TEXT, "Left"),
     ])
 
 
@@ -293,13 +295,13 @@ def detail():
         node("TypeObj", rect([0, 1], [1, 1], [0.5, 1], [0, -95], [0, 90]), [], [
             node("CharIcon", at([0.5, 0.5], [0, 0], [80, 80]), [image()]),
         ]),
-        verdict_line("CharacterLine", -200, "Caption"),
-        verdict_line("LevelLine", -300, "Caption"),
-        verdict_line("TypeLine", -400, "Caption"),
-        glyph("TypeArrow", at([1, 1], [-20, -400], [80, 90], (1, 1)), "▲", GREEN),
-        node("Level", rect([0, 1], [1, 1], [0.5, 1], [0, -520], [-40, 90]), [], [
+        verdict_line("CharacterLine", -190, "Caption"),
+        verdict_line("LevelLine", -335, "Caption"),
+        verdict_line("TypeLine", -480, "Caption"),
+        glyph("TypeArrow", at([1, 1], [-20, -505], [80, 90], (1, 1)), "▲", GREEN),
+        node("Level", rect([0, 1], [1, 1], [0.5, 1], [0, -640], [-40, 90]), [], [
             label_node("Text_level", stretch(), "", CAPTION, TEXT, "Left")]),
-        node("Type", rect([0, 1], [1, 1], [0.5, 1], [0, -620], [-40, 90]), [], [
+        node("Type", rect([0, 1], [1, 1], [0.5, 1], [0, -740], [-40, 90]), [], [
             node("TypeText", stretch((80, 0), (-80, 0)), [label("", CAPTION, TEXT, "Left", wrap=False)], [
                 node("Icon", at([0, 0.5], [-10, 0], [70, 70], (1, 0.5)), [image()]),
             ]),
@@ -387,7 +389,8 @@ def level_list():
                                                          "padding": {"left": 0, "right": 0, "top": 20, "bottom": 20}}}
     return node("LevelRewardInfoRect", stretch(), [image(color=POPUP_SCRIM, raycast=True),
                                                    {"type": "UPlunderLevelRewardListUI"}], [
-        frame("InfoRect", at([0.5, 0.5], [0, 100], [1760, 3300]), [
+        # The frame fills the screen above the bottom edge and holds the OK button at its foot.
+        frame("InfoRect", stretch((0, -20), (-140, -80)), [
             label_node("Text_Title", rect([0, 1], [1, 1], [0.5, 1], [0, -40], [-200, 150]), "", TITLE, GOLD),
             label_node("Text_Info", rect([0, 1], [1, 1], [0.5, 1], [0, -200], [-160, 220]), "", CAPTION, MUTED),
             node("LevelBadge", rect([0, 1], [1, 1], [0.5, 1], [0, -440], [-160, 130]),
@@ -395,7 +398,7 @@ def level_list():
                 label_node("Text_Name", rect([0, 0], [0.7, 1], [0, 0.5], [40, 0], [0, 0]), "", SMALL, MUTED, "Left"),
                 label_node("Text_Level", rect([0.7, 0], [1, 1], [0, 0.5], [0, 0], [-40, 0]), "", BODY, GOLD, "Right"),
             ]),
-            scroll_view("Scroll View", rect([0, 0], [1, 1], [0.5, 0.5], [0, -330], [-80, -700]), [column, fitter]),
+            scroll_view("Scroll View", rect([0, 0], [1, 1], [0.5, 0.5], [0, -105], [-80, -990]), [column, fitter]),
         ]),
         button("Btn_Ok", at([0.5, 0], [0, 160], [700, 220], (0.5, 0)), caption=""),
     ], active=False)

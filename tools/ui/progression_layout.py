@@ -13,9 +13,9 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from character_layout import BOOKMARK_TOP, close_button, red_dot, screen_rect  # noqa: E402
-from uikit import (ASSETS, BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL, TEXT, TITLE,  # noqa: E402
-                   WHITE, at, button, frame, image, label, main, node, rect, ref, stretch, switch_button, text,
-                   text_rows, tint)
+from uikit import (ASSETS, BODY, BOOKMARK_FONT, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, POPUP_SCRIM,  # noqa: E402
+                   SKY, SMALL, TAB_CAPTIONS, TEXT, TITLE, WHITE, at, button, frame, image, label, main, node, rect,
+                   ref, stretch, switch_button, text, text_rows, tint)
 
 MASTERY_NODE = "UI/Screens/Character/MasteryNode"
 MASTERY_BRANCH = "UI/Screens/Character/MasteryBranch"
@@ -77,9 +77,10 @@ def mastery_tab():
              [content])])
     info = node("InfoLayer", rect([0, 0], [1, 0], [0.5, 0], [0, 330], [-100, 460]),
                 [image("Sprite/UI/Panel_Dark", sliced=True)], [
+        # The level sits inside the frame, under the icon.
         node("UMasteryBtnElement", at([0, 0.5], [60, 0], [300, 300], [0, 0.5]), [looks], [
-            node("Img_Icon", stretch((0, 20), (-90, -90)), [image()]),
-            text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, -10], [60, 70]), "", CAPTION, WHITE, wrap=False),
+            node("Img_Icon", stretch((0, 36), (-120, -120)), [image()]),
+            text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, 24], [-40, 70]), "", CAPTION, WHITE, wrap=False),
         ]),
         level_box("CurrentLevelRect", -90),
         level_box("NextLevelRect", 560),
@@ -250,7 +251,8 @@ def trait_tab():
 # ---- Collection screen ----
 COLLECTION_CARD = 300
 COLLECTION_STEP = 320
-MEMBER = 120
+MEMBER = 130
+MEMBER_GAP = 60
 # Member looks: in use, owned, not owned.
 MEMBER_LOOKS = ["Sprite/UI/Frame_Legendary", "Sprite/UI/Panel", "Sprite/UI/Panel_Dark"]
 COLLECTION_LISTS = [("EquipRect", "Equipment"), ("SkillRect", "Skill"), ("PartnerRect", "Partner")]
@@ -267,10 +269,13 @@ def collection_rows(kind):
 
 def member(i):
     looks = {"type": "SwitchImage", "fields": {"color": WHITE, "raycastTarget": False, "sprites": MEMBER_LOOKS}}
-    return node(f"Member_{i + 1}", at([0, 0.5], [i * (MEMBER + 20), 0], [MEMBER, MEMBER], [0, 0.5]), [looks], [
-        node("Img_Icon", stretch((0, 0), (-24, -24)), [image()]),
+    # The level ("Lv10/11") spans the member and half the gaps beside it.
+    return node(f"Member_{i + 1}", at([0, 0.5], [i * (MEMBER + MEMBER_GAP), 0], [MEMBER, MEMBER], [0, 0.5]),
+                [looks], [
+        node("Img_Icon", stretch((0, 16), (-30, -30)), [image()]),
         node("FadeBG", stretch(), [image(color=tint(INK, 0.6))], active=False),
-        text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, 0], [30, 50]), "", 40, WHITE, wrap=False),
+        text("Text_Level", rect([0, 0], [1, 0], [0.5, 0], [0, -4], [MEMBER_GAP - 4, 56]), "", 46, WHITE,
+             wrap=False),
     ])
 
 
@@ -282,11 +287,12 @@ def collection_card(i):
         text("Text_Name", rect([0, 1], [1, 1], [0, 1], [40, -10], [-540, 100]), "", SMALL, GOLD, "Left", wrap=False),
         text("Text_Description", rect([0, 1], [1, 1], [0, 1], [40, -98], [-540, 62]), "", 50, TEXT, "Left",
              wrap=False),
-        node("RelicList", rect([0, 0], [0, 0], [0, 0], [40, 16], [4 * (MEMBER + 20), MEMBER]), [],
+        # The dim of a card that cannot start lies under its members, so their levels read.
+        node("DisabledBG", stretch(), [image("Sprite/UI/Panel_Dark", tint(WHITE, 0.35), sliced=True)]),
+        node("RelicList", rect([0, 0], [0, 0], [0, 0], [40, 12], [4 * (MEMBER + MEMBER_GAP), MEMBER]), [],
              [member(m) for m in range(4)]),
         switch_button("Btn_UpgradeAll", at([1, 0.5], [-30, 0], [460, 190], [1, 0.5]), children=[
             text("Text", stretch((0, 0), (-30, 0)), "", 64, INK, outline=False, wrap=False)]),
-        node("DisabledBG", stretch(), [image("Sprite/UI/Panel_Dark", tint(WHITE, 0.35), sliced=True)]),
         node("UpgradeBG", stretch(), [image("Sprite/UI/Panel_Lit", sliced=True)], active=False),
     ])
 
@@ -311,8 +317,9 @@ def collection_list(name, kind):
 def collection_bookmark(name, i):
     b = switch_button(name, at([1, 1], [-20, -BOOKMARK_TOP - i * (COLLECTION_FOCUS[1] + 24)], COLLECTION_REST, [0, 1]),
                       on="Sprite/UI/Tab_Selected", off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal",
-                      children=[text("Text", stretch((0, 0), (-30, 0)), "", 66, INK, outline=False, wrap=False),
-                                red_dot()])
+                      captions=TAB_CAPTIONS,
+                      children=[text("Text", stretch((0, 0), (-30, 0)), "", BOOKMARK_FONT, TEXT, outline=False,
+                                     wrap=False), red_dot()])
     b["components"].append({"type": "UAttentionButton"})
     return b
 

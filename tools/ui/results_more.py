@@ -22,15 +22,16 @@ def icon(name, pos, size=(420, 420), sprite=None, active=True):
     return box(name, CENTER, pos, size, components=[image(sprite=sprite)], active=active)
 
 
-def reward_card(name, component, extra=None, animator=None):
-    """A framed card: icon, title, item name, value and the exit (daily reward, roulette, skills)."""
+def reward_card(name, component, extra=None, animator=None, value=None):
+    """A framed card: icon, title, item name, value (one line unless `value` is given) and the exit
+    (daily reward, roulette, skills)."""
     comps = [component] + ([animator] if animator else [])
     return box(name, components=comps, active=False, children=[
         frame("ImageRect", at([0.5, 0.5], (0, 0), (1900, 1900)), children=[
             box_text("titleText", ([0, 1], [1, 1]), (0, -150), (-200, 200), font=HEADLINE, color=GOLD),
             icon("RewardIcon", (0, 180)),
             box_text("itemNameText", CENTER, (0, -180), (1600, 150), font=LARGE),
-            box_text("valueText", CENTER, (0, -360), (1600, 150), font=TITLE, color=GOLD),
+            value or box_text("valueText", CENTER, (0, -360), (1600, 150), font=TITLE, color=GOLD),
             exit_titled(pos=(0, 120)),
         ] + (extra or [])),
     ])
@@ -88,7 +89,10 @@ def register(panel, opening, tile_grid):
 
     @panel("CharacterLevelResult")
     def character_level():
-        return reward_card("CharacterLevelResult", {"type": "UResultUI_CharacterLevel"})
+        # A passive's level or a unique skill's description: up to three lines between the name and
+        # the exit.
+        return reward_card("CharacterLevelResult", {"type": "UResultUI_CharacterLevel"},
+                           value=box_text("valueText", CENTER, (0, -425), (1700, 320), font=BODY, color=GOLD))
 
     @panel("TraitResult")
     def trait():

@@ -169,7 +169,7 @@ def bless_popup():
             text("Text_Subject", stretch((0, 0), (-60, 0)), font=TITLE, color=GOLD, wrap=False)]),
         node("VIPLayer", at(CENTER, [0, 1010], [2000, 330]), [image("Sprite/UI/Panel_Dark", sliced=True)], [
             node("InnerLevel", at([0, 0.5], [260, 0], [440, 250]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
-                text("Text_VIPLevel", stretch(), font=LARGE, color=INK, outline=False, wrap=False)]),
+                text("Text_VIPLevel", stretch(), font=LARGE, color=GOLD, outline=False, wrap=False)]),
             node("Inner", rect([0, 0], [1, 1], [0, 0.5], [540, 0], [-800, 0]), [], [
                 text("Text_AttackDamageText", rect([0, 0.5], [1, 1], [0, 0.5], [0, 0], [0, 0]), font=SMALL,
                      color=TEXT, align="Left", wrap=False),
@@ -189,7 +189,7 @@ def bless_popup():
                  active=False),
             node("Bubble", rect([0, 0], [1, 1], [0, 0.5], [470, 0], [-480, -60]),
                  [image("Sprite/UI/Panel_Lit", sliced=True)], [
-                text("Text", rect([0, 0], [1, 1], [0, 0.5], [50, 0], [-580, -40]), font=SMALL, color=INK,
+                text("Text", rect([0, 0], [1, 1], [0, 0.5], [50, 0], [-580, -40]), font=SMALL, color=TEXT,
                      outline=False, align="Left"),
                 switch_button("Btn_Store", at([1, 0.5], [-250, 0], [420, 200]), caption="", font=SMALL),
             ], active=False),
@@ -201,7 +201,9 @@ def bless_popup():
 
 # ---- the season pass ----
 def tab_button(name, x, on, caption_color=TEXT):
-    return switch_button(name, at(CENTER, [x, 0], [520, 200]), on=on, off="Sprite/UI/Tab_Normal", children=[
+    # It rests on its dark face; the screen lights the open one and colours its caption.
+    return switch_button(name, at(CENTER, [x, 0], [520, 200]), on=on, off="Sprite/UI/Tab_Normal",
+                         face="Sprite/UI/Tab_Normal", children=[
         text("Text", stretch(), font=SMALL, color=caption_color, wrap=False),
         node("Img_Attention", at([1, 1], [-30, -30], [80, 80]), [image("Sprite/UI/RedDot")], active=False),
     ])
@@ -288,10 +290,12 @@ def quest_row(slot, y):
             text("Text_Count", rect([1, 0.5], [1, 0.5], [0, 0.5], [5, 0], [150, 100]), font=SMALL, color=GOLD,
                  align="Left", wrap=False)]),
         switch_button("Btn_Get", at([1, 0.5], [-260, -40], [440, 180]), caption="", font=CAPTION),
+        # A locked row keeps its title in sight; the lock and its reason cover the progress bar.
         node("Mask", stretch(), [image(color=[0.03, 0.04, 0.07, 0.62], raycast=True)], [
-            node("Img_Locked", at(CENTER, [0, 0], [1300, 160]), [], [
-                node("Icon", at([0, 0.5], [60, 0], [100, 130]), [image("Sprite/UI/Lock")]),
-                text("Text", stretch((70, 0), (-140, 0)), font=SMALL, color=GOLD, wrap=False)]),
+            node("Img_Locked", rect([0, 0], [0, 0], [0, 0], [50, 25], [1120, 110]),
+                 [image("Sprite/UI/Panel_Dark", sliced=True)], [
+                node("Icon", at([0, 0.5], [30, 0], [76, 100]), [image("Sprite/UI/Lock")]),
+                text("Text", stretch((60, 0), (-160, 0)), font=CAPTION, color=GOLD, wrap=False)]),
             node("Img_Taked", at([1, 0.5], [-260, -40], [180, 180]), [image("Sprite/Effect/Star", GOLD)],
                  active=False),
         ], active=False),
@@ -346,7 +350,7 @@ def season_pass_popup():
                      [image("Sprite/UI/Bar_Fill", GOLD, sliced=True)]),
                 text("Text_Exp", stretch(), font=SMALL, color=TEXT, wrap=False),
                 node("Img_Level", at([0, 0.5], [-110, 0], [200, 200]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
-                    text("Text_Level", stretch(), font=LARGE, color=INK, outline=False, wrap=False)]),
+                    text("Text_Level", stretch(), font=LARGE, color=GOLD, outline=False, wrap=False)]),
             ]),
             node("ButtonRect", at([0.5, 1], [0, -300], [2100, 200]), [], [
                 tab_button("Btn_Reward", -760, "Sprite/UI/Tab_Selected"),

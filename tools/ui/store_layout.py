@@ -108,11 +108,12 @@ def goods_layer(slots, r, cell=(250, 290), columns=3, width=None):
     return node("IconLayer", r, [{"type": "GridLayoutGroup", "fields": {
         "cellSize": list(cell), "spacing": [20, 20], "constraint": "FixedColumnCount", "constraintCount": columns,
         "childAlignment": "MiddleCenter"}}], [
+        # The amount stands under the icon, on up to two lines ("4時間分のゴールド").
         node(f"Slot{i + 1}", at([0.5, 0.5], [0, 0], list(cell)),
              [image("Sprite/UI/Panel_Dark", sliced=True, raycast=True), {"type": "Button"}], [
-                 box("Icon", ([0.5, 1], [0.5, 1]), (0, -20), (170, 170), pivot=(0.5, 1), components=[image()]),
-                 txt("Text_Amount", ([0, 0], [1, 0]), (0, 10), (-16, 104), pivot=(0.5, 0), text="", font=44,
-                     color=WHITE),
+                 box("Icon", ([0.5, 1], [0.5, 1]), (0, -6), (110, 110), pivot=(0.5, 1), components=[image()]),
+                 txt("Text_Amount", ([0, 0], [1, 0]), (0, 4), (-16, 92), pivot=(0.5, 0), text="", font=38,
+                     color=WHITE, align="Bottom"),
              ]) for i in range(slots)])
 
 
@@ -124,11 +125,12 @@ def ribbon(name, label_name, r):
 # ---- the shell ----
 
 def tab_button(name, x, width, dot, active=True, font=SMALL):
-    children = [txt("Text", STRETCH, (0, 0), (-30, -20), text="", font=font, color=TEXT, wrap=False)]
+    children = [txt("Text", STRETCH, (0, 0), (-30, -20), text="", font=font, color=TEXT, outline=False,
+                    wrap=False)]
     if dot:
         children.append(red_dot())
     b = switch_button(name, at([0, 1], [x, 0], [width, 190], [0, 1]), on="Sprite/UI/Tab_Selected",
-                      off="Sprite/UI/Tab_Normal", children=children, active=active)
+                      off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal", children=children, active=active)
     if dot:
         b["components"].append({"type": "UAttentionButton"})
         # The red dot pops when its tab is tapped.
@@ -147,7 +149,8 @@ def shell():
     dots = [f"Tabs/{name}/Img_Attention" for name, dot in TABS if dot]
     return node("StoreRect", stretch((0, -STORE_TOP / 2), (0, -STORE_TOP)), [
         image("Sprite/UI/Panel", sliced=True, raycast=True),
-        {"type": "UStoreUI", "fields": {"labelColors": [MUTED, WHITE], "ani": dots}},
+        # A tab's caption: light on a dark face, dark on the open tab's lit face.
+        {"type": "UStoreUI", "fields": {"labelColors": [TEXT, INK], "ani": dots}},
     ], [
         box("Header", ([0, 1], [1, 1]), (0, 0), (0, 220), pivot=(0.5, 1), children=[
             txt("Text_Title", ([0, 0.5], [0, 0.5]), (60, 0), (800, 180), pivot=(0, 0.5), text="", font=TITLE,
@@ -210,7 +213,7 @@ def summon_card(kind, name, icon):
             txt("Text_Name", STRETCH, text="", font=LARGE, color=GOLD, align="Left", wrap=False)]),
         node("Icon_Highlight", at([1, 1], [-30, -30], [160, 160], [1, 1]),
              [image("Sprite/UI/Panel_Lit", sliced=True, raycast=True), {"type": "Button"}],
-             [txt("Text", STRETCH, text="%", font=TITLE, color=INK, outline=False, wrap=False)]),
+             [txt("Text", STRETCH, text="%", font=TITLE, color=GOLD, outline=False, wrap=False)]),
         box("Img_ExpBG", ([0, 1], [1, 1]), (140, -220), (-380, 100), pivot=(0.5, 1),
             components=[image("Sprite/UI/Bar_Background", sliced=True)], children=[
                 box("Img_FillAmount", STRETCH, (0, 0), (-16, -16),
@@ -219,7 +222,7 @@ def summon_card(kind, name, icon):
                 txt("Text_Exp", STRETCH, text="", font=CAPTION, color=WHITE, wrap=False),
                 box("Img_ExpDeco", ([0, 0.5], [0, 0.5]), (-30, 0), (200, 130), pivot=(1, 0.5),
                     components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
-                        txt("Text_Level", STRETCH, text="", font=SMALL, color=INK, outline=False, wrap=False)]),
+                        txt("Text_Level", STRETCH, text="", font=SMALL, color=GOLD, wrap=False)]),
             ]),
         summon_button("Btn_SummonSmall", 30, GEM_ICON),
         summon_button("Btn_SummonLarge", 640, GEM_ICON, dot=True),
@@ -285,17 +288,18 @@ def package_card(index, name):
     ], [
         box("Image_Title", ([0, 1], [1, 1]), (0, -30), (-60, 120), pivot=(0.5, 1), children=[
             txt("Text_Title", STRETCH, text="", font=SMALL, color=GOLD, wrap=False)]),
-        goods_layer(goods, placed(([0, 1], [1, 1]), (0, -160), (-60, 420), (0.5, 1)), cell=(220, 200)),
-        box("Image_TextBalloon", ([0, 1], [1, 1]), (0, -590), (-70, 130), pivot=(0.5, 1),
+        goods_layer(goods, placed(([0, 1], [1, 1]), (0, -160), (-60, 420), (0.5, 1)), cell=(250, 200)),
+        # The description takes two lines inside its balloon, light on its dark face.
+        box("Image_TextBalloon", ([0, 1], [1, 1]), (0, -590), (-70, 170), pivot=(0.5, 1),
             components=[image("Sprite/UI/Panel", sliced=True)], children=[
-                txt("Text_Description", STRETCH, (0, 0), (-40, -16), text="", font=48, color=INK,
+                txt("Text_Description", STRETCH, (0, 0), (-60, -40), text="", font=48, color=TEXT,
                     outline=False)]),
-        box("PeriodLayer", ([0, 0], [1, 0]), (0, 320), (-70, 70), pivot=(0.5, 0), children=[
+        box("PeriodLayer", ([0, 0], [1, 0]), (0, 280), (-70, 60), pivot=(0.5, 0), children=[
             txt("Text_Period", STRETCH, text="", font=CAPTION, color=MUTED, wrap=False)]),
-        box("Image_PurchasedCount", ([0, 0], [1, 0]), (0, 245), (-70, 70), pivot=(0.5, 0), children=[
+        box("Image_PurchasedCount", ([0, 0], [1, 0]), (0, 210), (-70, 60), pivot=(0.5, 0), children=[
             txt("Text_PurchasedCount", STRETCH, text="", font=CAPTION, color=TEXT, wrap=False)]),
         ribbon("SalesMark", "Text (TMP)", (([0.5, 1], [0.5, 1]), (0, 40), (420, 70), (0.5, 1))),
-        price_button("Btn_Purchasing", at([0.5, 0], [0, 30], [620, 200], [0.5, 0])),
+        price_button("Btn_Purchasing", at([0.5, 0], [0, 30], [620, 180], [0.5, 0])),
     ])
 
 

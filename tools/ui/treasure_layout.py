@@ -196,10 +196,10 @@ def guide_entry(i):
         text("Check", at([0, 1], [220, -16], [80, 80], (0, 1)), "✓", LARGE, GOLD, wrap=False),
         text("NameText", rect([0, 1], [1, 1], [0, 1], [310, -16], [-340, 110]), "", BODY, GOLD, "Left", wrap=False),
         text("DescriptionTxt", rect([0, 0], [1, 1], [0, 0], [310, 10], [-340, -140]), "", CAPTION, TEXT, "TopLeft"),
+        # "Not owned" stays inside the icon, on two lines when it needs them, under the lock.
         node("Lock", at([0, 0.5], [30, 0], [240, 240], (0, 0.5)), [image(color=shade(0.5))], [
-            node("LockIcon", at([0.5, 0.5], [0, 30], [100, 100]), [image("Sprite/UI/Lock")]),
-            text("Text", rect([0, 0], [1, 0], [0.5, 0], [0, 6], [100, 70]), "", CAPTION, TEXT, wrap=False,
-                 overflow=None),
+            node("LockIcon", at([0.5, 0.5], [0, 50], [90, 90]), [image("Sprite/UI/Lock")]),
+            text("Text", rect([0, 0], [1, 0], [0.5, 0], [0, 6], [-20, 120]), "", 46, TEXT, align="Bottom"),
         ], active=False),
     ])
 

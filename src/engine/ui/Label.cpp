@@ -32,11 +32,29 @@ const FontMetrics*& Current()
     static const FontMetrics* current = nullptr;
     return current;
 }
+
+// Counts the changes of metrics: lines measured before one are measured again.
+int& MetricsGeneration()
+{
+    static int generation = 0;
+    return generation;
+}
 } // namespace
 
 void Label::SetFontMetrics(const FontMetrics* metrics)
 {
+    if (Current() != metrics)
+        ++MetricsGeneration();
     Current() = metrics;
+}
+
+void Label::RemeasureAfterNewMetrics() const
+{
+    if (metricsGeneration_ == MetricsGeneration())
+        return;
+    metricsGeneration_ = MetricsGeneration();
+    linesDirty_ = true;
+    preferredWidth_ = preferredHeightWidth_ = -1.0f;
 }
 
 const FontMetrics& Label::fontMetrics()
@@ -160,6 +178,7 @@ void Label::PopulateMesh(std::vector<UIVertex>&) const
 
 const std::vector<TextLine>& Label::lines() const
 {
+    RemeasureAfterNewMetrics();
     if (linesDirty_)
         Rebuild();
     else if (linesColor_ != drawColor())
@@ -276,6 +295,7 @@ Vector2 Label::GetPreferredValues(float width, float height) const
 
 float Label::preferredWidth() const
 {
+    RemeasureAfterNewMetrics();
     if (preferredWidth_ < 0.0f)
         preferredWidth_ = GetPreferredValues(kUnlimited, kUnlimited).x;
     return preferredWidth_;
@@ -283,6 +303,7 @@ float Label::preferredWidth() const
 
 float Label::preferredHeight() const
 {
+    RemeasureAfterNewMetrics();
     const float width = rectTransform().rect().width;
     if (preferredHeightWidth_ != width)
     {

@@ -37,7 +37,7 @@ enum class TextOverflow
 // A text label. Markup (<color=…>, <b>, <i>) is read only while richText is on; text from outside
 // the game (mail titles, names) is shown with it off, so it is never taken for tags. Tag colours
 // keep the label's alpha, so a fade by colour fades them too. Laid-out lines are kept until the
-// text, style or size changes.
+// text, style, size or the text metrics change.
 class Label : public Graphic, public ILayoutElement
 {
 public:
@@ -105,6 +105,7 @@ private:
     std::string fontCopy() const { return font_; }
     void Changed();
     void Rebuild() const;
+    void RemeasureAfterNewMetrics() const;
     void Recolor() const;
 
     std::string text_;
@@ -126,6 +127,7 @@ private:
     mutable float preferredWidth_ = -1.0f;
     mutable float preferredHeightWidth_ = -1.0f;
     mutable float preferredHeight_ = -1.0f;
+    mutable int metricsGeneration_ = -1;
 };
 
 } // namespace engine::ui

@@ -1,8 +1,8 @@
 #include "ui/framework/FrameworkComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/UIJson.h"
 #include "engine/JsonMath.h"
+#include "engine/ui/UIJson.h"
 #include "ui/framework/AssetButton.h"
 #include "ui/framework/CharacterPassiveButton.h"
 #include "ui/framework/GameUI.h"
@@ -161,7 +161,9 @@ void FrameworkComponents::Register()
         .Field("onImage", &SwitchButton::_onImage)
         .Field("offImage", &SwitchButton::_offImage)
         .Field("onClickSoundKey", &SwitchButton::_onClickSoundKey)
-        .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey);
+        .Field("offClickSoundKey", &SwitchButton::_offClickSoundKey)
+        .Field("onCaptionColor", &SwitchButton::_onCaptionColor)
+        .Field("offCaptionColor", &SwitchButton::_offCaptionColor);
     ComponentRegistry::Register<UIdleRewardUI>("UIdleRewardUI")
         .Field("gradeSprite", &UIdleRewardUI::_gradeSprite);
     ComponentRegistry::Register<BonusRect>("BonusRect").Field("gradeSprite", &BonusRect::_gradeSprite);

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "ui/framework/UISound.h"
 
 void SwitchButton::SetImage(bool isOn)
@@ -13,6 +14,12 @@ void SwitchButton::SetImage(bool isOn)
         if (!sprite.empty())
             image->SetSprite(sprite);
     }
+    const engine::Color caption = isOn ? _onCaptionColor : _offCaptionColor;
+    if (caption.a <= 0.0f)
+        return;
+    if (engine::Transform* text = transform().Find("Text"))
+        if (auto* label = text->gameObject().GetComponent<engine::ui::Label>())
+            label->SetColor(caption);
 }
 
 void SwitchButton::OnPointerDown(engine::ui::PointerEventData&)

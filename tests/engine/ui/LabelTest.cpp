@@ -126,6 +126,30 @@ TEST_F(LabelTest, OverflowDropsOrEllipsesLinesPastTheRectangle)
     EXPECT_EQ(LineText(label.lines()[0]), "abcdefghi\u2026");
 }
 
+// Metrics set after a label was laid out (the game's fonts opening) measure it again.
+TEST_F(LabelTest, NewTextMetricsLayTheLinesOutAgain)
+{
+    auto& label = MakeLabel({100, 200}, "aaaa bbbb cccc");
+    ASSERT_EQ(label.lines().size(), 2u); // 10 wide glyphs: "aaaa bbbb" fits 100
+    const float narrow = label.preferredWidth();
+    struct Wide final : FontMetrics
+    {
+        float MeasureWidth(std::string_view utf8, float fontSize) const override
+        {
+            return static_cast<float>(utf8.size()) * fontSize;
+        }
+        float LineHeight(float fontSize) const override { return fontSize * 1.25f; }
+        float Ascent(float fontSize) const override { return fontSize * 0.8f; }
+        bool HasGlyph(char32_t) const override { return true; }
+    } wide;
+    Label::SetFontMetrics(&wide);
+    EXPECT_EQ(label.lines().size(), 3u) << "20 wide glyphs: a word a line";
+    EXPECT_GT(label.preferredWidth(), narrow);
+    const testing_support::FixedAdvanceFontMetrics fixed;
+    Label::SetFontMetrics(&fixed);
+    EXPECT_EQ(label.lines().size(), 2u);
+}
+
 TEST_F(LabelTest, LinesAreAlignedInTheRectangleAndTagColoursKeepTheLabelsAlpha)
 {
     auto& label = MakeLabel({200, 100}, "ab<color=#00ff00>cd</color>");

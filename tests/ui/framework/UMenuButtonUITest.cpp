@@ -2,6 +2,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Label.h"
 #include "player/CloudMessage.h"
 #include "player/PlayerCloudMessage.h"
 #include "player/PlayerDailyQuest.h"
@@ -41,6 +42,32 @@ protected:
     std::vector<int> seen;
     engine::Connection changes;
 };
+
+// The open screen's tab has a lit face and a dark caption; the others are dark with light captions.
+TEST_F(UMenuButtonUITest, TheOpenTabsCaptionIsDarkOnItsLitFaceAndTheOthersLight)
+{
+    const auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const char* tabs[] = {"Btn_Status",         "Btn_Character",         "Btn_Partner",
+                          "Btn_BattleContents", "Btn_ExtensionContents", "Btn_Store"};
+    for (const char* open : tabs)
+    {
+        ASSERT_TRUE(driver.Click(Menu(open)));
+        Frames(60);
+        for (const char* tab : tabs)
+        {
+            const float shade =
+                luminance(driver.Find(Menu(tab) + "/Text")->GetComponent<engine::ui::Label>()->color());
+            if (std::string_view(tab) == open)
+            {
+                EXPECT_LT(shade, 0.3f) << tab;
+            }
+            else
+            {
+                EXPECT_GT(shade, 0.7f) << tab << " with " << open << " open";
+            }
+        }
+    }
+}
 
 TEST_F(UMenuButtonUITest, EveryMenuButtonOpensItsScreenAndClosesItOnTheSecondTap)
 {

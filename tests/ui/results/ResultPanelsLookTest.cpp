@@ -96,6 +96,13 @@ TEST_F(ResultPanelsLookTest, EveryRewardAndProgressPanelDraws)
          },
          0.2},
         {"CharacterLevel", [&] { Result().ViewCharacterLevelResult("Quick Hands", "", "LV 3", true); }, 0.2},
+        {"UniqueSkill",
+         [&]
+         {
+             Result().ViewCharacterLevelResult("Thorn Hedge", "",
+                                               "Grows a line of thorns that knocks enemies back.", false);
+         },
+         0.2},
         {"Trait", [&] { Result().ViewTraitResult({}); }, 0.2},
         {"Relic", [&] { Result().ViewRelicResult(2, {}); }, 2.0},
         {"Research", [&] { Result().ViewResearchResult(1, 3); }, 0.5},

@@ -141,6 +141,10 @@ TEST_F(DefeatTest, TitleTipsAndExitFadeInOverTwoSeconds)
               LocalizingManager::GetLocalizing(1143));
     EXPECT_EQ(driver.Text(Panel("DefeatResult/DefeatResultBox/Text_Title")),
               LocalizingManager::GetLocalizing(1145));
+    // The title reads inside its frame, clear of the frame's top edge.
+    const engine::Rect frame = driver.ScreenRect(Panel("DefeatResult/DefeatResultBox"));
+    const engine::Rect title = driver.DrawnTextRect(Panel("DefeatResult/DefeatResultBox/Text_Title"));
+    EXPECT_LE(title.yMax(), frame.yMax() - 5);
     EXPECT_FLOAT_EQ(Fade(), 1.0f);
     Seconds(0.5);
     EXPECT_EQ(Alpha("DefeatResultBox/Text_Title"), 0.0f);

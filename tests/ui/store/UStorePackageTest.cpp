@@ -3,6 +3,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/screens/store/StoreSupport.h"
 #include "ui/screens/store/UStorePackageContents.h"
 #include "ui/screens/store/UStorePackageElement.h"
@@ -48,6 +49,79 @@ protected:
     std::vector<engine::Connection> watch;
     int dots = 0;
 };
+
+// With the game's fonts, in every language: a package card's description reads whole inside its
+// balloon, and every goods amount of the package, daily and weekly cards reads whole under its
+// icon, not over it.
+TEST_F(UStorePackageTest, CardTextsReadWholeInsideTheirBoxes)
+{
+    testing_support::RealFonts fonts;
+    const auto within = [](engine::Rect inner, engine::Rect outer)
+    {
+        return inner.y >= outer.y && inner.yMax() <= outer.yMax() && inner.x >= outer.x &&
+               inner.xMax() <= outer.xMax();
+    };
+    int amounts = 0;
+    const auto checkGoods = [&](const std::string& card)
+    {
+        for (int slot = 1; slot <= 6; ++slot)
+        {
+            const std::string at = card + "IconLayer/Slot" + std::to_string(slot) + "/";
+            const engine::GameObject* found = driver.Find(at);
+            // A hero's slot shows no amount.
+            if (!found || !found->activeInHierarchy() || driver.Text(at + "Text_Amount").empty())
+                continue;
+            ++amounts;
+            EXPECT_TRUE(driver.DrawsWhole(at + "Text_Amount"));
+            const engine::Rect amount = driver.DrawnTextRect(at + "Text_Amount");
+            EXPECT_TRUE(within(amount, driver.ScreenRect(at)));
+            EXPECT_LE(amount.yMax(), driver.ScreenRect(at + "Icon").center().y) << at;
+        }
+    };
+    const auto cards = [this](const std::string& parent)
+    {
+        std::vector<std::string> names;
+        const engine::Transform& t = driver.Find(parent)->transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            if (t.GetChild(i).gameObject().activeSelf() && t.GetChild(i).gameObject().name() != "Packages")
+                names.push_back(parent + t.GetChild(i).gameObject().name() + "/");
+        return names;
+    };
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        SCOPED_TRACE(static_cast<int>(lang));
+        language = lang;
+        OpenPackages();
+        std::vector<std::string> shown = cards(Grid());
+        shown.push_back(Featured(""));
+        for (const std::string& card : shown)
+        {
+            EXPECT_TRUE(driver.DrawsWhole(card + "Image_TextBalloon/Text_Description"));
+            // Clear of the balloon's frame (24 units of its sliced picture).
+            const std::string balloon = card + "Image_TextBalloon";
+            const engine::Rect face = driver.ScreenRect(balloon);
+            const float frame =
+                24.0f * face.height /
+                static_cast<engine::RectTransform&>(driver.Find(balloon)->transform()).rect().height;
+            EXPECT_TRUE(
+                within(driver.DrawnTextRect(balloon + "/Text_Description"),
+                       {face.x + frame, face.y + frame, face.width - 2 * frame, face.height - 2 * frame}))
+                << card;
+            checkGoods(card);
+        }
+        for (const auto& [tab, contents] :
+             {std::pair{"Btn_Daily", "DailyContents/"}, {"Btn_Weekly", "WeeklyContents/"}})
+        {
+            ASSERT_TRUE(driver.Click(Tab("Btn_Periodic")));
+            ASSERT_TRUE(driver.Click(Tab(tab)));
+            for (const std::string& card : cards(Store(contents)))
+                checkGoods(card);
+        }
+        ASSERT_TRUE(driver.Click(Store("Btn_Exit")));
+    }
+    EXPECT_GT(amounts, 5 * 20);
+}
 
 TEST_F(UStorePackageTest, ABoughtOutCardLeavesTheGridAfterItsPaymentAndGrantsOnce)
 {

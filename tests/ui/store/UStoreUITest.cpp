@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/store/StoreFixture.h"
 
@@ -64,6 +65,42 @@ TEST_F(UStoreUITest, PeriodicOpensDailyWithItsButtonsAndAnotherTabHidesThem)
     ASSERT_TRUE(driver.Click(Tab("Btn_Package")));
     EXPECT_TRUE(TabShown("PackageContents"));
     EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), 20003), 1);
+}
+
+// Captions read on their faces: the open tab's is dark on its lit face, the others' light on their
+// dark faces; the summon cards' level badges are light on their dark plates.
+TEST_F(UStoreUITest, TabCaptionsAndLevelBadgesReadOnTheirFaces)
+{
+    const auto luminance = [this](const std::string& path)
+    {
+        const engine::Color c = driver.Find(path)->GetComponent<engine::ui::Label>()->color();
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    OpenStore();
+    const char* tabs[] = {"Btn_Summon", "Btn_Package", "Btn_Periodic", "Btn_Currency"};
+    for (const char* open : tabs)
+    {
+        ASSERT_TRUE(driver.Click(Tab(open)));
+        for (const char* tab : tabs)
+        {
+            if (std::string_view(tab) == open)
+            {
+                EXPECT_LT(luminance(Tab(tab) + "/Text"), 0.3f) << tab;
+            }
+            else
+            {
+                EXPECT_GT(luminance(Tab(tab) + "/Text"), 0.7f) << tab << " with " << open << " open";
+            }
+        }
+    }
+    ASSERT_TRUE(driver.Click(Tab("Btn_Summon")));
+    for (const char* card : {"SkillSummon", "PartnerSummon", "EquipSummon"})
+    {
+        const std::string badge =
+            Store("SummonContents/Viewport/Content/") + card + "/Img_ExpBG/Img_ExpDeco/Text_Level";
+        EXPECT_EQ(driver.Text(badge), "Lv1");
+        EXPECT_GT(luminance(badge), 0.5f) << card;
+    }
 }
 
 TEST_F(UStoreUITest, ExitClosesAtOnceAndTheStoreReopensOnItsLastTab)

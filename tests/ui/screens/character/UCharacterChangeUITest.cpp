@@ -15,11 +15,13 @@
 #include "player/PlayerCharacters.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/CharacterPassiveButton.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/SpineGraphicController.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/screens/character/CharacterScreenFixture.h"
 #include "ui/screens/character/UCharacterChangeElement.h"
+#include "ui/screens/character/UInformationUI.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -303,6 +305,22 @@ TEST_F(UCharacterChangeUITest, WithoutStonesTheButtonTellsWhatIsMissingAndFeedsN
     EXPECT_TRUE(driver.Find(notice)->activeSelf());
     EXPECT_EQ(driver.Text(notice + "/Img_Layout/Text_Warning"), LocalizingManager::GetLocalizing(360));
     EXPECT_FALSE(SelectScreen().IsHolding());
+}
+
+// The stones owned over the stones a step takes, whole up to a million stones, with the game's
+// fonts; the information tab's button is the same.
+TEST_F(UCharacterChangeUITest, TheStoneCostIsDrawnWholeUpToAMillionStones)
+{
+    testing_support::RealFonts fonts;
+    Stones(1234567);
+    OpenSelect();
+    EXPECT_EQ(driver.Text(Select(Screen::kCostPath)), "1234567/1");
+    EXPECT_TRUE(driver.DrawsWhole(Select(Screen::kCostPath)));
+    ASSERT_TRUE(driver.Click(Select(std::string(Screen::kExitPath))));
+    const std::string count =
+        Safe("UMainUI/CharacterRect/InformationRect/" + std::string(UInformationUI::kCountPath));
+    EXPECT_EQ(driver.Text(count), "1234567/1");
+    EXPECT_TRUE(driver.DrawsWhole(count));
 }
 
 TEST_F(UCharacterChangeUITest, SelectingMakesTheMainCharacterRestartsTheStageAndCloses)

@@ -2,7 +2,9 @@
 
 #include "data/LocalizingManager.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Label.h"
 #include "player/SnapshotData.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/UAttentionButton.h"
 #include "ui/screens/character/CharacterPanelFixture.h"
 
@@ -52,6 +54,46 @@ TEST_F(UCharacterUITest, EachBookmarkOpensItsTabAndTheMenuAlwaysOpensOnInformati
     EXPECT_EQ(Host().SubUI(), Tab::Information) << "reopened on the information tab";
     EXPECT_TRUE(driver.IsVisible(Menu("InformationRect")));
     EXPECT_FALSE(driver.Find(Menu("TraitRect"))->activeSelf());
+}
+
+// Each bookmark's caption reads whole inside its tab at rest, in every language with the game's
+// fonts: dark on the open tab's lit face, light on the dark faces of the others.
+TEST_F(UCharacterUITest, EveryBookmarkCaptionReadsWholeOnItsFaceInEveryLanguage)
+{
+    testing_support::RealFonts fonts;
+    const auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        Open();
+        ASSERT_TRUE(OpenMenu());
+        for (const auto& tab : UCharacterUI::kTabs)
+        {
+            ASSERT_TRUE(driver.Click(Menu(tab.button))) << tab.button;
+            Frames(60);
+            for (const auto& other : UCharacterUI::kTabs)
+            {
+                const std::string caption = Menu(std::string(other.button) + "/Text");
+                EXPECT_TRUE(driver.DrawsWhole(caption)) << static_cast<int>(lang);
+                const engine::Rect face = driver.ScreenRect(Menu(other.button));
+                const engine::Rect drawn = driver.DrawnTextRect(caption);
+                EXPECT_TRUE(drawn.x >= face.x && drawn.xMax() <= face.xMax())
+                    << other.button << " in language " << static_cast<int>(lang);
+                const float shade =
+                    luminance(driver.Find(caption)->GetComponent<engine::ui::Label>()->color());
+                if (other.tab == tab.tab)
+                {
+                    EXPECT_LT(shade, 0.3f) << other.button << " is open: dark on its lit face";
+                }
+                else
+                {
+                    EXPECT_GT(shade, 0.7f) << other.button << " rests: light on its dark face";
+                }
+            }
+        }
+        TearDownGame();
+    }
 }
 
 TEST_F(UCharacterUITest, TheOpenTabsBookmarkSlidesOutAndGrowsAndComesToRest)

@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "player/SnapshotData.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UMenuButtonUI.h"
 #include "ui/screens/character/CharacterPanelFixture.h"
@@ -113,6 +114,28 @@ TEST_F(UEncyclopediaRectUITest, ACardUpgradesToItsLowestMembersLevelInOneStep)
     EXPECT_FALSE(driver.Find(card + "/UpgradeBG")->activeSelf()) << "the flash fades in 1.2 s";
     ASSERT_FALSE(network.commits.empty());
     EXPECT_FLOAT_EQ(network.commits.back(), 1.5f);
+}
+
+// With the game's fonts, a card's two-digit member levels ("Lv12/11") read whole and apart.
+TEST_F(UEncyclopediaRectUITest, MemberLevelsReadWholeAndApart)
+{
+    testing_support::RealFonts fonts;
+    const auto& row = Row(eEncyclopedia_CollectionType::Equipment, 2);
+    Save().EncyclopediaLevelDictionary()[row.IndexToString] = 10;
+    OwnMembers(row, {12, 9, 11, 10});
+    Open();
+    ASSERT_TRUE(OpenCollection());
+    for (int m = 0; m < 4; ++m)
+    {
+        const std::string level = Member("EquipRect", 2, m, "Text_Level");
+        EXPECT_TRUE(driver.DrawsWhole(level));
+        if (m < 3)
+        {
+            const engine::Rect both = driver.DrawnTextRect(level).Intersect(
+                driver.DrawnTextRect(Member("EquipRect", 2, m + 1, "Text_Level")));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "members " << m + 1 << " and " << m + 2;
+        }
+    }
 }
 
 TEST_F(UEncyclopediaRectUITest, AnEntryNotStartedWaitsForEveryMemberAndItsCoverGoesWhenItCanStart)

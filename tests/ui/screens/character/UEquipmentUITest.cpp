@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "player/PlayerAnalytics.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/framework/UISound.h"
 #include "ui/results/UResultUI.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -103,6 +105,45 @@ TEST_F(UEquipmentUITest, TheFocusShowsLevelCopiesAndTheEquipState)
     ASSERT_TRUE(driver.Click(Cell("WeaponRect", 9)));
     EXPECT_EQ(driver.Text(Weapon("FocusInfoRect/Text_Level")), "Lv.1");
     EXPECT_FALSE(driver.CanClick(Weapon(Screen::kEquipPath)));
+}
+
+// Every weapon's and armor's name, grade, level and both effects at the top level show whole in
+// every language, measured with the game's fonts, and so does the equipped tag of the focus.
+TEST_F(UEquipmentUITest, TheFocusDrawsEveryTextWholeInEveryLanguage)
+{
+    testing_support::RealFonts fonts;
+    for (std::int64_t i = 1; i <= 14; ++i)
+    {
+        OwnItem(i, 100);
+        OwnItem(100 + i, 100);
+    }
+    Player::Data().SetEquipWeapon(3);
+    Player::Data().SetEquipArmor(101);
+    ASSERT_TRUE(driver.Click(Menu("Btn_Character")));
+    const char* texts[] = {"Text_Name",   "Text_Grade",    "Text_Level",   "OwnBG1/Text",
+                           "OwnBG2/Text", "EquipBG1/Text", "EquipBG2/Text"};
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        for (const auto& [button, screen, first] : {std::tuple{UInformationUI::kWeaponPath, "WeaponRect", 1},
+                                                    std::tuple{UInformationUI::kArmorPath, "ArmorRect", 101}})
+        {
+            ASSERT_TRUE(driver.Click(Tab(button)));
+            for (std::int64_t i = first; i < first + 14; ++i)
+            {
+                ASSERT_TRUE(driver.Click(Cell(screen, i)));
+                const std::string focus = Tab(std::string(screen) + "/FocusInfoRect/");
+                for (const char* text : texts)
+                    EXPECT_TRUE(driver.DrawsWhole(focus + text)) << "item " << i << " language " << int(lang);
+                if (i == 3 || i == 101)
+                {
+                    EXPECT_TRUE(driver.DrawsWhole(focus + "Btn_Grade/EquipRect/Text"));
+                }
+            }
+            ASSERT_TRUE(driver.Click(Tab(std::string(screen) + "/" + std::string(Screen::kBackPath))));
+        }
+    }
 }
 
 TEST_F(UEquipmentUITest, LevelUpAllShowsTheUpgradeResult)

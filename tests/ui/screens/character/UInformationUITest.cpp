@@ -13,6 +13,7 @@
 #include "player/PlayerCharacters.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/CharacterPassiveButton.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/screens/character/BrieflyInfoRect.h"
@@ -288,6 +289,36 @@ TEST_F(UInformationUITest, ALevelEventOpensThePassiveOrTheUniqueSkillAnnouncemen
     EXPECT_EQ(driver.Text(panel + "titleText"), LocalizingManager::GetLocalizing(552));
     EXPECT_EQ(driver.Text(panel + "itemNameText"),
               LocalizingManager::GetLocalizing(other.CharacterSkill()->NameKey));
+}
+
+// The announcement of a unique skill shows its whole description, however long, in every
+// language, measured with the game's fonts.
+TEST_F(UInformationUITest, AUniqueSkillAnnouncementDrawsItsWholeDescriptionInEveryLanguage)
+{
+    testing_support::RealFonts fonts;
+    OpenTab();
+    const std::string panel = Safe("UResultUI/CharacterLevelResult/ImageRect/");
+    int announced = 0;
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        for (std::int64_t index = 1; index <= 20; ++index)
+        {
+            const auto* row = DataManager::Find<CharacterTable>()->Item(index);
+            if (!row || !row->CharacterSkill())
+                continue;
+            Player::SnapshotDataProperty().Characters().OnChangedCharacterLevelEvent(index, 3);
+            Frames(1);
+            EXPECT_EQ(driver.Text(panel + "valueText"),
+                      LocalizingManager::GetLocalizing(row->CharacterSkill()->InfoKey));
+            EXPECT_TRUE(driver.DrawsWhole(panel + "valueText"))
+                << "character " << index << " language " << static_cast<int>(lang);
+            ASSERT_TRUE(driver.Click(panel + "Btn_Exit"));
+            ++announced;
+        }
+    }
+    EXPECT_GE(announced, 5 * 8);
 }
 
 } // namespace

@@ -190,6 +190,11 @@ TEST_F(UMasteryRectUITest, TheInfoPanelShowsLockedFinishedInProgressAndUnlimited
         ASSERT_TRUE(driver.Click(Node(c.index))) << c.index;
         EXPECT_EQ(Screen().SelectedIndex(), c.index);
         EXPECT_EQ(driver.Text(Tab("InfoLayer/UMasteryBtnElement/Text_Level")), c.level) << c.index;
+        // The level reads inside the node's frame, clear of its edge.
+        const engine::Rect frame = driver.ScreenRect(Tab("InfoLayer/UMasteryBtnElement"));
+        const engine::Rect level = driver.DrawnTextRect(Tab("InfoLayer/UMasteryBtnElement/Text_Level"));
+        EXPECT_GE(level.y, frame.y + 4) << c.index;
+        EXPECT_LE(level.yMax(), frame.yMax() - 4) << c.index;
         EXPECT_EQ(driver.Text(Node(c.index) + "/Text_Level"), c.level) << c.index;
         EXPECT_EQ(driver.Find(Tab("ButtonsRect/Btn_Upgrade"))->activeSelf(), c.upgrade) << c.index;
         EXPECT_EQ(driver.Find(Tab("InfoLayer/CurrentLevelRect"))->activeSelf(), c.boxes) << c.index;

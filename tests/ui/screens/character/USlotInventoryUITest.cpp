@@ -7,6 +7,7 @@
 #include "player/PlayerParnter.h"
 #include "player/PlayerSkill.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/hud/UGuideUI.h"
 #include "ui/screens/character/CharacterPanelFixture.h"
@@ -112,6 +113,37 @@ protected:
         return ShowScreen(k);
     }
 };
+
+// With the game's fonts, in every language: an equipped cell's mark reads whole and clear of the
+// cell's switch, and the close button leaves the total-effect band alone.
+TEST_F(USlotInventoryUITest, TheEquippedMarkReadsWholeAndNothingCoversItOrTheTotalBand)
+{
+    testing_support::RealFonts fonts;
+    const auto apart = [](engine::Rect a, engine::Rect b)
+    {
+        const engine::Rect both = a.Intersect(b);
+        return both.width <= 0 || both.height <= 0;
+    };
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+        for (const Kind& k : kKinds)
+        {
+            SCOPED_TRACE(std::string(k.name) + " in language " + std::to_string(static_cast<int>(lang)));
+            language = lang;
+            Own(k, {1, 2});
+            SetOpenSlots(k, 3);
+            Selected(k)[0] = 1;
+            ASSERT_TRUE(OpenScreen(k));
+            const std::string mark = Cell(k, 1) + "/EquipRect/Text";
+            ASSERT_TRUE(driver.IsVisible(mark));
+            EXPECT_TRUE(driver.DrawsWhole(mark));
+            EXPECT_TRUE(apart(driver.DrawnTextRect(mark), driver.ScreenRect(SubButton(k, 1))));
+            EXPECT_TRUE(
+                apart(driver.ScreenRect(At(k, "Btn_Exit")), driver.ScreenRect(At(k, "TotalOwnEffectBG"))));
+            EXPECT_TRUE(driver.DrawsWhole(At(k, "Text_TotalOwnEffectVariable")));
+            TearDownGame();
+        }
+}
 
 TEST_F(USlotInventoryUITest, ACornerSwitchFillsTheFirstFreeOpenSlotAndEmptiesTheSlotOfAnItemInOne)
 {

@@ -2,6 +2,7 @@
 
 #include "core/TimeManager.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/StoreShortcut.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/battle/UBattleContentsElement.h"
@@ -93,6 +94,24 @@ TEST_F(UBattleContentsUITest, ABonusKeyIsTurnedIntoAnEntryKeyByTheAd)
     EXPECT_EQ(Owner().GetContentsKeyCount(eContentsType::GoldDungeon), 1);
     EXPECT_EQ(Owner().GetContentsSelectLevel(eContentsType::GoldDungeon), 1);
     EXPECT_FALSE(driver.IsVisible(Tab("Img_NameTag/Text_Title")));
+}
+
+// With the game's fonts, in every language, a row's join button shows its bonus count whole.
+TEST_F(UBattleContentsUITest, TheBonusCountReadsWholeInEveryLanguage)
+{
+    testing_support::RealFonts fonts;
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        Owner().SetContentsKeyCount(eContentsType::GoldDungeon, 0);
+        Owner().SetContentsBonusKeyCount(eContentsType::GoldDungeon, 2);
+        OpenTab();
+        const std::string count = Row("GoldDungeon", "Btn_Join/Image_KeyCount/Text");
+        EXPECT_NE(driver.Text(count).find("2/2"), std::string::npos);
+        EXPECT_TRUE(driver.DrawsWhole(count)) << static_cast<int>(lang);
+        engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    }
 }
 
 // With no key at all the join is off, the label reads 0/2 and then counts down to local midnight.

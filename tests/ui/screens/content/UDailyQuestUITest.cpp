@@ -4,10 +4,12 @@
 #include "data/DailyQuestTable.h"
 #include "player/PlayerDailyQuest.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/daily/UDailyQuestElementUI.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -73,6 +75,44 @@ TEST_F(UDailyQuestUITest, TheSetIsDrawnAtSetUpWithARowPerQuestAndACountdownToMid
     EXPECT_EQ(driver.Text(Tab("TimeRect/TimeImg/leftTimeTxt")), "13:59:59");
     Later(61s);
     EXPECT_EQ(driver.Text(Tab("TimeRect/TimeImg/leftTimeTxt")), "13:58:58");
+}
+
+// With the game's fonts, in every language: each quest's title with its finished count reads whole,
+// clear of its reward box.
+TEST_F(UDailyQuestUITest, TitlesReadWholeClearOfTheirRewardBoxes)
+{
+    testing_support::RealFonts fonts;
+    // The set is drawn with the interface: each quest one step short of its goal (the longest count
+    // before the claim), the kill quest claimed.
+    OpenTab();
+    std::vector<std::string> drawn;
+    for (const auto& [index, progress] : Save().DailyQuestsDictionary())
+        drawn.push_back(index);
+    ASSERT_EQ(drawn.size(), 5u);
+    for (const std::string& index : drawn)
+        if (Quest(index).ConditionAmount > 1)
+            Module().TriggerQuestProgress(Quest(index).ConditionType, Quest(index).ConditionAmount - 1);
+    const std::string kill = Drawn(0);
+    Finish(kill);
+    ASSERT_TRUE(driver.Click(Row(kill, "Btn_Reward")));
+    Frames(5);
+    engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        OpenTab();
+        for (const auto& [index, progress] : Save().DailyQuestsDictionary())
+        {
+            EXPECT_TRUE(driver.DrawsWhole(Row(index, "Text_Title"))) << static_cast<int>(lang);
+            const engine::Rect both = driver.DrawnTextRect(Row(index, "Text_Title"))
+                                          .Intersect(driver.ScreenRect(Row(index, "Btn_Asset")));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                << index << " in language " << static_cast<int>(lang);
+        }
+        EXPECT_TRUE(driver.DrawsWhole(Row(kill, "CompletedRect/Text"))) << static_cast<int>(lang);
+        engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    }
 }
 
 // A finished quest moves to the top with its red dot; its claim pays, sends it to the bottom in the

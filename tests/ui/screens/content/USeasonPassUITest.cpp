@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "player/PlayerSeasonPass.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/hud/UTooltipUI.h"
 #include "ui/screens/content/season/PremiumPassPurchaseLayer.h"
 #include "ui/screens/content/season/SeasonQuestContents.h"
@@ -187,6 +188,33 @@ TEST_F(USeasonPassUITest, QuestRowsShowTheirStatesAndAClaimSendsPooledSparks)
     ASSERT_TRUE(driver.Click(Pass(Screen::kRewardTabPath)));
     EXPECT_EQ(Quests().Flying(), 0u);
     EXPECT_EQ(Quests().Pooled(), 21u);
+}
+
+// With the game's fonts, in every language: a locked weekly row's "Premium pass required" reads
+// whole and clear of the quest's title, which stays in sight.
+TEST_F(USeasonPassUITest, ALockedRowsReasonReadsWholeAndClearOfItsTitle)
+{
+    testing_support::RealFonts fonts;
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        if (!UIManager::HasInstance())
+            Open();
+        OpenPass();
+        ASSERT_TRUE(driver.Click(Pass(Screen::kQuestTabPath)));
+        for (int slot : {3, 4})
+        {
+            const std::string reason = Quest(slot, std::string(SeasonQuestContents::kLockedPath) + "/Text");
+            ASSERT_TRUE(driver.IsVisible(reason));
+            EXPECT_TRUE(driver.DrawsWhole(reason)) << static_cast<int>(lang);
+            const engine::Rect both =
+                driver.DrawnTextRect(reason).Intersect(driver.DrawnTextRect(Quest(slot, "Text_Title")));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                << slot << " in language " << static_cast<int>(lang);
+        }
+        engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    }
 }
 
 // Past level 30 every 20 experience buys a bonus box: 45 -> 25 -> 5 over 20, then nothing.

@@ -6,6 +6,7 @@
 #include "data/loader/DataManager.h"
 #include "engine/ui/Image.h"
 #include "player/PlayerTreasure.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/SwitchImage.h"
 #include "ui/screens/content/treasure/UTreasureUI_ItemDetail.h"
 #include "ui/screens/extension/ExtensionFixture.h"
@@ -217,6 +218,39 @@ TEST_F(UTreasureRectUITest, TheGuidesButtonSpeaksThePlayersLanguage)
     ASSERT_TRUE(OpenTreasure());
     ASSERT_TRUE(driver.Click(Screen("Btn_Guide")));
     EXPECT_EQ(driver.Text(Screen("GuideRect/Btn_Ok/Text")), "확인");
+}
+
+// With the game's fonts, in every language: a treasure not owned says so whole inside its icon,
+// clear of its description however that wraps.
+TEST_F(UTreasureRectUITest, TheGuidesNotOwnedMarkReadsWholeInsideItsIcon)
+{
+    testing_support::RealFonts fonts;
+    const auto apart = [](engine::Rect a, engine::Rect b)
+    {
+        const engine::Rect both = a.Intersect(b);
+        return both.width <= 0 || both.height <= 0;
+    };
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        SCOPED_TRACE(static_cast<int>(lang));
+        language = lang;
+        if (!UIManager::HasInstance())
+            Open();
+        ASSERT_TRUE(OpenTreasure());
+        ASSERT_TRUE(driver.Click(Screen("Btn_Guide")));
+        for (int position = 0; position < 4; ++position)
+        {
+            const std::string mark = Entry(1, position, "Lock/Text");
+            ASSERT_TRUE(driver.IsVisible(mark)) << position;
+            EXPECT_TRUE(driver.DrawsWhole(mark));
+            const engine::Rect drawn = driver.DrawnTextRect(mark);
+            const engine::Rect icon = driver.ScreenRect(Entry(1, position, "Lock"));
+            EXPECT_TRUE(drawn.x >= icon.x && drawn.xMax() <= icon.xMax() && drawn.y >= icon.y) << position;
+            EXPECT_TRUE(apart(drawn, driver.DrawnTextRect(Entry(1, position, "DescriptionTxt")))) << position;
+        }
+        engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    }
 }
 
 // A save with a treasure in its slot gets its bonus as the hub binds, before the screen opens.

@@ -7,6 +7,7 @@
 #include "data/PlunderData.h"
 #include "engine/Input.h"
 #include "engine/ui/Label.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/screens/content/plunder/UPlunderCharacterRectlUI.h"
 #include "ui/screens/plunder/PlunderFixture.h"
 
@@ -154,6 +155,54 @@ TEST_F(UPlunderDetailUITest, TheCharacterAreaTellsHowWellTheCharacterFits)
         EXPECT_EQ(driver.Text(verdicts + "TypeLine/Verdict"), c.typeKey ? Text(c.typeKey) : " - ");
         EXPECT_EQ(driver.IsVisible(Detail("CharacterRect/CharacterMask/NotSelected")), c.character == 0);
         EXPECT_EQ(driver.IsVisible(verdicts + "NameText"), c.character != 0);
+    }
+}
+
+// With the game's fonts, in every language: the map's building names and the detail's verdicts
+// ("No character assigned", "Level too low: less income") read whole, each verdict clear of the
+// next.
+TEST_F(UPlunderDetailUITest, NamesAndVerdictsReadWholeInEveryLanguage)
+{
+    testing_support::RealFonts fonts;
+    Data().SetPlunderPlayerLevel(5);
+    Build(2, 1);
+    Data().CharacterLevelDictionary().insert_or_assign("2", 3);
+    Assign(2, 2);
+    Assign(1, 0);
+    const std::string verdicts = Detail("RecommendRect/");
+    const char* lines[] = {"CharacterLine", "LevelLine", "TypeLine"};
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        SCOPED_TRACE(static_cast<int>(lang));
+        language = lang;
+        ASSERT_TRUE(driver.Click(Detail("Btn_Exit")));
+        Frames(20);
+        ClosePlunder();
+        OpenPlunder();
+        for (int building = 1; building <= 8; ++building)
+            EXPECT_TRUE(driver.DrawsWhole(Row(building, "NameText")));
+        for (const int building : {1, 2})
+        {
+            ZoomOnto(building);
+            EXPECT_EQ(
+                driver.Text(verdicts + (building == 1 ? "CharacterLine" : "LevelLine") + "/Verdict"),
+                Text(building == 1 ? UPlunderDetailUI::kNoCharacterKey : UPlunderDetailUI::kUnderLevelKey));
+            for (int i = 0; i < 3; ++i)
+            {
+                const std::string verdict = verdicts + lines[i] + "/Verdict";
+                EXPECT_TRUE(driver.DrawsWhole(verdict));
+                if (i < 2)
+                {
+                    const engine::Rect both = driver.DrawnTextRect(verdict).Intersect(
+                        driver.DrawnTextRect(verdicts + lines[i + 1] + "/Verdict"));
+                    EXPECT_TRUE(both.width <= 0 || both.height <= 0) << lines[i];
+                }
+            }
+            ASSERT_TRUE(driver.Click(Detail("Btn_Exit")));
+            Frames(20);
+        }
+        ZoomOnto(1);
     }
 }
 

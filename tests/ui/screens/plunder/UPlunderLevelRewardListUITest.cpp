@@ -4,6 +4,7 @@
 #include "data/PlunderLevelData.h"
 #include "data/PlunderLevelTable.h"
 #include "data/PlunderTable.h"
+#include "engine/Input.h"
 #include "engine/ui/Image.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/screens/content/plunder/UPlunderLevelRewardElementUI.h"
@@ -72,6 +73,27 @@ TEST_F(UPlunderLevelRewardListUITest, ABuildingRewardShowsTheBuildingWithoutAnAm
         else
             EXPECT_EQ(driver.Text(Tile(level, "RewardImage/Text")), "x" + std::to_string(row.RewardValue))
                 << level;
+    }
+}
+
+// The OK button stands inside the list's frame, below the scrolled rewards, at 540 x 960 and at a
+// taller screen.
+TEST_F(UPlunderLevelRewardListUITest, TheOkButtonStandsInsideTheFrameBelowTheList)
+{
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}})
+    {
+        engine::Input::SetScreenSize(width, height);
+        OpenList();
+        Frames(2);
+        const engine::Rect frame = driver.ScreenRect(Screen("LevelRewardInfoRect/InfoRect"));
+        const engine::Rect ok = driver.ScreenRect(Screen("LevelRewardInfoRect/Btn_Ok"));
+        const engine::Rect list = driver.ScreenRect(Screen("LevelRewardInfoRect/InfoRect/Scroll View"));
+        EXPECT_TRUE(ok.x >= frame.x && ok.xMax() <= frame.xMax() && ok.y >= frame.y &&
+                    ok.yMax() <= frame.yMax())
+            << width << "x" << height;
+        EXPECT_GE(list.y, ok.yMax()) << "the list ends above the button";
+        ASSERT_TRUE(driver.Click(Screen("LevelRewardInfoRect/Btn_Ok")));
+        ClosePlunder();
     }
 }
 
