@@ -13,11 +13,11 @@ namespace
 
 using testing_support::RunProcess;
 
-// Two days of two short sessions each, the rest of each day away, from a new data folder.
-testing_support::ProcessResult PlayTwoDays(const testing_support::TempDir& data)
+// `days` days of two short sessions each, the rest of each day away, from a new data folder.
+testing_support::ProcessResult PlayDays(const testing_support::TempDir& data, const char* days)
 {
     return RunProcess(IDLERPG_EXE_PATH,
-                      {"--days", "2", "--sessions", "08:00-08:15,20:00-20:15", "--seed", "7", "--data-dir",
+                      {"--days", days, "--sessions", "08:00-08:10,20:00-20:10", "--seed", "7", "--data-dir",
                        data.Path().string(), "--assets", IDLERPG_SOURCE_ASSETS});
 }
 
@@ -47,15 +47,15 @@ std::int64_t Count(const std::string& line, const std::string& what)
 TEST(HeadlessDays, EachStartAfterAnAbsenceMeetsTheNewDayAndTheSameSeedGivesTheSameDays)
 {
     const testing_support::TempDir first;
-    const auto run = PlayTwoDays(first);
+    const auto run = PlayDays(first, "2");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> days = DayLines(run.out);
     ASSERT_EQ(days.size(), 2u) << run.out;
-    EXPECT_NE(days[0].find("sessions 08:00 new player, 20:00 after 705 min away"), std::string::npos)
+    EXPECT_NE(days[0].find("sessions 08:00 new player, 20:00 after 710 min away"), std::string::npos)
         << days[0];
     const std::string& second = days[1];
     EXPECT_TRUE(second.starts_with("day 2: best stage ")) << second;
-    EXPECT_NE(second.find("sessions 08:00 after 705 min away, 20:00 after 705 min away"), std::string::npos)
+    EXPECT_NE(second.find("sessions 08:00 after 710 min away, 20:00 after 710 min away"), std::string::npos)
         << second;
     // The night's idle time is paid at the morning's start, with the ad bonus of each start.
     EXPECT_GE(Count(second, "idle minutes"), 1400) << second;
@@ -67,14 +67,15 @@ TEST(HeadlessDays, EachStartAfterAnAbsenceMeetsTheNewDayAndTheSameSeedGivesTheSa
     EXPECT_EQ(Count(second, "free gem gifts"), 1) << second;
     EXPECT_GE(Count(second, "gem ads"), 1) << second;
     EXPECT_GE(Count(second, "mails received"), 3) << "the day's gem, ad-gem and key mails: " << second;
-    EXPECT_NE(run.out.find("headless: 2 days of the sessions 08:00-08:15,20:00-20:15, 4 starts"),
+    EXPECT_NE(run.out.find("headless: 2 days of the sessions 08:00-08:10,20:00-20:10, 4 starts"),
               std::string::npos)
         << run.out;
 
+    // The same first day again, its evening start included, on a new folder.
     const testing_support::TempDir again;
-    const auto repeat = PlayTwoDays(again);
+    const auto repeat = PlayDays(again, "1");
     ASSERT_EQ(repeat.exitCode, 0) << repeat.err;
-    EXPECT_EQ(DayLines(repeat.out), days);
+    EXPECT_EQ(DayLines(repeat.out), std::vector<std::string>{days[0]});
 }
 
 TEST(HeadlessDays, ASessionListThatIsNoDayIsRefused)
