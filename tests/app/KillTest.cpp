@@ -352,7 +352,8 @@ TEST(KillTest, APassOrACouponWhoseSaveNeverLandedIsTheirsOnceAfterAKill)
                     break;
             }
             // The payment's answer and grant come a frame or two later; no write lands meanwhile.
-            while (game.Line(300))
+            // A few stage lines later they are in (a full-speed run never falls silent).
+            for (int lines = 0; lines < 20 && game.Line(2000); ++lines)
             {
             }
             game.Kill();
