@@ -1,6 +1,6 @@
 #include "AllocationCounter.h"
 #include "app/BattleRun.h"
-#include "app/HeadlessGame.h"
+#include "app/headless/HeadlessGame.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

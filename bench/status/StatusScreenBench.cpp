@@ -1,5 +1,5 @@
 #include "app/AllocationCounter.h"
-#include "app/HeadlessTapper.h"
+#include "app/headless/HeadlessTapper.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/LayoutRebuilder.h"

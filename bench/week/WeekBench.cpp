@@ -1,5 +1,5 @@
 #include "app/AppOptions.h"
-#include "app/HeadlessSchedule.h"
+#include "app/headless/HeadlessSchedule.h"
 #include "engine/Random.h"
 #include "support/BenchRun.h"
 

@@ -3,7 +3,7 @@
 #include "app/BattleRun.h"
 #include "app/GameView.h"
 #include "app/OnlineSession.h"
-#include "app/WindowAdPresenter.h"
+#include "app/window/WindowAdPresenter.h"
 #include "core/ClientConst.h"
 #include "core/TimeManager.h"
 #include "data/LocalizingManager.h"

@@ -1,0 +1,24 @@
+#include "app/headless/TapPace.h"
+
+#include "app/headless/HeadlessTapper.h"
+
+namespace app
+{
+
+bool TapPace::Landing()
+{
+    if (wait_ <= 0)
+        return false;
+    --wait_;
+    return true;
+}
+
+bool TapPace::Tap(HeadlessTapper& tapper, const std::string& path, int frames)
+{
+    if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
+        return false;
+    wait_ = frames;
+    return true;
+}
+
+} // namespace app
