@@ -2,12 +2,14 @@
 #include "support/RunProcess.h"
 #include "support/TempDir.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -77,28 +79,41 @@ testing_support::ProcessResult Play(const fs::path& assets, const fs::path& data
 
 // The game started before on the intact assets, so a verdict of its data check is kept: the file
 // broken afterwards is still caught before it is used.
-TEST(BadInputApp, CheckDataAndTheGameRefuseAssetsThatCannotPlay)
+class BadAssets : public testing::TestWithParam<std::size_t>
 {
-    for (const Case& c : Cases())
-    {
-        testing_support::TempDir dir;
-        const fs::path assets = dir.Path() / "assets";
-        fs::copy(IDLERPG_SOURCE_ASSETS, assets, fs::copy_options::recursive);
-        const auto intact = Play(assets, dir.Path() / "data");
-        ASSERT_EQ(intact.exitCode, 0) << c.name << "\n" << intact.err;
-        c.breakIt(assets);
+};
 
-        const auto check = RunProcess(IDLERPG_EXE_PATH, {"--check-data", "--assets", assets.string()});
-        EXPECT_EQ(check.exitCode, 1) << c.name << "\n" << check.out;
-        EXPECT_NE(check.out.find(c.reason), std::string::npos) << c.name << "\n" << check.out;
+// Each case in a test of its own, so the cases run side by side.
+TEST_P(BadAssets, CheckDataAndTheGameRefuseAssetsThatCannotPlay)
+{
+    const Case& c = Cases()[GetParam()];
+    testing_support::TempDir dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(IDLERPG_SOURCE_ASSETS, assets, fs::copy_options::recursive);
+    const auto intact = Play(assets, dir.Path() / "data");
+    ASSERT_EQ(intact.exitCode, 0) << c.name << "\n" << intact.err;
+    c.breakIt(assets);
 
-        const auto run = Play(assets, dir.Path() / "data");
-        EXPECT_EQ(run.exitCode, 1) << c.name << "\n" << run.out;
-        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.name << "\n" << run.err;
-        EXPECT_NE(run.err.find("the game cannot play: "), std::string::npos) << c.name << "\n" << run.err;
-        EXPECT_EQ(run.out.find("headless:"), std::string::npos) << c.name << "\n" << run.out;
-    }
+    const auto check = RunProcess(IDLERPG_EXE_PATH, {"--check-data", "--assets", assets.string()});
+    EXPECT_EQ(check.exitCode, 1) << c.name << "\n" << check.out;
+    EXPECT_NE(check.out.find(c.reason), std::string::npos) << c.name << "\n" << check.out;
+
+    const auto run = Play(assets, dir.Path() / "data");
+    EXPECT_EQ(run.exitCode, 1) << c.name << "\n" << run.out;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.name << "\n" << run.err;
+    EXPECT_NE(run.err.find("the game cannot play: "), std::string::npos) << c.name << "\n" << run.err;
+    EXPECT_EQ(run.out.find("headless:"), std::string::npos) << c.name << "\n" << run.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(BadInputApp, BadAssets, testing::Range<std::size_t>(0, Cases().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info)
+                         {
+                             std::string name;
+                             for (const char ch : std::string_view(Cases()[info.param].name))
+                                 if (std::isalnum(static_cast<unsigned char>(ch)))
+                                     name += ch;
+                             return name;
+                         });
 
 // The data check runs once per build and content: a returning start loads the checked tables, a
 // start after any file changed checks again, and a failed check leaves no verdict behind.
