@@ -45,10 +45,14 @@ function(idlerpg_layer name)
     endif()
 endfunction()
 
-# idlerpg_test(name DIR dir [SDL] LINKS libs...): one GoogleTest executable per folder of tests/;
-# SDL: it compiles with SDL's flags.
+# idlerpg_test(name DIR dir [SDL] [COST n] LINKS libs...): one GoogleTest executable per folder of
+# tests/; SDL: it compiles with SDL's flags; COST: ctest starts its tests before cheaper ones when
+# it has no timings yet (a fresh build), so the long tests do not start last.
 function(idlerpg_test name)
-    cmake_parse_arguments(T "SDL" "DIR" "LINKS" ${ARGN})
+    cmake_parse_arguments(T "SDL" "DIR;COST" "LINKS" ${ARGN})
+    if(NOT T_COST)
+        set(T_COST 0)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${T_DIR}/*.cpp")
     if(NOT sources)
         return()
@@ -66,5 +70,5 @@ function(idlerpg_test name)
     target_compile_options(${name} PRIVATE
         "$<$<CONFIG:RelWithDebInfo,Release>:-O1;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-restrict>")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
+                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1" COST ${T_COST})
 endfunction()
