@@ -24,7 +24,6 @@ constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/
 constexpr const char* kTab = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/InformationRect/";
 constexpr const char* kInformationTab = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_Information";
 constexpr const char* kResultExit = "UIManager/GameUI/USafeArea/UResultUI/UpgradeResult/Btn_Exit";
-constexpr int kPatienceFrames = 180;
 
 std::string TabPath(std::string_view path)
 {
@@ -77,37 +76,25 @@ bool EquipmentMove::Wanted(int kind)
     return false;
 }
 
-bool EquipmentMove::Step(HeadlessTapper& tapper)
+bool EquipmentMove::Playable() const
 {
-    if (!Player::SnapshotDataProperty().HasModules() || !Screen(1))
-        return false;
-    if (_phase == ePhase::Idle)
-    {
-        if (!Wanted(1) && !Wanted(2))
-            return false;
-        if (!HeadlessTapper::CanTap(kCharacterTab) && !HeadlessTapper::CanTap(TabPath("Btn_Exit")))
-            return false; // a tutorial or a popup holds the menu: the turn passes on
-        _phase = ePhase::Working;
-        _kind = Wanted(1) ? 1 : 2;
-        _stalled = 0;
-        _levelsBefore = OwnedLevels();
-    }
-    bool acted = false;
-    if (HeadlessTapper::CanTap(kResultExit))
-        acted = tapper.TapNow(kResultExit);
-    else if (_phase == ePhase::Working)
-        acted = Work(tapper);
-    else
-        acted = Close(tapper);
-    if (_phase == ePhase::Idle)
-        return false;
-    _stalled = acted ? 0 : _stalled + 1;
-    if (_stalled > kPatienceFrames)
-    {
-        _phase = _phase == ePhase::Closing ? ePhase::Idle : ePhase::Closing;
-        _stalled = 0;
-    }
-    return _phase != ePhase::Idle;
+    return Player::SnapshotDataProperty().HasModules() && Screen(1);
+}
+
+EquipmentMove::ePhase EquipmentMove::BeginTurn()
+{
+    if (!Wanted(1) && !Wanted(2))
+        return ePhase::Idle;
+    if (!HeadlessTapper::CanTap(kCharacterTab) && !HeadlessTapper::CanTap(TabPath("Btn_Exit")))
+        return ePhase::Idle; // a tutorial or a popup holds the menu: the turn passes on
+    _kind = Wanted(1) ? 1 : 2;
+    _levelsBefore = OwnedLevels();
+    return ePhase::Working;
+}
+
+std::string_view EquipmentMove::ResultExit() const
+{
+    return kResultExit;
 }
 
 bool EquipmentMove::Work(HeadlessTapper& tapper)
