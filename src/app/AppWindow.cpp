@@ -68,6 +68,13 @@ bool FitCameraTo(const engine::render::PixelRect& area, const AppOptions& option
     return true;
 }
 
+// The view drawn on a window or an offscreen surface, the camera fitted to its game area.
+bool OpenView(const engine::SdlWindow& target, GameView& view, const AppOptions& options, std::string& error)
+{
+    return view.Open(target.MakeBackend(view.fonts()), error) &&
+           FitCameraTo(target.gameArea(), options, error);
+}
+
 void DrawTime(double& time, float& delta)
 {
     time = engine::Time::realtimeSinceStartup();
@@ -82,9 +89,7 @@ int App::RunDesktop(const AppOptions& options)
     if (!window)
         return Fail("cannot open the window: " + error);
     GameView view;
-    if (!view.Open(window->MakeBackend(view.fonts()), error))
-        return Fail(error);
-    if (!FitCameraTo(window->gameArea(), options, error))
+    if (!OpenView(*window, view, options, error))
         return Fail(error);
     engine::Engine engine(std::make_unique<engine::SystemClock>());
     // Music streams from its folder; no sound device is no reason not to play.
@@ -155,9 +160,7 @@ int App::RunScreenshot(const AppOptions& options)
     if (!surface)
         return Fail("cannot make the offscreen surface: " + error);
     GameView view;
-    if (!view.Open(surface->MakeBackend(view.fonts()), error))
-        return Fail(error);
-    if (!FitCameraTo(surface->gameArea(), options, error))
+    if (!OpenView(*surface, view, options, error))
         return Fail(error);
     const auto data = engine::DataFolder::Resolve(options.dataDir);
     if (!data.Ok())
