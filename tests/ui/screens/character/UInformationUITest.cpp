@@ -17,6 +17,7 @@
 #include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/screens/character/BrieflyInfoRect.h"
+#include "ui/screens/character/CharacterLooks.h"
 #include "ui/screens/character/CharacterScreenFixture.h"
 #include "ui/screens/character/DetailInfoRect.h"
 
@@ -166,12 +167,42 @@ TEST_F(UInformationUITest, ATapFeedsOneStoneAndAtTheTopLevelIsRefused)
     EXPECT_EQ(CharacterFlag(), 0) << "a refused tap is no level-up";
 }
 
+// The top level shows a full bar with the top level's text: on choosing a hero already at the top
+// while the bar shows another's half, and reached by the stone that fills a nearly full bar.
 TEST_F(UInformationUITest, AtTheTopLevelTheBarIsFullWithTheMaxText)
 {
-    Own(1, PlayerCharacters::MaxLevel);
+    const auto fill = [this]
+    { return driver.Find(Tab(Info::kExpFillPath))->GetComponent<engine::ui::Image>()->fillAmount(); };
+    const auto expectTop = [&](const char* how)
+    {
+        EXPECT_EQ(driver.Text(Tab(Info::kLevelPath)), "Lv 100") << how;
+        EXPECT_EQ(driver.Text(Tab(Info::kExpTextPath)), LocalizingManager::GetLocalizing(247)) << how;
+        EXPECT_FLOAT_EQ(fill(), 1.0f) << how;
+    };
+    const auto choose = [&](std::int64_t hero)
+    {
+        OpenSelect();
+        ASSERT_TRUE(driver.Click(Entry(hero)));
+        ASSERT_TRUE(driver.Click(Select(UCharacterChangeUI::kSelectPath)));
+        Frames(1);
+        ASSERT_EQ(Player::Data().MainCharacter(), hero);
+        ASSERT_FALSE(SelectScreen().IsActive());
+    };
+    const std::int64_t need = Info::TargetExp(PlayerCharacters::MaxLevel - 1);
+    Own(1, 30, Info::TargetExp(30) / 2);
+    Own(2, PlayerCharacters::MaxLevel);
+    Own(3, PlayerCharacters::MaxLevel - 1, need - 1);
+    Stones(1);
     OpenTab();
-    EXPECT_EQ(driver.Text(Tab(Info::kLevelPath)), "Lv 100");
-    EXPECT_EQ(driver.Text(Tab(Info::kExpTextPath)), LocalizingManager::GetLocalizing(247));
+    ASSERT_FLOAT_EQ(fill(), 0.5f);
+    choose(2);
+    expectTop("on choosing a hero at the top");
+
+    choose(3);
+    ASSERT_FLOAT_EQ(fill(), static_cast<float>(need - 1) / static_cast<float>(need));
+    ASSERT_TRUE(driver.Click(Tab(Info::kUpgradePath)));
+    ASSERT_EQ(CharacterLooks::OwnedLevel(3), PlayerCharacters::MaxLevel);
+    expectTop("by the last stone");
 }
 
 TEST_F(UInformationUITest, ThePassiveTooltipSizesItselfWithItsGaps)
