@@ -1,6 +1,5 @@
 #include "app/LibraryMove.h"
 
-#include "app/InterruptionsMove.h"
 #include "app/TutorialsDoneGame.h"
 #include "battle/stages/library/LibraryPatternSequencer.h"
 #include "player/SnapshotDataProperty.h"
@@ -16,16 +15,9 @@ namespace
 // The taps of one visit.
 constexpr std::int64_t kTaps = 8;
 
-class LibraryMove : public testing_support::TutorialsDoneGame
+class LibraryMove : public testing_support::OwnMovesGame<app::LibraryMove>
 {
 protected:
-    app::HeadlessPlayer Moves() override
-    {
-        app::HeadlessPlayer player;
-        player.Add(std::make_unique<app::InterruptionsMove>());
-        player.Add(std::make_unique<app::LibraryMove>());
-        return player;
-    }
     // The board's hit points as the save holds them, line by line.
     static std::vector<std::int64_t> SavedBoard()
     {
