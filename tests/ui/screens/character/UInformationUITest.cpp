@@ -1,6 +1,7 @@
 #include "ui/screens/character/UInformationUI.h"
 
 #include "core/ClientConst.h"
+#include "core/DigitExtension.h"
 #include "data/CharacterSkillData.h"
 #include "data/CharacterTable.h"
 #include "data/LocalizingManager.h"
@@ -225,8 +226,33 @@ TEST_F(UInformationUITest, ThePassiveTooltipSizesItselfWithItsGaps)
     EXPECT_EQ(driver.Text(tooltip + "/LockedLayer/DescriptionRect/textRect/levelText"), "LV50");
 }
 
+// The status button shows the sixteen lines, each named; the status screen's stats read the status
+// table's rows at the save's levels (with no equipment and no passive of the hero nothing else adds to them),
+// formatted as there; the skill button shows the brief panel again.
 TEST_F(UInformationUITest, TheStatusButtonShowsTheSixteenLinesAndTheSkillButtonTheBriefPanel)
 {
+    using Line = DetailInfoRect::eDetailInformation;
+    struct TableLine
+    {
+        Line line;
+        std::string shown;
+    };
+    // The first band of each stat's rows, at the level set below.
+    const TableLine fromTable[] = {
+        {Line::HP, DigitExtension::ToCurrencyString(100 + (7 - 1) * 20)},
+        {Line::HPRecovery, DigitExtension::ToCurrencyString(1 + (11 - 1) * 0.5)},
+        {Line::AttackSpeed, "1.10"},         // 1 + (21 - 1) * 0.005
+        {Line::CriticalProbability, "3.00"}, // (31 - 1) * 0.1
+        {Line::CriticalDamage, DigitExtension::ToCurrencyString(50 + (16 - 1) * 1)},
+    };
+    ClearEquipment();
+    // Below the hero's first passive (level 25).
+    Own(1, 24);
+    Player::Data().SetHP(7);
+    Player::Data().SetHPRecovery(11);
+    Player::Data().SetAttackSpeed(21);
+    Player::Data().SetCriticalProbability(31);
+    Player::Data().SetCriticalDamage(16);
     OpenTab();
     ASSERT_TRUE(driver.Click(Tab(Info::kStatusPath)));
     EXPECT_TRUE(driver.IsVisible(Tab(Info::kDetailPath)));
@@ -238,8 +264,11 @@ TEST_F(UInformationUITest, TheStatusButtonShowsTheSixteenLinesAndTheSkillButtonT
         const auto line = static_cast<DetailInfoRect::eDetailInformation>(i);
         const std::string at = list + DetailInfoRect::LineName(line);
         EXPECT_FALSE(driver.Text(at + "/Text_PropertyName").empty()) << at;
-        EXPECT_EQ(driver.Text(at + "/Text_PropertyValue"), DetailInfoRect::Value(line)) << at;
+        EXPECT_FALSE(driver.Text(at + "/Text_PropertyValue").empty()) << at;
     }
+    for (const auto& [line, shown] : fromTable)
+        EXPECT_EQ(driver.Text(list + DetailInfoRect::LineName(line) + "/Text_PropertyValue"), shown)
+            << DetailInfoRect::LineName(line);
     ASSERT_TRUE(driver.Click(Tab(Info::kSkillPath)));
     EXPECT_TRUE(driver.IsVisible(Tab(Info::kBriefPath)));
     EXPECT_FALSE(driver.IsVisible(Tab(Info::kDetailPath)));
