@@ -42,15 +42,6 @@ std::string EntryPath(std::int64_t character)
 {
     return fmt::format("{}{}/UCharacterChangeElement{}", kSelect, UCharacterChangeUI::kListPath, character);
 }
-
-// The levels of every owned character together.
-std::int64_t OwnedLevels()
-{
-    std::int64_t sum = 0;
-    for (const auto& [key, level] : Player::Data().CharacterLevelDictionary())
-        sum += level;
-    return sum;
-}
 } // namespace
 
 bool CharacterChangeMove::Playable() const
@@ -63,7 +54,7 @@ CharacterChangeMove::ePhase CharacterChangeMove::BeginTurn()
     if (!CanFeedMain() && BetterCharacter() == 0)
         return ePhase::Idle;
     _taps = 0;
-    _levelsBefore = OwnedLevels();
+    _levelsBefore = LevelSum(Player::Data().CharacterLevelDictionary());
     _mainBefore = Player::Data().MainCharacter();
     return ePhase::Opening;
 }
@@ -125,7 +116,7 @@ bool CharacterChangeMove::Close(HeadlessTapper& tapper)
         return tapper.TapNow(SelectPath(UCharacterChangeUI::kExitPath));
     if (HeadlessTapper::CanTap(kChangeCharacter))
         return tapper.TapNow(kCharacterTab);
-    _levelsGained += OwnedLevels() - _levelsBefore;
+    _levelsGained += LevelSum(Player::Data().CharacterLevelDictionary()) - _levelsBefore;
     if (Player::Data().MainCharacter() != _mainBefore)
         ++_switches;
     _phase = ePhase::Idle;

@@ -47,14 +47,6 @@ std::int64_t Equipped(int kind)
 {
     return kind == 1 ? Player::Data().EquipWeapon() : Player::Data().EquipArmor();
 }
-
-std::int64_t OwnedLevels()
-{
-    std::int64_t sum = 0;
-    for (const auto& [key, level] : Player::Data().EquipmentLevelDictionary())
-        sum += level;
-    return sum;
-}
 } // namespace
 
 bool EquipmentMove::Wanted(int kind)
@@ -88,7 +80,7 @@ EquipmentMove::ePhase EquipmentMove::BeginTurn()
     if (!HeadlessTapper::CanTap(kCharacterTab) && !HeadlessTapper::CanTap(TabPath("Btn_Exit")))
         return ePhase::Idle; // a tutorial or a popup holds the menu: the turn passes on
     _kind = Wanted(1) ? 1 : 2;
-    _levelsBefore = OwnedLevels();
+    _levelsBefore = LevelSum(Player::Data().EquipmentLevelDictionary());
     return ePhase::Working;
 }
 
@@ -140,7 +132,7 @@ bool EquipmentMove::Close(HeadlessTapper& tapper)
             return tapper.TapNow(ScreenPath(kind, UEquipmentUI::kBackPath));
     if (HeadlessTapper::CanTap(TabPath("Btn_Exit")))
         return tapper.TapNow(TabPath("Btn_Exit"));
-    _levelsGained += OwnedLevels() - _levelsBefore;
+    _levelsGained += LevelSum(Player::Data().EquipmentLevelDictionary()) - _levelsBefore;
     _phase = ePhase::Idle;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessMove.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace app
@@ -20,6 +21,16 @@ public:
     bool Step(HeadlessTapper& tapper) final;
 
 protected:
+    // The levels of a save's level map together: the moves count their level-ups by it.
+    template <typename LevelMap>
+    static std::int64_t LevelSum(const LevelMap& levels)
+    {
+        std::int64_t sum = 0;
+        for (const auto& [key, level] : levels)
+            sum += level;
+        return sum;
+    }
+
     enum class ePhase
     {
         Idle,
