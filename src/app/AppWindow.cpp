@@ -75,6 +75,17 @@ bool OpenView(const engine::SdlWindow& target, GameView& view, const AppOptions&
            FitCameraTo(target.gameArea(), options, error);
 }
 
+// The battle draws on the view's hud, its marks and its player panel, with the skill panel on.
+void ShowBattleOn(GameView& view, BattleRun& battle)
+{
+    battle.SetCoinEffect(&view.hud());
+    battle.SetStageScreen(&view.hud());
+    battle.SetTooltip(&view.hud());
+    battle.SetAttention(&view.attention());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
+}
+
 void DrawTime(double& time, float& delta)
 {
     time = engine::Time::realtimeSinceStartup();
@@ -108,12 +119,7 @@ int App::RunDesktop(const AppOptions& options)
     engagement.SetAdPresenter(&ads);
     // The start-up's and the climb's lines go to stdout as in the headless run.
     BattleRun battle(true);
-    battle.SetCoinEffect(&view.hud());
-    battle.SetStageScreen(&view.hud());
-    battle.SetTooltip(&view.hud());
-    battle.SetAttention(&view.attention());
-    battle.SetSkillPanel(true);
-    battle.SetPlayerProperty(&view.playerProperty());
+    ShowBattleOn(view, battle);
     UiStart ui(&view);
     auto services = StartChain(options, engine, online, engagement, battle, ui, true, error);
     if (!services)
@@ -179,12 +185,7 @@ int App::RunScreenshot(const AppOptions& options)
         online.PreviewAs(&PlayedSave::Give);
     EngagementSession engagement;
     BattleRun battle(false);
-    battle.SetCoinEffect(&view.hud());
-    battle.SetStageScreen(&view.hud());
-    battle.SetTooltip(&view.hud());
-    battle.SetAttention(&view.attention());
-    battle.SetSkillPanel(true);
-    battle.SetPlayerProperty(&view.playerProperty());
+    ShowBattleOn(view, battle);
     // Nobody taps through the tutorial's scripts here: they pass at once.
     UiStart ui(&view, false);
     std::unique_ptr<TitleServices> services;
