@@ -6,6 +6,8 @@
 #include "battle/actors/BattleLinks.h"
 #include "battle/actors/OfferPopupLink.h"
 #include "player/SnapshotData.h"
+#include "support/RunProcess.h"
+#include "support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -58,5 +60,17 @@ TEST_P(OffersMove, TheHeadlessPlayerWatchesTheDoubleSpeedAdAndDeclinesOffers)
 
 INSTANTIATE_TEST_SUITE_P(Ads, OffersMove, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
+
+// The executable's own default settings (no configuration file) have a simulated ad ready: in a
+// headless run of every screen's moves the double-speed offer's ad pays.
+TEST(OffersMoveRun, TheExecutablesDefaultsPayTheDoubleSpeedAd)
+{
+    testing_support::TempDir data;
+    const auto run = testing_support::RunProcess(IDLERPG_EXE_PATH,
+                                                 {"--headless", "--minutes", "5", "--seed", "7", "--data-dir",
+                                                  data.Path().string(), "--assets", IDLERPG_SOURCE_ASSETS});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("double-speed ads 1"), std::string::npos) << run.out;
+}
 
 } // namespace
