@@ -2,6 +2,8 @@
 
 #include "core/DigitExtension.h"
 #include "core/TimeManager.h"
+#include "data/DailyQuestTable.h"
+#include "data/loader/DataManager.h"
 #include "player/PlayerDailyQuest.h"
 #include "player/PlayerDailyReward.h"
 #include "player/SnapshotDataProperty.h"
@@ -9,6 +11,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -100,14 +104,16 @@ TEST_F(UDailyRewardUITest, ThePayOutShowsTheRewardAndClearsTheFlag)
         const double coin = Module().CoinAmount();
         ASSERT_GT(coin, 0.0);
         ASSERT_GT(boxes, 0);
-        const auto adsCounted = []
+        // Today's "watch ads" quests (when one was drawn) with their progress.
+        const auto adQuests = []
         {
-            std::int64_t ads = 0;
+            std::map<std::string, std::int64_t> ads;
             for (const auto& [index, progress] : Save().DailyQuestsDictionary())
-                ads += index == "32" || index == "41" ? progress : 0;
+                if (index == "32" || index == "41")
+                    ads.emplace(index, progress);
             return ads;
         };
-        const std::int64_t ads = adsCounted();
+        const auto adsBefore = adQuests();
 
         ASSERT_TRUE(driver.Click(Box()));
         ASSERT_TRUE(driver.Click(Popup("Btn_Play")));
@@ -122,10 +128,12 @@ TEST_F(UDailyRewardUITest, ThePayOutShowsTheRewardAndClearsTheFlag)
         EXPECT_TRUE(driver.IsVisible(Safe("UResultUI/RewardCommonResult")));
         auto* box = driver.Find(Safe("UDailyRewardUI"))->GetComponent<UDailyRewardUI>();
         EXPECT_FALSE(box->IsActiveAdvertisement());
-        // Each of today's "watch ads" quests (when one was drawn) counted the ad.
-        const auto adQuests = std::ranges::count_if(Save().DailyQuestsDictionary(), [](const auto& quest)
-                                                    { return quest.first == "32" || quest.first == "41"; });
-        EXPECT_EQ(adsCounted(), ads + adQuests);
+        // Each counted the ad, up to its goal.
+        for (const auto& [index, progress] : adQuests())
+        {
+            const std::int64_t goal = DataManager::Get<DailyQuestTable>().Item(index)->ConditionAmount;
+            EXPECT_EQ(progress, std::min(adsBefore.at(index) + 1, goal)) << "quest " << index;
+        }
         engine::Input::BackKey();
         Frames(10);
     }
