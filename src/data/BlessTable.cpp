@@ -11,6 +11,15 @@ const BlessTable::Levels* BlessTable::Item(eBlessType type) const
     return found == _blessDic.end() ? nullptr : &found->second;
 }
 
+const Data::BlessData* BlessTable::Item(eBlessType type, std::int64_t level) const
+{
+    const Levels* levels = Item(type);
+    if (levels == nullptr || level < 0 || level >= static_cast<std::int64_t>(LevelCount))
+        return nullptr;
+    const std::optional<Data::BlessData>& row = (*levels)[static_cast<std::size_t>(level)];
+    return row ? &*row : nullptr;
+}
+
 void BlessTable::CheckReferences(std::vector<TableDefect>& defects) const
 {
     ReferenceCheck check(*this, defects);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -22,6 +23,8 @@ public:
 
     // The 30 places of a blessing, or null when the table has no row of that blessing.
     const Levels* Item(eBlessType type) const;
+    // The row of a blessing at its 0-based level; null when the table has none there.
+    const Data::BlessData* Item(eBlessType type, std::int64_t level) const;
 
     // Every blessing has all 30 levels, each needing at least one start.
     void CheckReferences(std::vector<TableDefect>& defects) const override;

@@ -15,6 +15,13 @@ int64_t ItemIndex::Read(const RawRow& row)
     return index;
 }
 
+std::string ItemIndex::Text(int64_t index, const RawRow& row)
+{
+    if (!ClientConst::HasLongToString(index))
+        row.Fail("Index", fmt::format("index {} lies outside 1 to {}", index, ClientConst::NumberCacheSize));
+    return ClientConst::LongToString(index);
+}
+
 int64_t ItemIndex::Draw(const engine::OrderedMap<eGradeType, std::vector<int64_t>>& grades, eGradeType grade,
                         engine::Random& random)
 {

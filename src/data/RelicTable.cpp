@@ -3,11 +3,9 @@
 #include "core/ClientConst.h"
 #include "core/Culture.h"
 #include "data/ProgressSaveView.h"
-#include "data/RelicBasedSkillConfig.h"
 #include "data/RelicDataComparer.h"
 #include "data/RelicEnhanceTable.h"
 #include "data/RelicIndexesContainer.h"
-#include "data/SkillClassRegistry.h"
 #include "data/SkillTable.h"
 #include "data/loader/DataManager.h"
 #include "data/loader/PackagedPath.h"
@@ -49,18 +47,6 @@ const std::string* RelicTable::GetRelicEnabledTagIconPath(eRelicType type) const
 {
     const auto found = _relicIcons.find(type);
     return found == _relicIcons.end() ? nullptr : &found->second.enabledTag;
-}
-
-SkillObject* RelicTable::GetSkillData(std::int64_t index)
-{
-    const auto found = _relicWithSkills.find(index);
-    return found == _relicWithSkills.end() ? nullptr : found->second.get();
-}
-
-const SkillObject* RelicTable::GetSkillData(std::int64_t index) const
-{
-    const auto found = _relicWithSkills.find(index);
-    return found == _relicWithSkills.end() ? nullptr : found->second.get();
 }
 
 bool RelicTable::IsEquippedRelic(std::int64_t index) const
@@ -222,25 +208,14 @@ void RelicTable::OnLoad()
 
 void RelicTable::CloneSkillInstanceFromSkillTable(const RawRow& row, const Data::RelicData& relic)
 {
-    std::unique_ptr<SkillObject> skill = SkillTable::CreateSkillOfRow(row, relic.SkillKey);
-    skill->ContentsSkillInitialize(
-        std::make_unique<RelicBasedSkillConfig>(&relic, ContentBasedSkillParameter()));
-    _relicWithSkills.emplace(relic.Index, std::move(skill));
+    _relicWithSkills.AddFromSkillTable(row, relic, relic.SkillKey);
 }
 
 void RelicTable::CreateCustomSkillInstance(std::int64_t index, std::string_view className,
                                            ContentBasedSkillParameter parameter)
 {
-    std::unique_ptr<SkillObject> skill =
-        SkillClassRegistry::Game().CreateSkill(className, NamedSkillIndex, nullptr);
-    if (!skill)
-    {
-        AddDefect(TableDefect{_tableName, 0, std::nullopt, "SkillKey",
-                              fmt::format("\"{}\" is no skill class", className)});
-        return;
-    }
-    skill->ContentsSkillInitialize(std::make_unique<RelicBasedSkillConfig>(Item(index), parameter));
-    _relicWithSkills.emplace(index, std::move(skill));
+    if (auto defect = _relicWithSkills.AddNamed(_tableName, index, Item(index), className, parameter))
+        AddDefect(std::move(*defect));
 }
 
 void RelicTable::CheckReferences(std::vector<TableDefect>& defects) const

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "data/ContentsSkillObjects.h"
 #include "data/DrawableRelicDatasConfiguration.h"
+#include "data/RelicBasedSkillConfig.h"
 #include "data/RelicData.h"
-#include "data/SkillObject.h"
 #include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
@@ -36,12 +37,9 @@ public:
     const std::string* GetRelicDisabledIconPath(eRelicType type) const;
     const std::string* GetRelicEnabledTagIconPath(eRelicType type) const;
     // The skill object a relic casts, bound to the relic; null for a relic without a skill.
-    SkillObject* GetSkillData(std::int64_t index);
-    const SkillObject* GetSkillData(std::int64_t index) const;
-    const engine::OrderedMap<std::int64_t, std::unique_ptr<SkillObject>>& GetRelicSkills() const
-    {
-        return _relicWithSkills;
-    }
+    SkillObject* GetSkillData(std::int64_t index) { return _relicWithSkills.Find(index); }
+    const SkillObject* GetSkillData(std::int64_t index) const { return _relicWithSkills.Find(index); }
+    const ContentsSkillObjects::Map& GetRelicSkills() const { return _relicWithSkills.All(); }
 
     // Equip and ownership queries against the current save (ProgressSaveView).
     // The index stands in one of the seven equip slots.
@@ -66,8 +64,6 @@ public:
     // The class names of the skills that relics 27 and 7 cast, made without a skill row.
     static constexpr std::string_view RandomMysticSkillClass = "Relic_RandomMystic";
     static constexpr std::string_view InvincibleSkillClass = "Relic_Invincible";
-    // The skill index the skills made by class name carry.
-    static constexpr std::int64_t NamedSkillIndex = 999;
 
     // Every relic kind with its four relics, every index the game names, the two relics whose
     // skills are made by name, formulas and texts.
@@ -93,6 +89,6 @@ private:
     engine::OrderedMap<std::int64_t, Data::RelicData> _relicDic;
     std::unordered_map<eRelicType, TypeArray> _relicDatasByType_Dic;
     std::unordered_map<eRelicType, TypeIcons> _relicIcons;
-    engine::OrderedMap<std::int64_t, std::unique_ptr<SkillObject>> _relicWithSkills;
+    ContentsSkillObjects _relicWithSkills{&ContentsSkillObjects::Make<RelicBasedSkillConfig>};
     ::DrawableRelicDatasConfiguration _drawableDatas;
 };

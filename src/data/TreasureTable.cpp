@@ -2,9 +2,7 @@
 
 #include "data/ProgressSaveView.h"
 #include "data/RelicEnhanceTable.h"
-#include "data/SkillClassRegistry.h"
 #include "data/SkillTable.h"
-#include "data/TreasureBasedSkillConfig.h"
 #include "data/TreasureIndexesContainer.h"
 #include "data/loader/DataManager.h"
 #include "data/loader/PackagedPath.h"
@@ -50,18 +48,6 @@ const std::string* TreasureTable::GetTreasureEnabledTagIconPath(eTreasureType ty
 {
     const auto found = _treasureEnabledTagIcons.find(type);
     return found == _treasureEnabledTagIcons.end() ? nullptr : &found->second;
-}
-
-SkillObject* TreasureTable::GetSkillData(std::int64_t index)
-{
-    const auto found = _treasureWithSkills.find(index);
-    return found == _treasureWithSkills.end() ? nullptr : found->second.get();
-}
-
-const SkillObject* TreasureTable::GetSkillData(std::int64_t index) const
-{
-    const auto found = _treasureWithSkills.find(index);
-    return found == _treasureWithSkills.end() ? nullptr : found->second.get();
 }
 
 bool TreasureTable::IsEquippedCertainTreasure(std::int64_t treasureIndex) const
@@ -180,25 +166,14 @@ void TreasureTable::OnLoad()
 
 void TreasureTable::CloneSkillInstanceFromSkillTable(const RawRow& row, const Data::TreasureData& treasure)
 {
-    std::unique_ptr<SkillObject> skill = SkillTable::CreateSkillOfRow(row, treasure.SkillKey);
-    skill->ContentsSkillInitialize(
-        std::make_unique<TreasureBasedSkillConfig>(&treasure, ContentBasedSkillParameter()));
-    _treasureWithSkills.emplace(treasure.Index, std::move(skill));
+    _treasureWithSkills.AddFromSkillTable(row, treasure, treasure.SkillKey);
 }
 
 void TreasureTable::CreateCustomSkillInstacne(std::int64_t index, std::string_view className,
                                               ContentBasedSkillParameter parameter)
 {
-    std::unique_ptr<SkillObject> skill =
-        SkillClassRegistry::Game().CreateSkill(className, NamedSkillIndex, nullptr);
-    if (!skill)
-    {
-        AddDefect(TableDefect{_tableName, 0, std::nullopt, "SkillKey",
-                              fmt::format("\"{}\" is no skill class", className)});
-        return;
-    }
-    skill->ContentsSkillInitialize(std::make_unique<TreasureBasedSkillConfig>(Item(index), parameter));
-    _treasureWithSkills.emplace(index, std::move(skill));
+    if (auto defect = _treasureWithSkills.AddNamed(_tableName, index, Item(index), className, parameter))
+        AddDefect(std::move(*defect));
 }
 
 void TreasureTable::CheckReferences(std::vector<TableDefect>& defects) const

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/SkillObject.h"
-#include "data/loader/TableBase.h"
+#include "data/ContentsSkillObjects.h"
+#include "data/TreasureBasedSkillConfig.h"
 #include "data/TreasureData.h"
+#include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
 #include <array>
@@ -38,12 +39,9 @@ public:
     // icon up in the preloaded cache.
     const std::string* GetTreasureEnabledTagIconPath(eTreasureType type) const;
     // The skill object a treasure casts, bound to the treasure; null for a treasure without a skill.
-    SkillObject* GetSkillData(std::int64_t index);
-    const SkillObject* GetSkillData(std::int64_t index) const;
-    const engine::OrderedMap<std::int64_t, std::unique_ptr<SkillObject>>& GetTreasureSkills() const
-    {
-        return _treasureWithSkills;
-    }
+    SkillObject* GetSkillData(std::int64_t index) { return _treasureWithSkills.Find(index); }
+    const SkillObject* GetSkillData(std::int64_t index) const { return _treasureWithSkills.Find(index); }
+    const ContentsSkillObjects::Map& GetTreasureSkills() const { return _treasureWithSkills.All(); }
 
     // Equip and ownership queries against the current save (ProgressSaveView). A slot outside
     // 0..5 (a kind outside 1..6) holds nothing.
@@ -66,8 +64,6 @@ public:
     // Their fixed cooldowns in seconds.
     static constexpr float SuicideBomberCooltime = 4.0f;
     static constexpr float ThrowWeaponCooltime = 1.0f;
-    // The skill index the skills made by class name carry.
-    static constexpr std::int64_t NamedSkillIndex = 999;
 
     // Nothing fills it; kept for the screens that read it.
     std::string DisabledIconPath;
@@ -90,5 +86,5 @@ private:
     std::unordered_map<std::string, const Data::TreasureData*> _treausreDicStringKey;
     std::unordered_map<eTreasureType, TypeArray> _treasureDatasByTypeDic;
     std::unordered_map<eTreasureType, std::string> _treasureEnabledTagIcons;
-    engine::OrderedMap<std::int64_t, std::unique_ptr<SkillObject>> _treasureWithSkills;
+    ContentsSkillObjects _treasureWithSkills{&ContentsSkillObjects::Make<TreasureBasedSkillConfig>};
 };

@@ -766,14 +766,13 @@ float Player::Synergy(eStatusType type)
 
 std::optional<float> Player::BlessValue(eBlessType type, std::int64_t level)
 {
-    const BlessTable::Levels* levels = DataManager::Get<BlessTable>().Item(type);
-    if (levels == nullptr || level < 0 || level >= static_cast<std::int64_t>(levels->size()) ||
-        !(*levels)[static_cast<std::size_t>(level)])
+    const Data::BlessData* row = DataManager::Get<BlessTable>().Item(type, level);
+    if (row == nullptr)
     {
         engine::Log::Warning("blessing {} has no level {}; it gives nothing", static_cast<int>(type), level);
         return std::nullopt;
     }
-    return (*levels)[static_cast<std::size_t>(level)]->Value;
+    return row->Value;
 }
 
 int Player::VipLevel()

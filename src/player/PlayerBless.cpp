@@ -16,28 +16,7 @@ std::size_t Slot(eBlessType type)
     return static_cast<std::size_t>(type);
 }
 
-// The saved level and experience of one blessing.
-struct Progress
-{
-    std::int64_t level;
-    std::int64_t exp;
-};
-
-Progress ProgressOf(const SnapshotData& data, eBlessType type)
-{
-    switch (type)
-    {
-    case eBlessType::GoldObtain:
-        return {data.GoldObtainBlessLevel(), data.GoldObtainBlessExp()};
-    case eBlessType::AttackDamage:
-        return {data.AttackDamageBlessLevel(), data.AttackDamageBlessExp()};
-    case eBlessType::Cooltime:
-        return {data.CooltimeReduceBlessLevel(), data.CooltimeReduceBlessExp()};
-    }
-    return {0, 0};
-}
-
-void SetProgress(SnapshotData& data, eBlessType type, Progress progress)
+void SetProgress(SnapshotData& data, eBlessType type, PlayerBless::Progress progress)
 {
     switch (type)
     {
@@ -66,7 +45,7 @@ void PlayerBless::Initialize()
 {
     for (const eBlessType type : Order)
     {
-        if (TimeLeft(type) > 0.0)
+        if (TimeLeft(Data(), type) > 0.0)
             _ticking[Slot(type)] = true;
         else if (Data().AutoBless())
             Start(type, true);
@@ -94,7 +73,7 @@ void PlayerBless::OnPurChaseAutoBless()
 {
     for (const eBlessType type : Order)
     {
-        if (TimeLeft(type) <= 0.0)
+        if (TimeLeft(Data(), type) <= 0.0)
             Start(type, true);
     }
 }
@@ -121,18 +100,18 @@ void PlayerBless::LevelUp(eBlessType type)
 {
     SnapshotData& data = Data();
     Progress progress = ProgressOf(data, type);
-    const BlessTable::Levels* levels = DataManager::Get<BlessTable>().Item(type);
     const auto top = static_cast<std::int64_t>(BlessTable::LevelCount) - 1;
     if (progress.level >= top)
         return;
-    if (levels == nullptr || progress.level < 0 || !(*levels)[static_cast<std::size_t>(progress.level)])
+    const Data::BlessData* row = DataManager::Get<BlessTable>().Item(type, progress.level);
+    if (row == nullptr)
     {
         engine::Log::Warning("blessing {} stays at level {}: the bless table has no row for it",
                              static_cast<int>(type), progress.level);
         return;
     }
     progress.exp += 1;
-    if (progress.exp >= (*levels)[static_cast<std::size_t>(progress.level)]->Exp)
+    if (progress.exp >= row->Exp)
     {
         progress.level += 1;
         progress.exp = 0;
@@ -173,11 +152,41 @@ bool PlayerBless::IsTicking(eBlessType type) const
     return Slot(type) < _ticking.size() && _ticking[Slot(type)];
 }
 
+// ---- what the save holds --------------------------------------------------------------------------
+
+PlayerBless::Progress PlayerBless::ProgressOf(const SnapshotData& data, eBlessType type)
+{
+    switch (type)
+    {
+    case eBlessType::GoldObtain:
+        return {data.GoldObtainBlessLevel(), data.GoldObtainBlessExp()};
+    case eBlessType::AttackDamage:
+        return {data.AttackDamageBlessLevel(), data.AttackDamageBlessExp()};
+    case eBlessType::Cooltime:
+        return {data.CooltimeReduceBlessLevel(), data.CooltimeReduceBlessExp()};
+    }
+    return {0, 0};
+}
+
+double PlayerBless::TimeLeft(const SnapshotData& data, eBlessType type)
+{
+    switch (type)
+    {
+    case eBlessType::GoldObtain:
+        return data.GoldObtainBlessTime();
+    case eBlessType::AttackDamage:
+        return data.AttackDamageBlessTime();
+    case eBlessType::Cooltime:
+        return data.CooltimeReduceBlessTime();
+    }
+    return 0.0;
+}
+
 void PlayerBless::Tick(eBlessType type, float engineDeltaTime)
 {
     if (!IsTicking(type))
         return;
-    const double left = TimeLeft(type) - static_cast<double>(engineDeltaTime);
+    const double left = TimeLeft(Data(), type) - static_cast<double>(engineDeltaTime);
     // At 0 the blessing already counts as ended everywhere else, and the screen offers a new start.
     if (left > 0.0)
     {
@@ -194,21 +203,6 @@ void PlayerBless::Tick(eBlessType type, float engineDeltaTime)
     if (type == eBlessType::AttackDamage)
         Player::UpdateCombatPower();
     StateEvent(type).Raise(false);
-}
-
-double PlayerBless::TimeLeft(eBlessType type) const
-{
-    const SnapshotData& data = Data();
-    switch (type)
-    {
-    case eBlessType::GoldObtain:
-        return data.GoldObtainBlessTime();
-    case eBlessType::AttackDamage:
-        return data.AttackDamageBlessTime();
-    case eBlessType::Cooltime:
-        return data.CooltimeReduceBlessTime();
-    }
-    return 0.0;
 }
 
 void PlayerBless::SetTimeLeft(eBlessType type, double seconds)

@@ -46,6 +46,17 @@ public:
     // A blessing's clock runs.
     bool IsTicking(eBlessType type) const;
 
+    // ---- what the save holds ----
+    // The saved level (0-based) and experience of one blessing.
+    struct Progress
+    {
+        std::int64_t level;
+        std::int64_t exp;
+    };
+    static Progress ProgressOf(const SnapshotData& data, eBlessType type);
+    // The seconds a blessing has left; 0 once it ended.
+    static double TimeLeft(const SnapshotData& data, eBlessType type);
+
     // True when the blessing started, false when it ran out and was not renewed.
     engine::Event<bool> OnChangedGoldBlessState;
     engine::Event<bool> OnChangedAttackDamageBlessState;
@@ -58,7 +69,6 @@ private:
     void Start(eBlessType type, bool countAd);
     void LevelUp(eBlessType type);
     void Tick(eBlessType type, float engineDeltaTime);
-    double TimeLeft(eBlessType type) const;
     void SetTimeLeft(eBlessType type, double seconds);
     engine::Event<bool>& StateEvent(eBlessType type);
 

@@ -4,8 +4,6 @@
 #include "data/DailyQuestTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/Log.h"
-#include "player/CoinEffectLink.h"
-#include "player/PlayerContext.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 
@@ -178,56 +176,20 @@ bool PlayerDailyQuest::NeedsAdvertisement(const Data::DailyQuestData& quest) con
 
 void PlayerDailyQuest::GrantReward(const Data::DailyQuestData& quest)
 {
-    SnapshotData& data = Data();
-    const std::int64_t a = quest.RewardAmount;
-    const auto amount = static_cast<double>(a);
-    CoinEffectLink* coins = Context().CoinEffect;
-    const auto fly = [&](std::int64_t count, float spreadX, float spreadY)
-    {
-        if (coins != nullptr)
-            coins->SpawnAsset(quest.RewardType, count, spreadX, spreadY);
-    };
+    // Gold is plain gold here, not in units of the stage's idle reward.
+    if (!AddPlainAmount(quest.RewardType, quest.RewardAmount))
+        return;
     switch (quest.RewardType)
     {
     case eAssetType::Coin:
-        // Plain gold, not in units of the stage's idle reward.
-        data.SetGold(data.Gold() + amount);
-        fly(25, 300.0f, 150.0f);
-        break;
     case eAssetType::Gem:
-        data.SetGem(data.Gem() + a);
-        fly(25, 300.0f, 150.0f);
-        break;
-    case eAssetType::TraitPoint:
-        data.SetTraitPoint(data.TraitPoint() + amount);
-        break;
-    case eAssetType::SchoolCredit:
-        data.SetSchoolCredit(data.SchoolCredit() + amount);
-        break;
-    case eAssetType::TreasureBronze:
-        data.SetTreasureBronze(data.TreasureBronze() + amount);
-        break;
-    case eAssetType::TreasureSilver:
-        data.SetTreasureSilver(data.TreasureSilver() + amount);
-        break;
-    case eAssetType::TreasureGold:
-        data.SetTreasureGold(data.TreasureGold() + amount);
+        SpawnIcons(quest.RewardType, 25, 300.0f, 150.0f);
         break;
     case eAssetType::BossRushKey:
-        data.SetBossRushKeyCount(data.BossRushKeyCount() + a);
-        fly(a, 150.0f, 50.0f);
-        break;
     case eAssetType::GoldDungeonKey:
-        data.SetGoldDungeonKeyCount(data.GoldDungeonKeyCount() + a);
-        fly(a, 150.0f, 50.0f);
-        break;
     case eAssetType::SBDKey:
-        data.SetSBDKeyCount(data.SBDKeyCount() + a);
-        fly(a, 150.0f, 50.0f);
-        break;
     case eAssetType::TownOffenseKey:
-        data.SetTownOffenseKeyCount(data.TownOffenseKeyCount() + a);
-        fly(a, 150.0f, 50.0f);
+        SpawnIcons(quest.RewardType, quest.RewardAmount, 150.0f, 50.0f);
         break;
     default:
         break;

@@ -152,23 +152,15 @@ void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>
             SpawnIcons(type, 30, 300.0f, 150.0f);
         break;
     case eAssetType::Gem:
-        data.AddGem(n);
+        AddPlainAmount(type, n);
         SpawnIcons(type, 30, 300.0f, 150.0f);
         break;
     case eAssetType::TraitPoint:
-        data.AddTraitPoint(static_cast<double>(n));
-        break;
     case eAssetType::SchoolCredit:
-        data.AddSchoolCredit(static_cast<double>(n));
-        break;
     case eAssetType::TreasureBronze:
-        data.AddTreasureBronze(static_cast<double>(n));
-        break;
     case eAssetType::TreasureSilver:
-        data.AddTreasureSilver(static_cast<double>(n));
-        break;
     case eAssetType::TreasureGold:
-        data.AddTreasureGold(static_cast<double>(n));
+        AddPlainAmount(type, n);
         break;
     case eAssetType::ResearchingPoint:
         data.AddResearchPoint(n);
@@ -188,19 +180,10 @@ void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>
         data.AddVerticalBombCount(n);
         break;
     case eAssetType::BossRushKey:
-        data.AddBossRushKeyCount(n);
-        SpawnIcons(type, n, 150.0f, 50.0f);
-        break;
     case eAssetType::GoldDungeonKey:
-        data.AddGoldDungeonKeyCount(n);
-        SpawnIcons(type, n, 150.0f, 50.0f);
-        break;
     case eAssetType::SBDKey:
-        data.AddSBDKeyCount(n);
-        SpawnIcons(type, n, 150.0f, 50.0f);
-        break;
     case eAssetType::TownOffenseKey:
-        data.AddTownOffenseKeyCount(n);
+        AddPlainAmount(type, n);
         SpawnIcons(type, n, 150.0f, 50.0f);
         break;
     case eAssetType::RewardBox1:
@@ -225,6 +208,57 @@ void PlayerData::AddAssetReward(eAssetType type, const std::vector<std::int64_t>
         break;
     }
 }
+
+template <typename Amount>
+bool PlayerData::AddPlainAmount(eAssetType type, Amount amount)
+{
+    SnapshotData& data = Data();
+    const auto fraction = static_cast<double>(amount);
+    // Only the counted kinds take it whole.
+    const auto whole = [amount] { return static_cast<std::int64_t>(amount); };
+    switch (type)
+    {
+    case eAssetType::Coin:
+        data.AddGold(fraction);
+        break;
+    case eAssetType::Gem:
+        data.AddGem(whole());
+        break;
+    case eAssetType::TraitPoint:
+        data.AddTraitPoint(fraction);
+        break;
+    case eAssetType::SchoolCredit:
+        data.AddSchoolCredit(fraction);
+        break;
+    case eAssetType::TreasureBronze:
+        data.AddTreasureBronze(fraction);
+        break;
+    case eAssetType::TreasureSilver:
+        data.AddTreasureSilver(fraction);
+        break;
+    case eAssetType::TreasureGold:
+        data.AddTreasureGold(fraction);
+        break;
+    case eAssetType::BossRushKey:
+        data.AddBossRushKeyCount(whole());
+        break;
+    case eAssetType::GoldDungeonKey:
+        data.AddGoldDungeonKeyCount(whole());
+        break;
+    case eAssetType::SBDKey:
+        data.AddSBDKeyCount(whole());
+        break;
+    case eAssetType::TownOffenseKey:
+        data.AddTownOffenseKeyCount(whole());
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+template bool PlayerData::AddPlainAmount(eAssetType, std::int64_t);
+template bool PlayerData::AddPlainAmount(eAssetType, double);
 
 bool PlayerData::GrantCoin(std::int64_t amount)
 {

@@ -58,6 +58,13 @@ protected:
     const PlayerContext& Context() const;
     // Schedules an upload of the changed fields; without the online layer nothing is sent.
     void CommitPlayerData(float waitTime) const;
+    // Adds a plain amount of a kind the save holds as one number: gold (not in units of the stage's
+    // idle reward), gems, trait points, school credits, the treasure metals and the dungeon keys.
+    // False, adding nothing, for any other kind. Defined for whole and fractional amounts.
+    template <typename Amount>
+    bool AddPlainAmount(eAssetType type, Amount amount);
+    // Flying icons of granted goods, when the screens are there.
+    void SpawnIcons(eAssetType type, std::int64_t count, float spreadX, float spreadY) const;
 
     // The module's own draws; seeded from the shared source, so a run's seed repeats them.
     engine::Random _random;
@@ -66,7 +73,6 @@ private:
     bool GrantCoin(std::int64_t amount);
     void GrantCharacter(std::int64_t index);
     void OpenRewardBox(eAssetType box);
-    void SpawnIcons(eAssetType type, std::int64_t count, float spreadX, float spreadY) const;
 
     SnapshotDataProperty& owner_;
 };

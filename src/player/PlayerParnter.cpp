@@ -10,7 +10,6 @@
 #include "player/PartnerSpawnLink.h"
 #include "player/Player.h"
 #include "player/PlayerTreasure.h"
-#include "player/SlotUnlockRule.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SoundLink.h"
 #include "player/SummonItems.h"
@@ -40,60 +39,17 @@ bool Has(ePartnerType type, ePartnerType kind)
 
 } // namespace
 
-PlayerParnter::PlayerParnter(SnapshotDataProperty& owner) : PlayerData(owner)
+PlayerParnter::PlayerParnter(SnapshotDataProperty& owner)
+    : PlayerSlotContents(owner, SlotOpenStage, eAttentionType::Partner_Unlock)
 {
-    RefreshAllSlotCondition();
 }
 
 // ---- slots ----------------------------------------------------------------------------------------
 
-bool PlayerParnter::IsSlotAvailable(int slot) const
-{
-    return SlotUnlockRule::IsOpen(SlotOpenStage, slot, SlotUnlockRule::StageNumber(Data()));
-}
-
-void PlayerParnter::RefreshIndexSlotCondition(int slot)
-{
-    if (slot < 0 || slot >= SlotCount)
-        return;
-    if (!SlotsAvailableState[static_cast<std::size_t>(slot)] && IsSlotAvailable(slot))
-        UnLockSkillSlot(slot);
-}
-
-void PlayerParnter::RefreshAllSlotCondition()
-{
-    for (int slot = 0; slot < SlotCount; ++slot)
-        RefreshIndexSlotCondition(slot);
-}
-
-void PlayerParnter::UnLockSkillSlot(int slot)
-{
-    if (slot < 0 || slot >= SlotCount)
-        return;
-    SlotsAvailableState[static_cast<std::size_t>(slot)] = true;
-    NewSlotUnlocked();
-}
-
-void PlayerParnter::NewSlotUnlocked()
-{
-    NewSlotAvailable = true;
-    SlotUnlockRule::RaiseInGame(Context(), eAttentionType::Partner_Unlock, true);
-}
-
-void PlayerParnter::PlayerCheckedNewSlot()
-{
-    NewSlotAvailable = false;
-    SlotUnlockRule::RaiseInGame(Context(), eAttentionType::Partner_Unlock, false);
-}
-
 void PlayerParnter::ShowConditionForSlotActivation_Tooltip(int slot, const engine::Transform& anchor) const
 {
-    const auto& keys = ClientConst::PartnerSlotToUnlockLocalizingKey();
-    const auto key = keys.find(slot);
-    if (Context().Tooltip == nullptr || key == keys.end())
-        return;
-    Context().Tooltip->ShowTooltipWithoutTitle(TooltipLink::eTooltipType::ImageDescriptionRightTop,
-                                               key->second, anchor);
+    ShowSlotTooltip(slot, anchor, ClientConst::PartnerSlotToUnlockLocalizingKey(),
+                    TooltipLink::eTooltipType::ImageDescriptionRightTop);
 }
 
 bool PlayerParnter::SetPartnerSlot(int slot, std::int64_t index)

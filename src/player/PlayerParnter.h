@@ -3,7 +3,7 @@
 #include "core/UpgradeResultStruct.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
-#include "player/PlayerData.h"
+#include "player/PlayerSlotContents.h"
 #include "player/SummonResultStruct.h"
 
 #include <array>
@@ -19,12 +19,11 @@ class Transform;
 // The partners: summons, level-ups, the five slots and the partner actors beside the hero. Every
 // further copy of an owned partner is experience toward its next level. Slots open with the stage
 // progress; the actors come from the battle through the partner spawn link.
-class PlayerParnter : public PlayerData
+class PlayerParnter : public PlayerSlotContents<5>
 {
 public:
     // The summon level from which partner summons no longer count toward the next one.
     static constexpr std::int64_t TopDrawLevel = 10;
-    static constexpr int SlotCount = 5;
     // Slot s opens once the stage number is above SlotOpenStage[s]; slot 0 is always open.
     static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage{0, 15, 30, 54, 90};
     static constexpr int SlotSound = 20003;
@@ -32,16 +31,7 @@ public:
     explicit PlayerParnter(SnapshotDataProperty& owner);
 
     // ---- slots ----
-    // Open by the stage progress; false for a slot number out of range.
-    bool IsSlotAvailable(int slot) const;
-    void RefreshIndexSlotCondition(int slot);
-    // Opens every slot that has just become available; the stage driver runs it after each stage
-    // change.
-    void RefreshAllSlotCondition();
-    void UnLockSkillSlot(int slot);
-    void NewSlotUnlocked();
-    // The partner screen was opened: the badge goes off.
-    void PlayerCheckedNewSlot();
+    // Why a closed slot is closed, in a tooltip beside the slot's element.
     void ShowConditionForSlotActivation_Tooltip(int slot, const engine::Transform& anchor) const;
     // Puts an owned partner into a slot (0 empties it), taking it out of any other, and brings the
     // actors in line; false when not owned or the slot number is out of range.
@@ -59,9 +49,6 @@ public:
     void RefreshPartnerCondition(ePartnerType type);
     // Summed current attack damage of the spawned partners.
     double TotalDamage() const;
-
-    std::array<bool, SlotCount> SlotsAvailableState{true, false, false, false, false};
-    bool NewSlotAvailable = false;
 
     // ---- summons ----
     // Draws `count` partners at the odds of the partner summon level; `isExpValid` counts them

@@ -462,23 +462,12 @@ PlunderLevelUpResultStruct PlayerPlunder::CurrentLevelReward() const
 
 void PlayerPlunder::AddIncome(eAssetType type, double amount)
 {
-    SnapshotData& data = Data();
-    switch (type)
-    {
-    case eAssetType::TreasureBronze:
-        data.SetTreasureBronze(data.TreasureBronze() + amount);
-        break;
-    case eAssetType::TreasureSilver:
-        data.SetTreasureSilver(data.TreasureSilver() + amount);
-        break;
-    case eAssetType::TreasureGold:
-        data.SetTreasureGold(data.TreasureGold() + amount);
-        break;
-    default:
+    if (type == eAssetType::TreasureBronze || type == eAssetType::TreasureSilver ||
+        type == eAssetType::TreasureGold)
+        AddPlainAmount(type, amount);
+    else
         engine::Log::Warning("plunder income of kind {} is no treasure currency; {} not added",
                              static_cast<int>(type), amount);
-        break;
-    }
 }
 
 void PlayerPlunder::AddIncomes(const std::vector<eAssetType>& types, const std::vector<double>& amounts)
@@ -534,21 +523,13 @@ void PlayerPlunder::OnPlunderQuestCompleted()
 
 void PlayerPlunder::TakeRewardFromQuestCompletence(const Data::PlunderQuestData& row)
 {
-    SnapshotData& data = Data();
-    const auto value = static_cast<double>(row.RewardValue);
     switch (row.RewardType)
     {
     case ePlunderRewardType::Bronze:
-        data.SetTreasureBronze(data.TreasureBronze() + value);
-        break;
     case ePlunderRewardType::Silver:
-        data.SetTreasureSilver(data.TreasureSilver() + value);
-        break;
     case ePlunderRewardType::Gold:
-        data.SetTreasureGold(data.TreasureGold() + value);
-        break;
     case ePlunderRewardType::Gem:
-        data.SetGem(data.Gem() + row.RewardValue);
+        AddPlainAmount(GetQuestRewardAssetType(row.RewardType), row.RewardValue);
         break;
     case ePlunderRewardType::ResearchTool:
         AddAssetReward(eAssetType::Voidness, {row.RewardValue});

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "player/SkillResetLink.h"
-#include "player/SlotUnlockRule.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SoundLink.h"
 #include "player/SummonItems.h"
@@ -17,61 +16,19 @@
 #include <algorithm>
 #include <string>
 
-PlayerSkill::PlayerSkill(SnapshotDataProperty& owner) : PlayerData(owner)
+PlayerSkill::PlayerSkill(SnapshotDataProperty& owner)
+    : PlayerSlotContents(owner, SlotOpenStage, eAttentionType::Skill_Unlock)
 {
-    RefreshAllSlotCondition();
 }
 
 // ---- slots ----------------------------------------------------------------------------------------
 
-bool PlayerSkill::IsSlotAvailable(int slot) const
-{
-    return SlotUnlockRule::IsOpen(SlotOpenStage, slot, SlotUnlockRule::StageNumber(Data()));
-}
-
-void PlayerSkill::RefreshIndexSlotCondition(int slot)
-{
-    if (slot < 0 || slot >= SlotCount)
-        return;
-    if (!SlotsAvailableState[static_cast<std::size_t>(slot)] && IsSlotAvailable(slot))
-        UnLockSkillSlot(slot);
-}
-
-void PlayerSkill::RefreshAllSlotCondition()
-{
-    for (int slot = 0; slot < SlotCount; ++slot)
-        RefreshIndexSlotCondition(slot);
-}
-
-void PlayerSkill::UnLockSkillSlot(int slot)
-{
-    if (slot < 0 || slot >= SlotCount)
-        return;
-    SlotsAvailableState[static_cast<std::size_t>(slot)] = true;
-    NewSlotUnlocked();
-}
-
-void PlayerSkill::NewSlotUnlocked()
-{
-    NewSlotAvailable = true;
-    SlotUnlockRule::RaiseInGame(Context(), eAttentionType::Skill_Unlock, true);
-}
-
-void PlayerSkill::PlayerCheckedNewSlot()
-{
-    NewSlotAvailable = false;
-    SlotUnlockRule::RaiseInGame(Context(), eAttentionType::Skill_Unlock, false);
-}
-
 void PlayerSkill::ShowConditionForSlotActivation_Tooltip(int slot, const engine::Transform& anchor) const
 {
-    const auto& keys = ClientConst::SkillSlotToUnlockLocalizingKey();
-    const auto key = keys.find(slot);
-    if (Context().Tooltip == nullptr || key == keys.end())
-        return;
-    const auto layout = anchor.position().y > 0.0f ? TooltipLink::eTooltipType::ImageDescriptionRightTop
-                                                   : TooltipLink::eTooltipType::ImageDescriptionRightBottom;
-    Context().Tooltip->ShowTooltipWithoutTitle(layout, key->second, anchor);
+    // The layout follows where the slot stands on the screen.
+    ShowSlotTooltip(slot, anchor, ClientConst::SkillSlotToUnlockLocalizingKey(),
+                    anchor.position().y > 0.0f ? TooltipLink::eTooltipType::ImageDescriptionRightTop
+                                               : TooltipLink::eTooltipType::ImageDescriptionRightBottom);
 }
 
 bool PlayerSkill::SetSkillSlot(int slot, std::int64_t index)

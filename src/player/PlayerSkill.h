@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/UpgradeResultStruct.h"
-#include "player/PlayerData.h"
+#include "player/PlayerSlotContents.h"
 #include "player/SummonResultStruct.h"
 
 #include <array>
@@ -16,10 +16,9 @@ class Transform;
 // The skills: summons, level-ups and the six slots the hero casts from. Every further copy of an
 // owned skill is experience toward its next level. Slots open with the stage progress; which ones
 // are open is worked out again whenever the module is built.
-class PlayerSkill : public PlayerData
+class PlayerSkill : public PlayerSlotContents<6>
 {
 public:
-    static constexpr int SlotCount = 6;
     // Slot s opens once the stage number is above SlotOpenStage[s]; slot 0 is always open.
     static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage{0, 10, 20, 40, 70, 110};
     static constexpr int SlotSound = 20003;
@@ -27,17 +26,6 @@ public:
     explicit PlayerSkill(SnapshotDataProperty& owner);
 
     // ---- slots ----
-    // Open by the stage progress; false for a slot number out of range.
-    bool IsSlotAvailable(int slot) const;
-    // Opens the slot when it has just become available.
-    void RefreshIndexSlotCondition(int slot);
-    // The same for every slot; the stage driver runs it after each stage change.
-    void RefreshAllSlotCondition();
-    void UnLockSkillSlot(int slot);
-    // Marks a new slot and raises its badge (in the game scene).
-    void NewSlotUnlocked();
-    // The skill screen was opened: the badge goes off.
-    void PlayerCheckedNewSlot();
     // Why a closed slot is closed, in a tooltip beside the slot's element.
     void ShowConditionForSlotActivation_Tooltip(int slot, const engine::Transform& anchor) const;
     // Puts an owned skill into a slot, taking it out of any other; false when not owned or the
@@ -45,9 +33,6 @@ public:
     bool SetSkillSlot(int slot, std::int64_t index);
     // Empties a slot, or puts changeIndex in it when that is not 0.
     bool RemoveSkillSlot(int slot, std::int64_t changeIndex);
-
-    std::array<bool, SlotCount> SlotsAvailableState{true, false, false, false, false, false};
-    bool NewSlotAvailable = false;
 
     // ---- summons ----
     // Draws `count` skills at the odds of the skill summon level; `isExpValid` counts them toward

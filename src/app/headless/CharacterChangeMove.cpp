@@ -27,8 +27,6 @@ constexpr const char* kSelect = "UIManager/GameUI/USafeArea/UCharacterChangeUI/"
 // A level that unlocks a passive or the unique skill is announced over the screen.
 constexpr const char* kAnnouncementExit =
     "UIManager/GameUI/USafeArea/UResultUI/CharacterLevelResult/ImageRect/Btn_Exit";
-// Frames a phase may wait for a tap to land before the move gives its turn up.
-constexpr int kPatienceFrames = 180;
 
 UCharacterChangeUI* SelectScreen()
 {
@@ -44,50 +42,26 @@ std::string EntryPath(std::int64_t character)
 {
     return fmt::format("{}{}/UCharacterChangeElement{}", kSelect, UCharacterChangeUI::kListPath, character);
 }
-
-// The levels of every owned character together.
-std::int64_t OwnedLevels()
-{
-    std::int64_t sum = 0;
-    for (const auto& [key, level] : Player::Data().CharacterLevelDictionary())
-        sum += level;
-    return sum;
-}
 } // namespace
 
-bool CharacterChangeMove::Step(HeadlessTapper& tapper)
+bool CharacterChangeMove::Playable() const
 {
-    if (!Player::SnapshotDataProperty().HasModules() || !SelectScreen())
-        return false;
-    if (_phase == ePhase::Idle)
-    {
-        if (!CanFeedMain() && BetterCharacter() == 0)
-            return false;
-        _phase = ePhase::Opening;
-        _taps = 0;
-        _stalled = 0;
-        _levelsBefore = OwnedLevels();
-        _mainBefore = Player::Data().MainCharacter();
-    }
-    bool acted = false;
-    if (HeadlessTapper::CanTap(kAnnouncementExit))
-        acted = tapper.TapNow(kAnnouncementExit);
-    else if (_phase == ePhase::Opening)
-        acted = Open(tapper);
-    else if (_phase == ePhase::Working)
-        acted = Work(tapper);
-    else if (_phase == ePhase::Closing)
-        acted = Close(tapper);
-    if (_phase == ePhase::Idle)
-        return false;
-    // A tap that cannot land (a tutorial mask, a popup in the way) ends the turn in time.
-    _stalled = acted ? 0 : _stalled + 1;
-    if (_stalled > kPatienceFrames)
-    {
-        _phase = _phase == ePhase::Closing ? ePhase::Idle : ePhase::Closing;
-        _stalled = 0;
-    }
-    return _phase != ePhase::Idle;
+    return Player::SnapshotDataProperty().HasModules() && SelectScreen();
+}
+
+CharacterChangeMove::ePhase CharacterChangeMove::BeginTurn()
+{
+    if (!CanFeedMain() && BetterCharacter() == 0)
+        return ePhase::Idle;
+    _taps = 0;
+    _levelsBefore = LevelSum(Player::Data().CharacterLevelDictionary());
+    _mainBefore = Player::Data().MainCharacter();
+    return ePhase::Opening;
+}
+
+std::string_view CharacterChangeMove::ResultExit() const
+{
+    return kAnnouncementExit;
 }
 
 bool CharacterChangeMove::Open(HeadlessTapper& tapper)
@@ -142,7 +116,7 @@ bool CharacterChangeMove::Close(HeadlessTapper& tapper)
         return tapper.TapNow(SelectPath(UCharacterChangeUI::kExitPath));
     if (HeadlessTapper::CanTap(kChangeCharacter))
         return tapper.TapNow(kCharacterTab);
-    _levelsGained += OwnedLevels() - _levelsBefore;
+    _levelsGained += LevelSum(Player::Data().CharacterLevelDictionary()) - _levelsBefore;
     if (Player::Data().MainCharacter() != _mainBefore)
         ++_switches;
     _phase = ePhase::Idle;

@@ -24,7 +24,6 @@ constexpr const char* kCharacterTab = "UIManager/GameUI/USafeArea/UMenuButtonUI/
 constexpr const char* kTab = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/InformationRect/";
 constexpr const char* kInformationTab = "UIManager/GameUI/USafeArea/UMainUI/CharacterRect/Btn_Information";
 constexpr const char* kResultExit = "UIManager/GameUI/USafeArea/UResultUI/UpgradeResult/Btn_Exit";
-constexpr int kPatienceFrames = 180;
 
 std::string TabPath(std::string_view path)
 {
@@ -48,14 +47,6 @@ std::int64_t Equipped(int kind)
 {
     return kind == 1 ? Player::Data().EquipWeapon() : Player::Data().EquipArmor();
 }
-
-std::int64_t OwnedLevels()
-{
-    std::int64_t sum = 0;
-    for (const auto& [key, level] : Player::Data().EquipmentLevelDictionary())
-        sum += level;
-    return sum;
-}
 } // namespace
 
 bool EquipmentMove::Wanted(int kind)
@@ -77,37 +68,25 @@ bool EquipmentMove::Wanted(int kind)
     return false;
 }
 
-bool EquipmentMove::Step(HeadlessTapper& tapper)
+bool EquipmentMove::Playable() const
 {
-    if (!Player::SnapshotDataProperty().HasModules() || !Screen(1))
-        return false;
-    if (_phase == ePhase::Idle)
-    {
-        if (!Wanted(1) && !Wanted(2))
-            return false;
-        if (!HeadlessTapper::CanTap(kCharacterTab) && !HeadlessTapper::CanTap(TabPath("Btn_Exit")))
-            return false; // a tutorial or a popup holds the menu: the turn passes on
-        _phase = ePhase::Working;
-        _kind = Wanted(1) ? 1 : 2;
-        _stalled = 0;
-        _levelsBefore = OwnedLevels();
-    }
-    bool acted = false;
-    if (HeadlessTapper::CanTap(kResultExit))
-        acted = tapper.TapNow(kResultExit);
-    else if (_phase == ePhase::Working)
-        acted = Work(tapper);
-    else
-        acted = Close(tapper);
-    if (_phase == ePhase::Idle)
-        return false;
-    _stalled = acted ? 0 : _stalled + 1;
-    if (_stalled > kPatienceFrames)
-    {
-        _phase = _phase == ePhase::Closing ? ePhase::Idle : ePhase::Closing;
-        _stalled = 0;
-    }
-    return _phase != ePhase::Idle;
+    return Player::SnapshotDataProperty().HasModules() && Screen(1);
+}
+
+EquipmentMove::ePhase EquipmentMove::BeginTurn()
+{
+    if (!Wanted(1) && !Wanted(2))
+        return ePhase::Idle;
+    if (!HeadlessTapper::CanTap(kCharacterTab) && !HeadlessTapper::CanTap(TabPath("Btn_Exit")))
+        return ePhase::Idle; // a tutorial or a popup holds the menu: the turn passes on
+    _kind = Wanted(1) ? 1 : 2;
+    _levelsBefore = LevelSum(Player::Data().EquipmentLevelDictionary());
+    return ePhase::Working;
+}
+
+std::string_view EquipmentMove::ResultExit() const
+{
+    return kResultExit;
 }
 
 bool EquipmentMove::Work(HeadlessTapper& tapper)
@@ -153,7 +132,7 @@ bool EquipmentMove::Close(HeadlessTapper& tapper)
             return tapper.TapNow(ScreenPath(kind, UEquipmentUI::kBackPath));
     if (HeadlessTapper::CanTap(TabPath("Btn_Exit")))
         return tapper.TapNow(TabPath("Btn_Exit"));
-    _levelsGained += OwnedLevels() - _levelsBefore;
+    _levelsGained += LevelSum(Player::Data().EquipmentLevelDictionary()) - _levelsBefore;
     _phase = ePhase::Idle;
     return true;
 }

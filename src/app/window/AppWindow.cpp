@@ -68,6 +68,24 @@ bool FitCameraTo(const engine::render::PixelRect& area, const AppOptions& option
     return true;
 }
 
+// The view drawn on a window or an offscreen surface, the camera fitted to its game area.
+bool OpenView(const engine::SdlWindow& target, GameView& view, const AppOptions& options, std::string& error)
+{
+    return view.Open(target.MakeBackend(view.fonts()), error) &&
+           FitCameraTo(target.gameArea(), options, error);
+}
+
+// The battle draws on the view's hud, its marks and its player panel, with the skill panel on.
+void ShowBattleOn(GameView& view, BattleRun& battle)
+{
+    battle.SetCoinEffect(&view.hud());
+    battle.SetStageScreen(&view.hud());
+    battle.SetTooltip(&view.hud());
+    battle.SetAttention(&view.attention());
+    battle.SetSkillPanel(true);
+    battle.SetPlayerProperty(&view.playerProperty());
+}
+
 void DrawTime(double& time, float& delta)
 {
     time = engine::Time::realtimeSinceStartup();
@@ -82,9 +100,7 @@ int App::RunDesktop(const AppOptions& options)
     if (!window)
         return Fail("cannot open the window: " + error);
     GameView view;
-    if (!view.Open(window->MakeBackend(view.fonts()), error))
-        return Fail(error);
-    if (!FitCameraTo(window->gameArea(), options, error))
+    if (!OpenView(*window, view, options, error))
         return Fail(error);
     engine::Engine engine(std::make_unique<engine::SystemClock>());
     // Music streams from its folder; no sound device is no reason not to play.
@@ -103,12 +119,7 @@ int App::RunDesktop(const AppOptions& options)
     engagement.SetAdPresenter(&ads);
     // The start-up's and the climb's lines go to stdout as in the headless run.
     BattleRun battle(true);
-    battle.SetCoinEffect(&view.hud());
-    battle.SetStageScreen(&view.hud());
-    battle.SetTooltip(&view.hud());
-    battle.SetAttention(&view.attention());
-    battle.SetSkillPanel(true);
-    battle.SetPlayerProperty(&view.playerProperty());
+    ShowBattleOn(view, battle);
     UiStart ui(&view);
     auto services = StartChain(options, engine, online, engagement, battle, ui, true, error);
     if (!services)
@@ -155,9 +166,7 @@ int App::RunScreenshot(const AppOptions& options)
     if (!surface)
         return Fail("cannot make the offscreen surface: " + error);
     GameView view;
-    if (!view.Open(surface->MakeBackend(view.fonts()), error))
-        return Fail(error);
-    if (!FitCameraTo(surface->gameArea(), options, error))
+    if (!OpenView(*surface, view, options, error))
         return Fail(error);
     const auto data = engine::DataFolder::Resolve(options.dataDir);
     if (!data.Ok())
@@ -176,12 +185,7 @@ int App::RunScreenshot(const AppOptions& options)
         online.PreviewAs(&PlayedSave::Give);
     EngagementSession engagement;
     BattleRun battle(false);
-    battle.SetCoinEffect(&view.hud());
-    battle.SetStageScreen(&view.hud());
-    battle.SetTooltip(&view.hud());
-    battle.SetAttention(&view.attention());
-    battle.SetSkillPanel(true);
-    battle.SetPlayerProperty(&view.playerProperty());
+    ShowBattleOn(view, battle);
     // Nobody taps through the tutorial's scripts here: they pass at once.
     UiStart ui(&view, false);
     std::unique_ptr<TitleServices> services;

@@ -120,6 +120,15 @@ void ActorFactory::ApplyPartnerSkin(Actor& actor, eCharacterType type, std::int6
         SetSkin(actor, row.SkinName);
 }
 
+void ActorFactory::Place(Actor& actor, eCharacterType type, std::int64_t index, std::uint32_t worldID,
+                         engine::Vector3 position, const SpawnRow& row)
+{
+    actor.transform().SetPosition(position);
+    ApplyPartnerSkin(actor, type, index, row);
+    actor.Spawn(index, worldID, type, row.IsPartner);
+    PutLive(worldID, actor);
+}
+
 void ActorFactory::SetSkin(Actor& actor, std::string_view skin)
 {
     actor.SkinComponent().SetSkin(std::string(skin));

@@ -81,6 +81,9 @@ private:
     static void ApplyPartnerSkin(Actor& actor, eCharacterType type, std::int64_t index, const SpawnRow& row);
     static void SetSkin(Actor& actor, std::string_view skin);
     void PutLive(std::uint32_t worldID, Actor& actor) { _actorDic.Set(worldID, &actor); }
+    // A pooled or loaded actor takes its place: position, skin, spawn, and live under its world id.
+    void Place(Actor& actor, eCharacterType type, std::int64_t index, std::uint32_t worldID,
+               engine::Vector3 position, const SpawnRow& row);
     static void ReportMissingClass(const char* wanted, const Actor& actor);
 
     std::map<eCharacterType, std::map<std::int32_t, MemoryPool<engine::Ref<Actor>>>> _actorPool;
@@ -111,10 +114,7 @@ ActorFactory::SpawnActor(eCharacterType type, std::int64_t index, engine::Vector
             _actorPool[type][row.PathHash].Register(pooled);
             return handle;
         }
-        actor->transform().SetPosition(position);
-        ApplyPartnerSkin(*actor, type, index, row);
-        actor->Spawn(index, worldID, type, row.IsPartner);
-        PutLive(worldID, *actor);
+        Place(*actor, type, index, worldID, position, row);
         handle->LoadActor = actor;
         return handle;
     }
@@ -131,10 +131,7 @@ ActorFactory::SpawnActor(eCharacterType type, std::int64_t index, engine::Vector
                 ReportMissingClass(typeid(T).name(), *made);
             return handle;
         }
-        actor->transform().SetPosition(position);
-        ApplyPartnerSkin(*actor, type, index, row);
-        actor->Spawn(index, worldID, type, row.IsPartner);
-        PutLive(worldID, *actor);
+        Place(*actor, type, index, worldID, position, row);
         handle->LoadActor = actor;
         return handle;
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "player/Player.h"
+#include "player/PlayerPlunder.h"
 #include "player/SnapshotData.h"
 #include "ui/framework/GameUI.h"
 #include "ui/framework/UIManager.h"
@@ -226,16 +227,9 @@ void UResultUI_Plunder::OfferAfterClose()
 
 eAssetType UResultUI_Plunder::GetRewardAssetType(ePlunderRewardType type)
 {
+    // A level's reward box shows as the box; every other reward as a quest's reward shows.
     switch (type)
     {
-    case ePlunderRewardType::Bronze:
-        return eAssetType::TreasureBronze;
-    case ePlunderRewardType::Silver:
-        return eAssetType::TreasureSilver;
-    case ePlunderRewardType::Gold:
-        return eAssetType::TreasureGold;
-    case ePlunderRewardType::Gem:
-        return eAssetType::Gem;
     case ePlunderRewardType::RewardBox1:
         return eAssetType::RewardBox1;
     case ePlunderRewardType::RewardBox2:
@@ -243,7 +237,7 @@ eAssetType UResultUI_Plunder::GetRewardAssetType(ePlunderRewardType type)
     case ePlunderRewardType::RewardBox3:
         return eAssetType::RewardBox3;
     default:
-        return eAssetType::Voidness;
+        return PlayerPlunder::GetQuestRewardAssetType(type);
     }
 }
 

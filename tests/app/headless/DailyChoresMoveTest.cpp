@@ -27,7 +27,7 @@ struct SideModeKeys
     const char* counted;
 };
 
-class DailyChoresSideMode : public testing_support::TutorialsDoneGame,
+class DailyChoresSideMode : public testing_support::OwnMovesGame<app::OffersMove, app::DailyChoresMove>,
                             public testing::WithParamInterface<SideModeKeys>
 {
 };

@@ -1,4 +1,6 @@
-#include "app/headless/TutorialsDoneGame.h"
+#include "app/PlunderMove.h"
+
+#include "app/TutorialsDoneGame.h"
 #include "player/SnapshotData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
@@ -6,9 +8,7 @@
 namespace
 {
 
-class PlunderMove : public testing_support::TutorialsDoneGame
-{
-};
+using PlunderMove = testing_support::OwnMovesGame<app::PlunderMove>;
 
 // A player past the tutorials whose first building holds a pile and has no one at work: the
 // headless player opens the plunder screen from the menu, collects, puts its best free character

@@ -1,4 +1,6 @@
-#include "app/headless/TutorialsDoneGame.h"
+#include "app/ResearchMove.h"
+
+#include "app/TutorialsDoneGame.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
@@ -8,7 +10,7 @@
 namespace
 {
 
-using ResearchMove = testing_support::TutorialsDoneGame;
+using ResearchMove = testing_support::OwnMovesGame<app::ResearchMove>;
 
 // A player past the tutorials with points for a first research and a research already due: the
 // headless player opens the research screen from the menu and the hub, which completes the due
@@ -20,8 +22,6 @@ TEST_F(ResearchMove, TheHeadlessPlayerTakesADueResearchAndStartsTheCheapest)
     save.SetResearchingIndex(1);
     save.SetResearchExpectedEndDate(Player::SnapshotDataProperty().UtcNow());
     save.SetResearchPoint(25);
-    // No library play: its blocks give research points too.
-    save.SetVoidnessCount(0);
     game.RunFrames(60 * 60);
     EXPECT_EQ(save.ResearchLevelDictionary().at("1"), 1);
     EXPECT_EQ(save.ResearchCount(), 1);

@@ -1,4 +1,5 @@
-#include "app/headless/TutorialsDoneGame.h"
+#include "app/StoreSummonMove.h"
+#include "app/TutorialsDoneGame.h"
 #include "player/SnapshotData.h"
 
 #include <regex>
@@ -7,9 +8,7 @@
 namespace
 {
 
-class StoreSummonMove : public testing_support::TutorialsDoneGame
-{
-};
+using StoreSummonMove = testing_support::OwnMovesGame<app::StoreSummonMove>;
 
 // A player past the tutorials with gems for a large summon and a small one: the headless player
 // opens the store from the menu and spends them on the kind it has summoned least.
@@ -20,8 +19,8 @@ TEST_F(StoreSummonMove, TheHeadlessPlayerSummonsWhileTheGemsAllow)
     save.SetGem(2100);
     const std::int64_t exp = save.SkillDrawEXP() + save.PartnerDrawEXP() + save.EquipmentDrawEXP();
     game.RunFrames(60 * 60);
-    // A large summon, then small ones: one for what is left, more for what the other moves earn
-    // meanwhile (quests, the collection's stronger hero clearing them sooner).
+    // A large summon, then small ones: one for what is left, more for the store's free gems and its
+    // gem ad, which the move takes too.
     std::smatch summons;
     const std::string summary = game.Summary();
     ASSERT_TRUE(

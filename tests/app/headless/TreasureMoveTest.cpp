@@ -1,4 +1,6 @@
-#include "app/headless/TutorialsDoneGame.h"
+#include "app/TreasureMove.h"
+
+#include "app/TutorialsDoneGame.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"
@@ -8,7 +10,7 @@
 namespace
 {
 
-using TreasureMove = testing_support::TutorialsDoneGame;
+using TreasureMove = testing_support::OwnMovesGame<app::TreasureMove>;
 
 // A player past the tutorials with gold for the first hat (gold, which the plunder buildings do not
 // take): the headless player opens the treasure screen from the menu and the hub, buys the hat,

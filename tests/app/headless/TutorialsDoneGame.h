@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/AppOptions.h"
-#include "app/headless/HeadlessGame.h"
+#include "app/HeadlessGame.h"
+#include "app/InterruptionsMove.h"
 #include "core/ClientConst.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -12,6 +13,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace testing_support
@@ -57,6 +59,21 @@ protected:
 
     TempDir data;
     app::HeadlessGame game{false};
+};
+
+// The game with only the moves a test is about, after the one that answers what the game puts up by
+// itself (as every round starts), so that no other screen's move changes what the test sees.
+template <typename... Move>
+class OwnMovesGame : public TutorialsDoneGame
+{
+protected:
+    app::HeadlessPlayer Moves() override
+    {
+        app::HeadlessPlayer player;
+        player.Add(std::make_unique<app::InterruptionsMove>());
+        (player.Add(std::make_unique<Move>()), ...);
+        return player;
+    }
 };
 
 } // namespace testing_support

@@ -19,9 +19,8 @@
 #include "ui/framework/SlideToggle.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UISound.h"
-#include "ui/framework/UMainUI.h"
-#include "ui/framework/UMenuButtonUI.h"
 #include "ui/framework/UrlOpener.h"
+#include "ui/screens/content/ContentSupport.h"
 
 namespace
 {
@@ -226,12 +225,7 @@ void UOptionUI::LateUpdate()
 
 void UOptionUI::OnClickExit()
 {
-    if (!UIManager::HasInstance())
-        return;
-    if (UMainUI* main = UIManager::Instance().Main())
-        main->SetSubUI(UMainUI::eSubUI::None);
-    if (UMenuButtonUI* bar = UIManager::Instance().MainMenu())
-        bar->SetSubUI(UMainUI::eSubUI::None);
+    ContentSupport::CloseMainPanel();
 }
 
 void UOptionUI::OnTouchSupport()

@@ -5,18 +5,9 @@
 #include "player/Player.h"
 #include "player/PlayerParnter.h"
 #include "player/SnapshotDataProperty.h"
-#include "ui/results/ResultAssets.h"
 
 #include <algorithm>
 #include <functional>
-
-namespace
-{
-PlayerParnter& Module()
-{
-    return Player::SnapshotDataProperty().Partner();
-}
-} // namespace
 
 const SlotInventoryModel::Kind& PartnerSlotModel::kind() const
 {
@@ -29,35 +20,9 @@ const SlotInventoryModel::Kind& PartnerSlotModel::kind() const
     return partners;
 }
 
-int PartnerSlotModel::SlotCount() const
-{
-    return PlayerParnter::SlotCount;
-}
-
-bool PartnerSlotModel::IsSlotUnlocked(int slot) const
-{
-    return slot >= 0 && slot < PlayerParnter::SlotCount &&
-           Module().SlotsAvailableState[static_cast<std::size_t>(slot)];
-}
-
 void PartnerSlotModel::SetSlot(int slot, std::int64_t index)
 {
-    Module().SetPartnerSlot(slot, index);
-}
-
-void PartnerSlotModel::ShowSlotCondition(int slot, const engine::Transform& anchor) const
-{
-    Module().ShowConditionForSlotActivation_Tooltip(slot, anchor);
-}
-
-bool PartnerSlotModel::NewSlotAvailable() const
-{
-    return Module().NewSlotAvailable;
-}
-
-void PartnerSlotModel::CheckedNewSlot()
-{
-    Module().PlayerCheckedNewSlot();
+    module().SetPartnerSlot(slot, index);
 }
 
 std::vector<SlotInventoryModel::Row> PartnerSlotModel::Rows() const
@@ -75,25 +40,22 @@ std::vector<SlotInventoryModel::Row> PartnerSlotModel::Rows() const
 std::optional<SlotInventoryModel::Row> PartnerSlotModel::RowOf(std::int64_t index) const
 {
     const PartnerTable* table = DataManager::Find<PartnerTable>();
-    const Data::PartnerData* row = table ? table->Item(index) : nullptr;
-    if (!row)
-        return std::nullopt;
-    return Row{index, row->Grade, ResultAssets::Sprite(row->IconPath), row->NameKey};
+    return RowLook(index, table ? table->Item(index) : nullptr);
 }
 
 bool PartnerSlotModel::CanLevelUp(std::int64_t index) const
 {
-    return Module().IsPossiblePartnerLevelUpper(index);
+    return module().IsPossiblePartnerLevelUpper(index);
 }
 
 void PartnerSlotModel::LevelUp(std::int64_t index)
 {
-    Module().PartnerLevelUpper(index);
+    module().PartnerLevelUpper(index);
 }
 
 std::vector<UpgradeResultStruct> PartnerSlotModel::LevelUpAll()
 {
-    return Module().AutoLevelUpperPartner();
+    return module().AutoLevelUpperPartner();
 }
 
 double PartnerSlotModel::TotalEffectOwn() const
@@ -103,8 +65,12 @@ double PartnerSlotModel::TotalEffectOwn() const
 
 std::string PartnerSlotModel::EffectOwnText(std::int64_t index, std::int64_t level) const
 {
-    const Data::PartnerData* row = DataManager::Get<PartnerTable>().Item(index);
-    return row ? row->GetEffectOwnString(std::max<std::int64_t>(level, 1)) : std::string();
+    return EffectOwnTextOf(DataManager::Get<PartnerTable>().Item(index), level);
+}
+
+PlayerParnter& PartnerSlotModel::module() const
+{
+    return Player::SnapshotDataProperty().Partner();
 }
 
 std::span<const std::int64_t> PartnerSlotModel::Selected() const

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "ui/screens/character/SlotInventoryModel.h"
+#include "player/PlayerParnter.h"
+#include "ui/screens/character/ModuleSlotModel.h"
 
 // The partner screen's slots and inventory: the five partner slots and every partner of the
 // partner table that is shown (grade Unnoticeable is not).
-class PartnerSlotModel final : public SlotInventoryModel
+class PartnerSlotModel final : public ModuleSlotModel<PlayerParnter>
 {
 public:
     const Kind& kind() const override;
 
-    int SlotCount() const override;
-    bool IsSlotUnlocked(int slot) const override;
     void SetSlot(int slot, std::int64_t index) override;
-    void ShowSlotCondition(int slot, const engine::Transform& anchor) const override;
-    bool NewSlotAvailable() const override;
-    void CheckedNewSlot() override;
 
     std::vector<Row> Rows() const override;
     std::optional<Row> RowOf(std::int64_t index) const override;
@@ -28,6 +24,7 @@ public:
     std::vector<std::int64_t> AutoEquipSlots() const;
 
 protected:
+    PlayerParnter& module() const override;
     std::span<const std::int64_t> Selected() const override;
     const SnapshotData::LongMap& Levels() const override;
     const SnapshotData::LongMap& Copies() const override;

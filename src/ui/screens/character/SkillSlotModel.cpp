@@ -5,56 +5,24 @@
 #include "player/Player.h"
 #include "player/PlayerSkill.h"
 #include "player/SnapshotDataProperty.h"
-#include "ui/results/ResultAssets.h"
-
-#include <algorithm>
-
-namespace
-{
-PlayerSkill& Module()
-{
-    return Player::SnapshotDataProperty().Skill();
-}
-} // namespace
 
 const SlotInventoryModel::Kind& SkillSlotModel::kind() const
 {
-    static const Kind skills{58, eAttentionType::Skill, UIManager::eAttentionEvent::Skill, eReinforceType::Magic,
-                             eSummonType::Skill, 1002};
+    static const Kind skills{58,
+                             eAttentionType::Skill,
+                             UIManager::eAttentionEvent::Skill,
+                             eReinforceType::Magic,
+                             eSummonType::Skill,
+                             1002};
     return skills;
-}
-
-int SkillSlotModel::SlotCount() const
-{
-    return PlayerSkill::SlotCount;
-}
-
-bool SkillSlotModel::IsSlotUnlocked(int slot) const
-{
-    return slot >= 0 && slot < PlayerSkill::SlotCount && Module().SlotsAvailableState[static_cast<std::size_t>(slot)];
 }
 
 void SkillSlotModel::SetSlot(int slot, std::int64_t index)
 {
     if (index == 0)
-        Module().RemoveSkillSlot(slot, 0);
+        module().RemoveSkillSlot(slot, 0);
     else
-        Module().SetSkillSlot(slot, index);
-}
-
-void SkillSlotModel::ShowSlotCondition(int slot, const engine::Transform& anchor) const
-{
-    Module().ShowConditionForSlotActivation_Tooltip(slot, anchor);
-}
-
-bool SkillSlotModel::NewSlotAvailable() const
-{
-    return Module().NewSlotAvailable;
-}
-
-void SkillSlotModel::CheckedNewSlot()
-{
-    Module().PlayerCheckedNewSlot();
+        module().SetSkillSlot(slot, index);
 }
 
 std::vector<SlotInventoryModel::Row> SkillSlotModel::Rows() const
@@ -72,25 +40,22 @@ std::vector<SlotInventoryModel::Row> SkillSlotModel::Rows() const
 std::optional<SlotInventoryModel::Row> SkillSlotModel::RowOf(std::int64_t index) const
 {
     const SkillTable* table = DataManager::Find<SkillTable>();
-    const Data::SkillData* row = table ? table->GetSkillData(index) : nullptr;
-    if (!row)
-        return std::nullopt;
-    return Row{index, row->Grade, ResultAssets::Sprite(row->IconPath), row->NameKey};
+    return RowLook(index, table ? table->GetSkillData(index) : nullptr);
 }
 
 bool SkillSlotModel::CanLevelUp(std::int64_t index) const
 {
-    return Module().IsPossibleSkillLevelUpper(index);
+    return module().IsPossibleSkillLevelUpper(index);
 }
 
 void SkillSlotModel::LevelUp(std::int64_t index)
 {
-    Module().SkillLevelUpper(index);
+    module().SkillLevelUpper(index);
 }
 
 std::vector<UpgradeResultStruct> SkillSlotModel::LevelUpAll()
 {
-    return Module().AutoLevelUpperSkill();
+    return module().AutoLevelUpperSkill();
 }
 
 double SkillSlotModel::TotalEffectOwn() const
@@ -100,8 +65,12 @@ double SkillSlotModel::TotalEffectOwn() const
 
 std::string SkillSlotModel::EffectOwnText(std::int64_t index, std::int64_t level) const
 {
-    const Data::SkillData* row = DataManager::Get<SkillTable>().GetSkillData(index);
-    return row ? row->GetEffectOwnString(std::max<std::int64_t>(level, 1)) : std::string();
+    return EffectOwnTextOf(DataManager::Get<SkillTable>().GetSkillData(index), level);
+}
+
+PlayerSkill& SkillSlotModel::module() const
+{
+    return Player::SnapshotDataProperty().Skill();
 }
 
 std::span<const std::int64_t> SkillSlotModel::Selected() const

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "ui/screens/character/SlotInventoryModel.h"
+#include "player/PlayerSkill.h"
+#include "ui/screens/character/ModuleSlotModel.h"
 
 // The skill tab's slots and inventory: the six skill slots and every skill of the skill table.
-class SkillSlotModel final : public SlotInventoryModel
+class SkillSlotModel final : public ModuleSlotModel<PlayerSkill>
 {
 public:
     const Kind& kind() const override;
 
-    int SlotCount() const override;
-    bool IsSlotUnlocked(int slot) const override;
     void SetSlot(int slot, std::int64_t index) override;
-    void ShowSlotCondition(int slot, const engine::Transform& anchor) const override;
-    bool NewSlotAvailable() const override;
-    void CheckedNewSlot() override;
 
     std::vector<Row> Rows() const override;
     std::optional<Row> RowOf(std::int64_t index) const override;
@@ -24,6 +20,7 @@ public:
     std::string EffectOwnText(std::int64_t index, std::int64_t level) const override;
 
 protected:
+    PlayerSkill& module() const override;
     std::span<const std::int64_t> Selected() const override;
     const SnapshotData::LongMap& Levels() const override;
     const SnapshotData::LongMap& Copies() const override;

@@ -54,25 +54,11 @@ constexpr std::int32_t kLockedKey = 163;
 constexpr std::int32_t kSelectKey = 2044;
 constexpr std::int32_t kSelectedKey = 2046;
 constexpr std::int32_t kMaxLevelKey = 247;
-constexpr std::int32_t kFeedSound = 20001;
-// A refused press.
-constexpr std::int32_t kRefusedSound = 20012;
 // The state of the picture's animator that stands for the figure's attack.
 constexpr std::string_view kFigureAttack = "attack";
 constexpr engine::Vector3 kPortraitScale{0.7575761f, 0.8359463f, 1.0f};
 const engine::Color kCostColor = engine::Color::white();
 const engine::Color kLackColor{1, 0, 0, 1};
-
-const Data::CharacterData* Row(std::int64_t characterIndex)
-{
-    const auto* table = DataManager::Find<CharacterTable>();
-    return table ? table->Item(characterIndex) : nullptr;
-}
-
-bool HasPlayer()
-{
-    return Player::SnapshotDataProperty().HasModules();
-}
 
 engine::ui::Label& FirstLabel(engine::GameObject& object, std::string_view path)
 {
@@ -113,7 +99,7 @@ void UCharacterChangeUI::InitReference()
         _passiveButtonArr[i]->onClick.Add(
             [this, i]
             {
-                const Data::CharacterData* row = Row(_characterIndex);
+                const Data::CharacterData* row = CharacterLooks::Row(_characterIndex);
                 if (row && i < row->StatusTypeArr.size() && i < row->PassiveValueArr.size())
                     OnPressedPassiveButton(row->StatusTypeArr[i], row->PassiveValueArr[i],
                                            static_cast<std::int32_t>(i));
@@ -148,7 +134,7 @@ void UCharacterChangeUI::InitReference()
     _selectButton->onClick.Add(engine::Delegate<void()>::Bind<static_cast<void (UCharacterChangeUI::*)()>(
                                    &UCharacterChangeUI::OnSelectCharacter)>(*this));
     _upgradeButton = &Require<SwitchButton>(kUpgradePath);
-    _upgradeAnimator = _upgradeButton->gameObject().GetComponent<engine::Animator>();
+    _feed.Bind(*_upgradeButton);
     _upgradeText = &Require<engine::ui::Label>(std::string(kUpgradePath) + "/Text_enhance");
     _costText = &Require<engine::ui::Label>(kCostPath);
     using Handler = engine::Event<>::Handler;
@@ -193,7 +179,7 @@ void UCharacterChangeUI::InitReference()
         }
 
     // The events follow the characters also while the screen is closed.
-    if (HasPlayer())
+    if (CharacterLooks::HasPlayer())
     {
         PlayerCharacters& characters = Player::SnapshotDataProperty().Characters();
         using Handler2 = engine::Event<std::int64_t, std::int64_t>::Handler;
@@ -262,18 +248,9 @@ void UCharacterChangeUI::OnRefresh()
 
 void UCharacterChangeUI::LateUpdate()
 {
-    if (_hold.Advance(engine::Time::deltaTime()) && _hold.CountFrame())
-    {
-        if (HasPlayer() && Player::SnapshotDataProperty().Characters().IsPossibleSetExp(_characterIndex))
-        {
-            UISound::Play(kFeedSound);
-            FeedStep();
-            if (_upgradeAnimator)
-                _upgradeAnimator->SetTrigger(ClientConst::TriggerSelectingHash());
-        }
-        else
-            OnClickUpUpgrade();
-    }
+    _feed.Hold(
+        engine::Time::deltaTime(), _characterIndex, [this] { RedrawFedStone(); },
+        [this] { OnClickUpUpgrade(); });
 }
 
 // ---- previewing ------------------------------------------------------------------------------------
@@ -282,7 +259,7 @@ void UCharacterChangeUI::OnSelectCharacter(std::int64_t characterIndex)
 {
     if (characterIndex == _characterIndex)
         return;
-    const Data::CharacterData* row = Row(characterIndex);
+    const Data::CharacterData* row = CharacterLooks::Row(characterIndex);
     if (!row)
         return;
     _characterIndex = characterIndex;
@@ -351,23 +328,15 @@ void UCharacterChangeUI::OnSelectCharacter(std::int64_t characterIndex)
 
 void UCharacterChangeUI::DrawPassiveButton(std::size_t position, std::int64_t characterIndex)
 {
-    const Data::CharacterData* row = Row(characterIndex);
-    if (!row || position >= _passiveButtonArr.size() || position >= row->StatusTypeArr.size())
-        return;
-    CharacterPassiveButton& button = *_passiveButtonArr[position];
-    const auto i = static_cast<std::int32_t>(position);
-    button.SetState(row->StatusTypeArr[position]);
-    button.SetLevel(GetRequiredLevel(i));
-    const std::optional<std::int64_t> level = CharacterLooks::OwnedLevel(characterIndex);
-    button.SetImage(level && *level >= GetRequiredLevel(i));
+    const Data::CharacterData* row = CharacterLooks::Row(characterIndex);
+    if (row && position < _passiveButtonArr.size())
+        CharacterLooks::DrawPassive(*_passiveButtonArr[position], *row, position,
+                                    CharacterLooks::OwnedLevel(characterIndex));
 }
 
 std::int32_t UCharacterChangeUI::GetRequiredLevel(std::int32_t i)
 {
-    const auto& levels = ClientConst::PassiveActiveLevelArr;
-    return i >= 0 && static_cast<std::size_t>(i) < levels.size()
-               ? static_cast<std::int32_t>(levels[static_cast<std::size_t>(i)])
-               : 0;
+    return CharacterLooks::PassiveUnlockLevel(i);
 }
 
 void UCharacterChangeUI::OnPressedPassiveButton(eStatusType stat, float value, std::int32_t position)
@@ -416,7 +385,7 @@ void UCharacterChangeUI::DrawExp(std::int64_t exp, std::int64_t need)
 
 void UCharacterChangeUI::RedrawPassiveSkill(std::int64_t characterIndex, std::int64_t level)
 {
-    const Data::CharacterData* row = Row(characterIndex);
+    const Data::CharacterData* row = CharacterLooks::Row(characterIndex);
     const Data::CharacterSkillData* unique = row ? row->CharacterSkill() : nullptr;
     const bool locked = level < ClientConst::UniqueSkillActiveLevel;
     _skillLock->SetActive(locked);
@@ -457,19 +426,17 @@ void UCharacterChangeUI::OnDrawPassive(std::int64_t characterIndex, std::int64_t
 
 void UCharacterChangeUI::OnClickDownUpgrade()
 {
-    if (!_upgradeButton->interactable())
-        return;
-    _hold.End();
-    _hold.Down();
+    _feed.Down();
 }
 
 void UCharacterChangeUI::OnClickUpUpgrade()
 {
     // Only a press of this button ends here: a finger that slid off has already let go.
-    if (!_upgradeButton->interactable() || !_hold.IsDown())
+    if (!_upgradeButton->interactable())
         return;
-    const float held = _hold.Elapsed();
-    _hold.End();
+    const std::optional<float> held = _feed.Release();
+    if (!held)
+        return;
     if (Player::Data().LibraryManaStoneCount() <= 0)
     {
         if (USlideNotificationViewer* notices = HudLink::SlideNotificationViewer())
@@ -478,30 +445,17 @@ void UCharacterChangeUI::OnClickUpUpgrade()
             SetButtonDisable(true);
         return;
     }
-    if (held > kTapSeconds)
-        return;
-    // At the top level a tap feeds nothing: it is refused, not counted as a level-up.
-    if (!Player::SnapshotDataProperty().Characters().IsPossibleSetExp(_characterIndex))
-    {
-        UISound::Play(kRefusedSound);
-        return;
-    }
-    if (_upgradeAnimator)
-        _upgradeAnimator->SetTrigger(ClientConst::TriggerPressHash());
-    FeedStep();
-    UISound::Play(kFeedSound);
-    Player::SnapshotDataProperty().Analytics().Reinforced(eReinforceType::Character);
+    _feed.Tap(*held, _characterIndex, [this] { RedrawFedStone(); });
 }
 
 void UCharacterChangeUI::OnExitUpgrade()
 {
-    _hold.End();
+    _feed.Exit();
 }
 
-void UCharacterChangeUI::FeedStep()
+void UCharacterChangeUI::RedrawFedStone()
 {
-    Player::SnapshotDataProperty().Characters().SetExp(_characterIndex, 1);
-    // The step that reaches the top level or spends the last stone greys the button at once, as
+    // The stone that reaches the top level or spends the last one greys the button at once, as
     // opening there does; the texts are redrawn with it.
     RedrawUpgradeButton(CharacterLooks::OwnedLevel(_characterIndex).value_or(0));
 }

@@ -2,8 +2,8 @@
 
 #include "core/Enums.h"
 #include "engine/Connection.h"
-#include "ui/framework/HoldRepeat.h"
 #include "ui/framework/UBaseSubUI.h"
+#include "ui/screens/character/ManaStoneFeed.h"
 
 #include <cstdint>
 #include <string>
@@ -65,7 +65,7 @@ public:
     static constexpr std::string_view kGuideButtonPath = "Icon_GuideButton";
     // The character the season pass leads to.
     static constexpr std::int64_t kSeasonCharacter = 8;
-    static constexpr float kTapSeconds = 0.25f;
+    static constexpr float kTapSeconds = ManaStoneFeed::kTapSeconds;
 
     // ---- screen ----
     void InitReference() override;
@@ -90,7 +90,7 @@ public:
 
     // ---- what tests and the headless player read ----
     std::int64_t PreviewedCharacter() const { return _characterIndex; }
-    bool IsHolding() const { return _hold.IsDown(); }
+    bool IsHolding() const { return _feed.IsHolding(); }
     SpineGraphicController* Controller() const { return _controller; }
 
 protected:
@@ -114,8 +114,8 @@ private:
     void SetButtonDisable(bool interactable);
     void RedrawManaStoneTexts();
     void ReturnPortrait();
-    // One stone to the previewed character.
-    void FeedStep();
+    // After a stone went to the previewed character.
+    void RedrawFedStone();
     void OnClickStory();
     void OnClickGuide();
     void OnClickGuideExit();
@@ -125,7 +125,7 @@ private:
     std::string _lockTextPath;
     std::vector<engine::GameObject*> _Lock;
     engine::ui::Label* _lockText = nullptr;
-    HoldRepeat _hold{{kTapSeconds, true, 3}};
+    ManaStoneFeed _feed;
     std::vector<UCharacterChangeElement*> _characterChangeElementArr;
     SpineGraphicController* _controller = nullptr;
     std::vector<CharacterPassiveButton*> _passiveButtonArr;
@@ -159,7 +159,6 @@ private:
     SwitchButton* _selectButton = nullptr;
     engine::ui::Label* _selectText = nullptr;
     SwitchButton* _upgradeButton = nullptr;
-    engine::Animator* _upgradeAnimator = nullptr;
     engine::ui::Label* _upgradeText = nullptr;
     engine::ui::Label* _costText = nullptr;
     engine::ui::Label* _ownedStonesText = nullptr;

@@ -45,23 +45,9 @@ constexpr std::int32_t kEnhanceKey = 9604;
 constexpr std::int32_t kSkillKey = 1134;
 constexpr std::int32_t kStatusKey = 497;
 constexpr std::int32_t kMaxLevelKey = 247;
-constexpr std::int32_t kFeedSound = 20001;
 constexpr std::int32_t kLackSound = 20008;
-// A refused press: the tap at the top level feeds nothing.
-constexpr std::int32_t kRefusedSound = 20012;
 const engine::Color kCountColor = engine::Color::white();
 const engine::Color kLackColor{1, 0, 0, 1};
-
-const Data::CharacterData* Row(std::int64_t characterIndex)
-{
-    const auto* table = DataManager::Find<CharacterTable>();
-    return table ? table->Item(characterIndex) : nullptr;
-}
-
-bool HasPlayer()
-{
-    return Player::SnapshotDataProperty().HasModules();
-}
 
 void RaiseAttention(eAttentionType type, bool on)
 {
@@ -128,7 +114,7 @@ void UInformationUI::InitReference()
     Require<engine::ui::Button>(kExitPath).onClick.Add([] { PanelExit::Close(); });
 
     _upgradeButton = &Require<SwitchButton>(kUpgradePath);
-    _upgradeAnimator = _upgradeButton->gameObject().GetComponent<engine::Animator>();
+    _feed.Bind(*_upgradeButton);
     _enhanceText = &Require<engine::ui::Label>(std::string(kUpgradePath) + "/Text_enhance");
     _countText = &Require<engine::ui::Label>(kCountPath);
     _attention = &Child(std::string(kUpgradePath) + "/Img_Attention");
@@ -146,7 +132,7 @@ void UInformationUI::InitReference()
         if (screen)
             screen->Initialize();
 
-    if (!HasPlayer())
+    if (!CharacterLooks::HasPlayer())
         return;
     bool weaponLevelUp = false;
     for (const auto& [key, level] : Player::Data().EquipmentLevelDictionary())
@@ -207,22 +193,12 @@ void UInformationUI::OnRefresh()
 
 void UInformationUI::LateUpdate()
 {
-    if (!HasPlayer())
+    if (!CharacterLooks::HasPlayer())
         return;
     UpdateProfile();
-    if (_hold.Advance(engine::Time::deltaTime()) && _hold.CountFrame())
-    {
-        if (Player::SnapshotDataProperty().Characters().IsPossibleSetExp(_currentProfileIndex))
-        {
-            UISound::Play(kFeedSound);
-            Player::SnapshotDataProperty().Characters().SetExp(_currentProfileIndex, 1);
-            RedrawStoneTexts();
-            if (_upgradeAnimator)
-                _upgradeAnimator->SetTrigger(ClientConst::TriggerSelectingHash());
-        }
-        else
-            OnClickUpUpgrade();
-    }
+    _feed.Hold(
+        engine::Time::deltaTime(), _currentProfileIndex, [this] { RedrawStoneTexts(); },
+        [this] { OnClickUpUpgrade(); });
 }
 
 // ---- sub-screens and panels ----------------------------------------------------------------------
@@ -277,7 +253,7 @@ void UInformationUI::Broadcast_ResetSubUI()
 void UInformationUI::Broadcast_ShowIcons(int type)
 {
     GradeButton* button = type == 1 ? _weaponButton : type == 2 ? _armorButton : nullptr;
-    if (!button || !HasPlayer())
+    if (!button || !CharacterLooks::HasPlayer())
         return;
     const std::int64_t index = type == 1 ? Player::Data().EquipWeapon() : Player::Data().EquipArmor();
     const auto* table = DataManager::Find<EquipmentTable>();
@@ -300,10 +276,7 @@ void UInformationUI::Broadcast_ShowIcons(int type)
 
 std::int32_t UInformationUI::GetRequiredLevel(std::int32_t i)
 {
-    const auto& levels = ClientConst::PassiveActiveLevelArr;
-    return i >= 0 && static_cast<std::size_t>(i) < levels.size()
-               ? static_cast<std::int32_t>(levels[static_cast<std::size_t>(i)])
-               : 0;
+    return CharacterLooks::PassiveUnlockLevel(i);
 }
 
 std::int64_t UInformationUI::TargetExp(std::int64_t level)
@@ -313,7 +286,7 @@ std::int64_t UInformationUI::TargetExp(std::int64_t level)
 
 void UInformationUI::UpdateProfile()
 {
-    if (!HasPlayer())
+    if (!CharacterLooks::HasPlayer())
         return;
     const std::int64_t main = Player::Data().MainCharacter();
     const std::int64_t level = CharacterLooks::OwnedLevel(main).value_or(0);
@@ -324,7 +297,7 @@ void UInformationUI::UpdateProfile()
             _detail->Enable();
         else
             _brief->Enable();
-        if (const Data::CharacterData* row = Row(main))
+        if (const Data::CharacterData* row = CharacterLooks::Row(main))
         {
             _profileImage->SetSprite(ResultAssets::Sprite(row->IconPath));
             _nameText->SetText(CharacterLooks::NameLine(row->Grade, row->NameKey));
@@ -339,14 +312,9 @@ void UInformationUI::UpdateProfile()
 
 void UInformationUI::DrawPassive(std::size_t position, std::int64_t level)
 {
-    const Data::CharacterData* row = Row(_currentProfileIndex);
-    if (!row || position >= _passiveButtonArr.size() || position >= row->StatusTypeArr.size())
-        return;
-    CharacterPassiveButton& button = *_passiveButtonArr[position];
-    const auto i = static_cast<std::int32_t>(position);
-    button.SetState(row->StatusTypeArr[position]);
-    button.SetLevel(GetRequiredLevel(i));
-    button.SetImage(level >= GetRequiredLevel(i));
+    const Data::CharacterData* row = CharacterLooks::Row(_currentProfileIndex);
+    if (row && position < _passiveButtonArr.size())
+        CharacterLooks::DrawPassive(*_passiveButtonArr[position], *row, position, level);
 }
 
 void UInformationUI::SetLevel(std::int64_t level)
@@ -419,15 +387,12 @@ void UInformationUI::RedrawStoneTexts()
 
 void UInformationUI::OnClickDownUpgrade()
 {
-    if (!_upgradeButton->interactable())
-        return;
-    _hold.End();
-    _hold.Down();
+    _feed.Down();
 }
 
 void UInformationUI::OnClickUpUpgrade()
 {
-    if (!_upgradeButton->interactable() || !HasPlayer())
+    if (!_upgradeButton->interactable() || !CharacterLooks::HasPlayer())
         return;
     if (Player::Data().LibraryManaStoneCount() <= 0)
     {
@@ -438,32 +403,11 @@ void UInformationUI::OnClickUpUpgrade()
             SetUpgradeLook(false);
         return;
     }
-    if (!_hold.IsDown())
-        return;
-    const float held = _hold.Elapsed();
-    _hold.End();
-    if (held > kTapSeconds)
-        return;
-    // At the top level a tap feeds nothing: it is refused, not counted as a level-up.
-    if (!Player::SnapshotDataProperty().Characters().IsPossibleSetExp(_currentProfileIndex))
-    {
-        UISound::Play(kRefusedSound);
-        return;
-    }
-    Feed();
-}
-
-void UInformationUI::Feed()
-{
-    if (_upgradeAnimator)
-        _upgradeAnimator->SetTrigger(ClientConst::TriggerPressHash());
-    Player::SnapshotDataProperty().Characters().SetExp(_currentProfileIndex, 1);
-    UISound::Play(kFeedSound);
-    Player::SnapshotDataProperty().Analytics().Reinforced(eReinforceType::Character);
-    RedrawStoneTexts();
+    if (const std::optional<float> held = _feed.Release())
+        _feed.Tap(*held, _currentProfileIndex, [this] { RedrawStoneTexts(); });
 }
 
 void UInformationUI::OnExitUpgrade()
 {
-    _hold.End();
+    _feed.Exit();
 }

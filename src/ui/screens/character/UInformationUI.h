@@ -2,8 +2,8 @@
 
 #include "core/Enums.h"
 #include "engine/Connection.h"
-#include "ui/framework/HoldRepeat.h"
 #include "ui/framework/UBaseSubUI.h"
+#include "ui/screens/character/ManaStoneFeed.h"
 
 #include <array>
 #include <cstdint>
@@ -59,7 +59,7 @@ public:
     static constexpr std::string_view kExitPath = "Btn_Exit";
     static constexpr std::string_view kWeaponScreenPath = "WeaponRect";
     static constexpr std::string_view kArmorScreenPath = "ArmorRect";
-    static constexpr float kTapSeconds = 0.25f;
+    static constexpr float kTapSeconds = ManaStoneFeed::kTapSeconds;
 
     // ---- screen ----
     void InitReference() override;
@@ -81,7 +81,7 @@ public:
     void OnClickDownUpgrade();
     void OnClickUpUpgrade();
     void OnExitUpgrade();
-    bool IsHolding() const { return _hold.IsDown(); }
+    bool IsHolding() const { return _feed.IsHolding(); }
 
     // The unlock level of passive position i (0 outside the unlock table).
     static std::int32_t GetRequiredLevel(std::int32_t i);
@@ -99,7 +99,6 @@ private:
     void DrawPassive(std::size_t position, std::int64_t level);
     void SetUpgradeLook(bool enabled);
     void RedrawStoneTexts();
-    void Feed();
     void OnChangedCharacterLevel(std::int64_t characterIndex, std::int64_t level);
     void OnChangedCharacterExp(std::int64_t characterIndex, std::int64_t exp);
     void OnDrawPassive(std::int64_t characterIndex, std::int64_t passiveNumber);
@@ -112,7 +111,7 @@ private:
     std::int64_t _currentCharacterEXP = -1;
     std::int64_t _currentCharacterTargetExp = -1;
     std::int64_t _currentCharacterlevel = -1;
-    HoldRepeat _hold{{kTapSeconds, true, 3}};
+    ManaStoneFeed _feed;
     std::vector<CharacterPassiveButton*> _passiveButtonArr;
 
     engine::ui::Label* _subjectText = nullptr;
@@ -131,7 +130,6 @@ private:
     engine::ui::Label* _skillText = nullptr;
     engine::ui::Label* _statusText = nullptr;
     SwitchButton* _upgradeButton = nullptr;
-    engine::Animator* _upgradeAnimator = nullptr;
     engine::ui::Label* _enhanceText = nullptr;
     engine::ui::Label* _countText = nullptr;
     engine::GameObject* _attention = nullptr;

@@ -9,7 +9,6 @@
 #include "data/RelicTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,7 +17,6 @@
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/SwitchButton.h"
-#include "ui/framework/SwitchImage.h"
 #include "ui/framework/UISound.h"
 #include "ui/hud/HudLink.h"
 #include "ui/hud/USlideNotificationViewer.h"
@@ -85,27 +83,7 @@ void URelicUI_ItemDetail::InitReference()
     _notExistText = &FirstLabel(_notExistButton->gameObject());
     _typeNameText = &Require<engine::ui::Label>("ItemsListRect/Text_TypeName");
 
-    for (SwitchImage* slot : Child(kItems).GetComponentsInChildren<SwitchImage>(true))
-    {
-        engine::Transform& t = slot->transform();
-        engine::ui::Image* icon = t.childCount() > 0 ? t.GetChild(0).gameObject().GetComponent<engine::ui::Image>()
-                                                     : nullptr;
-        engine::Transform* holder = t.parent();
-        engine::Transform* equippedBG = holder ? holder->Find("EquippedBG") : nullptr;
-        engine::Transform* check = holder ? holder->Find("Check") : nullptr;
-        if (!icon || !equippedBG || !check)
-            throw std::runtime_error(
-                fmt::format("relic detail: bottom slot '{}' needs an icon, 'EquippedBG' and 'Check'",
-                            slot->gameObject().name()));
-        const int position = static_cast<int>(_targetTypeLists_BG_Img.size());
-        for (int state = 0; state < 3; ++state)
-            slot->SetSwitchCondition(state, [this, position, state] { return SlotState(position) == state; });
-        if (auto* button = slot->gameObject().GetComponent<engine::ui::Button>())
-            button->onClick.Add([this, position] { RedrawByImageButton(position); });
-        _targetTypeLists_BG_Img.push_back(slot);
-        _targetTypeLists_Relic_Img.push_back(icon);
-        _relicEquippedStateObjects.push_back({&equippedBG->gameObject(), &check->gameObject()});
-    }
+    BindSlots(Child(kItems), "relic detail");
     for (const std::string& path : _slotLockPaths)
         _slotLock.push_back(&Child(path));
 
@@ -143,29 +121,11 @@ void URelicUI_ItemDetail::Disable()
     gameObject().SetActive(false);
 }
 
-const Data::RelicData* URelicUI_ItemDetail::CurrentData() const
-{
-    const auto at = static_cast<std::size_t>(_currentDataArrayIndex);
-    return _currentDataArrayIndex >= 0 && at < _currentTypeDatas.size() ? _currentTypeDatas[at] : nullptr;
-}
-
 void URelicUI_ItemDetail::RedrawRelicTypeState(eRelicType type)
 {
     const RelicTable& table = DataManager::Get<RelicTable>();
-    _currentDataArrayIndex = 0;
-    _currentTypeDatas.clear();
-    if (const RelicTable::TypeArray* rows = table.Item(type))
-        for (const Data::RelicData* row : *rows)
-            if (row)
-                _currentTypeDatas.push_back(row);
-    for (std::size_t i = 0; i < _targetTypeLists_Relic_Img.size(); ++i)
-        _targetTypeLists_Relic_Img[i]->SetSprite(
-            i < _currentTypeDatas.size() ? ResultAssets::Sprite(_currentTypeDatas[i]->IconPath) : std::string());
-    const std::int64_t equipped = table.GetEquippedIndexByType(type);
-    for (std::size_t i = 0; i < _currentTypeDatas.size(); ++i)
-        if (_currentTypeDatas[i]->Index == equipped)
-            _currentDataArrayIndex = static_cast<int>(i);
-    RedrawList();
+    OpenRows(table.Item(type), table.GetEquippedIndexByType(type));
+    RedrawSlots();
     if (const Data::RelicData* row = CurrentData())
         Redraw(*row);
 }
@@ -179,18 +139,6 @@ int URelicUI_ItemDetail::SlotState(int position) const
     if (IsEquipped(row))
         return 0;
     return DataManager::Get<RelicTable>().RelicExists_In_Inventory(row.Index) ? 1 : 2;
-}
-
-void URelicUI_ItemDetail::RedrawList()
-{
-    for (std::size_t i = 0; i < _targetTypeLists_BG_Img.size(); ++i)
-    {
-        _targetTypeLists_BG_Img[i]->Refresh();
-        const bool equipped = _targetTypeLists_BG_Img[i]->CurrentState() == 0;
-        for (engine::GameObject* mark : _relicEquippedStateObjects[i])
-            if (mark->activeSelf() != equipped)
-                mark->SetActive(equipped);
-    }
 }
 
 void URelicUI_ItemDetail::Redraw(const Data::RelicData& row)
@@ -225,10 +173,13 @@ void URelicUI_ItemDetail::Redraw(const Data::RelicData& row)
     const double credit = Player::Data().SchoolCredit();
     if (CurrentEnhanceData)
     {
-        _ownEffectText->SetText(OwnEffectText::Coloured(ResultAssets::FillValue(
-            LocalizingManager::GetLocalizing(CurrentEnhanceData->EffectOwnKey), CurrentEnhanceData->EffectOwn)));
-        _reinforcePriceText->SetText(DigitExtension::ToCurrencyStringZeroPoint(CurrentEnhanceData->EnhanceCost));
-        _reinforcePriceText->SetColor(credit >= CurrentEnhanceData->EnhanceCost ? engine::Color::white() : kRed);
+        _ownEffectText->SetText(OwnEffectText::Coloured(
+            ResultAssets::FillValue(LocalizingManager::GetLocalizing(CurrentEnhanceData->EffectOwnKey),
+                                    CurrentEnhanceData->EffectOwn)));
+        _reinforcePriceText->SetText(
+            DigitExtension::ToCurrencyStringZeroPoint(CurrentEnhanceData->EnhanceCost));
+        _reinforcePriceText->SetColor(credit >= CurrentEnhanceData->EnhanceCost ? engine::Color::white()
+                                                                                : kRed);
     }
     _balanceText->SetText(DigitExtension::ToCurrencyString(credit));
 
@@ -250,26 +201,7 @@ void URelicUI_ItemDetail::Redraw(const Data::RelicData& row)
     }
     PrevData = &row;
     for (std::size_t i = 0; i < _slotLock.size() && i < _targetTypeLists_BG_Img.size(); ++i)
-        _slotLock[i]->SetActive(_targetTypeLists_BG_Img[i]->sprite() == _lockedSlotSprite);
-}
-
-void URelicUI_ItemDetail::OnLeftButtonPressed()
-{
-    if (_currentDataArrayIndex > 0)
-        RedrawByImageButton(_currentDataArrayIndex - 1);
-}
-
-void URelicUI_ItemDetail::OnRightButtonPressed()
-{
-    RedrawByImageButton(_currentDataArrayIndex + 1);
-}
-
-void URelicUI_ItemDetail::RedrawByImageButton(int position)
-{
-    if (position < 0 || position >= static_cast<int>(_currentTypeDatas.size()))
-        return;
-    _currentDataArrayIndex = position;
-    Redraw(*_currentTypeDatas[static_cast<std::size_t>(position)]);
+        _slotLock[i]->SetActive(IsSlotLocked(i));
 }
 
 void URelicUI_ItemDetail::ExecuteReinforce()
@@ -305,7 +237,7 @@ void URelicUI_ItemDetail::OnEquippedRelic()
     UISound::Play(UISound::Open);
     Player::Data().SelectRelicArray()[static_cast<std::size_t>(row->Type) - 1] = row->Index;
     Redraw(*row);
-    RedrawList();
+    RedrawSlots();
     // The relic's battle skill starts over on the hero; between stages there is no hero to reset.
     if (row->SkillKey > 0)
         if (Actor* hero = ActorManager::PlayerCharacter())

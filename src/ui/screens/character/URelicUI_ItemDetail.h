@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "ui/framework/UBaseSubUI.h"
+#include "ui/framework/UItemDetailBase.h"
 
 #include <array>
 #include <cstdint>
@@ -21,12 +21,11 @@ class RelicData;
 class RelicEnhanceData;
 } // namespace Data
 class SwitchButton;
-class SwitchImage;
 
 // The detail panel of one relic kind: one relic at a time (stepped with the arrows or picked from
 // the bottom list of the kind's relics) with its level, effect and owned effect, the enhance with
 // school credits up to level 100, and the equip that makes it the kind's relic.
-class URelicUI_ItemDetail : public UBaseSubUI
+class URelicUI_ItemDetail : public UItemDetailBase<Data::RelicData>
 {
 public:
     static constexpr std::int64_t kMaxLevel = 100;
@@ -43,10 +42,6 @@ public:
 
     void ExecuteReinforce();
     void OnEquippedRelic();
-    void OnLeftButtonPressed();
-    void OnRightButtonPressed();
-    void RedrawByImageButton(int position);
-    const Data::RelicData* CurrentData() const;
 
 protected:
     void InitReference() override;
@@ -55,14 +50,10 @@ protected:
 private:
     friend class CharacterScreenComponents;
     void RedrawRelicTypeState(eRelicType type);
-    void RedrawList();
-    // The bottom slot's state: 0 the kind's equipped relic, 1 owned, 2 not owned; -1 no relic there.
-    int SlotState(int position) const;
-    void Redraw(const Data::RelicData& row);
+    int SlotState(int position) const override;
+    void Redraw(const Data::RelicData& row) override;
     void RunRedrawAction();
 
-    std::vector<const Data::RelicData*> _currentTypeDatas;
-    int _currentDataArrayIndex = -1;
     const Data::RelicEnhanceData* CurrentEnhanceData = nullptr;
     const Data::RelicData* PrevData = nullptr;
     std::function<void()> RelicRectRedrawAction;
@@ -86,12 +77,7 @@ private:
     engine::ui::Button* _notExistButton = nullptr;
     engine::ui::Label* _notExistText = nullptr;
     engine::ui::Label* _typeNameText = nullptr;
-    std::vector<SwitchImage*> _targetTypeLists_BG_Img;
-    std::vector<engine::ui::Image*> _targetTypeLists_Relic_Img;
-    std::vector<std::array<engine::GameObject*, 2>> _relicEquippedStateObjects;
     std::vector<engine::GameObject*> _slotLock;
-    // Template fields: the sprite of a bottom slot whose relic is not owned, and the lock overlay of
-    // each bottom slot.
-    std::string _lockedSlotSprite;
+    // Template field: the lock overlay of each bottom slot.
     std::vector<std::string> _slotLockPaths;
 };

@@ -38,10 +38,8 @@ void UStoreCurrencyElement::InitReference()
     _nameText = &Require<engine::ui::Label>(kName);
     _priceText = &Require<engine::ui::Label>(kPrice);
     _currencyImageButton = dynamic_cast<engine::RectTransform*>(&Child(kGemImage).transform());
-    Require<engine::ui::Button>(kBuy).onClick.Add(
-        engine::Delegate<void()>::Bind<&UStoreCurrencyElement::OnClickPurchase>(*this));
-    Require<engine::ui::Button>(kGemImage).onClick.Add(
-        engine::Delegate<void()>::Bind<&UStoreCurrencyElement::OnClickToolTip>(*this));
+    Require<engine::ui::Button>(kBuy).onClick.Add([this] { OnClickPurchase(); });
+    Require<engine::ui::Button>(kGemImage).onClick.Add([this] { OnClickToolTip(); });
 }
 
 void UStoreCurrencyElement::Enable()
@@ -62,18 +60,6 @@ void UStoreCurrencyElement::Enable()
     salesMark->SetActive(!first && row.ValueKey != 0.0f);
     _priceText->SetText(row.Price);
     gameObject().SetActive(true);
-}
-
-void UStoreCurrencyElement::Disable()
-{
-    gameObject().SetActive(false);
-}
-
-void UStoreCurrencyElement::OnClickPurchase()
-{
-    PlayerPurchasing& store = Player::SnapshotDataProperty().Purchasing();
-    if (store.IsPossiblePurchasing(_row->ProductID))
-        store.Purchasing(_row->ProductID);
 }
 
 void UStoreCurrencyElement::OnClickToolTip()

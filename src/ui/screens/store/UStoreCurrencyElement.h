@@ -1,14 +1,10 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "ui/framework/UBaseSubUI.h"
+#include "ui/screens/store/UStoreProductCard.h"
 
 #include <cstdint>
 
-namespace Data
-{
-struct PurchasingData;
-}
 namespace engine
 {
 class GameObject;
@@ -21,7 +17,7 @@ class Label;
 
 // A gem pack of the currency tab: its gems, name, price and bonus. Its first purchase gives
 // double, which a badge says until then; afterwards the sales mark shows the pack's bonus.
-class UStoreCurrencyElement : public UBaseSubUI
+class UStoreCurrencyElement : public UStoreProductCard
 {
 public:
     static constexpr const char* kCount = "Text_Count";
@@ -35,24 +31,15 @@ public:
 
     void InitReference() override;
     void Enable() override;
-    void Disable() override;
-
-    std::int64_t Index() const { return _index; }
-    const Data::PurchasingData& Data() const { return *_row; }
-    void OnClickPurchase();
-    void OnClickToolTip();
+    // The gems' information beside the pack's picture.
+    void OnClickToolTip() override;
 
 private:
     friend class StoreComponents;
 
-    std::int64_t _index = 0;
-    const Data::PurchasingData* _row = nullptr;
     engine::ui::Label* countText = nullptr;
     engine::ui::Label* firstPurchaseText = nullptr;
     engine::GameObject* salesMark = nullptr;
-    engine::ui::Label* _nameText = nullptr;
-    engine::ui::Label* _differenceValueText = nullptr;
-    engine::ui::Label* _priceText = nullptr;
     engine::RectTransform* _currencyImageButton = nullptr;
     eLanguage _currentLanguage = eLanguage::None;
 };

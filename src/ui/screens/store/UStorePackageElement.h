@@ -1,24 +1,13 @@
 #pragma once
 
-#include "ui/framework/UBaseSubUI.h"
-#include "ui/screens/store/StoreGoodsSlots.h"
+#include "ui/screens/store/UStoreGoodsCard.h"
 
 #include <cstdint>
-
-namespace Data
-{
-struct PurchasingData;
-}
-namespace engine::ui
-{
-class Label;
-}
-class SwitchButton;
 
 // A card of the package tab: one product of the store table with its goods, name, description,
 // sales mark, sale period, purchases left and price; its buy button asks the payment provider.
 // The whole card opens the product's information, when it has some.
-class UStorePackageElement : public UBaseSubUI
+class UStorePackageElement : public UStoreGoodsCard
 {
 public:
     static constexpr const char* kSales = "SalesMark/Text (TMP)";
@@ -30,31 +19,16 @@ public:
     static constexpr const char* kCount = "Image_PurchasedCount/Text_PurchasedCount";
 
     void InitReference() override;
-    // Draws the card and shows it; `open` opens a goods tooltip of the tab.
-    void Enable(const StoreGoodsSlots::OpenTooltip& open);
-    void Enable() override;
-    void Disable() override;
-
-    std::int64_t Index() const { return _index; }
-    const Data::PurchasingData& Data() const { return *_row; }
-    void OnClickPurchase();
-    void OnClickToolTip();
+    // Buys through the payment provider; the goods come with what the product does besides.
+    void OnClickPurchase() override;
 
 private:
     friend class StoreComponents;
-    void Draw();
+    void Draw() override;
+    int TooltipTitle() const override;
     // What a purchase does besides its goods, once they are granted.
     static void OnGranted(std::int64_t index);
 
-    std::int64_t _index = 0;
-    const Data::PurchasingData* _row = nullptr;
-    StoreGoodsSlots _slots;
-    StoreGoodsSlots::OpenTooltip _openTooltip;
-    engine::ui::Label* _differenceValueText = nullptr;
     engine::ui::Label* _descriptionText = nullptr;
-    engine::ui::Label* _nameText = nullptr;
     engine::ui::Label* _periodText = nullptr;
-    engine::ui::Label* _purchasedCountText = nullptr;
-    engine::ui::Label* _priceText = nullptr;
-    SwitchButton* _switchButton = nullptr;
 };

@@ -1,9 +1,14 @@
 #include "ui/screens/character/UCharacterStoryUI.h"
 
+#include "data/CharacterTable.h"
 #include "data/StoryTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/TemplateLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/screens/character/CharacterPanelFixture.h"
 #include "ui/screens/character/CharacterScreenFixture.h"
 #include "ui/screens/character/UStoryElementUI.h"
 
@@ -42,6 +47,21 @@ protected:
             ->sprite();
     }
     static const StoryTable& Stories() { return *DataManager::Find<StoryTable>(); }
+    // The packaged character table with `character`'s story index set to 0.
+    static std::string WithoutStory(std::int64_t character)
+    {
+        std::string table =
+            testing_support::FixtureAssets::Rows("CharacterTable", [](const std::string&) { return true; });
+        const std::string start = "\r\n" + std::to_string(character) + ",";
+        std::size_t cell = table.find(start);
+        if (cell == std::string::npos)
+            return table;
+        cell += start.size();
+        // The story index is the fifth column (Index, ResourcePath, NameKey, Grade, StoryDataIndex).
+        for (int column = 1; column < 4; ++column)
+            cell = table.find(',', cell) + 1;
+        return table.replace(cell, table.find(',', cell) - cell, "0");
+    }
 };
 
 TEST_F(UCharacterStoryUITest, TheGalleryOpensWithTheCharactersLevel)
@@ -149,11 +169,36 @@ TEST_F(UCharacterStoryUITest, TheProfileAndTheStoryComeFromTheStoryTable)
     EXPECT_EQ(sounds.played.back(), 20002);
 }
 
+// A hero whose row names no story (story index 0; every shipped hero has one, so a table of the
+// test gives hero 2 none): its story button opens nothing and plays nothing, and the next hero's
+// story still opens.
 TEST_F(UCharacterStoryUITest, ACharacterWithoutAStoryOpensNothing)
 {
-    StoryScreen().Enable(99);
+    const testing_support::FixtureAssets assets({{"CharacterTable", WithoutStory(2)}});
+    if (UIManager::HasInstance())
+        engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    DataManager::UnloadTables();
+    engine::Resources::SetRoot(assets.Path());
+    engine::TemplateLibrary::Clear();
+    DataManager::LoadTables();
+    ASSERT_EQ(DataManager::Find<CharacterTable>()->Item(2)->StoryDataIndex, 0);
+    NewPlayer({});
+    Player::Data().SetMainCharacter(1);
+    Own(2, 30);
+    Open();
+
+    OpenSelect();
+    ASSERT_TRUE(driver.Click(Entry(2)));
+    ASSERT_EQ(SelectScreen().PreviewedCharacter(), 2);
+    sounds.played.clear();
+    ASSERT_TRUE(driver.Click(Select(UCharacterChangeUI::kStoryPath)));
     EXPECT_FALSE(StoryScreen().IsActive());
     EXPECT_TRUE(sounds.played.empty());
+
+    ASSERT_TRUE(driver.Click(Entry(1)));
+    ASSERT_TRUE(driver.Click(Select(UCharacterChangeUI::kStoryPath)));
+    EXPECT_TRUE(StoryScreen().IsActive());
+    EXPECT_EQ(StoryScreen().CurrentCharacter(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/screens/character/UInformationUI.h"
 
 #include "core/ClientConst.h"
+#include "core/DigitExtension.h"
 #include "data/CharacterSkillData.h"
 #include "data/CharacterTable.h"
 #include "data/LocalizingManager.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/UPassiveTooltipUI.h"
 #include "ui/results/ResultAssets.h"
 #include "ui/screens/character/BrieflyInfoRect.h"
+#include "ui/screens/character/CharacterLooks.h"
 #include "ui/screens/character/CharacterScreenFixture.h"
 #include "ui/screens/character/DetailInfoRect.h"
 
@@ -166,12 +168,42 @@ TEST_F(UInformationUITest, ATapFeedsOneStoneAndAtTheTopLevelIsRefused)
     EXPECT_EQ(CharacterFlag(), 0) << "a refused tap is no level-up";
 }
 
+// The top level shows a full bar with the top level's text: on choosing a hero already at the top
+// while the bar shows another's half, and reached by the stone that fills a nearly full bar.
 TEST_F(UInformationUITest, AtTheTopLevelTheBarIsFullWithTheMaxText)
 {
-    Own(1, PlayerCharacters::MaxLevel);
+    const auto fill = [this]
+    { return driver.Find(Tab(Info::kExpFillPath))->GetComponent<engine::ui::Image>()->fillAmount(); };
+    const auto expectTop = [&](const char* how)
+    {
+        EXPECT_EQ(driver.Text(Tab(Info::kLevelPath)), "Lv 100") << how;
+        EXPECT_EQ(driver.Text(Tab(Info::kExpTextPath)), LocalizingManager::GetLocalizing(247)) << how;
+        EXPECT_FLOAT_EQ(fill(), 1.0f) << how;
+    };
+    const auto choose = [&](std::int64_t hero)
+    {
+        OpenSelect();
+        ASSERT_TRUE(driver.Click(Entry(hero)));
+        ASSERT_TRUE(driver.Click(Select(UCharacterChangeUI::kSelectPath)));
+        Frames(1);
+        ASSERT_EQ(Player::Data().MainCharacter(), hero);
+        ASSERT_FALSE(SelectScreen().IsActive());
+    };
+    const std::int64_t need = Info::TargetExp(PlayerCharacters::MaxLevel - 1);
+    Own(1, 30, Info::TargetExp(30) / 2);
+    Own(2, PlayerCharacters::MaxLevel);
+    Own(3, PlayerCharacters::MaxLevel - 1, need - 1);
+    Stones(1);
     OpenTab();
-    EXPECT_EQ(driver.Text(Tab(Info::kLevelPath)), "Lv 100");
-    EXPECT_EQ(driver.Text(Tab(Info::kExpTextPath)), LocalizingManager::GetLocalizing(247));
+    ASSERT_FLOAT_EQ(fill(), 0.5f);
+    choose(2);
+    expectTop("on choosing a hero at the top");
+
+    choose(3);
+    ASSERT_FLOAT_EQ(fill(), static_cast<float>(need - 1) / static_cast<float>(need));
+    ASSERT_TRUE(driver.Click(Tab(Info::kUpgradePath)));
+    ASSERT_EQ(CharacterLooks::OwnedLevel(3), PlayerCharacters::MaxLevel);
+    expectTop("by the last stone");
 }
 
 TEST_F(UInformationUITest, ThePassiveTooltipSizesItselfWithItsGaps)
@@ -194,8 +226,33 @@ TEST_F(UInformationUITest, ThePassiveTooltipSizesItselfWithItsGaps)
     EXPECT_EQ(driver.Text(tooltip + "/LockedLayer/DescriptionRect/textRect/levelText"), "LV50");
 }
 
+// The status button shows the sixteen lines, each named; the status screen's stats read the status
+// table's rows at the save's levels (with no equipment and no passive of the hero nothing else adds to them),
+// formatted as there; the skill button shows the brief panel again.
 TEST_F(UInformationUITest, TheStatusButtonShowsTheSixteenLinesAndTheSkillButtonTheBriefPanel)
 {
+    using Line = DetailInfoRect::eDetailInformation;
+    struct TableLine
+    {
+        Line line;
+        std::string shown;
+    };
+    // The first band of each stat's rows, at the level set below.
+    const TableLine fromTable[] = {
+        {Line::HP, DigitExtension::ToCurrencyString(100 + (7 - 1) * 20)},
+        {Line::HPRecovery, DigitExtension::ToCurrencyString(1 + (11 - 1) * 0.5)},
+        {Line::AttackSpeed, "1.10"},         // 1 + (21 - 1) * 0.005
+        {Line::CriticalProbability, "3.00"}, // (31 - 1) * 0.1
+        {Line::CriticalDamage, DigitExtension::ToCurrencyString(50 + (16 - 1) * 1)},
+    };
+    ClearEquipment();
+    // Below the hero's first passive (level 25).
+    Own(1, 24);
+    Player::Data().SetHP(7);
+    Player::Data().SetHPRecovery(11);
+    Player::Data().SetAttackSpeed(21);
+    Player::Data().SetCriticalProbability(31);
+    Player::Data().SetCriticalDamage(16);
     OpenTab();
     ASSERT_TRUE(driver.Click(Tab(Info::kStatusPath)));
     EXPECT_TRUE(driver.IsVisible(Tab(Info::kDetailPath)));
@@ -207,8 +264,11 @@ TEST_F(UInformationUITest, TheStatusButtonShowsTheSixteenLinesAndTheSkillButtonT
         const auto line = static_cast<DetailInfoRect::eDetailInformation>(i);
         const std::string at = list + DetailInfoRect::LineName(line);
         EXPECT_FALSE(driver.Text(at + "/Text_PropertyName").empty()) << at;
-        EXPECT_EQ(driver.Text(at + "/Text_PropertyValue"), DetailInfoRect::Value(line)) << at;
+        EXPECT_FALSE(driver.Text(at + "/Text_PropertyValue").empty()) << at;
     }
+    for (const auto& [line, shown] : fromTable)
+        EXPECT_EQ(driver.Text(list + DetailInfoRect::LineName(line) + "/Text_PropertyValue"), shown)
+            << DetailInfoRect::LineName(line);
     ASSERT_TRUE(driver.Click(Tab(Info::kSkillPath)));
     EXPECT_TRUE(driver.IsVisible(Tab(Info::kBriefPath)));
     EXPECT_FALSE(driver.IsVisible(Tab(Info::kDetailPath)));

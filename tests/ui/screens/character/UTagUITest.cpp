@@ -115,13 +115,29 @@ TEST_F(UTagUITest, ASlideReversedMidwayClosesFromWhereItIs)
     EXPECT_TRUE(driver.IsVisible(Tag(UTagUI::kViewPath)));
 }
 
+// A main character the table does not hold (an edited save) leaves one character more than the list
+// has buttons: the walk stops at the list's end, so the buttons show the table's first characters in
+// table order, each shown, where they showed every other character before.
 TEST_F(UTagUITest, AMainCharacterOutsideTheTableStillFitsTheList)
 {
-    Player::Data().SetMainCharacter(0);
+    constexpr std::int64_t kNoRow = 99;
+    const CharacterTable& table = *DataManager::Find<CharacterTable>();
+    ASSERT_EQ(table.Item(kNoRow), nullptr);
+    Player::Data().SetMainCharacter(kNoRow);
+    ASSERT_EQ(Player::Data().MainCharacter(), kNoRow);
     Panel().Disable();
     Panel().Enable();
-    const std::size_t rows = DataManager::Find<CharacterTable>()->GetDataDic().size();
-    EXPECT_EQ(Panel().Buttons().size(), rows - 1);
+    const auto& buttons = Panel().Buttons();
+    ASSERT_EQ(buttons.size(), table.GetDataDic().size() - 1);
+    std::size_t at = 0;
+    for (const auto& [index, row] : table.GetDataDic())
+    {
+        if (at == buttons.size())
+            break;
+        EXPECT_EQ(buttons[at]->Index(), index) << "button " << at;
+        EXPECT_TRUE(buttons[at]->gameObject().activeSelf()) << "button " << at;
+        ++at;
+    }
 }
 
 // The stage-shield relic in effect: each opening of the panel gives the hero standing now its

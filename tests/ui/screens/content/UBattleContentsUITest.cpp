@@ -4,6 +4,7 @@
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/RealFonts.h"
 #include "ui/framework/StoreShortcut.h"
+#include "ui/hud/UGuideUI.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/battle/UBattleContentsElement.h"
 
@@ -156,8 +157,8 @@ TEST_F(UBattleContentsUITest, ThePromotionOpensTheStoreOnTheDungeonPacks)
     EXPECT_EQ(Save().PurchasingState().at("dailydungeonpack_01"), 0);
 }
 
-// The promotion's later steps: the daily tab with mask 79, then 80; with every pack bought the
-// store opens with no highlight and the game keeps running; below quest order 37 none shows.
+// With every pack bought the promotion's store opens with no highlight and the game keeps running;
+// below quest order 37 none shows.
 TEST_F(UBattleContentsUITest, ThePromotionFollowsThePurchasesAndTimeRunsWithoutAMask)
 {
     Save().SetQuestOrder(36);
@@ -180,5 +181,61 @@ TEST_F(UBattleContentsUITest, ThePromotionFollowsThePurchasesAndTimeRunsWithoutA
     EXPECT_TRUE(TimeManager::Instance().IsActiveTimeFlow);
     EXPECT_EQ(Save().PurchasingState().at("dailydungeonpack_01"), 2);
 }
+
+// The promotion's later steps, once the package tab's pack is bought out (10): the daily tab with the
+// highlight of mask 79 on the first daily dungeon pack while it has been bought fewer than 2 times,
+// then of mask 80 on the second while that one has been bought at most once; the game waits for the
+// highlight's tap, and the tap lets it go.
+struct DailyPackStep
+{
+    std::int64_t firstBought;
+    std::int64_t secondBought;
+    const char* card;
+};
+
+class UBattleContentsPromotion : public UBattleContentsUITest,
+                                 public testing::WithParamInterface<DailyPackStep>
+{
+};
+
+TEST_P(UBattleContentsPromotion, TheDailyTabHighlightsTheNextDungeonPack)
+{
+    Save().SetQuestOrder(40);
+    for (auto type : {eContentsType::BossRush, eContentsType::GoldDungeon, eContentsType::TownOffense,
+                      eContentsType::SBD})
+        Owner().SetContentsKeyCount(type, 0);
+    Save().PurchasingState().insert_or_assign("periodic_tier1_package_01", 10);
+    Save().PurchasingState().insert_or_assign("dailydungeonpack_01", GetParam().firstBought);
+    Save().PurchasingState().insert_or_assign("dailydungeonpack_02", GetParam().secondBought);
+    OpenTab();
+    Frames(60);
+    ASSERT_TRUE(driver.Click(Tab("BattlePopup/Bubble/Btn_Store")));
+    Frames(20);
+    EXPECT_EQ(UIManager::Instance().Main()->SubUI(), UMainUI::eSubUI::Store);
+    EXPECT_TRUE(driver.IsVisible(Safe("UMainUI/StoreRect/DailyContents")));
+    ASSERT_TRUE(StoreShortcut::IsWaiting());
+    EXPECT_FALSE(TimeManager::Instance().IsActiveTimeFlow);
+    const std::string card =
+        Safe("UMainUI/StoreRect/DailyContents/" + std::string(GetParam().card) + "/Btn_Purchasing");
+    const engine::RectTransform* target = UIManager::Instance().Guide()->HandTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(driver.PathOf(target->gameObject()), card);
+    // The highlight's hole over the card takes the tap.
+    ASSERT_TRUE(driver.Click(Safe("GuideUI/Mask/Unmask")));
+    Frames(2);
+    EXPECT_FALSE(StoreShortcut::IsWaiting());
+    EXPECT_TRUE(TimeManager::Instance().IsActiveTimeFlow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bought, UBattleContentsPromotion,
+                         testing::Values(DailyPackStep{0, 0, "DailyDungeonPackage1"},
+                                         DailyPackStep{1, 2, "DailyDungeonPackage1"},
+                                         DailyPackStep{2, 0, "DailyDungeonPackage2"},
+                                         DailyPackStep{2, 1, "DailyDungeonPackage2"}),
+                         [](const testing::TestParamInfo<DailyPackStep>& info)
+                         {
+                             return "First" + std::to_string(info.param.firstBought) + "Second" +
+                                    std::to_string(info.param.secondBought);
+                         });
 
 } // namespace

@@ -2,12 +2,17 @@
 
 #include "core/DigitExtension.h"
 #include "core/TimeManager.h"
+#include "data/DailyQuestTable.h"
+#include "data/loader/DataManager.h"
 #include "player/PlayerDailyQuest.h"
 #include "player/PlayerDailyReward.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/screens/content/ContentFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -76,29 +81,62 @@ TEST_F(UDailyRewardUITest, ATapOpensThePopupAndCancelPaysNothing)
     EXPECT_FALSE(driver.IsVisible(Box()));
 }
 
-// The play button pays out through the ad (at once with the ad pass): the common reward panel shows
-// and counts an ad watched for the daily quests; the flag is cleared, so the next box still leaves.
+// The play button pays out through the ad (at once with the ad pass), for each kind of box: the
+// box's gold (priced at the stage), gems or cooldown buff is paid, the day's allowance goes down by
+// one, the common reward panel shows and an ad watched is counted for the daily quests; the flag
+// is cleared, so the next box still leaves.
 TEST_F(UDailyRewardUITest, ThePayOutShowsTheRewardAndClearsTheFlag)
 {
     Save().SetIsAdvertisementPass(true);
     Open();
-    Spawn();
-    ASSERT_TRUE(driver.Click(Box()));
-    ASSERT_TRUE(driver.Click(Popup("Btn_Play")));
-    Frames(2);
-    EXPECT_TRUE(driver.IsVisible(Safe("UResultUI/RewardCommonResult")));
-    auto* box = driver.Find(Safe("UDailyRewardUI"))->GetComponent<UDailyRewardUI>();
-    EXPECT_FALSE(box->IsActiveAdvertisement());
-    // Today's "watch ads" quest, when one was drawn, counted the ad.
-    for (const auto& [index, progress] : Save().DailyQuestsDictionary())
+    for (const eDailyBuff kind : {eDailyBuff::Coin, eDailyBuff::Gem, eDailyBuff::CooltimeBuff})
     {
-        if (index == "32" || index == "41")
+        SCOPED_TRACE(static_cast<int>(kind));
+        // Boxes come in the kind the draw gives: the next of the wanted kind.
+        for (int draw = 0; draw < 50 && Module().CurrentDailiyBuffType() != kind; ++draw)
+            Module().OnSpawnReward();
+        ASSERT_EQ(Module().CurrentDailiyBuffType(), kind);
+        Frames(1);
+        Save().SetDailyBuffTime(0.0f);
+        const double gold = Save().Gold();
+        const std::int64_t gems = Save().Gem();
+        const std::int64_t boxes = Save().DailyRewardCount();
+        const double coin = Module().CoinAmount();
+        ASSERT_GT(coin, 0.0);
+        ASSERT_GT(boxes, 0);
+        // Today's "watch ads" quests (when one was drawn) with their progress.
+        const auto adQuests = []
         {
-            EXPECT_EQ(progress, 1) << index;
+            std::map<std::string, std::int64_t> ads;
+            for (const auto& [index, progress] : Save().DailyQuestsDictionary())
+                if (index == "32" || index == "41")
+                    ads.emplace(index, progress);
+            return ads;
+        };
+        const auto adsBefore = adQuests();
+
+        ASSERT_TRUE(driver.Click(Box()));
+        ASSERT_TRUE(driver.Click(Popup("Btn_Play")));
+        Frames(2);
+        EXPECT_EQ(Save().DailyRewardCount(), boxes - 1);
+        EXPECT_DOUBLE_EQ(Save().Gold(), kind == eDailyBuff::Coin ? gold + coin : gold);
+        EXPECT_EQ(Save().Gem(), kind == eDailyBuff::Gem ? gems + PlayerDailyReward::GemAmount : gems);
+        if (kind == eDailyBuff::CooltimeBuff)
+            EXPECT_GT(Save().DailyBuffTime(), PlayerDailyReward::BuffDuration - 1.0f);
+        else
+            EXPECT_EQ(Save().DailyBuffTime(), 0.0f);
+        EXPECT_TRUE(driver.IsVisible(Safe("UResultUI/RewardCommonResult")));
+        auto* box = driver.Find(Safe("UDailyRewardUI"))->GetComponent<UDailyRewardUI>();
+        EXPECT_FALSE(box->IsActiveAdvertisement());
+        // Each counted the ad, up to its goal.
+        for (const auto& [index, progress] : adQuests())
+        {
+            const std::int64_t goal = DataManager::Get<DailyQuestTable>().Item(index)->ConditionAmount;
+            EXPECT_EQ(progress, std::min(adsBefore.at(index) + 1, goal)) << "quest " << index;
         }
+        engine::Input::BackKey();
+        Frames(10);
     }
-    engine::Input::BackKey();
-    Frames(10);
     Spawn();
     Seconds(41);
     EXPECT_FALSE(driver.IsVisible(Box()));

@@ -60,22 +60,51 @@ protected:
     static constexpr double kPeriod = 900.0;
 };
 
+// Every tap of the tool spends one and takes one hit point: a book of several stays standing and
+// tappable until its last, which breaks it (its picture and tap go) and pays research points, no
+// tools; a block of one hit point breaks at once (a plain block may give a tool back).
 TEST_F(ULibraryRectUITest, TappedBlocksRedrawAndABookTakesItsHitPoints)
 {
     ASSERT_TRUE(OpenLibrary());
+    const auto hp = [this](int line, int position)
+    { return Pattern().BlockHPDatas[static_cast<std::size_t>(line * 8 + position)]; };
+    const auto standing = [this](int line, int position)
+    {
+        return driver.Find(Block(line, position))->GetComponent<engine::ui::Image>()->enabled() &&
+               driver.CanClick(Block(line, position));
+    };
+    std::optional<std::pair<int, int>> book;
+    for (int line = 0; line < 5 && !book; ++line)
+        for (int position = 0; position < 8 && !book; ++position)
+            if (hp(line, position) >= 2)
+                book = {line, position};
+    ASSERT_TRUE(book) << "the first floor has a book of several hit points";
+    const auto [line, position] = *book;
+    const std::int64_t bookHP = hp(line, position);
     const std::int64_t tools = Data().VoidnessCount();
-    // A block of one hit point breaks at once, and its picture and tap go.
+    const std::int64_t points = Data().ResearchPoint();
+    ASSERT_GE(tools, bookHP);
+    for (std::int64_t tap = 1; tap <= bookHP; ++tap)
+    {
+        SCOPED_TRACE(tap);
+        ASSERT_TRUE(driver.Click(Block(line, position)));
+        EXPECT_EQ(Data().VoidnessCount(), tools - tap);
+        EXPECT_EQ(hp(line, position), bookHP - tap);
+        EXPECT_EQ(standing(line, position), tap < bookHP);
+        EXPECT_EQ(Data().ResearchPoint() > points, tap == bookHP) << "paid once it breaks";
+    }
+
     std::optional<int> single;
-    int line = 0;
-    for (; line < 5 && !single; ++line)
-        single = BlockWith(line, 1);
-    --line;
+    int singleLine = 0;
+    for (; singleLine < 5 && !single; ++singleLine)
+        single = BlockWith(singleLine, 1);
+    --singleLine;
     ASSERT_TRUE(single);
-    ASSERT_TRUE(driver.Click(Block(line, *single)));
-    EXPECT_LE(Data().VoidnessCount(), tools) << "one spent (a reward may give tools back)";
-    EXPECT_FALSE(driver.Find(Block(line, *single))->GetComponent<engine::ui::Image>()->enabled());
-    EXPECT_FALSE(driver.CanClick(Block(line, *single)));
-    EXPECT_EQ(Pattern().BlockHPDatas[static_cast<std::size_t>(line * 8 + *single)], 0);
+    const std::int64_t before = Data().VoidnessCount();
+    ASSERT_TRUE(driver.Click(Block(singleLine, *single)));
+    EXPECT_EQ(hp(singleLine, *single), 0);
+    EXPECT_FALSE(standing(singleLine, *single));
+    EXPECT_LE(Data().VoidnessCount(), before);
 }
 
 TEST_F(ULibraryRectUITest, TwentyFourBrokenBlocksOpenTheNextFloor)

@@ -47,32 +47,7 @@ constexpr double kButtonDelay = 1.0;
 
 double TimeOf(eBlessType type)
 {
-    const SnapshotData& data = Player::Data();
-    switch (type)
-    {
-    case eBlessType::GoldObtain:
-        return data.GoldObtainBlessTime();
-    case eBlessType::AttackDamage:
-        return data.AttackDamageBlessTime();
-    case eBlessType::Cooltime:
-        return data.CooltimeReduceBlessTime();
-    }
-    return 0.0;
-}
-
-std::pair<std::int64_t, std::int64_t> ProgressOf(eBlessType type)
-{
-    const SnapshotData& data = Player::Data();
-    switch (type)
-    {
-    case eBlessType::GoldObtain:
-        return {data.GoldObtainBlessLevel(), data.GoldObtainBlessExp()};
-    case eBlessType::AttackDamage:
-        return {data.AttackDamageBlessLevel(), data.AttackDamageBlessExp()};
-    case eBlessType::Cooltime:
-        return {data.CooltimeReduceBlessLevel(), data.CooltimeReduceBlessExp()};
-    }
-    return {0, 0};
+    return PlayerBless::TimeLeft(Player::Data(), type);
 }
 } // namespace
 
@@ -226,13 +201,8 @@ void UBlessUI::OnChangedBlessState(eBlessType type)
 void UBlessUI::DrawBlessLayer(eBlessType type, bool isActive)
 {
     Layer& layer = LayerOf(type);
-    const auto [level, exp] = ProgressOf(type);
-    const BlessTable::Levels* levels = DataManager::Get<BlessTable>().Item(type);
-    const Data::BlessData* row = levels != nullptr && level >= 0 &&
-                                         level < static_cast<std::int64_t>(BlessTable::LevelCount) &&
-                                         (*levels)[static_cast<std::size_t>(level)]
-                                     ? &*(*levels)[static_cast<std::size_t>(level)]
-                                     : nullptr;
+    const auto [level, exp] = PlayerBless::ProgressOf(Player::Data(), type);
+    const Data::BlessData* row = DataManager::Get<BlessTable>().Item(type, level);
     layer.background->Refresh();
     if (row != nullptr)
     {

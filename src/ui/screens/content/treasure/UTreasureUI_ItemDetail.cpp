@@ -149,32 +149,18 @@ void UTreasureUI_ItemDetail::InitReference()
     _reinforceText = &Require<engine::ui::Label>(buttons + "Btn_Reinforce/Text_Reinforce");
     _bottomRectTypeText = &Require<engine::ui::Label>("ItemsListRect/Text_TypeName");
 
-    for (SwitchImage* slot : Child(kItems).GetComponentsInChildren<SwitchImage>(true))
+    BindSlots(Child(kItems), "treasure detail");
+    for (const SwitchImage* slot : _targetTypeLists_BG_Img)
     {
-        engine::Transform& t = slot->transform();
-        engine::ui::Image* icon =
-            t.childCount() > 0 ? t.GetChild(0).gameObject().GetComponent<engine::ui::Image>() : nullptr;
-        engine::Transform* holder = t.parent();
-        engine::Transform* equippedBG = holder ? holder->Find("EquippedBG") : nullptr;
-        engine::Transform* check = holder ? holder->Find("Check") : nullptr;
-        engine::Transform* frame = holder ? holder->Find("Frame") : nullptr;
-        engine::Transform* lock = holder ? holder->Find("Lock") : nullptr;
+        engine::Transform* frame = SlotPart(*slot, "Frame");
+        engine::Transform* lock = SlotPart(*slot, "Lock");
         engine::ui::Label* lockText =
             lock ? lock->gameObject().GetComponentInChildren<engine::ui::Label>(true) : nullptr;
         engine::ui::Image* frameImage =
             frame ? frame->gameObject().GetComponent<engine::ui::Image>() : nullptr;
-        if (!icon || !equippedBG || !check || !frameImage || !lockText)
-            throw std::runtime_error(fmt::format(
-                "treasure detail: slot '{}' needs an icon, 'EquippedBG', 'Check', 'Frame' and 'Lock'",
-                slot->gameObject().name()));
-        const int position = static_cast<int>(_targetTypeLists_BG_Img.size());
-        for (int state = 0; state < 3; ++state)
-            slot->SetSwitchCondition(state, [this, position, state] { return SlotState(position) == state; });
-        if (auto* button = slot->gameObject().GetComponent<engine::ui::Button>())
-            button->onClick.Add([this, position] { RedrawByImageButton(position); });
-        _targetTypeLists_BG_Img.push_back(slot);
-        _targetTypeLists_Treasure_Img.push_back(icon);
-        _treasureEquippedStateObjects.push_back({&equippedBG->gameObject(), &check->gameObject()});
+        if (!frameImage || !lockText)
+            throw std::runtime_error(fmt::format("treasure detail: slot '{}' needs a 'Frame' and a 'Lock'",
+                                                 slot->gameObject().name()));
         _slotBorderImg.push_back(frameImage);
         _slotLock.push_back(&lock->gameObject());
         _lockText.push_back(lockText);
@@ -219,30 +205,11 @@ void UTreasureUI_ItemDetail::Disable()
     gameObject().SetActive(false);
 }
 
-const Data::TreasureData* UTreasureUI_ItemDetail::CurrentData() const
-{
-    const auto at = static_cast<std::size_t>(_currentDataArrayIndex);
-    return _currentDataArrayIndex >= 0 && at < _currentTypeDatas.size() ? _currentTypeDatas[at] : nullptr;
-}
-
 void UTreasureUI_ItemDetail::RedrawTreasureTypeState(eTreasureType type)
 {
     const TreasureTable& table = DataManager::Get<TreasureTable>();
-    _currentDataArrayIndex = 0;
-    _currentTypeDatas.clear();
-    if (const TreasureTable::TypeArray* rows = table.Item(type))
-        for (const Data::TreasureData* row : *rows)
-            if (row)
-                _currentTypeDatas.push_back(row);
-    for (std::size_t i = 0; i < _targetTypeLists_Treasure_Img.size(); ++i)
-        _targetTypeLists_Treasure_Img[i]->SetSprite(i < _currentTypeDatas.size()
-                                                        ? ResultAssets::Sprite(_currentTypeDatas[i]->IconPath)
-                                                        : std::string());
     _currentTypeToInt = static_cast<int>(type) - 1;
-    const std::int64_t equipped = table.GetEquippedIndexByType(_currentTypeToInt);
-    for (std::size_t i = 0; i < _currentTypeDatas.size(); ++i)
-        if (_currentTypeDatas[i]->Index == equipped)
-            _currentDataArrayIndex = static_cast<int>(i);
+    OpenRows(table.Item(type), table.GetEquippedIndexByType(_currentTypeToInt));
     if (_currentTypeToInt >= 0 && _currentTypeToInt < static_cast<int>(kTypeKeys.size()))
         _bottomRectTypeText->SetText(
             LocalizingManager::GetLocalizing(kTypeKeys[static_cast<std::size_t>(_currentTypeToInt)]));
@@ -273,18 +240,15 @@ void UTreasureUI_ItemDetail::Redraw(const Data::TreasureData& row)
 
     if (changed)
         _selectedTreasureImage->SetSprite(ResultAssets::Sprite(row.IconPath));
+    RedrawSlots();
     int equippedSlot = -1;
     for (std::size_t i = 0; i < _targetTypeLists_BG_Img.size(); ++i)
     {
-        SwitchImage& slot = *_targetTypeLists_BG_Img[i];
-        slot.Refresh();
-        const int state = slot.CurrentState();
-        _targetTypeLists_Treasure_Img[i]->SetColor(state == 2 ? kGrey : engine::Color::white());
+        const int state = _targetTypeLists_BG_Img[i]->CurrentState();
+        _slotIcons[i]->SetColor(state == 2 ? kGrey : engine::Color::white());
         const bool equipped = state == 0;
         if (equipped)
             equippedSlot = static_cast<int>(i);
-        for (engine::GameObject* mark : _treasureEquippedStateObjects[i])
-            mark->SetActive(equipped);
         _slotBorderImg[i]->SetSprite(_slotBorder[equipped ? 1 : 0]);
     }
 
@@ -342,7 +306,7 @@ void UTreasureUI_ItemDetail::Redraw(const Data::TreasureData& row)
     PrevData = &row;
     for (std::size_t i = 0; i < _slotLock.size(); ++i)
     {
-        const bool locked = _targetTypeLists_BG_Img[i]->sprite() == _lockedSlotSprite;
+        const bool locked = IsSlotLocked(i);
         _slotLock[i]->SetActive(locked);
         if (locked)
             _lockText[i]->SetText(LocalizingManager::GetLocalizing(kNotOwnedKey));
@@ -375,24 +339,6 @@ void UTreasureUI_ItemDetail::RedrawAssetsStateWithText(const Data::TreasureData&
         _requiredAssetCosts_Txt[i]->SetColor(entry.isShort ? kRed : ColourOf(entry.asset));
         _assetsConditionElements.push_back(entry);
     }
-}
-
-void UTreasureUI_ItemDetail::OnLeftButtonPressed()
-{
-    RedrawByImageButton(_currentDataArrayIndex - 1);
-}
-
-void UTreasureUI_ItemDetail::OnRightButtonPressed()
-{
-    RedrawByImageButton(_currentDataArrayIndex + 1);
-}
-
-void UTreasureUI_ItemDetail::RedrawByImageButton(int position)
-{
-    if (position < 0 || position >= static_cast<int>(_currentTypeDatas.size()))
-        return;
-    _currentDataArrayIndex = position;
-    Redraw(*_currentTypeDatas[static_cast<std::size_t>(position)]);
 }
 
 bool UTreasureUI_ItemDetail::Pay(bool refusedSound)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "ui/framework/UBaseSubUI.h"
+#include "ui/framework/UItemDetailBase.h"
 
 #include <array>
 #include <cstdint>
@@ -20,13 +20,12 @@ namespace Data
 class TreasureData;
 }
 class SwitchButton;
-class SwitchImage;
 
 // The panel in which treasures of one type are bought (at 3.33 times their first level's cost),
 // enhanced to level 100 in one or two of the treasure metals, and put in or taken out of the
 // type's slot. It changes the save directly and commits once, 1 s after it closes, when anything
 // changed.
-class UTreasureUI_ItemDetail : public UBaseSubUI
+class UTreasureUI_ItemDetail : public UItemDetailBase<Data::TreasureData>
 {
 public:
     static constexpr std::int64_t kMaxLevel = 100;
@@ -63,13 +62,9 @@ public:
     void Enable() override;
     void Disable() override;
 
-    void OnLeftButtonPressed();
-    void OnRightButtonPressed();
-    void RedrawByImageButton(int position);
     void ExecuteReinforce();
     void OnPurchased();
     void OnEquippedTreasure();
-    const Data::TreasureData* CurrentData() const;
     const std::vector<AssetsConditionElement>& AssetsConditionElements() const
     {
         return _assetsConditionElements;
@@ -81,18 +76,15 @@ protected:
 private:
     friend class ExtensionComponents;
     void RedrawTreasureTypeState(eTreasureType type);
-    void Redraw(const Data::TreasureData& row);
+    void Redraw(const Data::TreasureData& row) override;
     void RedrawAssetsStateWithText(const Data::TreasureData& row);
-    // The slot's look: 0 the type's equipped treasure, 1 owned, 2 not owned; -1 no treasure there.
-    int SlotState(int position) const;
+    int SlotState(int position) const override;
     // Pays every entry; false, paying nothing, when one is short (with the lack notice).
     bool Pay(bool refusedSound);
     void UpdateCombatPowerAndRedraw();
 
     bool NeedToCommitData = false;
-    std::vector<const Data::TreasureData*> _currentTypeDatas;
     const Data::TreasureData* PrevData = nullptr;
-    int _currentDataArrayIndex = -1;
     int _currentTypeToInt = 0;
     std::int64_t _currentDataLevel = -1;
     std::vector<AssetsConditionElement> _assetsConditionElements;
@@ -120,14 +112,9 @@ private:
     std::array<engine::GameObject*, 2> _requiredAssetCosts{};
     std::array<engine::ui::Image*, 2> _requiredAssetCosts_Image{};
     std::array<engine::ui::Label*, 2> _requiredAssetCosts_Txt{};
-    std::vector<SwitchImage*> _targetTypeLists_BG_Img;
-    std::vector<engine::ui::Image*> _targetTypeLists_Treasure_Img;
-    std::vector<std::array<engine::GameObject*, 2>> _treasureEquippedStateObjects;
     std::vector<engine::ui::Image*> _slotBorderImg;
     std::vector<engine::GameObject*> _slotLock;
     std::vector<engine::ui::Label*> _lockText;
-    // Template: the frames of a slot not equipped and of the equipped one; the slot look whose
-    // treasure is locked away.
+    // Template field: the frames of a slot not equipped and of the equipped one.
     std::vector<std::string> _slotBorder;
-    std::string _lockedSlotSprite;
 };
