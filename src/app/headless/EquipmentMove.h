@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PhasedTapMove.h"
+#include "app/headless/PhasedTapMove.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "app/LibraryMove.h"
+#include "app/headless/LibraryMove.h"
 
-#include "app/TutorialsDoneGame.h"
+#include "app/headless/TutorialsDoneGame.h"
 #include "battle/stages/library/LibraryPatternSequencer.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"

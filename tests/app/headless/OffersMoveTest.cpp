@@ -1,7 +1,7 @@
-#include "app/OffersMove.h"
+#include "app/headless/OffersMove.h"
 
-#include "app/SeasonEventsMove.h"
-#include "app/TutorialsDoneGame.h"
+#include "app/headless/SeasonEventsMove.h"
+#include "app/headless/TutorialsDoneGame.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/BattleLinks.h"
 #include "battle/actors/OfferPopupLink.h"

@@ -1,6 +1,6 @@
-#include "app/PlunderMove.h"
+#include "app/headless/PlunderMove.h"
 
-#include "app/TutorialsDoneGame.h"
+#include "app/headless/TutorialsDoneGame.h"
 #include "player/SnapshotData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"

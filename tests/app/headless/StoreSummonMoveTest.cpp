@@ -1,5 +1,6 @@
-#include "app/StoreSummonMove.h"
-#include "app/TutorialsDoneGame.h"
+#include "app/headless/StoreSummonMove.h"
+
+#include "app/headless/TutorialsDoneGame.h"
 #include "player/SnapshotData.h"
 
 #include <regex>

@@ -1,6 +1,6 @@
-#include "app/TreasureMove.h"
+#include "app/headless/TreasureMove.h"
 
-#include "app/TutorialsDoneGame.h"
+#include "app/headless/TutorialsDoneGame.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UMainUI.h"

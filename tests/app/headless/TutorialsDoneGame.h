@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/AppOptions.h"
-#include "app/HeadlessGame.h"
-#include "app/InterruptionsMove.h"
+#include "app/headless/HeadlessGame.h"
+#include "app/headless/InterruptionsMove.h"
 #include "core/ClientConst.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HeadlessMove.h"
+#include "app/headless/HeadlessMove.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "app/PhasedTapMove.h"
+#include "app/headless/PhasedTapMove.h"
 
-#include "app/HeadlessTapper.h"
+#include "app/headless/HeadlessTapper.h"
 
 namespace app
 {
