@@ -69,6 +69,7 @@ void SnapshotDataProperty::SetData(std::unique_ptr<SnapshotData> data)
     _prevData = data->Clone();
     _data = std::move(data);
     pending_.reset();
+    StatRevision::Changed();
 }
 
 void SnapshotDataProperty::New()
@@ -76,6 +77,7 @@ void SnapshotDataProperty::New()
     _prevData = std::make_unique<SnapshotData>(UtcNow());
     _data = std::make_unique<SnapshotData>(UtcNow());
     pending_.reset();
+    StatRevision::Changed();
 }
 
 DateTime SnapshotDataProperty::UtcNow() const
