@@ -56,12 +56,6 @@ std::optional<std::int64_t> LevelOf(const SnapshotData::LongMap& levels, std::in
     return found->second;
 }
 
-// The live record, read only: a read leaves the stat revision where it is.
-const SnapshotData& Record()
-{
-    return Player::Data();
-}
-
 // The index of a save key; none for a key that is no item index (an edited save).
 std::optional<std::int64_t> IndexOf(const std::string& key)
 {

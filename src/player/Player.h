@@ -29,8 +29,10 @@ public:
     // ---- save and set-up ----
     // The save owner; empty until one of the Initialize calls.
     static ::SnapshotDataProperty& SnapshotDataProperty();
-    // The live save record; only after Initialize.
+    // The live save record; only after Initialize. Record reads it: a collection Data hands out
+    // counts as edited (StatRevision).
     static SnapshotData& Data();
+    static const SnapshotData& Record() { return Data(); }
     // A fresh hub around an empty save owner with these links: start-up wiring, and every test that
     // needs its own world. Handlers of ChangeCombatPowerEvent and the queued reductions are dropped.
     static void Reset(PlayerContext context = {});

@@ -101,7 +101,7 @@ void PlayerTreasure::SetLevel(const Data::TreasureData& data, std::int64_t level
 
 bool PlayerTreasure::IsCertainTreasureEquipped(std::int64_t treasureIndex) const
 {
-    const auto& slots = Data().SelectTreasureArray();
+    const auto& slots = Record().SelectTreasureArray();
     return treasureIndex != 0 && std::ranges::find(slots, treasureIndex) != slots.end();
 }
 
@@ -263,7 +263,7 @@ void PlayerTreasure::RebuildPercent(eStatusType stat, int skipSlot)
 
 std::optional<std::int64_t> PlayerTreasure::LevelOf(std::int64_t index) const
 {
-    const auto& levels = Data().TreasureLevelDictionary();
+    const auto& levels = Record().TreasureLevelDictionary();
     const auto found = levels.find(ClientConst::HasLongToString(index) ? ClientConst::LongToString(index)
                                                                        : std::to_string(index));
     if (found == levels.end())

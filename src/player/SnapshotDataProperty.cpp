@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -553,7 +554,9 @@ void SnapshotDataProperty::Track(ChangeSet& changes, SnapshotField field, bool s
     _prevData->CopyField(field, *_data);
 }
 
-#define IDLERPG_CHANGE(name) Track(changes, SnapshotField::name, Same(_prevData->name(), _data->name()))
+// Read through const records: a collection handed out for editing would count as a stat change.
+#define IDLERPG_CHANGE(name)                                                                                 \
+    Track(changes, SnapshotField::name, Same(std::as_const(*_prevData).name(), std::as_const(*_data).name()))
 
 void SnapshotDataProperty::AddChangePlayerData(ChangeSet& changes)
 {

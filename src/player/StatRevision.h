@@ -11,7 +11,7 @@ class StatRevision
 {
 public:
     static std::uint64_t Current() { return value_; }
-    static void Changed() { ++value_; }
+    [[gnu::noinline]] static void Changed() { ++value_; }
 
     // How a save field feeds the stats: not at all, by its value, or only by whether it is above 0
     // (a blessing's or buff's seconds left, counted down every frame while it runs).
@@ -27,7 +27,8 @@ private:
     static inline std::uint64_t value_ = 1;
 };
 
-// Fields written in play that no stat reads; every other field counts, so a field added later
+// Fields written or handed out in play that no stat reads, and those that only the modules' sums
+// read (the modules tell when their sums change); every other field counts, so a field added later
 // counts until it is listed here.
 constexpr StatRevision::eInput StatRevision::InputOf(SnapshotField field)
 {
@@ -88,9 +89,12 @@ constexpr StatRevision::eInput StatRevision::InputOf(SnapshotField field)
     case AutoBless:
     case AutoSkill:
     case AccelModeTime:
+    case CharacterLevelDictionary:
     case CharacterExpDictionary:
     case MasteryPoint:
+    case MasteryLevelDictionary:
     case ResearchPoint:
+    case ResearchLevelDictionary:
     case ResearchDailySkipChance:
     case BossRushBonusKeyCount:
     case GoldDungeonBonusKeyCount:
@@ -124,11 +128,13 @@ constexpr StatRevision::eInput StatRevision::InputOf(SnapshotField field)
     case DrawEquipmentBonusLevel:
     case EquipmentExpDictionary:
     case SkillDrawEXP:
+    case SelectSkillArray:
     case DrawSkillBonusLevel:
     case SkillExpDictionary:
     case PartnerDrawEXP:
     case DrawPartnerBonusLevel:
     case PartnerExpDictionary:
+    case EncyclopediaLevelDictionary:
     case DailyQuestsDictionary:
     case DailyQuestsReceivedList:
     case VoidnessCount:
@@ -145,6 +151,9 @@ constexpr StatRevision::eInput StatRevision::InputOf(SnapshotField field)
     case LibraryFourthLineHPStates:
     case LibraryFifthLineHPStates:
     case PlunderExpPoint:
+    case PlunderPlayerLevel:
+    case PlunderCharacters:
+    case PlunderBuildingLevelDictionary:
     case PlunderQuestIndex:
     case PlunderBuildingLastReceivedDate:
     case PlunderBuildingAccumulatedAssets:
