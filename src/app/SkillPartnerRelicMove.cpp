@@ -115,7 +115,7 @@ RelicTable& Relics()
 
 bool CanDraw()
 {
-    return Player::Data().RelicLevelDictionary().size() < Relics().RelicDataCounts() &&
+    return Player::Record().RelicLevelDictionary().size() < Relics().RelicDataCounts() &&
            Player::SnapshotDataProperty().Relic().IsAffordableToDrawRelic();
 }
 

@@ -11,7 +11,7 @@ class StatRevision
 {
 public:
     static std::uint64_t Current() { return value_; }
-    [[gnu::noinline]] static void Changed() { ++value_; }
+    static void Changed() { ++value_; }
 
     // How a save field feeds the stats: not at all, by its value, or only by whether it is above 0
     // (a blessing's or buff's seconds left, counted down every frame while it runs).
