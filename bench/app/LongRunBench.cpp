@@ -108,10 +108,16 @@ void BM_LongRun(benchmark::State& state)
     state.counters["cpu_s_per_game_min_last_hour"] = lastHour;
     state.counters["last_hour_over_first"] = lastHour / firstHour;
     // The curve between: the CPU a game minute takes in the hour that ends at each of these hours.
+    // With the objects and the resident set at the end of those hours: a cache filling as play
+    // meets new things levels off, a leak keeps climbing.
     for (const std::size_t hour : {2, 3, 5, 10, 25, 40})
         if (2 * hour <= count)
-            state.counters["cpu_s_per_game_min_hour_" + std::to_string(hour)] =
-                perMinute(2 * hour - 2, 2 * hour);
+        {
+            const std::string at = std::to_string(hour);
+            state.counters["cpu_s_per_game_min_hour_" + at] = perMinute(2 * hour - 2, 2 * hour);
+            state.counters["objects_at_hour_" + at] = windows[2 * hour - 1].objects;
+            state.counters["rss_mb_at_hour_" + at] = windows[2 * hour - 1].residentMegabytes;
+        }
     for (const std::int64_t minutes : {150, 600, 3000})
         if (const auto upTo = static_cast<std::size_t>(minutes / kWindow); upTo <= count)
         {
