@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "ExecutableGame.h"
 #include "app/BattleRun.h"
 #include "app/headless/HeadlessGame.h"
 #include "engine/Clock.h"
@@ -72,34 +73,6 @@ private:
 
     engine::Engine _engine;
     app::BattleRun _run;
-};
-
-// The executable's own headless game from a new record: the boot chain from the first scene tapped
-// through to the game scene, then its frames (battle, HUD, quest flow) as `--headless` plays them.
-class ExecutableGame
-{
-public:
-    ExecutableGame() : _game(false)
-    {
-        app::AppOptions options;
-        options.dataDir = bench::PrepareRun("idlerpg-bench-headless").string();
-        options.seed = 7;
-        engine::Random::Shared().Seed(*options.seed);
-        std::string error;
-        if (!_game.Boot(options, error))
-            throw std::runtime_error(error);
-    }
-    ~ExecutableGame() { _game.Exit(); }
-    ExecutableGame(const ExecutableGame&) = delete;
-    ExecutableGame& operator=(const ExecutableGame&) = delete;
-
-    void Frames(std::int64_t n) { _game.RunFrames(n); }
-    std::string Summary() const { return _game.Summary(); }
-    std::int64_t Stage() const { return Player::Data().CurrentStageIndex(); }
-    std::int64_t StageChanges() const { return _game.battle().StageChanges(); }
-
-private:
-    app::HeadlessGame _game;
 };
 
 // Watches the party's climb: it has stopped climbing once its best stage has not risen over a number
@@ -243,11 +216,13 @@ void BM_WholeGameFixed(benchmark::State& state)
 }
 BENCHMARK(BM_WholeGameFixed)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
-// The executable's headless game, its whole frame: the lone hero of a new record with the HUD.
+// The executable's headless game, its whole frame: the lone hero of a new record with the HUD and
+// every move of the headless player, whose own share of the frames' time is given apart.
 void BM_ExecutableGame(benchmark::State& state)
 {
-    ExecutableGame game;
+    bench::ExecutableGame game;
     Play(state, game, true);
+    state.counters["moves_share"] = game.MovesShare();
 }
 BENCHMARK(BM_ExecutableGame)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 

@@ -31,19 +31,13 @@ namespace
 {
 
 // The battle of a new player, 600 fixed frames in, its draw list built by the view each frame as
-// the screenshot run builds it.
+// the screenshot run builds it. Each benchmark builds its own, so what one adds to its scene never
+// reaches another's.
 class BattleScene
 {
 public:
-    static BattleScene& Get()
-    {
-        static BattleScene scene;
-        return scene;
-    }
-
     app::GameView view;
 
-private:
     BattleScene()
     {
         bench::PrepareRun("idlerpg-bench-draw");
@@ -66,7 +60,10 @@ private:
         engine_->RunFrames(600);
         engine_->draw = nullptr;
     }
+    BattleScene(const BattleScene&) = delete;
+    BattleScene& operator=(const BattleScene&) = delete;
 
+private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<app::BattleRun> battle_;
 };
@@ -96,7 +93,7 @@ double CoveredPixels(const engine::render::DrawList& list)
 // CPU time to build and sort the battle's draw list.
 void BM_BattleDrawList(benchmark::State& state)
 {
-    BattleScene& scene = BattleScene::Get();
+    BattleScene scene;
     for (auto _ : state)
         benchmark::DoNotOptimize(scene.view.drawer().Build(540, 960, 10.0, 0.0f).items().size());
     const auto& list = scene.view.drawer().list();
@@ -109,7 +106,7 @@ BENCHMARK(BM_BattleDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Rep
 // which nothing moved, on top of the list's build).
 void BM_BattleDrawListFingerprint(benchmark::State& state)
 {
-    BattleScene& scene = BattleScene::Get();
+    BattleScene scene;
     const auto& list = scene.view.drawer().Build(540, 960, 10.0, 0.0f);
     for (auto _ : state)
         benchmark::DoNotOptimize(list.Fingerprint());
@@ -163,8 +160,8 @@ int AddThousandNodeScreen()
 // CPU time to build and sort the draw list of the battle with a 1,000-node screen over it.
 void BM_BattleAndScreenDrawList(benchmark::State& state)
 {
-    BattleScene& scene = BattleScene::Get();
-    static const int nodes = AddThousandNodeScreen();
+    BattleScene scene;
+    const int nodes = AddThousandNodeScreen();
     scene.view.drawer().Build(540, 960, 10.0, 0.0f); // lays the screen out once
     for (auto _ : state)
         benchmark::DoNotOptimize(scene.view.drawer().Build(540, 960, 10.0, 0.0f).items().size());
@@ -198,7 +195,7 @@ struct Target
 void BM_SoftwareRender(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    BattleScene& scene = BattleScene::Get();
+    BattleScene scene;
     Target target(w, h);
     engine::SdlRenderBackend backend(target.renderer, scene.view.fonts());
     auto& drawer = scene.view.drawer();
@@ -226,7 +223,7 @@ BENCHMARK(BM_SoftwareRender)
 void BM_BlitFloor(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    BattleScene& scene = BattleScene::Get();
+    BattleScene scene;
     const double pixels = CoveredPixels(scene.view.drawer().Build(w, h, 10.0, 0.0f));
     Target target(w, h);
     constexpr int kSide = 128;

@@ -434,6 +434,11 @@ void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend)
     audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
+std::size_t Engine::TrackedComponents() const
+{
+    return phases_[kEvery].size();
+}
+
 void Engine::RunFrames(std::int64_t frames)
 {
     for (std::int64_t i = 0; i < frames; ++i)

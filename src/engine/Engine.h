@@ -76,6 +76,11 @@ public:
     void SendApplicationFocus(bool focus);
     void SendApplicationQuit();
 
+    // What the frames walk (for the benchmarks that watch it over long play): the components
+    // with a place in the frame, and the routines.
+    std::size_t TrackedComponents() const;
+    std::size_t RoutineCount() const { return routines_.size(); }
+
 private:
     friend class Component;
     friend class GameObject;

@@ -73,7 +73,8 @@ std::size_t MainThreadDispatcher::Drain()
 {
     if (draining_)
         return 0;
-    std::vector<Job> jobs;
+    // The two lists trade places, so each keeps its room and a post after the drain finds some.
+    std::vector<Job>& jobs = running_;
     {
         std::lock_guard lock(mutex_);
         jobs.swap(queue_);
@@ -96,8 +97,10 @@ std::size_t MainThreadDispatcher::Drain()
             Log::Error("main-thread job {} of {} failed with a non-standard exception", index, jobs.size());
         }
     }
+    const std::size_t ran = jobs.size();
+    jobs.clear();
     draining_ = false;
-    return jobs.size();
+    return ran;
 }
 
 std::size_t MainThreadDispatcher::Pending() const

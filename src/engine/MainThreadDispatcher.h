@@ -65,6 +65,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable settled_;
     std::vector<Job> queue_;
+    // The jobs of the drain under way (main thread only).
+    std::vector<Job> running_;
     std::size_t promised_ = 0;
     bool draining_ = false;
 };

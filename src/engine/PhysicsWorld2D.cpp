@@ -179,9 +179,13 @@ void PhysicsWorld2D::Sync()
 void PhysicsWorld2D::Step()
 {
     Sync();
-    // Every body is a still sensor placed by its transform, so there is nothing to integrate: a
-    // zero step only finds and updates the contacts, and skips the per-island solve with its timers.
-    world_->Step(0.0f, 1, 1);
+    // Every body is a still sensor placed by its transform, so there is nothing to integrate: all
+    // a zero step would do is find the new contacts and update the others, which is done here
+    // straight away, without the step's profile timers (they read the wall clock). The contact
+    // listener only queues, so nothing changes the world while the contacts update.
+    auto& contacts = const_cast<b2ContactManager&>(world_->GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
     // Box2D updates only the contacts with an awake body. Between two bodies that were not placed
     // or rebuilt since this step, a contact cannot change, so they sleep until they are; a body
     // placed by a query or a handler before the next step stays awake for it.

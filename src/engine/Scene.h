@@ -21,6 +21,8 @@ public:
     const std::string& name() const { return name_; }
     std::vector<GameObject*> GetRootGameObjects() const;
     std::size_t rootCount() const { return roots_.size(); }
+    // A root by its place, for a look through them without making a list.
+    GameObject* rootAt(std::size_t index) const { return roots_[index].get(); }
 
     // Destroys every object of the scene at once (hooks included).
     void DestroyAll();

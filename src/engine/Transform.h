@@ -5,6 +5,7 @@
 #include "engine/Vector3.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine
@@ -45,14 +46,19 @@ public:
         LayOutBeforeRead();
         return localPosition_;
     }
+    // Setting the very value again (to the bit) changes nothing below either.
     void SetLocalPosition(Vector3 p)
     {
+        if (SameBits(p, localPosition_))
+            return;
         localPosition_ = p;
         WorldChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q)
     {
+        if (SameBits(q, localRotation_))
+            return;
         localRotation_ = q;
         WorldChanged();
     }
@@ -61,6 +67,8 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s)
     {
+        if (SameBits(s, localScale_))
+            return;
         localScale_ = s;
         WorldChanged();
     }
@@ -119,6 +127,12 @@ protected:
 
 private:
     friend class GameObject;
+
+    template <typename T>
+    static bool SameBits(const T& a, const T& b)
+    {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
 
     void LayOutAbove() const;
     // Keeps underRect_ true exactly for UI nodes and the nodes below one.

@@ -103,7 +103,11 @@ std::vector<Parameter> AnalyticsManager::GetEventParameters(eAnalyticsEventType 
     if (GetCustomEventName(eventType).empty())
         return {};
     const SnapshotData& data = Player::Data();
-    std::vector<Parameter> params{Dday(), {"Stage", ClientConst::GetCurrentStageToFullNameString()}};
+    std::vector<Parameter> params;
+    // Room for the longest event's parameters at once.
+    params.reserve(24);
+    params.push_back(Dday());
+    params.push_back({"Stage", ClientConst::GetCurrentStageToFullNameString()});
     switch (eventType)
     {
     case eAnalyticsEventType::Assets:

@@ -169,6 +169,8 @@ void GuideManager::OnInitialize()
         if (!_guideHash)
             _guideHash.emplace();
         _guideHash->push_back(key);
+        _pendingKinds.reset();
+        _checked.reset();
         SelectableGuideKeyToLocalizingKey[key] = guide.LocalKey;
         std::vector<std::string>& locked = _lockedButtons[key];
         // One slot per button path, empty where no button was found.
@@ -212,19 +214,77 @@ void GuideManager::OnPressedDown_NonInteractableButton(std::int32_t guidekey)
         _buttons->ShowNotice(LocalizingManager::GetLocalizing(hint->second));
 }
 
+GuideManager::ConditionKinds GuideManager::PendingConditionKinds(const GuideTable& guides) const
+{
+    ConditionKinds kinds;
+    if (_guideHash)
+        for (const std::int32_t key : *_guideHash)
+            if (const Data::GuideData* guide = guides.Find(key))
+                for (const eGuideConditionType type : guide->GuideConditionType)
+                    kinds.set(static_cast<std::size_t>(type));
+    return kinds;
+}
+
+GuideManager::Inputs GuideManager::CurrentInputs(const StartContext& context, ConditionKinds kinds)
+{
+    using enum eGuideConditionType;
+    const auto uses = [&](eGuideConditionType type) { return kinds.test(static_cast<std::size_t>(type)); };
+    Inputs in;
+    in.hasData = context.data != nullptr;
+    in.staged = context.stage != nullptr;
+    if (in.staged && (uses(RaceStage) || uses(StageEqual)))
+        in.playing = context.stage->ContentsIndex();
+    if (in.staged && uses(ContentsType))
+        in.contents = static_cast<std::int32_t>(context.stage->ContentsType());
+    if (uses(QuestState))
+        in.clearable = QuestManager::HasInstance() && QuestManager::Instance().IsClearable();
+    if (!context.data)
+        return in;
+    const SnapshotData& data = *context.data;
+    if (uses(LoopStage) || uses(BossStage))
+        in.stage = data.CurrentStageIndex();
+    if (uses(QuestOrder))
+        in.questOrder = data.QuestOrder();
+    if (uses(ManaStone))
+        in.manaStone = data.LibraryManaStoneCount();
+    if (uses(ResearchingPoint))
+        in.researchPoint = data.ResearchPoint();
+    if (uses(TreasureBronze))
+        in.treasureBronze = data.TreasureBronze();
+    if (uses(SchoolCredit))
+        in.schoolCredit = data.SchoolCredit();
+    if (uses(TraitPoint))
+        in.traitPoint = data.TraitPoint();
+    if (uses(MasteryPoint))
+        in.masteryPoint = data.MasteryPoint();
+    return in;
+}
+
 void GuideManager::LateUpdate()
 {
     if (!IsDone || !_guideHash)
+    {
+        _checked.reset();
         return;
+    }
     // The checks only read; what they read is looked up once for all the pending guides.
     const StartContext context = CurrentStartContext();
+    if (!context.guides)
+        return;
+    if (!_pendingKinds)
+        _pendingKinds = PendingConditionKinds(*context.guides);
+    const Inputs inputs = CurrentInputs(context, *_pendingKinds);
+    if (_checked == inputs)
+        return;
     for (const std::int32_t key : *_guideHash)
     {
         if (!IsPossibleGuideStart(context, key))
             continue;
+        _checked.reset();
         StartGuide(key);
         return;
     }
+    _checked = inputs;
 }
 
 void GuideManager::StartGuide(std::int32_t key)
@@ -247,6 +307,8 @@ void GuideManager::OnCompleteGuide(std::int32_t index)
 {
     IsDone = true;
     _running.reset();
+    _checked.reset();
+    _pendingKinds.reset();
     if (_guideHash)
         std::erase(*_guideHash, index);
     SelectableGuideKeyToLocalizingKey.erase(index);

@@ -2,6 +2,7 @@
 
 #include "core/TSingletonMono.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,6 +60,29 @@ private:
     static StartContext CurrentStartContext();
     static bool IsPossibleGuideStart(const StartContext& context, std::int32_t guideIndex);
 
+    // What the pending guides' start conditions read, of the kinds they name; the conditions are
+    // checked again only when this changes (or the pending guides do).
+    struct Inputs
+    {
+        bool hasData = false;
+        bool staged = false;
+        std::int64_t playing = 0;
+        std::int32_t contents = 0;
+        std::int64_t stage = 0;
+        std::int64_t questOrder = 0;
+        bool clearable = false;
+        std::int64_t manaStone = 0;
+        std::int64_t researchPoint = 0;
+        double treasureBronze = 0.0;
+        double schoolCredit = 0.0;
+        double traitPoint = 0.0;
+        std::int64_t masteryPoint = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    using ConditionKinds = std::bitset<13>;
+    static Inputs CurrentInputs(const StartContext& context, ConditionKinds kinds);
+    ConditionKinds PendingConditionKinds(const GuideTable& guides) const;
+
     void StartGuide(std::int32_t key);
 
     static inline GuideButtonLink* _buttons = nullptr;
@@ -70,4 +94,7 @@ private:
     // Per guide, the paths of the buttons it locked.
     std::map<std::int32_t, std::vector<std::string>> _lockedButtons;
     std::optional<std::int32_t> _running;
+    // The inputs of the last check that started nothing; none when the next frame checks anew.
+    std::optional<Inputs> _checked;
+    std::optional<ConditionKinds> _pendingKinds;
 };

@@ -821,10 +821,11 @@ void NetworkManager::UploadDatabase()
     StampWrite();
     fields["CommitDate"] = SnapshotDocument::WriteDate(Player::Data().CommitDate());
     ++_inFlight;
-    _services.Store->Update(kUser, UserID(), fields,
-                            Guarded([this, fields, sentAt = engine::Time::realtimeSinceStartup()](
-                                        Status status, const std::string& error)
-                                    { OnFieldsWritten(fields, status, error, sentAt); }));
+    // The answer keeps a copy of the fields; the store takes them.
+    auto answer = Guarded(
+        [this, fields, sentAt = engine::Time::realtimeSinceStartup()](Status status, const std::string& error)
+        { OnFieldsWritten(fields, status, error, sentAt); });
+    _services.Store->Update(kUser, UserID(), std::move(fields), std::move(answer));
 }
 
 void NetworkManager::OnWriteAnswered(Status status, const std::string& error, double sentAt)

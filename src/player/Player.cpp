@@ -27,8 +27,11 @@
 #include "player/PlayerTreasure.h"
 #include "player/SnapshotDataProperty.h"
 #include "player/SnapshotProgressSaveView.h"
+#include "player/StatRevision.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <queue>
 
 namespace
@@ -67,6 +70,78 @@ bool IsBird(ePartnerType type)
 bool IsCat(ePartnerType type)
 {
     return type == ePartnerType::Cat;
+}
+
+// The derived stats read every frame (the bars, the regeneration, the attacks) and kept until what
+// they are worked out from changes.
+enum class eDerived : std::uint8_t
+{
+    AttackDamage,
+    AttackDamageRate,
+    AttackDamageToBoss,
+    HP,
+    HPRate,
+    HPRecovery,
+    CriticalProbability,
+    CriticalDamage,
+    AttackSpeed,
+    SkillDamage,
+    GoldObtain,
+    BaseCooltimeReduce,
+    PartnerDamageRate,
+    PartnerAttackSpeed,
+    MoveSpeed,
+    TotalPartnerEffectOwn,
+    TotalSkillEffectOwn,
+    TotalWeaponEffectOwn,
+    TotalArmorEffectOwn,
+    TotalRelicEffectOwn,
+    RelicPlayerAttackDamagePlus,
+    DoubleShotValue,
+    TripleShotValue,
+    Count
+};
+
+class DerivedStats
+{
+public:
+    // The kept value, or `compute`'s, kept when nothing it reads changed while it ran.
+    template <typename Compute>
+    double Get(eDerived which, Compute&& compute)
+    {
+        const std::uint64_t stats = StatRevision::Current();
+        const std::uint64_t tables = DataManager::Revision();
+        if (stats != stats_ || tables != tables_)
+        {
+            known_.reset();
+            stats_ = stats;
+            tables_ = tables;
+        }
+        const auto i = static_cast<std::size_t>(which);
+        if (known_[i])
+            return values_[i];
+        const double value = compute();
+        if (StatRevision::Current() == stats && DataManager::Revision() == tables)
+        {
+            values_[i] = value;
+            known_[i] = true;
+        }
+        return value;
+    }
+
+private:
+    static constexpr std::size_t kCount = static_cast<std::size_t>(eDerived::Count);
+    std::uint64_t stats_ = 0;
+    std::uint64_t tables_ = 0;
+    std::bitset<kCount> known_;
+    std::array<double, kCount> values_{};
+};
+
+template <typename Compute>
+double Derived(eDerived which, Compute&& compute)
+{
+    static DerivedStats kept;
+    return kept.Get(which, std::forward<Compute>(compute));
 }
 
 } // namespace
@@ -109,6 +184,7 @@ SnapshotData& Player::Data()
 
 void Player::Reset(PlayerContext context)
 {
+    StatRevision::Changed();
     State& hub = Hub();
     ProgressSaveView::SetCurrent(nullptr);
     hub.saveView.reset();
@@ -232,11 +308,21 @@ double Player::GetCombatPower()
 
 double Player::GetAttackDamage()
 {
+    return Derived(eDerived::AttackDamage, &AttackDamageNow);
+}
+
+double Player::AttackDamageNow()
+{
     return StatusValue(eStatusType::AttackDamage) +
            GetEncylopediaStatusAddCoefficient(eStatusType::AttackDamage);
 }
 
 double Player::GetAttackDamageRate()
+{
+    return Derived(eDerived::AttackDamageRate, &AttackDamageRateNow);
+}
+
+double Player::AttackDamageRateNow()
 {
     const SnapshotData& data = Data();
     double own =
@@ -273,15 +359,30 @@ double Player::GetAttackDamageRate()
 
 double Player::GetAttackDamageToBoss()
 {
+    return Derived(eDerived::AttackDamageToBoss, &AttackDamageToBossNow);
+}
+
+double Player::AttackDamageToBossNow()
+{
     return GetEncylopediaStatusPercentCoefficient(eStatusType::BossDamage);
 }
 
 double Player::GetHP()
 {
+    return Derived(eDerived::HP, &HPNow);
+}
+
+double Player::HPNow()
+{
     return GetEncylopediaStatusAddCoefficient(eStatusType::HP) + StatusValue(eStatusType::HP);
 }
 
 double Player::GetHPRate()
+{
+    return Derived(eDerived::HPRate, &HPRateNow);
+}
+
+double Player::HPRateNow()
 {
     const SnapshotData& data = Data();
     const float trait = Trait(eStatusType::HPRate);
@@ -309,15 +410,30 @@ double Player::GetHPRate()
 
 double Player::GetHPRecovery()
 {
+    return Derived(eDerived::HPRecovery, &HPRecoveryNow);
+}
+
+double Player::HPRecoveryNow()
+{
     return StatusValue(eStatusType::HPRecovery) * GetHPRate();
 }
 
 double Player::GetCriticalProbability()
 {
+    return Derived(eDerived::CriticalProbability, &CriticalProbabilityNow);
+}
+
+double Player::CriticalProbabilityNow()
+{
     return (StatusValue(eStatusType::CriticalProbability) + Trait(eStatusType::CriticalProbability)) * 0.01;
 }
 
 double Player::GetCriticalDamage()
+{
+    return Derived(eDerived::CriticalDamage, &CriticalDamageNow);
+}
+
+double Player::CriticalDamageNow()
 {
     const double points = StatusValue(eStatusType::CriticalDamage) + Trait(eStatusType::CriticalDamage) +
                           Synergy(eStatusType::CriticalDamage);
@@ -341,6 +457,11 @@ double Player::ComputeCritical(bool& isCritical)
 
 float Player::GetAttackSpeed()
 {
+    return static_cast<float>(Derived(eDerived::AttackSpeed, &AttackSpeedNow));
+}
+
+float Player::AttackSpeedNow()
+{
     // The trait bonus of this stat is a plain factor, not a percent.
     const double speed = GetContentsStatusCoefficient(eStatusType::AttackSpeed) *
                          (1.0f + Trait(eStatusType::AttackSpeed)) * StatusValue(eStatusType::AttackSpeed) *
@@ -356,11 +477,15 @@ int Player::GetAttackCount()
     engine::Random& random = engine::Random::Shared();
     if (StatusLevel(eStatusType::DoubleShot) < 2)
         return 1;
-    if (StatusValue(eStatusType::DoubleShot) < random.Range(0.0f, 100.0f))
+    if (Derived(eDerived::DoubleShotValue, [] { return StatusValue(eStatusType::DoubleShot); }) <
+        random.Range(0.0f, 100.0f))
         return 1;
     if (StatusLevel(eStatusType::TripleShot) < 2)
         return 2;
-    return StatusValue(eStatusType::TripleShot) >= random.Range(0.0f, 100.0f) ? 3 : 2;
+    return Derived(eDerived::TripleShotValue, [] { return StatusValue(eStatusType::TripleShot); }) >=
+                   random.Range(0.0f, 100.0f)
+               ? 3
+               : 2;
 }
 
 double Player::GetMultiShot()
@@ -369,6 +494,11 @@ double Player::GetMultiShot()
 }
 
 double Player::GetSkillDamage()
+{
+    return Derived(eDerived::SkillDamage, &SkillDamageNow);
+}
+
+double Player::SkillDamageNow()
 {
     double damage = GetTreasureStatusPercentCoefficient(eStatusType::SkillDamage) *
                     GetRelicPlayerSkillDamageRate() * (1.0f + Trait(eStatusType::SkillDamage) * 0.01f) *
@@ -379,6 +509,11 @@ double Player::GetSkillDamage()
 }
 
 float Player::GetGoldObtain()
+{
+    return static_cast<float>(Derived(eDerived::GoldObtain, &GoldObtainNow));
+}
+
+float Player::GoldObtainNow()
 {
     const SnapshotData& data = Data();
     float blessing = 1.0f;
@@ -444,6 +579,11 @@ float Player::GetCooltimeReduce()
 
 float Player::GetBaseCooltimeReduce()
 {
+    return static_cast<float>(Derived(eDerived::BaseCooltimeReduce, &BaseCooltimeReduceNow));
+}
+
+float Player::BaseCooltimeReduceNow()
+{
     const SnapshotData& data = Data();
     float blessing = 1.0f;
     if (data.CooltimeReduceBlessTime() > 0.0)
@@ -465,6 +605,11 @@ float Player::GetRelicSkillCooltimeReduction()
 
 double Player::GetPartnerDamageRate()
 {
+    return Derived(eDerived::PartnerDamageRate, &PartnerDamageRateNow);
+}
+
+double Player::PartnerDamageRateNow()
+{
     double insects = 1.0;
     if (TreasureInSlot(kInsectTreasureSlot, TreasureIndexesContainer::PartnerDamageByInsectCount))
         insects = SnapshotDataProperty().Treasure().PartnersDamageByInsectCountPercent;
@@ -475,6 +620,11 @@ double Player::GetPartnerDamageRate()
 }
 
 float Player::GetPartnerAttackSpeed()
+{
+    return static_cast<float>(Derived(eDerived::PartnerAttackSpeed, &PartnerAttackSpeedNow));
+}
+
+float Player::PartnerAttackSpeedNow()
 {
     return static_cast<float>(GetContentsStatusCoefficient(eStatusType::PartnerAttackSpeed) *
                               GetEncylopediaStatusPercentCoefficient(eStatusType::PartnerAttackSpeed));
@@ -503,6 +653,11 @@ float Player::GetSpeciaAttackRange()
 }
 
 float Player::GetMoveSpeed()
+{
+    return static_cast<float>(Derived(eDerived::MoveSpeed, &MoveSpeedNow));
+}
+
+float Player::MoveSpeedNow()
 {
     return 15.0f * GetContentsStatusCoefficient(eStatusType::MoveSpeed);
 }
@@ -554,9 +709,14 @@ float Player::GetResearchStatusPercentCoefficient(eStatusType type)
 
 double Player::GetTotalPartnerEffectOwn()
 {
+    return Derived(eDerived::TotalPartnerEffectOwn, &TotalPartnerEffectOwnNow);
+}
+
+double Player::TotalPartnerEffectOwnNow()
+{
     const PartnerTable& table = DataManager::Get<PartnerTable>();
     double total = 0.0;
-    for (const auto& [key, level] : Data().PartnerLevelDictionary())
+    for (const auto& [key, level] : Record().PartnerLevelDictionary())
     {
         const auto index = IndexOf(key);
         if (const Data::PartnerData* row = index ? table.Item(*index) : nullptr)
@@ -567,9 +727,14 @@ double Player::GetTotalPartnerEffectOwn()
 
 double Player::GetTotalSkillEffectOwn()
 {
+    return Derived(eDerived::TotalSkillEffectOwn, &TotalSkillEffectOwnNow);
+}
+
+double Player::TotalSkillEffectOwnNow()
+{
     const SkillTable& table = DataManager::Get<SkillTable>();
     double total = 0.0;
-    for (const auto& [key, level] : Data().SkillLevelDictionary())
+    for (const auto& [key, level] : Record().SkillLevelDictionary())
     {
         const auto index = IndexOf(key);
         if (const Data::SkillData* row = index ? table.GetSkillData(*index) : nullptr)
@@ -580,9 +745,20 @@ double Player::GetTotalSkillEffectOwn()
 
 double Player::GetTotalEquipmentEffectOwn(std::int32_t equipmentType)
 {
+    constexpr std::int32_t weapons = 1;
+    constexpr std::int32_t armors = 2;
+    if (equipmentType == weapons)
+        return Derived(eDerived::TotalWeaponEffectOwn, [] { return EquipmentEffectOwnNow(weapons); });
+    if (equipmentType == armors)
+        return Derived(eDerived::TotalArmorEffectOwn, [] { return EquipmentEffectOwnNow(armors); });
+    return EquipmentEffectOwnNow(equipmentType);
+}
+
+double Player::EquipmentEffectOwnNow(std::int32_t equipmentType)
+{
     const EquipmentTable& table = DataManager::Get<EquipmentTable>();
     double total = 0.0;
-    for (const auto& [key, level] : Data().EquipmentLevelDictionary())
+    for (const auto& [key, level] : Record().EquipmentLevelDictionary())
     {
         const auto index = IndexOf(key);
         const Data::EquipmentData* row = index ? table.Item(*index) : nullptr;
@@ -599,10 +775,15 @@ double Player::GetTotalTreasureEffectOwn()
 
 double Player::GetTotalRelicEffectOwn()
 {
+    return Derived(eDerived::TotalRelicEffectOwn, &TotalRelicEffectOwnNow);
+}
+
+double Player::TotalRelicEffectOwnNow()
+{
     const RelicTable& relics = DataManager::Get<RelicTable>();
     const RelicEnhanceTable& enhance = DataManager::Get<RelicEnhanceTable>();
     float total = 0.0f;
-    for (const auto& [key, level] : Data().RelicLevelDictionary())
+    for (const auto& [key, level] : Record().RelicLevelDictionary())
     {
         const auto index = IndexOf(key);
         const Data::RelicData* row = index ? relics.Item(*index) : nullptr;
@@ -629,7 +810,7 @@ double Player::GetRelicPlayerHPRate()
 double Player::GetRelicPlayerSkillDamageRate()
 {
     float sum = 0.0f;
-    for (const std::int64_t selected : Data().SelectRelicArray())
+    for (const std::int64_t selected : Record().SelectRelicArray())
     {
         if (selected == 0 || std::ranges::find(RelicIndexesContainer::PlayerSkillDamageRate, selected) ==
                                  RelicIndexesContainer::PlayerSkillDamageRate.end())
@@ -682,6 +863,11 @@ float Player::GetRelicCooltimeReduction()
 
 double Player::GetRelicPlayerAttackDamagePlus()
 {
+    return Derived(eDerived::RelicPlayerAttackDamagePlus, &RelicPlayerAttackDamagePlusNow);
+}
+
+double Player::RelicPlayerAttackDamagePlusNow()
+{
     if (!IsRelicSelected(RelicIndexesContainer::AddDamageByWitchHP))
         return 0.0;
     return GetHP() * GetHPRate();
@@ -710,7 +896,7 @@ double Player::RelicProductRate(std::span<const std::int64_t> indexes)
 {
     const RelicTable& relics = DataManager::Get<RelicTable>();
     double rate = 1.0;
-    for (const std::int64_t selected : Data().SelectRelicArray())
+    for (const std::int64_t selected : Record().SelectRelicArray())
     {
         if (selected == 0 || std::ranges::find(indexes, selected) == indexes.end())
             continue;
@@ -787,12 +973,12 @@ bool Player::TreasureInSlot(int slot, std::int64_t treasureIndex)
 
 std::optional<std::int64_t> Player::RelicLevel(std::int64_t relicIndex)
 {
-    return LevelOf(Data().RelicLevelDictionary(), relicIndex);
+    return LevelOf(Record().RelicLevelDictionary(), relicIndex);
 }
 
 bool Player::IsRelicSelected(std::int64_t relicIndex)
 {
-    const auto& selected = Data().SelectRelicArray();
+    const auto& selected = Record().SelectRelicArray();
     return relicIndex != 0 && std::ranges::find(selected, relicIndex) != selected.end();
 }
 
@@ -813,7 +999,7 @@ int Player::SelectedPartnersOfType(bool (*matches)(ePartnerType))
 {
     const PartnerTable& table = DataManager::Get<PartnerTable>();
     int count = 0;
-    for (const std::int64_t index : Data().SelectPartnerArray())
+    for (const std::int64_t index : Record().SelectPartnerArray())
     {
         if (index == 0)
             continue;

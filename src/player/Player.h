@@ -16,9 +16,10 @@ class SnapshotData;
 class SnapshotDataProperty;
 
 // The one place where the current save, the hero in the field and every derived player stat meet.
-// It holds the save owner for the whole run. Nothing is cached here: every stat is worked out again
-// on each call from the save, the tables and the per-stat sums the modules keep, so a change shows
-// at once; modules and screens call UpdateCombatPower after a change that moves a stat.
+// It holds the save owner for the whole run. The stats read every frame are kept once worked out
+// from the save, the tables and the per-stat sums the modules keep, until any of these changes
+// (StatRevision), so a change shows at once; modules and screens call UpdateCombatPower after a
+// change that moves a stat.
 //
 // Percent bonuses become factors 1 + s / 100. Where a result is single precision it is so because
 // the players' numbers have always been computed that way.
@@ -28,8 +29,10 @@ public:
     // ---- save and set-up ----
     // The save owner; empty until one of the Initialize calls.
     static ::SnapshotDataProperty& SnapshotDataProperty();
-    // The live save record; only after Initialize.
+    // The live save record; only after Initialize. Record reads it: a collection Data hands out
+    // counts as edited (StatRevision).
     static SnapshotData& Data();
+    static const SnapshotData& Record() { return Data(); }
     // A fresh hub around an empty save owner with these links: start-up wiring, and every test that
     // needs its own world. Handlers of ChangeCombatPowerEvent and the queued reductions are dropped.
     static void Reset(PlayerContext context = {});
@@ -153,4 +156,26 @@ private:
     // The product of (1 + coefficient %) over the selected relics among `indexes`.
     static double RelicProductRate(std::span<const std::int64_t> indexes);
     static int SelectedPartnersOfType(bool (*matches)(ePartnerType));
+
+    // The kept stats worked out afresh.
+    static double AttackDamageNow();
+    static double AttackDamageRateNow();
+    static double AttackDamageToBossNow();
+    static double HPNow();
+    static double HPRateNow();
+    static double HPRecoveryNow();
+    static double CriticalProbabilityNow();
+    static double CriticalDamageNow();
+    static float AttackSpeedNow();
+    static double SkillDamageNow();
+    static float GoldObtainNow();
+    static float BaseCooltimeReduceNow();
+    static double PartnerDamageRateNow();
+    static float PartnerAttackSpeedNow();
+    static float MoveSpeedNow();
+    static double TotalPartnerEffectOwnNow();
+    static double TotalSkillEffectOwnNow();
+    static double TotalRelicEffectOwnNow();
+    static double RelicPlayerAttackDamagePlusNow();
+    static double EquipmentEffectOwnNow(std::int32_t equipmentType);
 };

@@ -2,6 +2,7 @@
 
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "player/StatRevision.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ void PlayerAdvertisement::WatchedAdvertisement()
     if (const int level = GetVIPLevel(); level != _vipLevel)
     {
         _vipLevel = level;
+        StatRevision::Changed();
         Player::UpdateCombatPower();
         OnChangedVIPLevel.Raise();
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
     explicit PlayerAnalytics(SnapshotDataProperty& owner);
 
     // (parameter name, flag) in the order the event sends them.
-    using Flags = std::vector<std::pair<std::string, std::int64_t>>;
+    // Named by fixed keys.
+    using Flags = std::vector<std::pair<std::string_view, std::int64_t>>;
 
     void Enhanced(eStatusType statusType);
     void Summoned(eSummonType summonType);

@@ -9,6 +9,7 @@
 #include "player/PlayerContext.h"
 #include "player/ResultViewLink.h"
 #include "player/SnapshotData.h"
+#include "player/StatRevision.h"
 
 #include <algorithm>
 
@@ -106,12 +107,14 @@ void PlayerCharacters::OnChangedPassiveStatus(std::int64_t index, std::int64_t p
         return;
     }
     CharacterPassiveCache[row->StatusTypeArr[k]] += row->PassiveValueArr[k];
+    StatRevision::Changed();
     Player::UpdateCombatPower();
 }
 
 void PlayerCharacters::BuildPassiveCache()
 {
     CharacterPassiveCache.clear();
+    StatRevision::Changed();
     // Without the hero table (tools and tests of the save alone) there are no passives to sum.
     const CharacterTable* table = DataManager::Find<CharacterTable>();
     if (table == nullptr)

@@ -52,8 +52,10 @@ public:
 
 protected:
     SnapshotDataProperty& Owner() const { return owner_; }
-    // The live record of the owner.
+    // The live record of the owner; Record reads it without counting as an edit (the collections
+    // Data hands out count as edited, see StatRevision).
     SnapshotData& Data() const;
+    const SnapshotData& Record() const { return Data(); }
     // The links to the screens and services.
     const PlayerContext& Context() const;
     // Schedules an upload of the changed fields; without the online layer nothing is sent.

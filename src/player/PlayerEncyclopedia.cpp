@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "player/StatRevision.h"
 
 #include <vector>
 
@@ -19,6 +20,7 @@ void PlayerEncyclopedia::Initialize()
 {
     PercentPlus_ValueContainer.clear();
     Add_ValueContainer.clear();
+    StatRevision::Changed();
     _appliedLevels.clear();
     const CollectionTable& table = DataManager::Get<CollectionTable>();
     // The indexes first: a handler may change the dictionary while the replay runs.
@@ -61,6 +63,7 @@ void PlayerEncyclopedia::OnCollectionLevelChangedMethod(std::int64_t index, bool
     const std::int64_t level = saved->second;
     auto& container = row->IsAddMethod ? Add_ValueContainer : PercentPlus_ValueContainer;
     double& entry = container[row->StatusType];
+    StatRevision::Changed();
     // Against the level already in the sum rather than the one just below: the collection screen
     // raises a collection straight to the lowest level of its members.
     const auto applied = _appliedLevels.find(index);

@@ -102,14 +102,14 @@ void PlayerEquipment::AddExp(std::int64_t index, std::int64_t exp)
 bool PlayerEquipment::IsPossibleWeaponLevelUpper(std::int64_t index) const
 {
     return Utility::IsPossibleSummonItemLevelUpper(
-        Data().EquipmentExpDictionary(), Data().EquipmentLevelDictionary(), index,
+        Record().EquipmentExpDictionary(), Record().EquipmentLevelDictionary(), index,
         DataManager::Get<EquipmentTable>().KeyArray(), WeaponRange);
 }
 
 bool PlayerEquipment::IsPossibleArmorLevelUpper(std::int64_t index) const
 {
-    return Utility::IsPossibleSummonItemLevelUpper(Data().EquipmentExpDictionary(),
-                                                   Data().EquipmentLevelDictionary(), index,
+    return Utility::IsPossibleSummonItemLevelUpper(Record().EquipmentExpDictionary(),
+                                                   Record().EquipmentLevelDictionary(), index,
                                                    DataManager::Get<EquipmentTable>().KeyArray(), ArmorRange);
 }
 

@@ -8,6 +8,7 @@
 #include "player/PlayerContext.h"
 #include "player/SnapshotData.h"
 #include "player/SoundLink.h"
+#include "player/StatRevision.h"
 
 #include <algorithm>
 #include <string>
@@ -175,6 +176,7 @@ bool PlayerMastery::Reset()
     data.SetMasteryPoint(data.MasteryPoint() + refund);
 
     MasteryStatusCache.clear();
+    StatRevision::Changed();
     InitMasteryCache();
     OnChangedMasteryPoint.Raise(data.MasteryPoint());
     Player::UpdateCombatPower();
@@ -201,6 +203,7 @@ void PlayerMastery::InitMasteryCache()
             continue;
         MasteryStatusCache[node->StatusType] += node->GetStatusValue(level);
     }
+    StatRevision::Changed();
 }
 
 void PlayerMastery::OnChangedMasteryStatus(std::int64_t masteryIndex, std::int64_t level)
@@ -212,6 +215,7 @@ void PlayerMastery::OnChangedMasteryStatus(std::int64_t masteryIndex, std::int64
     bonus += node->GetStatusValue(level);
     if (level != 0)
         bonus -= node->GetStatusValue(level - 1);
+    StatRevision::Changed();
     Player::UpdateCombatPower();
 }
 

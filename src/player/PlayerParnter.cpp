@@ -289,8 +289,8 @@ void PlayerParnter::AddExp(std::int64_t index, std::int64_t exp)
 
 bool PlayerParnter::IsPossiblePartnerLevelUpper(std::int64_t index) const
 {
-    return Utility::IsPossibleSummonItemLevelUpper(Data().PartnerExpDictionary(),
-                                                   Data().PartnerLevelDictionary(), index,
+    return Utility::IsPossibleSummonItemLevelUpper(Record().PartnerExpDictionary(),
+                                                   Record().PartnerLevelDictionary(), index,
                                                    DataManager::Get<PartnerTable>().KeyArray());
 }
 

@@ -8,7 +8,7 @@ PlayerRelic::PlayerRelic(SnapshotDataProperty& owner) : PlayerData(owner) {}
 
 double PlayerRelic::GetRequiredSchoolCreditsToDrawRelic() const
 {
-    const auto owned = static_cast<std::int64_t>(Data().RelicLevelDictionary().size());
+    const auto owned = static_cast<std::int64_t>(Record().RelicLevelDictionary().size());
     const std::int64_t next = owned + 1;
     // The square and the power are single precision, as the prices players have seen were; for many
     // relics the power keeps its float rounding.

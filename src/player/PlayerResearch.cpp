@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "player/Player.h"
 #include "player/SnapshotDataProperty.h"
+#include "player/StatRevision.h"
 
 #include <chrono>
 #include <cmath>
@@ -41,6 +42,7 @@ PlayerResearch::PlayerResearch(SnapshotDataProperty& owner) : PlayerData(owner)
         ResearchStatusCache[row->StatusType] += row->GetStatusValue(level);
         ApplyToolRule(row->StatusType);
     }
+    StatRevision::Changed();
 }
 
 // ---- levels and bonuses ---------------------------------------------------------------------------
@@ -208,6 +210,7 @@ void PlayerResearch::OnChangedResearchStatus(std::int64_t researchIndex, std::in
     if (level != 0)
         cache -= row->GetStatusValue(level - 1);
     ApplyToolRule(row->StatusType);
+    StatRevision::Changed();
     Player::UpdateCombatPower();
 }
 

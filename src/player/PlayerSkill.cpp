@@ -115,8 +115,9 @@ void PlayerSkill::AddExp(std::int64_t index, std::int64_t exp)
 
 bool PlayerSkill::IsPossibleSkillLevelUpper(std::int64_t index) const
 {
-    return Utility::IsPossibleSummonItemLevelUpper(Data().SkillExpDictionary(), Data().SkillLevelDictionary(),
-                                                   index, DataManager::Get<SkillTable>().KeyArray());
+    return Utility::IsPossibleSummonItemLevelUpper(Record().SkillExpDictionary(),
+                                                   Record().SkillLevelDictionary(), index,
+                                                   DataManager::Get<SkillTable>().KeyArray());
 }
 
 bool PlayerSkill::SkillLevelUpper(std::int64_t index)

@@ -5,6 +5,7 @@
 #include "data/loader/DataManager.h"
 #include "engine/Log.h"
 #include "player/SnapshotData.h"
+#include "player/StatRevision.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ float PlayerTrait::GetTraitCoefficient(eStatusType type)
     SynergyCache();
     const TraitTable& table = DataManager::Get<TraitTable>();
     float sum = 0.0f;
-    for (const std::int64_t index : Data().TraitArray())
+    for (const std::int64_t index : Record().TraitArray())
     {
         if (index == 0)
             continue;
@@ -88,6 +89,7 @@ bool PlayerTrait::ResetTrait()
     _traitSynergyCache.reset();
     SynergyCache();
     _traitCoefficientCache.clear();
+    StatRevision::Changed();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "player/Player.h"
 #include "player/PlayerContext.h"
 #include "player/SnapshotData.h"
+#include "player/StatRevision.h"
 
 #include <algorithm>
 #include <set>
@@ -42,6 +43,7 @@ void PlayerTreasure::Initialize()
 {
     EffectOwnValue = 0.0;
     PercentPlus_ValueContainer.clear();
+    StatRevision::Changed();
     _appliedOwnLevels.clear();
     const TreasureTable& table = DataManager::Get<TreasureTable>();
     // The indexes first: a handler may change the dictionary while the replay runs.
@@ -99,7 +101,7 @@ void PlayerTreasure::SetLevel(const Data::TreasureData& data, std::int64_t level
 
 bool PlayerTreasure::IsCertainTreasureEquipped(std::int64_t treasureIndex) const
 {
-    const auto& slots = Data().SelectTreasureArray();
+    const auto& slots = Record().SelectTreasureArray();
     return treasureIndex != 0 && std::ranges::find(slots, treasureIndex) != slots.end();
 }
 
@@ -125,6 +127,7 @@ void PlayerTreasure::OnTreasureUnEquipped(int targetArrayIndex)
 
 void PlayerTreasure::OnBirdCountsChangedMethod()
 {
+    StatRevision::Changed();
     const int birds = SelectedPartnersOf(ePartnerType::Bird);
     BirdSlotsSkillDamagePercent =
         PercentFactor(CoefficientAt(TreasureIndexesContainer::SkillDamageByBirdCount, birds));
@@ -132,6 +135,7 @@ void PlayerTreasure::OnBirdCountsChangedMethod()
 
 void PlayerTreasure::OnFishCountsChangedMethod()
 {
+    StatRevision::Changed();
     const int fish = SelectedPartnersOf(ePartnerType::Fish);
     FishSlotsSkillDamagePercent =
         PercentFactor(CoefficientAt(TreasureIndexesContainer::SkillDamageByFishCount, fish));
@@ -140,6 +144,7 @@ void PlayerTreasure::OnFishCountsChangedMethod()
 
 void PlayerTreasure::OnInsectsCountChangedMethod()
 {
+    StatRevision::Changed();
     const int insects = SelectedPartnersOf(ePartnerType::Insect);
     if (insects <= 2)
     {
@@ -218,6 +223,7 @@ void PlayerTreasure::OnTreasureLevelChangedMethod(std::int64_t index, bool exist
     }
     // Against the level already in the sum, so a replay never counts a treasure twice.
     const auto applied = _appliedOwnLevels.find(index);
+    StatRevision::Changed();
     EffectOwnValue += row->GetEffectOwn(*level);
     if (applied != _appliedOwnLevels.end())
         EffectOwnValue -= row->GetEffectOwn(applied->second);
@@ -252,11 +258,12 @@ void PlayerTreasure::RebuildPercent(eStatusType stat, int skipSlot)
         sum += static_cast<double>(row->GetCoefficient(*level));
     }
     PercentPlus_ValueContainer.insert_or_assign(stat, sum);
+    StatRevision::Changed();
 }
 
 std::optional<std::int64_t> PlayerTreasure::LevelOf(std::int64_t index) const
 {
-    const auto& levels = Data().TreasureLevelDictionary();
+    const auto& levels = Record().TreasureLevelDictionary();
     const auto found = levels.find(ClientConst::HasLongToString(index) ? ClientConst::LongToString(index)
                                                                        : std::to_string(index));
     if (found == levels.end())

@@ -34,6 +34,8 @@ std::unique_ptr<SnapshotData> SnapshotData::Clone() const
 
 void SnapshotData::CopyField(SnapshotField field, const SnapshotData& from)
 {
+    if (StatRevision::InputOf(field) != StatRevision::eInput::None)
+        StatRevision::Changed();
     switch (field)
     {
 #define IDLERPG_COPY_VALUE(type, name, ...)                                                                  \

@@ -8,6 +8,7 @@
 #include "player/SnapshotDataFields.h"
 #include "player/SnapshotField.h"
 #include "player/SnapshotRange.h"
+#include "player/StatRevision.h"
 
 #include <array>
 #include <cstdint>
@@ -70,11 +71,14 @@ public:
     }                                                                                                        \
     void Set##name(type value)                                                                               \
     {                                                                                                        \
-        fields_.name = SnapshotRange::range().Keep(std::move(value));                                        \
+        type kept = SnapshotRange::range().Keep(std::move(value));                                           \
+        NoteValue<SnapshotField::name>(fields_.name, kept);                                                  \
+        fields_.name = std::move(kept);                                                                      \
     }
 #define IDLERPG_ACCESS_COLLECTION(type, name, ...)                                                           \
     type& name()                                                                                             \
     {                                                                                                        \
+        NoteEdit<SnapshotField::name>();                                                                     \
         return fields_.name;                                                                                 \
     }                                                                                                        \
     const type& name() const                                                                                 \
@@ -83,6 +87,7 @@ public:
     }                                                                                                        \
     void Set##name(type value)                                                                               \
     {                                                                                                        \
+        NoteEdit<SnapshotField::name>();                                                                     \
         fields_.name = std::move(value);                                                                     \
     }
 #define IDLERPG_ACCESS_MASKED(masked, plain, name, field, range, ...)                                        \
@@ -92,6 +97,7 @@ public:
     }                                                                                                        \
     void Set##name(plain value)                                                                              \
     {                                                                                                        \
+        NoteEdit<SnapshotField::name>();                                                                     \
         fields_.field = masked(SnapshotRange::range().Keep(value));                                          \
         if constexpr (SnapshotField::name == SnapshotField::Gem)                                             \
             OnChangedGem.Raise(static_cast<std::int64_t>(fields_.field));                                    \
@@ -110,6 +116,29 @@ public:
     void CopyField(SnapshotField field, const SnapshotData& from);
 
 private:
+    // A write of a field the stats are worked out from moves the stat revision. A collection
+    // handed out for editing counts as changed.
+    template <SnapshotField F>
+    static void NoteEdit()
+    {
+        if constexpr (StatRevision::InputOf(F) != StatRevision::eInput::None)
+            StatRevision::Changed();
+    }
+    template <SnapshotField F, typename T>
+    static void NoteValue(const T& before, const T& after)
+    {
+        if constexpr (StatRevision::InputOf(F) == StatRevision::eInput::Running)
+        {
+            if ((before > T{}) != (after > T{}))
+                StatRevision::Changed();
+        }
+        else if constexpr (StatRevision::InputOf(F) == StatRevision::eInput::Value)
+        {
+            if (!(before == after))
+                StatRevision::Changed();
+        }
+    }
+
     struct Fields
     {
 #define IDLERPG_MEMBER_VALUE(type, name, ...) type name{};

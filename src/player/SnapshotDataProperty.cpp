@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -70,6 +71,7 @@ void SnapshotDataProperty::SetData(std::unique_ptr<SnapshotData> data)
     _savedCommitDate = data->CommitDate();
     _data = std::move(data);
     pending_.reset();
+    StatRevision::Changed();
 }
 
 void SnapshotDataProperty::New()
@@ -78,6 +80,7 @@ void SnapshotDataProperty::New()
     _data = std::make_unique<SnapshotData>(UtcNow());
     _savedCommitDate.reset();
     pending_.reset();
+    StatRevision::Changed();
 }
 
 DateTime SnapshotDataProperty::UtcNow() const
@@ -553,7 +556,9 @@ void SnapshotDataProperty::Track(ChangeSet& changes, SnapshotField field, bool s
     _prevData->CopyField(field, *_data);
 }
 
-#define IDLERPG_CHANGE(name) Track(changes, SnapshotField::name, Same(_prevData->name(), _data->name()))
+// Read through const records: a collection handed out for editing would count as a stat change.
+#define IDLERPG_CHANGE(name)                                                                                 \
+    Track(changes, SnapshotField::name, Same(std::as_const(*_prevData).name(), std::as_const(*_data).name()))
 
 void SnapshotDataProperty::AddChangePlayerData(ChangeSet& changes)
 {

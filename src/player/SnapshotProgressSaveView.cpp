@@ -2,27 +2,36 @@
 
 #include "player/SnapshotDataProperty.h"
 
+namespace
+{
+// Reads only: a collection handed out for editing would count as changed.
+const SnapshotData& Record(const SnapshotDataProperty& owner)
+{
+    return owner.Data();
+}
+} // namespace
+
 const ProgressSaveView::LevelMap& SnapshotProgressSaveView::RelicLevelDictionary() const
 {
-    return owner_.Data().RelicLevelDictionary();
+    return Record(owner_).RelicLevelDictionary();
 }
 
 const std::array<std::int64_t, 7>& SnapshotProgressSaveView::SelectRelicArray() const
 {
-    return owner_.Data().SelectRelicArray();
+    return Record(owner_).SelectRelicArray();
 }
 
 const ProgressSaveView::LevelMap& SnapshotProgressSaveView::TreasureLevelDictionary() const
 {
-    return owner_.Data().TreasureLevelDictionary();
+    return Record(owner_).TreasureLevelDictionary();
 }
 
 const std::array<std::int64_t, 6>& SnapshotProgressSaveView::SelectTreasureArray() const
 {
-    return owner_.Data().SelectTreasureArray();
+    return Record(owner_).SelectTreasureArray();
 }
 
 const ProgressSaveView::LevelMap& SnapshotProgressSaveView::EncyclopediaLevelDictionary() const
 {
-    return owner_.Data().EncyclopediaLevelDictionary();
+    return Record(owner_).EncyclopediaLevelDictionary();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,9 +14,10 @@ namespace services
 class AnalyticsService
 {
 public:
+    // Named by the game's fixed keys, which outlive every call.
     struct Parameter
     {
-        std::string name;
+        std::string_view name;
         std::variant<std::string, std::int64_t, double> value;
     };
 

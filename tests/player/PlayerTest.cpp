@@ -8,6 +8,7 @@
 #include "player/PlayerParnter.h"
 #include "player/PlayerTreasure.h"
 #include "player/SnapshotDataProperty.h"
+#include "player/StatRevision.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -70,6 +71,8 @@ protected:
         PlayerEncyclopedia& collection = Owner().Encyclopedia();
         collection.PercentPlus_ValueContainer[eStatusType::AttackDamage] = 10.0;
         collection.Add_ValueContainer[eStatusType::AttackDamage] = 5.0;
+        // The modules' sums set straight, not through their rules: the kept stats are told.
+        StatRevision::Changed();
     }
 
     HubWorld world;
@@ -235,6 +238,7 @@ TEST_F(PlayerHub, PassiveAndMasteryScaleRangesAndSpeed)
     EXPECT_FLOAT_EQ(Player::GetAttackRange(), 4.2f);
     Owner().Characters().CharacterPassiveCache[eStatusType::AttackRange] = 50.0f;
     Owner().Mastery().MasteryStatusCache[eStatusType::AttackRange] = 20.0f;
+    StatRevision::Changed();
     EXPECT_FLOAT_EQ(Player::GetContentsStatusCoefficient(eStatusType::AttackRange), 1.5f * 1.2f);
     EXPECT_FLOAT_EQ(Player::GetAttackRange(), 4.2f * 1.8f);
     EXPECT_FLOAT_EQ(Player::GetCharacterEnemyAttackRange(), 4.2f * 1.8f);
@@ -242,6 +246,7 @@ TEST_F(PlayerHub, PassiveAndMasteryScaleRangesAndSpeed)
         << "the enemies' range follows the hero's bonus";
     EXPECT_FLOAT_EQ(Player::GetMoveSpeed(), 15.0f);
     Owner().Mastery().MasteryStatusCache[eStatusType::Dodge] = 7.0f;
+    StatRevision::Changed();
     EXPECT_FLOAT_EQ(Player::GetDodge(), 7.0f);
 }
 
@@ -251,6 +256,7 @@ TEST_F(PlayerHub, TreasureEntryOfZeroIsNoFactor)
     Owner().Treasure().PercentPlus_ValueContainer[eStatusType::CriticalDamage] = 0.0;
     EXPECT_DOUBLE_EQ(Player::GetTreasureStatusPercentCoefficient(eStatusType::CriticalDamage), 1.0);
     Owner().Treasure().PercentPlus_ValueContainer[eStatusType::CriticalDamage] = 50.0;
+    StatRevision::Changed();
     EXPECT_DOUBLE_EQ(Player::GetCriticalDamage(), 1.0 + 1.5 * 50.0 * 0.01);
 }
 

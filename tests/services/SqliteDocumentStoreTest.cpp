@@ -87,6 +87,19 @@ TEST_F(DocumentStoreTest, AWholeWriteAFieldUpdateAndAReadRoundTripAcrossAReopen)
     EXPECT_EQ(read->body, (Json{{"Gold", 25.5}, {"Name", "a"}, {"Stage", 3}}));
 }
 
+// A field update goes into the body as stored, also when another writer replaced it since the
+// store's own last write (the admin tool, a file copied over).
+TEST_F(DocumentStoreTest, AFieldUpdateMergesIntoTheStoredBodyWhoeverWroteItLast)
+{
+    ASSERT_EQ(Set("me", {{"Gold", 1}, {"Name", "a"}}), Status::Ok);
+    ASSERT_EQ(Update("me", {{"Gold", 2}}), Status::Ok);
+    db->Execute("UPDATE documents SET body = '{\"Gold\": 7, \"Stage\": 4}' WHERE id = 'me'");
+    ASSERT_EQ(Update("me", {{"Name", "b"}}), Status::Ok);
+    EXPECT_EQ(Get("User", "me").body, (Json{{"Gold", 7}, {"Stage", 4}, {"Name", "b"}}));
+    ASSERT_EQ(Update("me", {{"Gold", 8}}), Status::Ok);
+    EXPECT_EQ(Get("User", "me").body, (Json{{"Gold", 8}, {"Stage", 4}, {"Name", "b"}}));
+}
+
 TEST_F(DocumentStoreTest, AnUpdateOfAMissingDocumentIsRefusedAndCreatesNothing)
 {
     EXPECT_EQ(Update("me", {{"Gold", 1}}), Status::NotFound);

@@ -57,7 +57,7 @@ bool EquipmentMove::Wanted(int kind)
     if (const std::int64_t best = screen->AutoEquipIndex(); best != 0 && best != Equipped(kind))
         return true;
     const PlayerEquipment& equipment = Player::SnapshotDataProperty().Equipment();
-    for (const auto& [key, level] : Player::Data().EquipmentLevelDictionary())
+    for (const auto& [key, level] : Player::Record().EquipmentLevelDictionary())
     {
         const std::int64_t index = ClientConst::StringToLong(key);
         if (PlayerEquipment::IsWeapon(index) == (kind == 1) &&

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -45,6 +44,9 @@ public:
 
     // Game frames, each after the player's moves.
     void RunFrames(std::int64_t frames);
+    // One frame's moves alone, to be followed by engine().Tick(): RunFrames in two halves, for a
+    // benchmark that times the moves apart.
+    void StepMoves() { player_.Step(); }
     // Plays with these moves instead of every screen's (a test of some of them).
     void SetPlayer(HeadlessPlayer player) { player_ = std::move(player); }
     // The back key opens the exit popup and its exit is tapped; the services stop and the save is

@@ -65,8 +65,8 @@ engine::GameObject* HeadlessTapper::Find(std::string_view path)
         slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     engine::Engine& engine = engine::Engine::Current();
     for (const engine::Scene* scene : {&engine.activeScene(), &engine.dontDestroyOnLoadScene()})
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            if (root->name() == rootName)
+        for (std::size_t i = 0; i < scene->rootCount(); ++i)
+            if (engine::GameObject* root = scene->rootAt(i); root->name() == rootName)
                 if (engine::Transform* t = root->transform().Find(rest))
                     return &t->gameObject();
     return nullptr;

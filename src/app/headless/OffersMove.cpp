@@ -41,6 +41,9 @@ constexpr int kAdFrames = 600;
 // Seconds between two asks for double speed.
 constexpr double kAskAgainSeconds = 60.0;
 constexpr int kGiftGiveUpFrames = 600;
+// The store's ledger is a database read: while it holds no paid purchase it is looked at again
+// once a second of play, not every frame.
+constexpr int kLedgerLookFrames = 60;
 
 bool Shown(GameUI::Row row)
 {
@@ -124,8 +127,7 @@ bool OffersMove::WatchForDoubleSpeed(HeadlessTapper& tapper)
 bool OffersMove::TakeGift(HeadlessTapper& tapper)
 {
     const bool storeOpen = HeadlessTapper::CanTap(kStoreExit);
-    if (giftTaken_ || (!storeOpen && !UStoreFirstPuchasingLayer::CanTake()) ||
-        giftFrames_ > kGiftGiveUpFrames)
+    if (giftTaken_ || (!storeOpen && !GiftTakeable()) || giftFrames_ > kGiftGiveUpFrames)
     {
         if (storeOpen && giftFrames_ > 0)
         {
@@ -149,7 +151,20 @@ bool OffersMove::TakeGift(HeadlessTapper& tapper)
     return true;
 }
 
-MoveTally OffersMove::Tally() const
+bool OffersMove::GiftTakeable()
+{
+    if (ledgerLook_ > 0)
+    {
+        --ledgerLook_;
+        return false;
+    }
+    const bool takeable = UStoreFirstPuchasingLayer::CanTake();
+    if (!takeable)
+        ledgerLook_ = kLedgerLookFrames;
+    return takeable;
+}
+
+std::string OffersMove::Summary() const
 {
     return {{"offers declined", declined_},
             {"double-speed ads", speedAds_},

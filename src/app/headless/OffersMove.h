@@ -25,6 +25,8 @@ private:
     bool DealWithOffers(HeadlessTapper& tapper);
     bool WatchForDoubleSpeed(HeadlessTapper& tapper);
     bool TakeGift(HeadlessTapper& tapper);
+    // Whether the first-purchase gift can be taken, by the ledger read at most once a second.
+    bool GiftTakeable();
 
     int wait_ = 0;
     // Frames left for the ad to pay before it is cancelled.
@@ -34,8 +36,8 @@ private:
     double nextAsk_ = 120.0;
     // Frames spent on the gift; it gives up when its taps never land.
     int giftFrames_ = 0;
-    // The offer whose close was tapped, until it has closed.
-    std::optional<GameUI::Row> declining_;
+    // Frames until the ledger is read again.
+    int ledgerLook_ = 0;
     int declined_ = 0;
     int speedAds_ = 0;
     bool giftTaken_ = false;

@@ -20,6 +20,7 @@
 #include "ui/screens/character/USlotInventoryUI.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <optional>
 #include <string>
@@ -45,12 +46,12 @@ std::string Panel(std::string_view screen, std::string_view path = {})
 // The result panels the screens open: the tap that closes the one showing.
 std::optional<std::string> OpenResult()
 {
-    for (const char* result : {"UpgradeResult", "RelicResult"})
-    {
-        const std::string exit = fmt::format("{}UResultUI/{}/Btn_Exit", kSafe, result);
+    // Asked every frame of the move's turn: the paths are made once.
+    static const std::array<std::string, 2> exits{fmt::format("{}UResultUI/UpgradeResult/Btn_Exit", kSafe),
+                                                  fmt::format("{}UResultUI/RelicResult/Btn_Exit", kSafe)};
+    for (const std::string& exit : exits)
         if (HeadlessTapper::CanTap(exit))
             return exit;
-    }
     return std::nullopt;
 }
 
@@ -114,7 +115,7 @@ RelicTable& Relics()
 
 bool CanDraw()
 {
-    return Player::Data().RelicLevelDictionary().size() < Relics().RelicDataCounts() &&
+    return Player::Record().RelicLevelDictionary().size() < Relics().RelicDataCounts() &&
            Player::SnapshotDataProperty().Relic().IsAffordableToDrawRelic();
 }
 

@@ -48,7 +48,8 @@ void BattleComponent::UseSkill()
 template <typename F>
 void BattleComponent::ForEachSkill(F&& action)
 {
-    SnapshotData* data = BattleSaveView::Data();
+    // Read only: slots handed out for editing would count as a stat change.
+    const SnapshotData* data = BattleSaveView::Data();
     if (!data)
         return;
     if (SkillTable* skills = DataManager::Find<SkillTable>())

@@ -74,7 +74,7 @@ int64_t BaseSkill::Level() const
     if (const ContentsBasedSkillConfig* config = GetContentsSkillConfig())
         return config->Level();
     // Only owned skills sit in slots; a level map without this skill reads as level 1.
-    const auto& levels = Player::Data().SkillLevelDictionary();
+    const auto& levels = Player::Record().SkillLevelDictionary();
     const auto found = levels.find(_indexkey);
     return found == levels.end() ? 1 : found->second;
 }

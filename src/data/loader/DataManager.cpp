@@ -75,6 +75,7 @@ DataLoadReport DataManager::LoadTables(const TableRegistry& registry)
         if (loaded)
             Tables()[i] = std::move(table);
     }
+    ++revision_;
     return report;
 }
 
@@ -82,6 +83,7 @@ void DataManager::UnloadTables()
 {
     for (auto& table : Tables())
         table.reset();
+    ++revision_;
 }
 
 TableBase* DataManager::Find(eTableName name)

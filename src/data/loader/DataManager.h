@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,8 @@ public:
     static DataLoadReport LoadTables(const TableRegistry& registry = TableRegistry::Game());
     // Drops every table (tests start from a fresh state).
     static void UnloadTables();
+    // Moves with every load and unload, so what is worked out from the tables can tell it is stale.
+    static std::uint64_t Revision() { return revision_; }
 
     // The loaded table of class T, or null when it is not loaded.
     template <typename T>
@@ -137,6 +140,7 @@ private:
         return tables;
     }
     static TableArray& CreateTables();
+    static inline std::uint64_t revision_ = 0;
 
     eLoadState _loadState = eLoadState::NotLoaded;
     std::string _loadError;

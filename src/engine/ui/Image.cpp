@@ -49,19 +49,19 @@ void Image::Changed()
     SetLayoutDirty();
 }
 
-void Image::SetSprite(std::string path)
+void Image::SetSprite(std::string_view path)
 {
     if (path == sprite_)
         return;
-    sprite_ = std::move(path);
+    sprite_.assign(path);
     Changed();
 }
 
-void Image::SetOverrideSprite(std::string path)
+void Image::SetOverrideSprite(std::string_view path)
 {
     if (path == overrideSprite_)
         return;
-    overrideSprite_ = std::move(path);
+    overrideSprite_.assign(path);
     Changed();
 }
 

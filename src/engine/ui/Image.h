@@ -4,6 +4,7 @@
 #include "engine/ui/ILayoutElement.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine::ui
 {
@@ -36,10 +37,11 @@ public:
     static constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3;
 
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string path);
+    // The same picture again changes nothing and copies nothing.
+    void SetSprite(std::string_view path);
     // Shown instead of the sprite while set (sprite-swap transitions).
     const std::string& overrideSprite() const { return overrideSprite_; }
-    void SetOverrideSprite(std::string path);
+    void SetOverrideSprite(std::string_view path);
     // The path drawn now; empty for a plain coloured rectangle.
     const std::string& activeSprite() const { return overrideSprite_.empty() ? sprite_ : overrideSprite_; }
     const Sprite* activeSpriteInfo() const;

@@ -278,9 +278,10 @@ void Label::Rebuild() const
 
 Vector2 Label::GetPreferredValues(std::string_view text, float width, float) const
 {
-    std::vector<RichText::Span> spans;
+    // Kept from one measure to the next, so that measuring again allocates nothing.
+    thread_local std::vector<RichText::Span> spans;
+    thread_local std::vector<TextLine> lines;
     RichText::Parse(text, richText_, spans);
-    std::vector<TextLine> lines;
     TextLayout::Break(spans, fontMetrics(), fontSize_, wordWrapping_ && std::isfinite(width), width, lines);
     float w = 0.0f;
     for (const TextLine& l : lines)

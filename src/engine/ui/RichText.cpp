@@ -88,29 +88,40 @@ bool RichText::ParseColor(std::string_view v, Color& out)
 
 void RichText::Parse(std::string_view text, bool tags, std::vector<Span>& out)
 {
-    out.clear();
+    // Spans already in `out` are written over, keeping their text's storage, so that parsing a
+    // changed text again allocates nothing.
+    std::size_t used = 0;
+    const auto open = [&](bool colored, Color color, bool bold, bool italic) -> Span&
+    {
+        if (used == out.size())
+            out.emplace_back();
+        Span& s = out[used];
+        s.text.clear();
+        s.colored = colored;
+        s.color = color;
+        s.bold = bold;
+        s.italic = italic;
+        return s;
+    };
     if (!tags)
     {
         if (!text.empty())
         {
-            Span plain;
-            plain.text = std::string(text);
-            out.push_back(std::move(plain));
+            open(false, Color{}, false, false).text.assign(text);
+            used = 1;
         }
+        out.resize(used);
         return;
     }
-    std::vector<Color> colors;
+    thread_local std::vector<Color> colors;
+    colors.clear();
     bool bold = false, italic = false;
-    Span current;
+    Span* current = &open(false, Color{}, false, false);
     auto flush = [&]
     {
-        if (!current.text.empty())
-            out.push_back(current);
-        current.text.clear();
-        current.colored = !colors.empty();
-        current.color = colors.empty() ? Color::white() : colors.back();
-        current.bold = bold;
-        current.italic = italic;
+        if (!current->text.empty())
+            ++used;
+        current = &open(!colors.empty(), colors.empty() ? Color::white() : colors.back(), bold, italic);
     };
     std::size_t i = 0;
     while (i < text.size())
@@ -149,10 +160,11 @@ void RichText::Parse(std::string_view text, bool tags, std::vector<Span>& out)
                 }
             }
         }
-        current.text += text[i];
+        current->text += text[i];
         ++i;
     }
     flush();
+    out.resize(used);
 }
 
 std::string RichText::Plain(std::string_view text, bool tags)

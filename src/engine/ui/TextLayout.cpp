@@ -31,7 +31,12 @@ struct Scratch
     std::vector<Item> items;
     std::vector<Item> line; // pieces of the current line
     std::vector<Item> pendingSpaces;
+    // The runs of lines a break dropped, kept for the lines a later break adds (a label's text
+    // going from one line to none and back again allocates nothing).
+    std::vector<std::vector<TextRun>> spareRuns;
 };
+
+constexpr std::size_t kSpareRunsKept = 64;
 
 struct Builder
 {
@@ -42,6 +47,7 @@ struct Builder
     std::vector<TextLine>& out;
     std::vector<Item>& line;
     std::vector<Item>& pendingSpaces;
+    std::vector<std::vector<TextRun>>& spareRuns;
     std::size_t lines = 0;
     float lineWidth = 0.0f;
     bool lineHasWord = false;
@@ -57,7 +63,14 @@ struct Builder
     void FinishLine()
     {
         if (lines == out.size())
+        {
             out.emplace_back();
+            if (!spareRuns.empty())
+            {
+                out.back().runs = std::move(spareRuns.back());
+                spareRuns.pop_back();
+            }
+        }
         TextLine& tl = out[lines++];
         std::size_t runs = 0;
         float x = 0.0f;
@@ -166,7 +179,7 @@ void TextLayout::Break(const std::vector<RichText::Span>& spans, const FontMetri
     }
     scratch.line.clear();
     scratch.pendingSpaces.clear();
-    Builder b{spans, metrics, fontSize, out, scratch.line, scratch.pendingSpaces};
+    Builder b{spans, metrics, fontSize, out, scratch.line, scratch.pendingSpaces, scratch.spareRuns};
     for (Item& it : items)
         it.width = it.kind == Kind::Newline ? 0.0f : b.Measure(it);
 
@@ -226,6 +239,8 @@ void TextLayout::Break(const std::vector<RichText::Span>& spans, const FontMetri
     }
     if (!b.line.empty() || !items.empty())
         b.FinishLine();
+    for (std::size_t i = b.lines; i < out.size() && scratch.spareRuns.size() < kSpareRunsKept; ++i)
+        scratch.spareRuns.push_back(std::move(out[i].runs));
     out.resize(b.lines);
 }
 

@@ -36,6 +36,8 @@ private:
     std::function<std::int64_t()> unixSeconds_;
     std::string userId_;
     bool enabled_ = false;
+    // The line being written, kept so that its room serves the next one.
+    std::string line_;
 };
 
 } // namespace services

@@ -125,6 +125,14 @@ std::string SqliteDatabase::Statement::Text(int column) const
                            : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
+std::string_view SqliteDatabase::Statement::TextView(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text == nullptr
+               ? std::string_view{}
+               : std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+}
+
 std::int64_t SqliteDatabase::Statement::Int(int column) const
 {
     return sqlite3_column_int64(stmt_, column);
@@ -278,15 +286,15 @@ SqliteDatabase::~SqliteDatabase()
     sqlite3_close(db_);
 }
 
-SqliteDatabase::Statement SqliteDatabase::Prepare(const std::string& sql)
+SqliteDatabase::Statement SqliteDatabase::Prepare(std::string_view sql)
 {
     auto it = statements_.find(sql);
     if (it == statements_.end())
     {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
             throw Failure(db_);
-        it = statements_.emplace(sql, stmt).first;
+        it = statements_.emplace(std::string(sql), stmt).first;
     }
     return Statement(it->second, *this);
 }

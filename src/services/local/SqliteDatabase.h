@@ -35,6 +35,8 @@ public:
         // True while a row is there; false at the end. Throws on an error.
         bool Step();
         std::string Text(int column) const;
+        // The text in place, valid until the next step or the end of the statement.
+        std::string_view TextView(int column) const;
         std::int64_t Int(int column) const;
         bool IsNull(int column) const;
 
@@ -75,7 +77,7 @@ public:
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
     // A cached statement for `sql`; throws with SQLite's message when it does not prepare.
-    Statement Prepare(const std::string& sql);
+    Statement Prepare(std::string_view sql);
     // Runs statements without parameters.
     void Execute(const char* sql);
     const std::filesystem::path& File() const { return file_; }
@@ -100,10 +102,12 @@ private:
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
     bool moved_ = false;
-    bool changedOutside_ = false;
-    // Checkpoints::Run: this connection copies the log and notes the file's change time.
-    bool notesChanges_ = false;
-    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements_;
 };
 
 } // namespace services

@@ -24,7 +24,7 @@ bool IsFieldName(const std::string& field)
 }
 
 // A stored body within the size and depth bounds, read as an object; the error otherwise.
-std::optional<DocumentStore::Json> StoredBody(const std::string& text, const std::string& where,
+std::optional<DocumentStore::Json> StoredBody(std::string_view text, const std::string& where,
                                               std::string& error)
 {
     auto parsed = engine::JsonText::ParseOrdered(text, where, DocumentStore::kMaxDocumentBytes);
@@ -296,7 +296,6 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
     try
     {
         SqliteDatabase::Transaction transaction(*db_);
-        std::optional<Json> body;
         {
             auto read = db_->Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
             read.Bind(1, collection).Bind(2, id);
@@ -305,23 +304,47 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
                 error = collection + "/" + id + ": no such document to update";
                 return Status::NotFound;
             }
-            body = StoredBody(read.Text(0), collection + "/" + id, error);
+            // The kept body stands for the stored one only while the stored text is what was written.
+            const std::string_view stored = read.TextView(0);
+            if (!kept_.valid || kept_.collection != collection || kept_.id != id || kept_.text != stored)
+            {
+                kept_.valid = false;
+                auto body = StoredBody(stored, collection + "/" + id, error);
+                if (!body)
+                    return Status::Faulted;
+                kept_.collection = collection;
+                kept_.id = id;
+                kept_.body = std::move(*body);
+            }
         }
-        if (!body)
-            return Status::Faulted;
+        // From here the kept text is the one about to be written; a write that does not land leaves
+        // it unlike the stored one, so the next update reads the stored one again.
+        kept_.valid = true;
         for (const auto& [key, value] : fields.items())
-            (*body)[key] = value;
-        const auto text = BodyText(*body, collection + "/" + id, error);
-        if (!text)
+            kept_.body[key] = value;
+        kept_.text.clear();
+        {
+            using Serializer = nlohmann::detail::serializer<Json>;
+            Serializer out(nlohmann::detail::output_adapter<char, std::string>(kept_.text), ' ');
+            out.dump(kept_.body, false, false, 0);
+        }
+        if (kept_.text.size() > DocumentStore::kMaxDocumentBytes)
+        {
+            error = fmt::format(
+                "{}/{}: the document would take {} bytes, more than the {} a store reads back; not written",
+                collection, id, kept_.text.size(), DocumentStore::kMaxDocumentBytes);
+            kept_.valid = false;
             return Status::Faulted;
+        }
         auto write = db_->Prepare("UPDATE documents SET body = ?3 WHERE collection = ?1 AND id = ?2");
-        write.Bind(1, collection).Bind(2, id).Bind(3, *text);
+        write.Bind(1, collection).Bind(2, id).Bind(3, kept_.text);
         write.Step();
         transaction.Commit();
         return Status::Ok;
     }
     catch (const std::exception& e)
     {
+        kept_.valid = false;
         error = collection + "/" + id + ": " + e.what();
         return Status::Faulted;
     }

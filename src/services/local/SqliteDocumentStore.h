@@ -89,6 +89,17 @@ private:
     Query QueryNow(const std::string& collection, const std::string& field, std::int64_t value);
 
     std::unique_ptr<SqliteDatabase> db_;
+    // The body of the document last updated, with its stored text, so that a field update reads
+    // the text again only when the stored one is not what was written (store's thread only).
+    struct Kept
+    {
+        std::string collection;
+        std::string id;
+        std::string text;
+        Json body;
+        bool valid = false;
+    };
+    Kept kept_;
     SessionUid session_;
     ServiceConfig::Store injections_;
     // Last, so it stops (finishing the queue) before the connection closes.

@@ -23,7 +23,7 @@
 #include "ui/hud/USafeAreaFieldUI.h"
 
 #include <chrono>
-#include <vector>
+#include <optional>
 
 namespace
 {
@@ -138,8 +138,26 @@ UIManager::eAttentionEvent UIManager::EventOf(eAttentionType type)
 void UIManager::RaiseAttention(eAttentionType type, bool on)
 {
     const eAttentionEvent which = EventOf(type);
-    if (which != eAttentionEvent::Count)
-        OnAttention(which).Raise(type, on);
+    if (which == eAttentionEvent::Count)
+        return;
+    AttentionEvent& event = OnAttention(which);
+    if (const auto at = static_cast<std::size_t>(type); at < _raised.size())
+        _raised[at] = {true, on, event.Count()};
+    event.Raise(type, on);
+}
+
+void UIManager::KeepAttention(eAttentionType type, bool on)
+{
+    const eAttentionEvent which = EventOf(type);
+    if (which == eAttentionEvent::Count)
+        return;
+    if (const auto at = static_cast<std::size_t>(type); at < _raised.size())
+    {
+        const Raised& last = _raised[at];
+        if (last.known && last.on == on && last.listeners == OnAttention(which).Count())
+            return;
+    }
+    RaiseAttention(type, on);
 }
 
 void UIManager::OnInitialize()
@@ -281,25 +299,29 @@ void UIManager::EvaluateAttentionRules()
     const SnapshotData& data = owner.Data();
     const std::int64_t voidness = data.VoidnessCount();
     const bool researching = data.ResearchingIndex() >= 1;
+    // The extension's dot as the rules leave it, the last that speaks winning.
+    std::optional<bool> extension;
     if (GuideCompleted(data, 17) && (voidness > kVoidnessLimit || researching))
-        RaiseAttention(eAttentionType::Extension, true);
-    RaiseAttention(eAttentionType::BreakingTraining, voidness > kVoidnessLimit);
+        extension = true;
+    KeepAttention(eAttentionType::BreakingTraining, voidness > kVoidnessLimit);
     if (researching)
     {
         const double remaining =
             std::chrono::duration<double>(data.ResearchExpectedEndDate() - TimeManager::UtcNow()).count();
         if (remaining <= 0)
-            RaiseAttention(eAttentionType::Extension, true);
+            extension = true;
         else if (voidness <= kVoidnessLimit)
-            RaiseAttention(eAttentionType::Extension, false);
+            extension = false;
     }
     else if (voidness <= kVoidnessLimit)
-        RaiseAttention(eAttentionType::Extension, false);
+        extension = false;
+    if (extension)
+        KeepAttention(eAttentionType::Extension, *extension);
     const bool battle = (GuideCompleted(data, 11) && data.BossRushKeyCount() >= 1) ||
                         (GuideCompleted(data, 12) && data.GoldDungeonKeyCount() >= 1) ||
                         (GuideCompleted(data, 13) && data.SBDKeyCount() >= 1) ||
                         (GuideCompleted(data, 15) && data.TownOffenseKeyCount() >= 1);
-    RaiseAttention(eAttentionType::Battle, battle);
+    KeepAttention(eAttentionType::Battle, battle);
 }
 
 bool UIManager::IsPossibleClosePopup() const

@@ -69,6 +69,9 @@ public:
     engine::Event<eQuestType, bool>& OnAttentionQuestGuide() { return _attentionQuestGuideEvent; }
     // AttentionLink: raises the feature on its event.
     void RaiseAttention(eAttentionType type, bool on) override;
+    // For the rules asked every frame: raises only when the feature's last raise said otherwise, or
+    // its event has other listeners since (who have not heard it yet).
+    void KeepAttention(eAttentionType type, bool on);
     // Set by the collection screen; calling it unset does nothing.
     std::function<void()> RefreshEncyclopediaAttentionState;
 
@@ -120,6 +123,14 @@ private:
     UBaseSubUI* TopmostClosedAlone() const;
 
     std::array<AttentionEvent, static_cast<std::size_t>(eAttentionEvent::Count)> _attention;
+    // Each feature's last raise, and how many listeners its event had then.
+    struct Raised
+    {
+        bool known = false;
+        bool on = false;
+        std::size_t listeners = 0;
+    };
+    std::array<Raised, static_cast<std::size_t>(eAttentionType::Consolidate) + 1> _raised;
     engine::Event<eQuestType, bool> _attentionQuestGuideEvent;
     ::FieldUI* _fieldUI = nullptr;
     GameUI* _gameUI = nullptr;

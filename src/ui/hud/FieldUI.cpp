@@ -19,6 +19,7 @@
 
 void FieldUI::Initialize()
 {
+    _hpBars.clear();
     for (std::size_t i = 0; i < _memoryPoolDic.size(); ++i)
         _memoryPoolDic[i].Reset("UI/FieldUI/" + std::string(kFieldUITypeNames[i]), kFieldUIPoolCapacity[i]);
     _chargingGauge = gameObject().GetComponentInChildren<FieldUIChargingGauge>(true);
@@ -94,8 +95,19 @@ BaseFieldUI* FieldUI::Take(EFieldUIType type)
 
 void FieldUI::SetHPBar(Actor& actor)
 {
-    if (auto* bar = FindFieldUI<FieldUI_HPBar>(EFieldUIType::HPBar))
-        bar->Enabled(actor);
+    for (const engine::Ref<FieldUI_HPBar>& shown : _hpBars)
+        if (FieldUI_HPBar* bar = shown.Get(); bar && bar->Follows(actor))
+        {
+            bar->Enabled(actor);
+            return;
+        }
+    const int made = MadeCount(EFieldUIType::HPBar);
+    auto* bar = FindFieldUI<FieldUI_HPBar>(EFieldUIType::HPBar);
+    if (!bar)
+        return;
+    if (MadeCount(EFieldUIType::HPBar) != made)
+        _hpBars.emplace_back(bar);
+    bar->Enabled(actor);
 }
 
 void FieldUI::SetDamageText2(float x, float y, float z, double damage, bool isCritical, eCharacterType type)

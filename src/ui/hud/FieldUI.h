@@ -9,19 +9,21 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace engine::ui
 {
 class CanvasCamera;
 }
 class FieldUIChargingGauge;
+class FieldUI_HPBar;
 class OrthographicCamera;
 
 // The field layer: a world-space canvas under the main camera that holds the widgets living in
 // the battle world (HP bars, damage numbers, speech bubbles, the boss kill's flash and the hero's
 // charge gauge). The pooled widgets come from their pools and go back by themselves; a pool that
-// is empty makes a new widget from its template, so the pools only grow. It is the battle's field
-// HUD once attached.
+// is empty makes a new widget from its template, so the pools only grow. An actor has one HP bar
+// however often it restarts. It is the battle's field HUD once attached.
 class FieldUI final : public engine::Behaviour, public FieldUILink
 {
 public:
@@ -64,6 +66,8 @@ private:
     void FollowMainCamera();
 
     std::array<FieldWidgetPool, 4> _memoryPoolDic;
+    // Every HP bar made, so that an actor restarted in the same life (a stage change) keeps its bar.
+    std::vector<engine::Ref<FieldUI_HPBar>> _hpBars;
     FieldUIChargingGauge* _chargingGauge = nullptr;
     engine::Ref<OrthographicCamera> _mainCamera;
     engine::Ref<engine::ui::CanvasCamera> _canvasCamera;

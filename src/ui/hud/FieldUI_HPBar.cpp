@@ -140,3 +140,8 @@ const Actor* FieldUI_HPBar::Target() const
 {
     return _target.Get();
 }
+
+bool FieldUI_HPBar::Follows(const Actor& actor) const
+{
+    return IsShowing() && _target.Get() == &actor && _targetLife == actor.WorldID();
+}

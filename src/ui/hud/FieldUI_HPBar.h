@@ -18,7 +18,7 @@ class Label;
 
 // The HP bar over an actor: its fill follows the HP, a trail behind it waits a moment after a hit
 // and then closes in, and a boss shows its HP as a number. It frees itself once its actor dies or
-// is gone (a pooled actor's next life counts as gone).
+// is gone (a pooled actor's next life counts as gone); the same life restarted keeps its bar.
 class FieldUI_HPBar final : public BaseFieldUI
 {
 public:
@@ -30,6 +30,8 @@ public:
     void Enabled(Actor& target);
 
     const Actor* Target() const;
+    // Shown over this life of the actor.
+    bool Follows(const Actor& actor) const;
     float trailRate() const { return _trailRate; }
     float currentRate() const { return _currHPRate; }
 

@@ -353,16 +353,22 @@ void UPlayerPropertyUI::LateUpdate()
     {
         UIManager& ui = UIManager::Instance();
         const bool gems = _gem >= kStoreDotGems;
-        ui.RaiseAttention(eAttentionType::Store, data.IsGivedGem() || gems);
+        ui.KeepAttention(eAttentionType::Store, data.IsGivedGem() || gems);
         if (data.IsGivedGem())
-            ui.RaiseAttention(eAttentionType::Store2, true);
-        ui.RaiseAttention(eAttentionType::Store3, gems);
+            ui.KeepAttention(eAttentionType::Store2, true);
+        ui.KeepAttention(eAttentionType::Store3, gems);
     }
     if (const bool idle = IdleTime() > kIdleButtonSeconds; idle != _idleGetResultButton->activeSelf())
         _idleGetResultButton->SetActive(idle);
     CheckAdRemovalOffer();
+    // The clock's text changes once a second.
     if (_timeViewObj->activeSelf())
-        _timeModeText->SetText(ClockText(data.AccelModeTime()));
+        if (const auto shown = static_cast<std::int64_t>(std::max(0.0f, data.AccelModeTime()));
+            shown != _timeModeShown)
+        {
+            _timeModeShown = shown;
+            _timeModeText->SetText(ClockText(data.AccelModeTime()));
+        }
     if (!_rouletteBtn->IsAttention() && data.DailyRouletteSpinRemainedCount() > 0 &&
         SecondsUntil(_rouletteAvailableDateTime) < 1.0)
         RefreshRouletteButton();

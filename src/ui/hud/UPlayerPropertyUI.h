@@ -67,6 +67,8 @@ private:
     SwitchButton* _accelModeButton = nullptr;
     engine::GameObject* _timeViewObj = nullptr;
     engine::ui::Label* _timeModeText = nullptr;
+    // The whole seconds the accelerator clock shows.
+    std::int64_t _timeModeShown = -1;
     ::QuestRect* _questRect = nullptr;
     engine::GameObject* _idleGetResultButton = nullptr;
     engine::GameObject* _adButton = nullptr;

@@ -149,14 +149,14 @@ void UQuickSlot::OnClickAuto()
 BaseSkill* UQuickSlot::LiveSkill(std::int64_t index)
 {
     SkillTable* skills = DataManager::Find<SkillTable>();
-    return skills ? dynamic_cast<BaseSkill*>(skills->Item(index)) : nullptr;
+    return skills ? BaseSkill::Of(skills->Item(index)) : nullptr;
 }
 
-std::string UQuickSlot::IconOf(const std::string& address)
+std::string_view UQuickSlot::IconOf(const std::string& address)
 {
     // Icons come from the content cache; one that is not there shows no picture.
     const std::string* picture = AddressablesSystem::GetIcon(address);
-    return picture ? *picture : std::string();
+    return picture ? std::string_view(*picture) : std::string_view();
 }
 
 bool UQuickSlot::IsPossibleToUsePassiveSkill() const
@@ -194,7 +194,7 @@ void UQuickSlot::OnTrackingSkillState(int slot)
                 _skillKeyList[At(slot)] = index;
                 _currentSkillStateList[At(slot)] = eSkillState::None;
                 const Data::SkillData* data = skill ? skill->GetData() : nullptr;
-                _iconList[At(slot)]->SetSprite(data ? IconOf(data->IconPath) : std::string());
+                _iconList[At(slot)]->SetSprite(data ? IconOf(data->IconPath) : std::string_view());
                 _iconList[At(slot)]->SetEnabled(true);
             }
             if (!skill)
@@ -255,7 +255,7 @@ void UQuickSlot::OnChangeState(int slot, eSkillState state)
         _skillKeyList[s] = 0;
         break;
     case eSkillState::Possible:
-        icon.SetSprite(data ? IconOf(data->IconPath) : std::string());
+        icon.SetSprite(data ? IconOf(data->IconPath) : std::string_view());
         SetButtonSprite(_buttonImageList[s], _buttonSpriteList, 1);
         fill.SetFillAmount(0.0f);
         if (glow)
@@ -271,7 +271,7 @@ void UQuickSlot::OnChangeState(int slot, eSkillState state)
             glow->SetActive(true);
         break;
     case eSkillState::Cooltime:
-        icon.SetSprite(data ? IconOf(data->GreyIconPath) : std::string());
+        icon.SetSprite(data ? IconOf(data->GreyIconPath) : std::string_view());
         SetButtonSprite(_buttonImageList[s], _buttonSpriteList, 3);
         RadialFill(fill);
         if (glow)
@@ -349,7 +349,7 @@ void UQuickSlot::OnChangePassiveState(eSkillState state)
         const auto* characters = DataManager::Find<CharacterTable>();
         const Data::CharacterData* row = characters ? characters->Item(_characterSkillOwnerIdx) : nullptr;
         const Data::CharacterSkillData* unique = row ? row->CharacterSkill() : nullptr;
-        _passiveSkillIcon->SetSprite(unique ? IconOf(unique->IconPath) : std::string());
+        _passiveSkillIcon->SetSprite(unique ? IconOf(unique->IconPath) : std::string_view());
         _passiveFillImage->SetFillAmount(0.0f);
         _passiveButton->SetInteractable(false);
         if (_PassiveSkillBtnEffect)

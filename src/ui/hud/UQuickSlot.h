@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui
@@ -53,7 +54,7 @@ private:
     void OnTrackingSkillState(int slot);
     void OnTrackingPassiveSkill();
     static BaseSkill* LiveSkill(std::int64_t index);
-    static std::string IconOf(const std::string& address);
+    static std::string_view IconOf(const std::string& address);
 
     SwitchButton* _autoSkillButton = nullptr;
     engine::ui::Image* _autoImage = nullptr;

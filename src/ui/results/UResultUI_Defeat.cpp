@@ -19,14 +19,16 @@
 #include "ui/framework/UISound.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
 constexpr std::int32_t kDefeatSound = 20014;
 constexpr std::int64_t kBubbleQuestOrder = 16;
 constexpr std::int64_t kTakenLimit = 3;
-constexpr const char* kTier2 = "periodic_tier2_package_01";
-constexpr const char* kTier3 = "periodic_tier3_package_01";
+// Kept as strings: the bubble looks them up in the purchase counts every frame of the panel.
+const std::string kTier2 = "periodic_tier2_package_01";
+const std::string kTier3 = "periodic_tier3_package_01";
 constexpr const char* kFade = "_FadeAmount";
 constexpr const char* kGiftOfferKey = "첫구매로즈";
 
@@ -101,7 +103,7 @@ void UResultUI_Defeat::RedrawPackageBubble()
     const SnapshotData& data = Player::Data();
     if (data.QuestOrder() < kBubbleQuestOrder)
         return;
-    const char* product = StageWithinKind(data.CurrentStageIndex()) <= 100 ? kTier2 : kTier3;
+    const std::string& product = StageWithinKind(data.CurrentStageIndex()) <= 100 ? kTier2 : kTier3;
     const auto& state = data.PurchasingState();
     const auto it = state.find(product);
     packagePopup->SetActive(it == state.end() || it->second < kTakenLimit);
@@ -143,7 +145,7 @@ void UResultUI_Defeat::OnClickStore()
     Disable();
     SnapshotData& data = Player::Data();
     auto& state = data.PurchasingState();
-    for (const char* product : {kTier2, kTier3})
+    for (const std::string& product : {kTier2, kTier3})
         if (!state.contains(product))
             state.insert_or_assign(product, 0);
     const std::int64_t stage = data.CurrentStageIndex();

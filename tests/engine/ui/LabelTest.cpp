@@ -49,16 +49,24 @@ TEST_F(LabelTest, MarkupIsReadOnlyWithTagsOn)
         {"<3 <color=#fff>hi", true, {{"<3 ", false}, {"hi", true}}},
         {"</color>x", true, {{"x", false}}},
     };
+    // Parsed into a new list and into one kept from the cases before: nothing of an earlier
+    // text is left over in the kept one.
+    std::vector<RichText::Span> kept;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
         std::vector<RichText::Span> spans;
         RichText::Parse(c.text, c.tags, spans);
+        RichText::Parse(c.text, c.tags, kept);
         ASSERT_EQ(spans.size(), c.spans.size());
+        ASSERT_EQ(kept.size(), c.spans.size());
         for (std::size_t i = 0; i < spans.size(); ++i)
         {
             EXPECT_EQ(spans[i].text, c.spans[i].first);
             EXPECT_EQ(spans[i].colored, c.spans[i].second);
+            EXPECT_EQ(kept[i].text, spans[i].text);
+            EXPECT_EQ(kept[i].colored, spans[i].colored);
+            EXPECT_EQ(kept[i].color, spans[i].color);
         }
     }
     std::vector<RichText::Span> nested;
@@ -106,6 +114,34 @@ TEST_F(LabelTest, PreferredSizesWrapAtTheGivenWidth)
     EXPECT_FLOAT_EQ(label.preferredHeight(), 50); // wrapped at its own width of 60
     label.SetWordWrapping(false);
     EXPECT_FLOAT_EQ(label.preferredHeight(), 25);
+}
+
+TEST_F(LabelTest, TextChangedAgainAndAgainIsLaidOutAfresh)
+{
+    // Lines and runs of an earlier text are written over or dropped, never shown.
+    auto& label = MakeLabel({60, 100}, "");
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"hello world", {"hello", "world"}},
+        {"", {}},
+        {"ab cd ef", {"ab cd", "ef"}},
+        {"x", {"x"}},
+        {"one\ntwo\nsix", {"one", "two", "six"}},
+        {"<color=#f00>a</color>b c", {"ab c"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        label.SetText(c.text);
+        const std::vector<TextLine>& lines = label.lines();
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(LineText(lines[i]), c.lines[i]);
+    }
 }
 
 TEST_F(LabelTest, OverflowDropsOrEllipsesLinesPastTheRectangle)

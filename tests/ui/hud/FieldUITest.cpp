@@ -132,6 +132,31 @@ TEST_F(FieldUITest, ADeadMonstersBarGoesOnTheNextPassAndServesTheNextMonster)
     EXPECT_EQ(field->PoolCount(EFieldUIType::HPBar), 0u);
 }
 
+TEST_F(FieldUITest, AnActorRestartedAtEveryStageChangeKeepsItsOneBar)
+{
+    Character* hero = SpawnHero();
+    ASSERT_NE(hero, nullptr);
+    Frames(1);
+    const int made = field->MadeCount(EFieldUIType::HPBar);
+    FieldUI_HPBar* bar = BarOf(*hero);
+    ASSERT_NE(bar, nullptr);
+    SetTimeFlow(false);
+    for (int stage = 0; stage < 5; ++stage)
+    {
+        hero->SetHP(hero->StatComponent().HP() * 0.5);
+        Frames(1);
+        ASSERT_FLOAT_EQ(Fill(*bar, "Img_ProgressImg"), 0.5f);
+        hero->Restart();
+        Frames(1);
+        EXPECT_FLOAT_EQ(Fill(*bar, "Img_ProgressImg"), 1.0f) << "the restarted hero's bar is full again";
+    }
+    const auto shown = Showing<FieldUI_HPBar>();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [&](const FieldUI_HPBar* b) { return b->Target() == hero; }),
+              1);
+    EXPECT_EQ(field->MadeCount(EFieldUIType::HPBar), made);
+}
+
 TEST_F(FieldUITest, DamageNumbersTakeTheirColourAndTextFromTheHit)
 {
     const engine::Color white{1, 1, 1, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1},

@@ -75,12 +75,12 @@ PlayerParnter& PartnerSlotModel::module() const
 
 std::span<const std::int64_t> PartnerSlotModel::Selected() const
 {
-    return Player::Data().SelectPartnerArray();
+    return Player::Record().SelectPartnerArray();
 }
 
 const SnapshotData::LongMap& PartnerSlotModel::Levels() const
 {
-    return Player::Data().PartnerLevelDictionary();
+    return Player::Record().PartnerLevelDictionary();
 }
 
 const SnapshotData::LongMap& PartnerSlotModel::Copies() const
@@ -95,8 +95,13 @@ std::vector<std::int64_t> PartnerSlotModel::AutoEquipSlots() const
     // The table's own partner indexes, highest first: 0 is the empty slot and never a partner, and
     // the partners that are never shown stay out.
     std::vector<std::int64_t> indexes;
-    for (const Row& row : Rows())
-        indexes.push_back(row.index);
+    if (const PartnerTable* table = DataManager::Find<PartnerTable>())
+    {
+        indexes.reserve(table->GetPartnerDic().size());
+        for (const auto& [index, row] : table->GetPartnerDic())
+            if (row.Grade != eGradeType::Unnoticeable)
+                indexes.push_back(index);
+    }
     std::ranges::sort(indexes, std::greater<>());
     int next = slots;
     for (const std::int64_t index : indexes)

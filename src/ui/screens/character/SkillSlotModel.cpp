@@ -80,7 +80,7 @@ std::span<const std::int64_t> SkillSlotModel::Selected() const
 
 const SnapshotData::LongMap& SkillSlotModel::Levels() const
 {
-    return Player::Data().SkillLevelDictionary();
+    return Player::Record().SkillLevelDictionary();
 }
 
 const SnapshotData::LongMap& SkillSlotModel::Copies() const

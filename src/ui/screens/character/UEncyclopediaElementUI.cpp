@@ -75,7 +75,7 @@ void UEncyclopediaElementUI::Initialize(const Data::CollectionData& row, std::fu
 const engine::OrderedMap<std::string, std::int64_t>&
 UEncyclopediaElementUI::Owned(const Data::CollectionData& row)
 {
-    SnapshotData& save = Player::Data();
+    const SnapshotData& save = Player::Record();
     switch (row.Type)
     {
     case Type::Skill:

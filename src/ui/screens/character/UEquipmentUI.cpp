@@ -56,7 +56,7 @@ engine::ui::Label& FirstLabel(const UEquipmentUI& screen, engine::GameObject& go
 
 std::optional<std::int64_t> OwnedLevel(std::int64_t index)
 {
-    const auto& levels = Player::Data().EquipmentLevelDictionary();
+    const auto& levels = Player::Record().EquipmentLevelDictionary();
     const auto it = levels.find(ClientConst::LongToString(index));
     return it == levels.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
 }
