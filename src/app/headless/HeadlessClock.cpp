@@ -10,13 +10,15 @@ namespace app
 double HeadlessClock::NextFrameDelta()
 {
     ++frames_;
+    if (!start_)
+        now_ = std::chrono::system_clock::now();
     return frameDelta_;
 }
 
 engine::Clock::TimePoint HeadlessClock::UtcNow() const
 {
     if (!start_)
-        return std::chrono::system_clock::now();
+        return now_;
     // Counted from the start, so that no rounding piles up over a long run.
     return *start_ + std::chrono::duration_cast<TimePoint::duration>(
                          std::chrono::duration<double>(static_cast<double>(frames_) * frameDelta_));

@@ -164,7 +164,7 @@ bool OffersMove::GiftTakeable()
     return takeable;
 }
 
-std::string OffersMove::Summary() const
+MoveTally OffersMove::Tally() const
 {
     return {{"offers declined", declined_},
             {"double-speed ads", speedAds_},

@@ -36,6 +36,8 @@ private:
     double nextAsk_ = 120.0;
     // Frames spent on the gift; it gives up when its taps never land.
     int giftFrames_ = 0;
+    // The offer whose close was tapped, until it has closed.
+    std::optional<GameUI::Row> declining_;
     // Frames until the ledger is read again.
     int ledgerLook_ = 0;
     int declined_ = 0;

@@ -102,6 +102,9 @@ private:
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
     bool moved_ = false;
+    bool changedOutside_ = false;
+    // Checkpoints::Run: this connection copies the log and notes the file's change time.
+    bool notesChanges_ = false;
     struct TextHash
     {
         using is_transparent = void;

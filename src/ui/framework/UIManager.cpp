@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 namespace
 {
