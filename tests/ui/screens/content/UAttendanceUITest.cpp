@@ -43,9 +43,9 @@ TEST_F(UAttendanceUITest, TheDaysLeftShowOnlyInTheEventsLastYear)
     };
     const Case cases[] = {
         {std::chrono::hours{24 * 400}, ""},
-        {std::chrono::hours{24 * 365}, "365 days left"},
-        {std::chrono::hours{24 * 9 + 1}, "10 days left"},
-        {std::chrono::hours{1}, "1 days left"},
+        {std::chrono::hours{24 * 365}, "Days left: 365"},
+        {std::chrono::hours{24 * 9 + 1}, "Days left: 10"},
+        {std::chrono::hours{1}, "Days left: 1"},
     };
     Open();
     for (const Case& c : cases)
@@ -79,7 +79,7 @@ TEST_F(UAttendanceUITest, OneDayIsClaimedPerUtcDayInOrder)
     ASSERT_TRUE(driver.Click(Day(1)));
     EXPECT_EQ(Save().Gem(), gems + 100);
     EXPECT_EQ(Save().AttendanceReceivedIndex(), 1);
-    EXPECT_EQ(driver.Text(Day(1, "Button/text")), "Claimed");
+    EXPECT_EQ(driver.Text(Day(1, "Button/text")), "Done");
     EXPECT_TRUE(driver.IsVisible(Day(1, "BlockImg")));
     // The back key closes the claim's result panel and the popup.
     Frames(5);

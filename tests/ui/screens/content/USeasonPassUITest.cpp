@@ -170,7 +170,7 @@ TEST_F(USeasonPassUITest, QuestRowsShowTheirStatesAndAClaimSendsPooledSparks)
     const std::int64_t goal = std::stoll(count.substr(count.find('/') + 1));
     EXPECT_EQ(count, std::to_string(goal + 2) + "/" + std::to_string(goal)) << "the true count";
     ASSERT_TRUE(driver.Click(Quest(0, SeasonQuestContents::kButtonPath)));
-    EXPECT_EQ(driver.Text(Quest(0, SeasonQuestContents::kButtonTextPath)), "Claimed");
+    EXPECT_EQ(driver.Text(Quest(0, SeasonQuestContents::kButtonTextPath)), "Done");
     EXPECT_TRUE(driver.IsVisible(Quest(0, SeasonQuestContents::kTakedPath)));
     EXPECT_EQ(Quests().Flying(), static_cast<std::size_t>(USeasonQuestLayer::kDailySparks));
     LandSparks();
