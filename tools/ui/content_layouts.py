@@ -223,10 +223,12 @@ def attendance_popup():
             box("Bubble", components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
                 text("text", stretch((0, 0), (-40, 0)), font=SMALL, color=TEXT, outline=False, wrap=False)])]),
         box("InfoRect", ([0.5, 0.5], [0.5, 0.5]), (0, 700), (1900, 200), children=[
+            # The caption and the period stand on one line: the period's box, placed 40 higher by the
+            # screen, is 80 taller, and both keep their text at their bottom.
             text("durationText", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, -20], [900, 90]), font=CAPTION, color=GOLD,
-                 align="Left", wrap=False),
-            text("eventText", rect([0, 0.5], [0, 0.5], [0, 0.5], [300, 20], [1200, 90]), font=CAPTION, color=TEXT,
-                 align="Left", wrap=False),
+                 align="BottomLeft", wrap=False),
+            text("eventText", rect([0, 0.5], [0, 0.5], [0, 0.5], [300, 20], [1400, 170]), font=CAPTION, color=TEXT,
+                 align="BottomLeft", wrap=False),
             text("wholeDurationText", rect([0, 0], [1, 0], [0, 0], [0, -60], [0, 80]), font=CAPTION, color=MUTED,
                  align="Left", wrap=False),
             text("RemainedDaysText", rect([1, 0.5], [1, 0.5], [1, 0.5], [0, -20], [700, 120]), font=SMALL, color=SKY,

@@ -2,6 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/hud/UPlayerPropertyUI.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/attendance/UAttendanceElementUI.h"
@@ -31,6 +32,28 @@ protected:
     }
     void ClosePopup() { ASSERT_TRUE(driver.Click(Popup("Btn_Exit"))); }
 };
+
+// The event period names the day the event began and stands on the caption's line, clear of it, in
+// every language, also when the game's fonts open after the interface is set up (as at a start).
+TEST_F(UAttendanceUITest, TheEventPeriodNamesItsFirstDayBesideItsCaption)
+{
+    Open();
+    testing_support::RealFonts fonts;
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        OpenPopup();
+        const std::string period = Popup("InfoRect/eventText");
+        EXPECT_NE(driver.DrawnText(period).find("2023-03-24"), std::string::npos) << driver.DrawnText(period);
+        EXPECT_TRUE(driver.DrawsWhole(period));
+        const engine::Rect caption = driver.DrawnTextRect(Popup("InfoRect/durationText"));
+        const engine::Rect drawn = driver.DrawnTextRect(period);
+        EXPECT_GE(drawn.x, caption.x + caption.width + 4.0f) << static_cast<int>(lang);
+        EXPECT_NEAR(drawn.y, caption.y, 1.0f) << "one line, " << static_cast<int>(lang);
+        ClosePopup();
+    }
+}
 
 // The days left count down on the popup and the top bar's button only in the event's last year;
 // with the end further away neither shows a count.
