@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClientConst.h"
 #include "core/UpgradeResultStruct.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -26,7 +27,7 @@ public:
     static constexpr std::int64_t TopDrawLevel = 10;
     static constexpr int SlotCount = 5;
     // Slot s opens once the stage number is above SlotOpenStage[s]; slot 0 is always open.
-    static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage{0, 15, 30, 54, 90};
+    static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage = ClientConst::PartnerSlotOpenStage;
     static constexpr int SlotSound = 20003;
 
     explicit PlayerParnter(SnapshotDataProperty& owner);
