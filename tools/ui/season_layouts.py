@@ -313,8 +313,9 @@ def quest_layer():
         text("Text_Weekly", at([0, 1], [550, -1270], [1000, 120]), font=BODY, color=GOLD, align="Left", wrap=False),
         text("Text_WeeklyPeriod", at([1, 1], [-550, -1270], [1000, 120]), font=SMALL, color=SKY, align="Right",
              wrap=False),
-        # Where the claim's sparks fly: by the tabs, under the experience bar.
-        node("Img_Exp", at([0.5, 1], [165, 150], [120, 120]), [image("Sprite/Effect/Star", GOLD)]),
+        # Where the claim's sparks fly: by the tabs, under the experience bar. It is the sparks' pattern,
+        # hidden itself: only the flying copies are seen.
+        node("Img_Exp", at([0.5, 1], [165, 150], [120, 120]), [image("Sprite/Effect/Star", GOLD)], active=False),
     ], active=False)
 
 

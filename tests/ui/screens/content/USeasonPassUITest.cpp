@@ -171,6 +171,8 @@ TEST_F(USeasonPassUITest, QuestRowsShowTheirStatesAndAClaimSendsPooledSparks)
 {
     OpenPass();
     ASSERT_TRUE(driver.Click(Pass(Screen::kQuestTabPath)));
+    EXPECT_FALSE(driver.IsVisible(Pass(std::string(Screen::kQuestLayerPath) + "/Img_Exp")))
+        << "the sparks' pattern shows no star of its own beside the tabs";
     // Without the pass the weekly rows are covered and locked.
     for (int slot : {3, 4})
     {
