@@ -47,6 +47,32 @@ TEST_F(UCombatPowerViewerUITest, ARiseAndAFallShowTheValueAndTheDifferenceWithTh
     EXPECT_FALSE(Active(Safe(kToast))) << "no change, no toast";
 }
 
+// While the toast fades in and out its texts keep their colours and only grow or lose opacity, so
+// a half-shown toast reads light over the stage's name, never dark.
+TEST_F(UCombatPowerViewerUITest, AFadingToastKeepsItsColoursAndChangesOnlyItsOpacity)
+{
+    Player::ChangeCombatPowerEvent().Raise(4000.0, 4250.0);
+    const engine::Color rise = [this]
+    {
+        Frames(13);
+        return DeltaColour();
+    }();
+    Player::ChangeCombatPowerEvent().Raise(4250.0, 4500.0);
+    for (int frame = 1; frame <= 70; ++frame)
+    {
+        Frames(1);
+        if (!Active(Safe(kToast)))
+            break;
+        const engine::Color power =
+            Component<engine::ui::Label>(Safe(kToast) + "/Img_Layout/Text_CombatPower").color();
+        const engine::Color delta = DeltaColour();
+        EXPECT_EQ(power.r, 1.0f) << "frame " << frame;
+        EXPECT_EQ(power.g, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(delta.r, rise.r, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(delta.g, rise.g, 1e-4f) << "frame " << frame;
+    }
+}
+
 // The toast shows the change the player can read: the difference of the two shown values, and no
 // toast for a change the shown value does not show.
 TEST_F(UCombatPowerViewerUITest, TheDifferenceIsThatOfTheShownValues)
