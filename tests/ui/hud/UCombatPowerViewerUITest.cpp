@@ -1,6 +1,9 @@
 #include "ui/hud/UCombatPowerViewerUI.h"
 
 #include "core/DigitExtension.h"
+#include "engine/render/CanvasDrawSource.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/ui/Label.h"
 #include "player/Player.h"
 #include "ui/hud/HudScreenFixture.h"
@@ -70,6 +73,19 @@ TEST_F(UCombatPowerViewerUITest, AFadingToastKeepsItsColoursAndChangesOnlyItsOpa
         EXPECT_EQ(power.g, 1.0f) << "frame " << frame;
         EXPECT_NEAR(delta.r, rise.r, 1e-4f) << "frame " << frame;
         EXPECT_NEAR(delta.g, rise.g, 1e-4f) << "frame " << frame;
+        // As drawn: the texts' dark outlines fade with them.
+        engine::render::FrameDrawer drawer(std::make_unique<engine::render::NullRenderBackend>());
+        engine::render::CanvasDrawSource canvases;
+        drawer.AddSource(canvases);
+        const engine::render::DrawList& list = drawer.Build(540, 960, 0, 0);
+        for (const auto& item : list.items())
+        {
+            if (item.text && list.text(item).text == Power())
+            {
+                EXPECT_LE(list.text(item).outlineColor.a, list.text(item).color.a) << "frame " << frame;
+            }
+        }
+        drawer.RemoveSource(canvases);
     }
 }
 
