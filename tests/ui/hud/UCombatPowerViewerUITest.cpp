@@ -6,7 +6,10 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/ui/Label.h"
 #include "player/Player.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/hud/HudScreenFixture.h"
+#include "ui/results/UResultUI.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,34 @@ TEST_F(UCombatPowerViewerUITest, AFadingToastKeepsItsColoursAndChangesOnlyItsOpa
         }
         drawer.RemoveSource(canvases);
     }
+}
+
+// A result over the battle covers the toast with its dim as it covers the panels: the toast is
+// drawn before the result's overlay.
+TEST_F(UCombatPowerViewerUITest, AResultCoversTheToast)
+{
+    auto& result = *dynamic_cast<UResultUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::Result));
+    result.ViewRelicResult(2, {});
+    Player::ChangeCombatPowerEvent().Raise(4000.0, 4250.0);
+    Frames(13);
+    engine::render::FrameDrawer drawer(std::make_unique<engine::render::NullRenderBackend>());
+    engine::render::CanvasDrawSource canvases;
+    drawer.AddSource(canvases);
+    const engine::render::DrawList& list = drawer.Build(540, 960, 0, 0);
+    const std::string relic = driver.Text(Safe("UResultUI/RelicResult/AfterLayout/FadeRect/Text_Name"));
+    int toastAt = -1, resultAt = -1;
+    for (std::size_t i = 0; i < list.items().size(); ++i)
+    {
+        const auto& item = list.items()[i];
+        if (item.text && list.text(item).text == Power())
+            toastAt = static_cast<int>(i);
+        if (item.text && list.text(item).text == relic)
+            resultAt = static_cast<int>(i);
+    }
+    drawer.RemoveSource(canvases);
+    ASSERT_GE(toastAt, 0) << "the toast is drawn";
+    ASSERT_GE(resultAt, 0) << "the result is drawn";
+    EXPECT_LT(toastAt, resultAt);
 }
 
 // The toast shows the change the player can read: the difference of the two shown values, and no
