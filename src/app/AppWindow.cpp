@@ -260,6 +260,9 @@ int App::RunScreenshot(const AppOptions& options)
             fmt::format("the {} screen was not opened: the game was not ready for its taps by frame {}; "
                         "give it more --frames",
                         options.screen, frames));
+    if (!options.result.empty() && !produced && !notice.empty())
+        return Fail(fmt::format("the {} result was not produced: the start-up stopped at its notice: {}",
+                                options.result, notice));
     if (!options.result.empty() && !produced)
         return Fail(fmt::format("the {} result was not produced: the boot chain had not reached the battle "
                                 "by frame {}; give it more --frames",
