@@ -268,14 +268,11 @@ const engine::OrderedMap<eTraitGrade, TraitGradeSignAttribute>& ClientConst::Gra
 {
     using T = eTraitGrade;
     static const engine::OrderedMap<eTraitGrade, TraitGradeSignAttribute> table{
-        {T::F, {"F", {0.2924528f, 0.2924528f, 0.2924528f, 1.0f}}},
-        {T::E, {"E", {0.6037736f, 0.6037736f, 0.6037736f, 1.0f}}},
-        {T::D, {"D", {0.1843f, 1.0f, 0.2417f, 1.0f}}},
-        {T::C, {"C", {0.1843f, 0.367f, 1.0f, 1.0f}}},
-        {T::B, {"B", {1.0f, 0.8548601f, 0.2688679f, 1.0f}}},
-        {T::A, {"A", {1.0f, 0.1843f, 0.763f, 1.0f}}},
-        {T::S, {"S", {0.1843f, 1.0f, 0.9693f, 1.0f}}},
-        {T::SS, {"SS", {1.0f, 0.1839f, 0.1839f, 1.0f}}},
+        // The low grades are greys light enough to read on the dark panels, F the darker.
+        {T::F, {"F", {0.62f, 0.62f, 0.62f, 1.0f}}},          {T::E, {"E", {0.82f, 0.82f, 0.82f, 1.0f}}},
+        {T::D, {"D", {0.1843f, 1.0f, 0.2417f, 1.0f}}},       {T::C, {"C", {0.1843f, 0.367f, 1.0f, 1.0f}}},
+        {T::B, {"B", {1.0f, 0.8548601f, 0.2688679f, 1.0f}}}, {T::A, {"A", {1.0f, 0.1843f, 0.763f, 1.0f}}},
+        {T::S, {"S", {0.1843f, 1.0f, 0.9693f, 1.0f}}},       {T::SS, {"SS", {1.0f, 0.1839f, 0.1839f, 1.0f}}},
     };
     return table;
 }

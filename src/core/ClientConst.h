@@ -126,6 +126,10 @@ public:
     static std::string StatusSpritePath(eStatusType type, bool grey = false);
     static const engine::OrderedMap<int, int>& SkillSlotToUnlockLocalizingKey();
     static const engine::OrderedMap<int, int>& PartnerSlotToUnlockLocalizingKey();
+    // Skill slot s and partner slot s open once the stage number is above entry s; slot 0 is
+    // always open.
+    static constexpr std::array<std::int64_t, 6> SkillSlotOpenStage{0, 10, 20, 40, 70, 110};
+    static constexpr std::array<std::int64_t, 5> PartnerSlotOpenStage{0, 15, 30, 54, 90};
     static const engine::OrderedMap<ePartnerType, int>& PartnerTypeToLocalizingKey();
     // The daily key allowance of each content mode.
     static const engine::OrderedMap<eContentsType, int>& ContentsKeyRefillCount();

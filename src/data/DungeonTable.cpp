@@ -1,7 +1,7 @@
 #include "data/DungeonTable.h"
 
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
+#include "data/loader/DataManager.h"
 #include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>

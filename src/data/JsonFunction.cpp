@@ -1,9 +1,9 @@
 #include "data/JsonFunction.h"
 
-#include "data/loader/DataManager.h"
 #include "data/DialogueTable.h"
-#include "data/loader/ReferenceCheck.h"
 #include "data/UIMaskTable.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/ReferenceCheck.h"
 #include "engine/Resources.h"
 
 #include <fmt/format.h>

@@ -2,6 +2,8 @@
 
 #include "core/ClientConst.h"
 #include "data/ItemIndex.h"
+#include "data/StageTable.h"
+#include "data/loader/DataManager.h"
 #include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
@@ -65,6 +67,11 @@ void PartnerTable::CheckReferences(std::vector<TableDefect>& defects) const
         check.ConstantText("PartnerTypeToLocalizingKey", key);
     for (const auto& [slot, key] : ClientConst::PartnerSlotToUnlockLocalizingKey())
         check.ConstantText("PartnerSlotToUnlockLocalizingKey", key);
+    // Every slot can be opened by playing, and its closed slot's text tells where.
+    if (const auto* stages = DataManager::Find<StageTable>())
+        for (std::string& problem : stages->UnlockProblems(ClientConst::PartnerSlotOpenStage,
+                                                           ClientConst::PartnerSlotToUnlockLocalizingKey()))
+            check.FailTable("PartnerSlotToUnlockLocalizingKey", std::move(problem));
     const Data::PartnerData* giant = Item(GiantSkeletonPartnerIndex);
     if (!giant || giant->PartnerType != ePartnerType::Skeleton || giant->Grade != eGradeType::Unnoticeable)
         check.Fail(GiantSkeletonPartnerIndex, "",

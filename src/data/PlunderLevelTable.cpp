@@ -1,7 +1,7 @@
 #include "data/PlunderLevelTable.h"
 
-#include "data/loader/DataManager.h"
 #include "data/PlunderTable.h"
+#include "data/loader/DataManager.h"
 #include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #include "data/PlunderQuestTable.h"
 
-#include "data/loader/DataManager.h"
 #include "data/PlunderLevelTable.h"
 #include "data/PlunderTable.h"
+#include "data/loader/DataManager.h"
 #include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>

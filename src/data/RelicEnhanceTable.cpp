@@ -1,8 +1,8 @@
 #include "data/RelicEnhanceTable.h"
 
+#include "data/RelicTable.h"
 #include "data/loader/DataManager.h"
 #include "data/loader/ReferenceCheck.h"
-#include "data/RelicTable.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,11 @@
 #include "data/SkillTable.h"
 
 #include "core/ClientConst.h"
-#include "data/loader/DataManager.h"
 #include "data/ItemIndex.h"
-#include "data/loader/ReferenceCheck.h"
 #include "data/SkillClassRegistry.h"
+#include "data/StageTable.h"
+#include "data/loader/DataManager.h"
+#include "data/loader/ReferenceCheck.h"
 
 #include <fmt/format.h>
 
@@ -141,6 +142,11 @@ void SkillTable::CheckReferences(std::vector<TableDefect>& defects) const
         check.ConstantText("GradeToLocalizingKey", key);
     for (const auto& [slot, key] : ClientConst::SkillSlotToUnlockLocalizingKey())
         check.ConstantText("SkillSlotToUnlockLocalizingKey", key);
+    // Every slot can be opened by playing, and its closed slot's text tells where.
+    if (const auto* stages = DataManager::Find<StageTable>())
+        for (std::string& problem : stages->UnlockProblems(ClientConst::SkillSlotOpenStage,
+                                                           ClientConst::SkillSlotToUnlockLocalizingKey()))
+            check.FailTable("SkillSlotToUnlockLocalizingKey", std::move(problem));
     if (GetAssemlbyClass(WitchCurseSkillIndex) != "WitchCurse")
         check.Fail(WitchCurseSkillIndex, "ClassAssembly",
                    "the curse treasure casts skill 14, which must be WitchCurse");

@@ -1,9 +1,12 @@
 #include "data/StageTable.h"
 
+#include "data/LocalizingManager.h"
+#include "data/LocalizingTable.h"
 #include "data/MonsterTable.h"
 #include "data/loader/DataManager.h"
 #include "data/loader/ReferenceCheck.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <unordered_set>
 
@@ -25,6 +28,78 @@ int64_t StageTable::StageNumber(int64_t index, eStageType type)
         break;
     }
     return index;
+}
+
+std::string StageTable::ShownName(const Data::StageData& stage)
+{
+    const std::string difficulty = LocalizingManager::GetLocalizing(stage.PrefixNameKey);
+    return difficulty.empty() || stage.SuffixName.empty() ? difficulty + stage.SuffixName
+                                                          : difficulty + " " + stage.SuffixName;
+}
+
+namespace
+{
+// Whether `text` holds `name` whole: "1-1" is not named by "stage 1-10".
+bool NamesWhole(const std::string& text, const std::string& name)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+    {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !isDigit(text[at - 1])) && (end == text.size() || !isDigit(text[end])))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+std::vector<std::string> StageTable::UnlockProblems(std::span<const int64_t> thresholds,
+                                                    const engine::OrderedMap<int, int>& keys) const
+{
+    // The furthest stage number a player reaches by winning on from the first stage.
+    int64_t furthest = 0;
+    std::unordered_set<int64_t> met;
+    for (int64_t index = FirstStageIndex; met.insert(index).second;)
+    {
+        const Data::StageData* stage = Item(index);
+        if (!stage)
+            break;
+        furthest = std::max(furthest, StageNumber(index, stage->StageType));
+        index = stage->SuccessIndex;
+    }
+    std::vector<std::string> problems;
+    const auto* texts = DataManager::Find<LocalizingTable>();
+    for (const auto& [slot, key] : keys)
+    {
+        if (slot < 0 || static_cast<std::size_t>(slot) >= thresholds.size())
+        {
+            problems.push_back(fmt::format("slot {} has no stage it opens after", slot));
+            continue;
+        }
+        const int64_t after = thresholds[static_cast<std::size_t>(slot)];
+        if (furthest <= after)
+            problems.push_back(fmt::format("slot {} opens past stage {}, but winning on from the first "
+                                           "stage reaches stage {} at most",
+                                           slot, after, furthest));
+        const Data::StageData* named = Item(after);
+        if (!named)
+        {
+            problems.push_back(
+                fmt::format("slot {} opens after stage {}, which does not exist", slot, after));
+            continue;
+        }
+        for (const eLanguage language :
+             {eLanguage::Korean, eLanguage::English, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+        {
+            const std::string* text = texts ? texts->Item(key, language) : nullptr;
+            if (text && !NamesWhole(*text, named->SuffixName))
+                problems.push_back(fmt::format("slot {} opens after stage {}, but its text {} (language {}) "
+                                               "does not name it: \"{}\"",
+                                               slot, named->SuffixName, key, static_cast<int>(language),
+                                               *text));
+        }
+    }
+    return problems;
 }
 
 void StageTable::OnLoad()

@@ -5,6 +5,10 @@
 #include "data/loader/TableBase.h"
 #include "engine/OrderedMap.h"
 
+#include <span>
+#include <string>
+#include <vector>
+
 // The stages of the normal mode by stage index: a race stage is its stage number, a chapter's
 // boss stage 1000 plus the number of the chapter's last race stage, a loop stage 10000 plus its
 // stage number.
@@ -26,6 +30,13 @@ public:
 
     // The number a stage shows and unlock rules use: the index less 1000 or 10000 by its kind.
     static int64_t StageNumber(int64_t index, eStageType type);
+    // The stage's name as the player reads it: the difficulty, a space, the stage ("Hard 3-5").
+    static std::string ShownName(const Data::StageData& stage);
+    // What keeps an unlock by stage from reading true: slot s of `keys` opens once the stage number
+    // passes thresholds[s]. A stage past it is reached by winning on from the first stage, and the
+    // slot's text (every language) names the stage it opens after by its name ("1-10").
+    std::vector<std::string> UnlockProblems(std::span<const int64_t> thresholds,
+                                            const engine::OrderedMap<int, int>& keys) const;
 
     void CheckReferences(std::vector<TableDefect>& defects) const override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClientConst.h"
 #include "core/UpgradeResultStruct.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -25,7 +26,7 @@ public:
     // The summon level from which partner summons no longer count toward the next one.
     static constexpr std::int64_t TopDrawLevel = 10;
     // Slot s opens once the stage number is above SlotOpenStage[s]; slot 0 is always open.
-    static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage{0, 15, 30, 54, 90};
+    static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage = ClientConst::PartnerSlotOpenStage;
     static constexpr int SlotSound = 20003;
 
     explicit PlayerParnter(SnapshotDataProperty& owner);

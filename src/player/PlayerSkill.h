@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClientConst.h"
 #include "core/UpgradeResultStruct.h"
 #include "player/PlayerSlotContents.h"
 #include "player/SummonResultStruct.h"
@@ -20,7 +21,7 @@ class PlayerSkill : public PlayerSlotContents<6>
 {
 public:
     // Slot s opens once the stage number is above SlotOpenStage[s]; slot 0 is always open.
-    static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage{0, 10, 20, 40, 70, 110};
+    static constexpr std::array<std::int64_t, SlotCount> SlotOpenStage = ClientConst::SkillSlotOpenStage;
     static constexpr int SlotSound = 20003;
 
     explicit PlayerSkill(SnapshotDataProperty& owner);

@@ -66,7 +66,7 @@ TEST(ClientConst, GradeColourTexts)
     const auto& signs = ClientConst::GradeSignAttributes();
     EXPECT_EQ(signs.at(eTraitGrade::C).ColorName, "<color=#2F5EFF>C</color>");
     const std::pair<eTraitGrade, const char*> hex[] = {
-        {eTraitGrade::F, "4B4B4B"}, {eTraitGrade::E, "9A9A9A"}, {eTraitGrade::D, "2FFF3E"},
+        {eTraitGrade::F, "9E9E9E"}, {eTraitGrade::E, "D1D1D1"}, {eTraitGrade::D, "2FFF3E"},
         {eTraitGrade::C, "2F5EFF"}, {eTraitGrade::B, "FFDA45"}, {eTraitGrade::A, "FF2FC3"},
         {eTraitGrade::S, "2FFFF7"}, {eTraitGrade::SS, "FF2F2F"}};
     for (const auto& [grade, code] : hex)

@@ -149,11 +149,11 @@ TEST_F(QuestLineCheck, AQuestWhoseGoalCannotBeReachedYetIsNamed)
          "row 1 (line 2), column \"Value\": the quest asks for level 301 of AttackSpeed, whose StatusTable "
          "bands "
          "end at level 300"},
-        {{"1,1,StageReach,51,Gem,1,520610", "2,2,StageClear,50,Gem,1,520609"}, ""},
-        {{"1,1,StageReach,52,Gem,1,520610"},
-         "row 1 (line 2), column \"Value\": the quest needs stage 52, which StageTable does not have"},
-        {{"1,1,StageClear,51,Gem,1,520609"},
-         "row 1 (line 2), column \"Value\": the quest needs stage 52, which StageTable does not have"},
+        {{"1,1,StageReach,111,Gem,1,520610", "2,2,StageClear,110,Gem,1,520609"}, ""},
+        {{"1,1,StageReach,112,Gem,1,520610"},
+         "row 1 (line 2), column \"Value\": the quest needs stage 112, which StageTable does not have"},
+        {{"1,1,StageClear,111,Gem,1,520609"},
+         "row 1 (line 2), column \"Value\": the quest needs stage 112, which StageTable does not have"},
         // The battle content's button opens with the tutorial guide of quest order 13.
         {{"1,1,BossRush,1,Gem,1,520614"},
          "row 1 (line 2), column \"QuestType\": the quest is played through "

@@ -1,7 +1,12 @@
 #include "data/StageTable.h"
 
 #include "TableFolder.h"
+#include "TablesTogether.h"
+#include "data/LocalizingTable.h"
 
+#include <array>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -95,6 +100,52 @@ TEST(StageTable, ShippedStagesChainIntoARisingCurve)
     }
     EXPECT_GE(bosses.size(), 3u) << "at least three chapters";
     EXPECT_EQ(bosses.front(), 1010);
+}
+
+// A slot opened by stage reads true only when playing on from the first stage gets past its
+// stage, and its closed text names that stage whole in every language.
+TEST(StageTable, AnUnlockByStageNeedsAReachableStageItsTextNames)
+{
+    struct Case
+    {
+        std::int64_t after;
+        const char* text;
+        const char* problem; // empty: none
+    };
+    const Case cases[] = {
+        {2, "Unlocks after stage 1-2", ""},
+        {2, "Unlocks after stage 1-20", "does not name it"},
+        {2, "Unlocks after stage 12", "does not name it"},
+        {3, "Unlocks after stage 1-3", "reaches stage 3 at most"},
+        {5, "Unlocks after stage 1-5", "which does not exist"},
+    };
+    for (const Case& c : cases)
+    {
+        data_test::TableFolder folder;
+        const std::string header =
+            "Index,StageType,MonsterIndex,MonsterCount,HPScale,AttackDamageScale,GoldScale,"
+            "SuccessIndex,FailedIndex,PrefixNameKey,SuffixName,BackGroundKey,"
+            "IdleRewardKey,ChapterClearReward,BackGroundLocalKey";
+        folder.Table("StageTable", {header, "1,Race,1001,3,1,1,1,2,1,11,1-1,Forest_Afternoon,1,0,513101",
+                                    "2,Race,1001,3,1,1,1,3,1,11,1-2,Forest_Afternoon,1,0,513101",
+                                    "3,Race,1001,3,1,1,1,3,2,11,1-3,Forest_Afternoon,1,0,513101"});
+        const std::string slotText = fmt::format("397,{0},{0},{0},{0},{0}", c.text);
+        folder.Table("LocalizingTable",
+                     {"Index,KR,EN,JP,CN1,CN2", "11,N,Normal,N,N,N", "513101,F,Forest,F,F,F", slotText});
+        data_test::UnloadTablesAtEnd unload;
+        data_test::LoadTogether<StageTable, LocalizingTable>();
+        const StageTable* table = DataManager::Find<StageTable>();
+        ASSERT_NE(table, nullptr);
+        const std::array<std::int64_t, 2> thresholds{0, c.after};
+        engine::OrderedMap<int, int> keys;
+        keys.emplace(1, 397);
+        const std::vector<std::string> problems = table->UnlockProblems(thresholds, keys);
+        const std::string all = fmt::format("{}", fmt::join(problems, "\n"));
+        if (*c.problem == '\0')
+            EXPECT_TRUE(problems.empty()) << c.text << ": " << all;
+        else
+            EXPECT_NE(all.find(c.problem), std::string::npos) << c.text << ": " << all;
+    }
 }
 
 } // namespace

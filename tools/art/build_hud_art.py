@@ -82,6 +82,18 @@ def lock():
     return img
 
 
+def tick_box(done):
+    """A quest's box: ticked in green on an accent frame once done, an empty muted frame before."""
+    img = canvas(128, 128)
+    d = ImageDraw.Draw(img)
+    frame = ACCENT if done else EDGE
+    d.rounded_rectangle((10, 10, 118, 118), 22, fill=INK + (255,), outline=frame + (255,), width=10)
+    if done:
+        d.line((34, 66, 56, 90, 96, 40), fill=INK + (255,), width=22, joint="curve")
+        d.line((34, 66, 56, 90, 96, 40), fill=OK + (255,), width=12, joint="curve")
+    return img
+
+
 def glyph(text, colour, size=128, font_size=84, ring=None):
     img = canvas(size, size)
     d = ImageDraw.Draw(img)
@@ -130,6 +142,8 @@ def main():
     save(Image.open(ASSETS / "Icons/AssetIcons/00_Icon_Jam.png").convert("RGBA"), "Gem")
     save(hand(), "Hand")
     save(lock(), "Lock")
+    save(tick_box(True), "Tick_Done")
+    save(tick_box(False), "Tick_Open")
     save(auto(False), "Auto_Off")
     save(auto(True), "Auto_On")
     save(badge_ad(), "Badge_Ad")

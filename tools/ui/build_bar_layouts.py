@@ -19,6 +19,11 @@ TOP = 0
 QUEST_RECT = "UI/Rows/QuestRect"
 
 
+def quest_panel_rect():
+    """Where the quest panel stands below the counters: the status screen lays its own over it."""
+    return at([0, 1], [40, -TOP - 200], [1500, 300], [0, 1])
+
+
 def red_dot(switch=None, r=None):
     if switch:
         comp = {"type": "SwitchImage", "fields": {"color": WHITE, "raycastTarget": False, "sprites": switch}}
@@ -115,7 +120,7 @@ def player_property():
         counter("Gold", 40, "Sprite/UI/Gold", GOLD),
         counter("Gem", 730, "Sprite/UI/Gem", SKY),
         accelerator,
-        ref(QUEST_RECT, r=at([0, 1], [40, -TOP - 200], [1500, 300], [0, 1])),
+        ref(QUEST_RECT, r=quest_panel_rect()),
         buttons,
         day,
     ], active=False)

@@ -96,6 +96,17 @@ def grade_cell(name, r, with_exp=True):
                           {"type": "GradeButton", "fields": {"gradeImageArray": FRAMES}}], kids)
 
 
+def unscale_outlines(tree, scale):
+    """A column drawn `scale` times larger draws its labels' outlines as thick as elsewhere, not
+    `scale` times thicker (which fills the glyphs in dark boxes)."""
+    for component in tree.get("components", []):
+        fields = component.get("fields", {})
+        if component.get("type") == "Label" and "outlineWidth" in fields:
+            fields["outlineWidth"] = fields["outlineWidth"] / scale
+    for child in tree.get("children", []):
+        unscale_outlines(child, scale)
+
+
 def brief_panel():
     def caption(name, value_y):
         return box_text(name, TOP_LEFT, (10, value_y), (390, 34), pivot=(0, 1), font=24, color=GOLD, align="Left",
@@ -131,6 +142,7 @@ def brief_panel():
                                                    "childForceExpandHeight": False, "childAlignment": "UpperCenter"}},
     ], children=[unique, melee, passive])
     content["transform"] = {"scale": [PANEL_SCALE, PANEL_SCALE, 1]}
+    unscale_outlines(content, PANEL_SCALE)
     return box("BrieflyInfoRect", STRETCH_ALL, (0, -(PANELS_TOP - PANELS_BOTTOM) / 2),
                (-120, -(PANELS_TOP + PANELS_BOTTOM)),
                components=[image("Sprite/UI/Panel_Dark", sliced=True), {"type": "BrieflyInfoRect"}], children=[

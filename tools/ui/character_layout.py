@@ -98,7 +98,10 @@ def per_slot(count, child, prefix):
 
 
 def blank_slot(name, x):
-    return switch_button(name, at([0.5, 0.5], [x, 0], [SLOT, SLOT]), on=OPEN_SLOT, off=LOCKED_SLOT, face=OPEN_SLOT)
+    # A closed slot shows its lock; the screen shows it on the slots the stage has not opened yet.
+    return switch_button(name, at([0.5, 0.5], [x, 0], [SLOT, SLOT]), on=OPEN_SLOT, off=LOCKED_SLOT, face=OPEN_SLOT,
+                         children=[node("Img_Lock", at([0.5, 0.5], [0, 0], [SLOT * 3 // 8, SLOT // 2]),
+                                        [image("Sprite/UI/Lock")], active=False)])
 
 
 def corner(name, x):

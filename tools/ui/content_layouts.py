@@ -59,8 +59,9 @@ def daily_quest_row():
         switch_image(["Sprite/UI/Panel_Lit", "Sprite/UI/Panel", "Sprite/UI/Panel_Lit"]),
         {"type": "UDailyQuestElementUI"},
     ], [
+        # The quest's box, ticked once it is done.
         node("Img_Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [130, 0], [180, 180]),
-             [switch_image(["Sprite/UI/Frame_Legendary", "Sprite/UI/Frame_Common"])]),
+             [switch_image(["Sprite/UI/Tick_Done", "Sprite/UI/Tick_Open"])]),
         # The title and the gauge end short of the reward box.
         text("Text_Title", rect([0, 1], [1, 1], [0, 1], [250, -30], [-820, 130]), font=64, color=TEXT,
              align="Left", wrap=False),
@@ -85,7 +86,7 @@ def daily_quest_row():
         node("Img_Attention", rect([0, 1], [0, 1], [0.5, 0.5], [30, -30], [70, 70]), [image("Sprite/UI/RedDot")],
              active=False),
         # A claimed quest's mark covers its claim button on a plate of its own.
-        node("CompletedRect", stretch(), [image(color=[0, 0, 0, 0.45], raycast=True)], [
+        node("CompletedRect", stretch(), [image(color=[0, 0, 0, 0.25], raycast=True)], [
             node("Plate", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]),
                  [image("Sprite/UI/Panel_Dark", sliced=True)]),
             text("Text", rect([1, 0.5], [1, 0.5], [1, 0.5], [-45, 0], [270, 180]), font=44, color=GOLD,
@@ -111,8 +112,11 @@ def asset_button(name, r, active=True):
     return node(name, r, [image("Sprite/UI/Panel_Dark", sliced=True, raycast=True), {"type": "AssetButton"}], [
         node("Img_Icon", at([0.5, 0.5], [0, 20], [140, 140]), [image("Icons/AssetIcons/00_Icon_Jam")]),
         text("Text_Count", rect([0, 0], [1, 0], [0.5, 0], [0, 10], [0, 80]), font=CAPTION, color=TEXT, wrap=False),
-        node("Img_ReceivedMask", stretch(), [image(color=[0, 0, 0, 0.55])], active=False),
-        node("Img_ReceivedMask2", stretch(), [image(color=[0, 0, 0, 0.55])], active=False),
+        # Taken: the reward's plate dims in its own shape and is ticked.
+        node("Img_ReceivedMask", stretch(), [image("Sprite/UI/Panel_Dark", color=[0, 0, 0, 0.55], sliced=True)],
+             [node("Tick", at([1, 1], [-6, -6], [90, 90], [1, 1]), [image("Sprite/UI/Tick_Done")])], active=False),
+        node("Img_ReceivedMask2", stretch(), [image("Sprite/UI/Panel_Dark", color=[0, 0, 0, 0.55], sliced=True)],
+             [node("Tick", at([1, 1], [-6, -6], [90, 90], [1, 1]), [image("Sprite/UI/Tick_Done")])], active=False),
     ], active)
 
 
@@ -219,10 +223,12 @@ def attendance_popup():
             box("Bubble", components=[image("Sprite/UI/Panel_Lit", sliced=True)], children=[
                 text("text", stretch((0, 0), (-40, 0)), font=SMALL, color=TEXT, outline=False, wrap=False)])]),
         box("InfoRect", ([0.5, 0.5], [0.5, 0.5]), (0, 700), (1900, 200), children=[
+            # The caption and the period stand on one line: the period's box, placed 40 higher by the
+            # screen, is 80 taller, and both keep their text at their bottom.
             text("durationText", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, -20], [900, 90]), font=CAPTION, color=GOLD,
-                 align="Left", wrap=False),
-            text("eventText", rect([0, 0.5], [0, 0.5], [0, 0.5], [300, 20], [1200, 90]), font=CAPTION, color=TEXT,
-                 align="Left", wrap=False),
+                 align="BottomLeft", wrap=False),
+            text("eventText", rect([0, 0.5], [0, 0.5], [0, 0.5], [300, 20], [1400, 170]), font=CAPTION, color=TEXT,
+                 align="BottomLeft", wrap=False),
             text("wholeDurationText", rect([0, 0], [1, 0], [0, 0], [0, -60], [0, 80]), font=CAPTION, color=MUTED,
                  align="Left", wrap=False),
             text("RemainedDaysText", rect([1, 0.5], [1, 0.5], [1, 0.5], [0, -20], [700, 120]), font=SMALL, color=SKY,

@@ -43,8 +43,9 @@ SCREENS = [
     ("USpineGUIContainer", "UI/Hud/SpineGUIContainer"),
     ("UCharacterChangeUI", "UI/Screens/CharacterChange"),  # character_layouts.py
     ("UCharacterStoryUI", "UI/Screens/CharacterStory"),  # character_layouts.py
-    ("UResultUI", "UI/Screens/Result"),  # build_results.py
+    # The combat-power toast under the results: a result's dim covers it as it covers the panels.
     ("UCombatPowerViewr", "UI/Hud/CombatPowerViewer"),  # hud_layouts.py
+    ("UResultUI", "UI/Screens/Result"),  # build_results.py
     ("USlideNotificationViewer", "UI/Hud/SlideNotification"),  # hud_layouts.py
     ("GuideUI", "UI/Hud/Guide"),
     ("DialogueUI", "UI/Hud/Dialogue"),

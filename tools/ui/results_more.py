@@ -125,8 +125,9 @@ def register(panel, opening, tile_grid):
                 box("Img_Icon", size=(-100, -100), components=[image()])]),
             box("AfterLayout", children=[
                 title(pos=(0, -420), font=140),
+                # The relic's name and effect on a panel of the game's own face, clear of the dim behind.
                 box("FadeRect", CENTER, (0, -350), (1900, 800), components=[
-                    image("Sprite/UI/Panel_Dark", INK, sliced=True)], children=[
+                    image("Sprite/UI/Panel", sliced=True)], children=[
                     box_text("Text_Name", TOP, (0, -100), (1700, 170), font=HEADLINE, color=GOLD),
                     box_text("Text_Description", CENTER, (0, -80), (1700, 450), font=BODY, wrap=True),
                 ]),

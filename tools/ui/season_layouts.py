@@ -12,8 +12,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL, TEXT, TITLE, WHITE,  # noqa: E402
-                   at, bar_fill, box, frame, image, main, node, rect, stretch, switch_button, text, text_rows, tint)
+from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, POPUP_SCRIM, SKY, SMALL, TAB_CAPTIONS,  # noqa: E402
+                   TEXT, TITLE, WHITE, at, bar_fill, box, frame, image, main, node, rect, stretch, switch_button, text, text_rows, tint)
 
 CENTER = [0.5, 0.5]
 CENTER_ANCHORS = (CENTER, CENTER)
@@ -201,9 +201,9 @@ def bless_popup():
 
 # ---- the season pass ----
 def tab_button(name, x, on, caption_color=TEXT):
-    # It rests on its dark face; the screen lights the open one and colours its caption.
+    # It rests on its dark face; the screen lights the open one, whose caption turns dark.
     return switch_button(name, at(CENTER, [x, 0], [520, 200]), on=on, off="Sprite/UI/Tab_Normal",
-                         face="Sprite/UI/Tab_Normal", children=[
+                         face="Sprite/UI/Tab_Normal", captions=TAB_CAPTIONS, children=[
         text("Text", stretch(), font=SMALL, color=caption_color, wrap=False),
         node("Img_Attention", at([1, 1], [-30, -30], [80, 80]), [image("Sprite/UI/RedDot")], active=False),
     ])
@@ -313,8 +313,9 @@ def quest_layer():
         text("Text_Weekly", at([0, 1], [550, -1270], [1000, 120]), font=BODY, color=GOLD, align="Left", wrap=False),
         text("Text_WeeklyPeriod", at([1, 1], [-550, -1270], [1000, 120]), font=SMALL, color=SKY, align="Right",
              wrap=False),
-        # Where the claim's sparks fly: by the tabs, under the experience bar.
-        node("Img_Exp", at([0.5, 1], [165, 150], [120, 120]), [image("Sprite/Effect/Star", GOLD)]),
+        # Where the claim's sparks fly: by the tabs, under the experience bar. It is the sparks' pattern,
+        # hidden itself: only the flying copies are seen.
+        node("Img_Exp", at([0.5, 1], [165, 150], [120, 120]), [image("Sprite/Effect/Star", GOLD)], active=False),
     ], active=False)
 
 

@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from uikit import (BODY, CAPTION, CLEAR, GOLD, INK, LARGE, MUTED, SMALL, TEXT, TITLE, at, box, frame,  # noqa: E402
                    image, label, main, node, placed, text_rows, rect, ref, stretch, text)
+from build_bar_layouts import QUEST_RECT, quest_panel_rect  # noqa: E402
 
 # The rows below the list's content, in the order of eStatusType AttackDamage to TripleShot.
 ROWS = ["AttackDamage", "AttackSpeed", "HP", "HPRecovery", "CriticalProbability", "CriticalDamage", "DoubleShot",
@@ -120,7 +121,9 @@ def status_screen():
             children=[text("Text_CombatStat", stretch(), font=LARGE, color=GOLD, wrap=False)]),
         scroll_view(),
     ])
-    quest = ref("UI/Rows/QuestRect", r=at([0, 0], [30, PANEL_BOTTOM + PANEL_HEIGHT + 20], [1500, 300], [0, 0]))
+    # The screen's own quest panel lies over the top bar's, where the player reads the quest: one
+    # panel, not two.
+    quest = ref(QUEST_RECT, r=quest_panel_rect())
     return node("StatusButtonRect", stretch(), [{"type": "UStatusUI"}], [panel, quest], active=False)
 
 

@@ -125,10 +125,12 @@ def ribbon(name, label_name, r):
 # ---- the shell ----
 
 def tab_button(name, x, width, dot, active=True, font=SMALL):
-    children = [txt("Text", STRETCH, (0, 0), (-30, -20), text="", font=font, color=TEXT, outline=False,
-                    wrap=False)]
+    # A tab with a red dot centres its caption in the room left of the dot, so the dot never covers it.
+    pos, size = ((-30, 0), (-90, -20)) if dot else ((0, 0), (-30, -20))
+    children = [txt("Text", STRETCH, pos, size, text="", font=font, color=TEXT, outline=False, wrap=False)]
     if dot:
-        children.append(red_dot())
+        children.append(node("Img_Attention", at([1, 1], [-6, -6], [64, 76], [1, 1]), [image("Sprite/UI/RedDot")],
+                             active=False))
     b = switch_button(name, at([0, 1], [x, 0], [width, 190], [0, 1]), on="Sprite/UI/Tab_Selected",
                       off="Sprite/UI/Tab_Normal", face="Sprite/UI/Tab_Normal", children=children, active=active)
     if dot:

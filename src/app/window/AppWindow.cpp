@@ -25,6 +25,7 @@
 #include "engine/render/SafeAreaInset.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "flow/TitleScene.h"
 #include "ui/framework/UExitUI.h"
 #include "ui/screens/store/SandboxPaymentDialog.h"
 
@@ -32,6 +33,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fmt/format.h>
+#include <string_view>
 
 // The runs that draw: the desktop window, and the screenshot drawn offscreen.
 namespace app
@@ -202,6 +204,17 @@ int App::RunScreenshot(const AppOptions& options)
     }
     else if (!(services = StartChain(options, engine, online, engagement, battle, ui, false, error)))
         return Fail(error);
+    // A start-up that stops at a notice (a save dated later than the clock) opens nothing: the run
+    // says so, in the notice's words.
+    std::string notice;
+    if (services)
+        TitleScene::SetReporter(
+            [&notice](const std::string& line)
+            {
+                constexpr std::string_view kNotice = "title: notice: ";
+                if (line.starts_with(kNotice))
+                    notice = line.substr(kNotice.size());
+            });
     struct ChainOff
     {
         ~ChainOff() { StopChain(); }
@@ -243,11 +256,17 @@ int App::RunScreenshot(const AppOptions& options)
     }
     engine.draw = nullptr;
     const std::string unsaved = services ? online.Quit(engine) : std::string();
+    if (!screen.Done() && !notice.empty())
+        return Fail(fmt::format("the {} screen was not opened: the start-up stopped at its notice: {}",
+                                options.screen, notice));
     if (!screen.Done())
         return Fail(
             fmt::format("the {} screen was not opened: the game was not ready for its taps by frame {}; "
                         "give it more --frames",
                         options.screen, frames));
+    if (!options.result.empty() && !produced && !notice.empty())
+        return Fail(fmt::format("the {} result was not produced: the start-up stopped at its notice: {}",
+                                options.result, notice));
     if (!options.result.empty() && !produced)
         return Fail(fmt::format("the {} result was not produced: the boot chain had not reached the battle "
                                 "by frame {}; give it more --frames",

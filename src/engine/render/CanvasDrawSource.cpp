@@ -68,7 +68,10 @@ void CanvasDrawSource::Collect(DrawContext& context)
                             Color c = run.color;
                             c.a *= graphic.drawColor().a;
                             out.color = Color32::From(c);
-                            out.outlineColor = Color32::From(label->outlineColor());
+                            // The outline fades with its text: a fading white text keeps no dark rim.
+                            Color outline = label->outlineColor();
+                            outline.a *= c.a;
+                            out.outlineColor = Color32::From(outline);
                             out.outlineWidth =
                                 label->outlineColor().a > 0 ? label->outlineWidth() * scale : 0.0f;
                             list.AddText(state, out);

@@ -10,9 +10,11 @@
 
 namespace
 {
-engine::Color Scaled(engine::Color c, float f)
+// Only the alpha fades: a white text half faded in is a light grey over what lies behind, not a
+// dark one.
+engine::Color Faded(engine::Color c, float f)
 {
-    return {c.r * f, c.g * f, c.b * f, c.a * f};
+    return {c.r, c.g, c.b, c.a * f};
 }
 
 // Each frame f = elapsed / seconds (clamped) reaches the elements, then the frame's time is
@@ -35,7 +37,7 @@ void SlideNoticeAnimation::Apply(const std::vector<Element>& elements, float f)
 {
     for (const Element& e : elements)
         if (e.graphic)
-            e.graphic->SetColor(Scaled(e.full, f));
+            e.graphic->SetColor(Faded(e.full, f));
 }
 
 engine::Routine SlideNoticeAnimation::Play(engine::Behaviour& host, engine::RectTransform& rect,

@@ -2,7 +2,6 @@
 
 #include "battle/stages/StageFramework.h"
 #include "battle/stages/StageManager.h"
-#include "data/LocalizingManager.h"
 #include "data/StageData.h"
 #include "data/StageTable.h"
 #include "data/loader/DataManager.h"
@@ -34,7 +33,7 @@ std::string UStageUIPanel::CurrentStageName()
     const Data::StageData* row = table ? table->Item(CurrentStageIndex()) : nullptr;
     if (!row)
         return {};
-    return LocalizingManager::GetLocalizing(row->PrefixNameKey) + row->SuffixName;
+    return StageTable::ShownName(*row);
 }
 
 StageFramework* UStageUIPanel::Framework(eContentsType type)

@@ -24,4 +24,38 @@ TEST(CharacterScreenPreview, ANewRecordsScreenshotOpensTheCharacterScreens)
     }
 }
 
+// A folder whose save the start-up refuses (played on a clock ahead of this one) opens no screen
+// and produces no result, and the run says why in the start-up's words instead of asking for more
+// frames.
+TEST(CharacterScreenPreview, AScreenshotOnARefusedSaveSaysWhyNothingOpened)
+{
+    testing_support::TempDir folder;
+    const std::string data = (folder.Path() / "data").string();
+    const auto played = testing_support::RunProcess(
+        IDLERPG_EXE_PATH,
+        {"--headless", "--days", "1", "--seed", "3", "--data-dir", data, "--assets", IDLERPG_SOURCE_ASSETS});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const std::string png = (folder.Path() / "shot.png").string();
+    const struct
+    {
+        const char* option;
+        const char* name;
+        const char* said;
+    } runs[] = {
+        {"--screen", "relic-detail",
+         "the relic-detail screen was not opened: the start-up stopped at its notice: OverTime"},
+        {"--result", "victory",
+         "the victory result was not produced: the start-up stopped at its notice: OverTime"},
+    };
+    for (const auto& run : runs)
+    {
+        const auto r = testing_support::RunProcess(
+            IDLERPG_EXE_PATH, {"--screenshot", png, "--frames", "4000", "--seed", "7", run.option, run.name,
+                               "--data-dir", data, "--assets", IDLERPG_SOURCE_ASSETS});
+        EXPECT_NE(r.exitCode, 0) << run.name;
+        EXPECT_NE(r.err.find(run.said), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("give it more --frames"), std::string::npos) << r.err;
+    }
+}
+
 } // namespace

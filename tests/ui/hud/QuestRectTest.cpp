@@ -102,6 +102,23 @@ TEST_F(QuestRectTest, AMetQuestLightsUpAndATapClaimsItAndDrawsTheNext)
     EXPECT_EQ(Open_(), eSubUI::None);
 }
 
+// With the status screen open its own panel lies over the top bar's: the player sees the quest once,
+// and a tap lands on the status screen's panel.
+TEST_F(QuestRectTest, TheStatusScreensPanelCoversTheTopBarsOne)
+{
+    StartAt(3);
+    ASSERT_TRUE(driver.Click(Menu("Btn_Status")));
+    Frames(60);
+    ASSERT_TRUE(driver.IsVisible(StatusPanel()));
+    const engine::Rect bar = driver.ScreenRect(Panel());
+    const engine::Rect status = driver.ScreenRect(StatusPanel());
+    EXPECT_NEAR(status.x, bar.x, 0.5f);
+    EXPECT_NEAR(status.y, bar.y, 0.5f);
+    EXPECT_NEAR(status.width, bar.width, 0.5f);
+    EXPECT_NEAR(status.height, bar.height, 0.5f);
+    EXPECT_TRUE(driver.CanClick(StatusPanel()));
+}
+
 TEST_F(QuestRectTest, AnOpenQuestJumpsToWhereItIsProgressed)
 {
     StartAt(3); // HP
@@ -114,6 +131,7 @@ TEST_F(QuestRectTest, AnOpenQuestJumpsToWhereItIsProgressed)
     // From the store it switches to the status screen.
     ASSERT_TRUE(driver.Click(Menu("Btn_Store")));
     ASSERT_EQ(Open_(), eSubUI::Store);
+    Frames(60); // the status screen, with its panel, slides away
     ASSERT_TRUE(driver.Click(Panel()));
     EXPECT_EQ(Open_(), eSubUI::Status);
 
@@ -130,7 +148,7 @@ TEST_F(QuestRectTest, AnOpenQuestJumpsToWhereItIsProgressed)
         SCOPED_TRACE(jump.order);
         UIManager::Instance().MainMenu()->SetSubUI(eSubUI::None);
         Save().SetQuestOrder(jump.order);
-        Frames(1);
+        Frames(60); // the screen closed slides away
         ASSERT_TRUE(driver.Click(Panel()));
         EXPECT_EQ(Open_(), jump.screen);
         // Tapped again with its screen open, the quest leaves it open, and the bar in step.

@@ -1,9 +1,15 @@
 #include "ui/hud/UCombatPowerViewerUI.h"
 
 #include "core/DigitExtension.h"
+#include "engine/render/CanvasDrawSource.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/ui/Label.h"
 #include "player/Player.h"
+#include "ui/framework/GameUI.h"
+#include "ui/framework/UIManager.h"
 #include "ui/hud/HudScreenFixture.h"
+#include "ui/results/UResultUI.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +51,73 @@ TEST_F(UCombatPowerViewerUITest, ARiseAndAFallShowTheValueAndTheDifferenceWithTh
 
     Player::ChangeCombatPowerEvent().Raise(4250.0, 4250.0);
     EXPECT_FALSE(Active(Safe(kToast))) << "no change, no toast";
+}
+
+// While the toast fades in and out its texts keep their colours and only grow or lose opacity, so
+// a half-shown toast reads light over the stage's name, never dark.
+TEST_F(UCombatPowerViewerUITest, AFadingToastKeepsItsColoursAndChangesOnlyItsOpacity)
+{
+    Player::ChangeCombatPowerEvent().Raise(4000.0, 4250.0);
+    const engine::Color rise = [this]
+    {
+        Frames(13);
+        return DeltaColour();
+    }();
+    Player::ChangeCombatPowerEvent().Raise(4250.0, 4500.0);
+    for (int frame = 1; frame <= 70; ++frame)
+    {
+        Frames(1);
+        if (!Active(Safe(kToast)))
+            break;
+        const engine::Color power =
+            Component<engine::ui::Label>(Safe(kToast) + "/Img_Layout/Text_CombatPower").color();
+        const engine::Color delta = DeltaColour();
+        EXPECT_EQ(power.r, 1.0f) << "frame " << frame;
+        EXPECT_EQ(power.g, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(delta.r, rise.r, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(delta.g, rise.g, 1e-4f) << "frame " << frame;
+        // As drawn: the texts' dark outlines fade with them.
+        engine::render::FrameDrawer drawer(std::make_unique<engine::render::NullRenderBackend>());
+        engine::render::CanvasDrawSource canvases;
+        drawer.AddSource(canvases);
+        const engine::render::DrawList& list = drawer.Build(540, 960, 0, 0);
+        for (const auto& item : list.items())
+        {
+            if (item.text && list.text(item).text == Power())
+            {
+                EXPECT_LE(list.text(item).outlineColor.a, list.text(item).color.a) << "frame " << frame;
+            }
+        }
+        drawer.RemoveSource(canvases);
+    }
+}
+
+// A result over the battle covers the toast with its dim as it covers the panels: the toast is
+// drawn before the result's overlay.
+TEST_F(UCombatPowerViewerUITest, AResultCoversTheToast)
+{
+    auto& result = *dynamic_cast<UResultUI*>(UIManager::Instance().GameUIRoot()->Screen(GameUI::Row::Result));
+    result.ViewRelicResult(2, {});
+    Player::ChangeCombatPowerEvent().Raise(4000.0, 4250.0);
+    Frames(13);
+    engine::render::FrameDrawer drawer(std::make_unique<engine::render::NullRenderBackend>());
+    engine::render::CanvasDrawSource canvases;
+    drawer.AddSource(canvases);
+    const engine::render::DrawList& list = drawer.Build(540, 960, 0, 0);
+    const std::string relic = driver.Text(Safe("UResultUI/RelicResult/AfterLayout/FadeRect/Text_Name"));
+    int toastAt = -1, resultAt = -1;
+    for (std::size_t i = 0; i < list.items().size(); ++i)
+    {
+        const auto& item = list.items()[i];
+        if (item.text && list.text(item).text == Power())
+            toastAt = static_cast<int>(i);
+        if (item.text && list.text(item).text == relic)
+            resultAt = static_cast<int>(i);
+    }
+    drawer.RemoveSource(canvases);
+    ASSERT_GE(toastAt, 0) << "the toast is drawn";
+    ASSERT_GE(resultAt, 0) << "the result is drawn";
+    EXPECT_LT(toastAt, resultAt);
 }
 
 // The toast shows the change the player can read: the difference of the two shown values, and no

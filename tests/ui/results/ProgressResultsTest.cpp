@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/framework/GradeSprite.h"
 #include "ui/framework/SpineGraphicController.h"
@@ -141,6 +142,11 @@ TEST_F(ProgressResultsTest, TheRelicClipsEndInTheRedrawWhichAlsoRunsOnceWhenClos
     EXPECT_EQ(
         Label("RelicResult/AfterLayout/FadeRect/Text_Description"),
         ResultAssets::FillValue(LocalizingManager::GetLocalizing(relic.InfoKey), relic.GetCoefficient(1)));
+    // The name and effect stand on a lit panel, not on a near-black box over the dim.
+    const engine::Color box = driver.Find(Panel("RelicResult/AfterLayout/FadeRect"))
+                                  ->GetComponent<engine::ui::Image>()
+                                  ->color();
+    EXPECT_GT(0.2126f * box.r + 0.7152f * box.g + 0.0722f * box.b, 0.5f);
     auto& animator = *Result().Panel(Sub::Relic)->gameObject().GetComponent<engine::Animator>();
     Seconds(0.5);
     EXPECT_EQ(animator.CurrentState(), "Open");

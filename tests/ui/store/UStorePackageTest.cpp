@@ -163,7 +163,7 @@ TEST_F(UStorePackageTest, ACardCountsItsDaysOnlyInItsSalesLastYear)
     };
     const Case cases[] = {{std::chrono::hours{24 * 3650}, ""},
                           {std::chrono::hours{24 * 400}, ""},
-                          {std::chrono::hours{24 * 10}, "10 days left"}};
+                          {std::chrono::hours{24 * 10}, "Days left: 10"}};
     for (const Case& c : cases)
     {
         clock().SetUtcNow(

@@ -1,4 +1,5 @@
 #include "engine/ui/Label.h"
+#include "support/RunLanguage.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/store/StoreFixture.h"
 
@@ -100,6 +101,31 @@ TEST_F(UStoreUITest, TabCaptionsAndLevelBadgesReadOnTheirFaces)
             Store("SummonContents/Viewport/Content/") + card + "/Img_ExpBG/Img_ExpDeco/Text_Level";
         EXPECT_EQ(driver.Text(badge), "Lv1");
         EXPECT_GT(luminance(badge), 0.5f) << card;
+    }
+}
+
+// A lit red dot sits beside its tab's caption, never on it, in every language.
+TEST_F(UStoreUITest, ATabsRedDotLeavesItsCaptionClear)
+{
+    for (const eLanguage language :
+         {eLanguage::Korean, eLanguage::English, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        const testing_support::RunLanguage shown(language);
+        OpenStore();
+        for (const char* tab : {"Btn_Summon", "Btn_Periodic"})
+        {
+            engine::GameObject* dot = driver.Find(Tab(tab) + "/Img_Attention");
+            ASSERT_NE(dot, nullptr) << tab;
+            dot->SetActive(true);
+            ASSERT_TRUE(driver.IsVisible(Tab(tab) + "/Img_Attention")) << tab;
+            EXPECT_TRUE(driver.DrawsWhole(Tab(tab) + "/Text")) << tab;
+            const engine::Rect caption = driver.DrawnTextRect(Tab(tab) + "/Text");
+            const engine::Rect overlap = caption.Intersect(driver.ScreenRect(Tab(tab) + "/Img_Attention"));
+            EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
+                << tab << " in language " << static_cast<int>(language) << ": \""
+                << driver.Text(Tab(tab) + "/Text") << "\"";
+        }
+        ASSERT_TRUE(driver.Click(Store(UStoreUI::kExit)));
     }
 }
 

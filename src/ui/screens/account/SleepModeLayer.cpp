@@ -41,7 +41,7 @@ std::string LocalClockText(DateTime utc)
 // change alike.
 std::string StageName(const Data::StageData& row)
 {
-    return LocalizingManager::GetLocalizing(row.PrefixNameKey) + row.SuffixName;
+    return StageTable::ShownName(row);
 }
 } // namespace
 

@@ -45,7 +45,7 @@ SnapshotDataViewerReference::SnapshotDataViewerReference(engine::Transform& card
 std::string SnapshotDataViewerReference::StageText(const SnapshotData& data)
 {
     const Data::StageData* row = DataManager::Get<StageTable>().Item(data.CurrentStageIndex());
-    return row ? LocalizingManager::GetLocalizing(row->PrefixNameKey) + row->SuffixName : std::string();
+    return row ? StageTable::ShownName(*row) : std::string();
 }
 
 void SnapshotDataViewerReference::ViewData(eSignProvider providerType, const SnapshotData& data)

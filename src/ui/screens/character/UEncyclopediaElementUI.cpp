@@ -39,7 +39,8 @@ constexpr std::int32_t kMaxLevelMemberKey = 9965;
 constexpr std::int32_t kUpgradeSound = 20001;
 constexpr float kCommitDelay = 1.5f;
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kRed{1, 0, 0, 1};
+// A member short of the level: a light red that reads small on the dimmed member.
+constexpr engine::Color kRed{1.0f, 0.42f, 0.36f, 1.0f};
 using Type = eEncyclopedia_CollectionType;
 
 std::string IconOf(Type type, std::int64_t member)

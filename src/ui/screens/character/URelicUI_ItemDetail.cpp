@@ -181,7 +181,7 @@ void URelicUI_ItemDetail::Redraw(const Data::RelicData& row)
         _reinforcePriceText->SetColor(credit >= CurrentEnhanceData->EnhanceCost ? engine::Color::white()
                                                                                 : kRed);
     }
-    _balanceText->SetText(DigitExtension::ToCurrencyString(credit));
+    _balanceText->SetText(DigitExtension::ToCurrencyStringZeroPoint(credit));
 
     _equipButton->gameObject().SetActive(owned);
     _notExistButton->gameObject().SetActive(!owned);

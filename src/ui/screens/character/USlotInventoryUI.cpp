@@ -75,6 +75,11 @@ void USlotInventoryUI::InitReference()
                                                  gameObject().name(), frame.name()));
         blank->onClick.Add([this, i] { OnClickSlotMainButton(i); });
         _blankSlotArr.push_back(blank);
+        engine::Transform* lock = frame.transform().Find("Img_Lock");
+        if (!lock)
+            throw std::runtime_error(
+                fmt::format("screen '{}': slot frame '{}' has no lock", gameObject().name(), frame.name()));
+        _blankSlotLocks.push_back(&lock->gameObject());
 
         GradeButton& cell = MakeCell(current, fmt::format("{}{}", kSlotName, i + 1), false);
         CopyRect(frame.transform(), cell.transform());
@@ -114,8 +119,8 @@ void USlotInventoryUI::InitReference()
     _changeModeArrowsArray = Graphics(*_changeModeArrowLayout, slots);
     _changeModeCornorsArray = Graphics(*_changeModeCornorLayout, slots);
     _backButton = &Child(kBack);
-    for (engine::GameObject* part : {_selectModeShadow, &_selectModeButton->gameObject(), _changeModeArrowLayout,
-                                     _changeModeCornorLayout})
+    for (engine::GameObject* part : {_selectModeShadow, &_selectModeButton->gameObject(),
+                                     _changeModeArrowLayout, _changeModeCornorLayout})
         part->SetActive(false);
 
     _detailUI = &Require<USlotItemDetailUI>(kDetail);
@@ -268,6 +273,7 @@ void USlotInventoryUI::DrawChangeModeImagesStates()
         const auto at = static_cast<std::size_t>(slot);
         const bool open = model.IsSlotUnlocked(slot);
         _blankSlotArr[at]->SetImage(open);
+        _blankSlotLocks[at]->SetActive(!open);
         if (marks)
         {
             _changeModeArrowsArray[at]->SetEnabled(open);

@@ -111,6 +111,8 @@ private:
     void FinishSecondSlotGuide();
 
     std::vector<SwitchButton*> _blankSlotArr;
+    // The lock over each slot that is still closed.
+    std::vector<engine::GameObject*> _blankSlotLocks;
     std::vector<GradeButton*> _currentSlots;
     std::vector<Cell> _inventory;
     std::vector<engine::ui::Graphic*> _changeModeArrowsArray;

@@ -122,14 +122,12 @@ TEST_F(SleepModeLayerTest, ItCountsOpeningsShowsTheClockBatteryAndStageAndFollow
         0.42f);
     const Data::StageData& first = *DataManager::Get<StageTable>().Item(1);
     EXPECT_EQ(driver.Text(Layer(SleepModeLayer::kStage)),
-              LocalizingManager::GetLocalizing(9609, LocalizingManager::GetLocalizing(first.PrefixNameKey) +
-                                                         first.SuffixName));
+              LocalizingManager::GetLocalizing(9609, StageTable::ShownName(first)));
 
     const Data::StageData& next = *DataManager::Get<StageTable>().Item(2);
     NormalStageFramework::OnUpdateStage().Raise(next);
     EXPECT_EQ(driver.Text(Layer(SleepModeLayer::kStage)),
-              LocalizingManager::GetLocalizing(9609, LocalizingManager::GetLocalizing(next.PrefixNameKey) +
-                                                         next.SuffixName));
+              LocalizingManager::GetLocalizing(9609, StageTable::ShownName(next)));
 
     // A device without a battery shows none.
     battery = -1.0f;

@@ -29,7 +29,7 @@ namespace
 using testing_support::CharacterPanelFixture;
 using Tab = UEncyclopediaRectUI::eSubUI;
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kRed{1.0f, 0.42f, 0.36f, 1.0f};
 
 class UEncyclopediaRectUITest : public CharacterPanelFixture
 {
@@ -107,6 +107,11 @@ TEST_F(UEncyclopediaRectUITest, ACardUpgradesToItsLowestMembersLevelInOneStep)
                       ->color(),
                   m.color);
         EXPECT_EQ(driver.Find(Member("EquipRect", 2, m.member, "FadeBG"))->activeSelf(), m.color == kRed);
+        // Small text over a dimmed member: light enough to read, red or not.
+        const engine::Color c = driver.Find(Member("EquipRect", 2, m.member, "Text_Level"))
+                                    ->GetComponent<engine::ui::Label>()
+                                    ->color();
+        EXPECT_GT(0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b, 0.45f) << m.text;
     }
     EXPECT_FALSE(driver.Find(card + "/Btn_UpgradeAll")->GetComponent<SwitchButton>()->interactable());
     EXPECT_TRUE(driver.IsVisible(card + "/UpgradeBG")) << "the upgrade flashes";

@@ -351,6 +351,28 @@ TEST_F(UInformationUITest, ALevelEventOpensThePassiveOrTheUniqueSkillAnnouncemen
               LocalizingManager::GetLocalizing(other.CharacterSkill()->NameKey));
 }
 
+// The brief panel's column is drawn four times larger than its units; its labels' outlines are as
+// thin on screen as the tab title's, not four times thicker (thick outlines fill small glyphs in
+// dark boxes).
+TEST_F(UInformationUITest, TheBriefColumnsOutlinesAreAsThinAsTheTabs)
+{
+    OpenTab();
+    const auto onScreen = [&](const engine::ui::Label& label)
+    { return label.outlineWidth() * label.transform().lossyScale().y; };
+    const auto* title = driver.Find(Tab("Text_Subject"))->GetComponent<engine::ui::Label>();
+    ASSERT_NE(title, nullptr);
+    int outlined = 0;
+    for (const auto* label :
+         driver.Find(Tab("BrieflyInfoRect"))->GetComponentsInChildren<engine::ui::Label>(true))
+    {
+        if (label->outlineColor().a <= 0)
+            continue;
+        ++outlined;
+        EXPECT_LE(onScreen(*label), onScreen(*title) + 0.01f) << label->gameObject().name();
+    }
+    EXPECT_GT(outlined, 3);
+}
+
 // The announcement of a unique skill shows its whole description, however long, in every
 // language, measured with the game's fonts.
 TEST_F(UInformationUITest, AUniqueSkillAnnouncementDrawsItsWholeDescriptionInEveryLanguage)

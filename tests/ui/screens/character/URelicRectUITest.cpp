@@ -169,6 +169,25 @@ TEST_F(URelicRectUITest, EnhancingToTheTopLevelSwapsInTheMaxButtonAndTheExactBal
     EXPECT_FLOAT_EQ(network.commits.back(), 1.5f);
 }
 
+// The detail's balance reads as the tab's does: whole credits, no ".0".
+TEST_F(URelicRectUITest, TheDetailShowsTheCreditsAsTheTabDoes)
+{
+    const std::pair<double, const char*> cases[] = {{160, "160"}, {7, "7"}, {2500, "2.50A"}};
+    Own({{1, 5}});
+    Save().SelectRelicArray()[0] = 1;
+    Save().SetSchoolCredit(160);
+    ASSERT_TRUE(OpenTab());
+    EXPECT_EQ(driver.Text(Tab("RelicInfoRect/Img_PointFrame/Text_GemText")), "160");
+    for (const auto& [credits, shown] : cases)
+    {
+        Save().SetSchoolCredit(credits);
+        ASSERT_TRUE(driver.Click(Tab("ElementsItemsRect/Relic_1/BGButton")));
+        ASSERT_TRUE(driver.IsVisible(Detail("ItemDetailRect")));
+        EXPECT_EQ(driver.Text(Detail("ItemDetailRect/OwnAssetRect/Img_PointFrame/Text_GemText")), shown);
+        ASSERT_TRUE(driver.Click(Detail("ItemsListRect/Btn_Exit")));
+    }
+}
+
 TEST_F(URelicRectUITest, AnEnhanceShortOfCreditsChangesNothing)
 {
     Own({{2, 10}});

@@ -217,6 +217,26 @@ TEST_F(USlotInventoryUITest,
     }
 }
 
+// A slot the stage has not opened shows its lock; an open one shows none.
+TEST_F(USlotInventoryUITest, EveryClosedSlotShowsItsLock)
+{
+    for (const Kind& k : kKinds)
+    {
+        for (const int open : {1, 3})
+        {
+            SCOPED_TRACE(std::string(k.name) + " with " + std::to_string(open) + " open");
+            SetOpenSlots(k, open);
+            ASSERT_TRUE(OpenScreen(k));
+            for (int slot = 0; slot < k.slots; ++slot)
+                EXPECT_EQ(
+                    driver.IsVisible(At(k, "BlankSlotRect/Slot_" + std::to_string(slot + 1) + "/Img_Lock")),
+                    slot >= open)
+                    << "slot " << slot + 1;
+            TearDownGame();
+        }
+    }
+}
+
 TEST_F(USlotInventoryUITest, UpgradeAllShowsWhatItLevelledOrRefusesWithItsSound)
 {
     struct Case

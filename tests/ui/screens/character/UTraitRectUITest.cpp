@@ -13,6 +13,7 @@
 #include "ui/screens/character/CharacterPanelFixture.h"
 #include "ui/screens/character/UTraitElementUI.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -289,6 +290,9 @@ TEST_F(UTraitRectUITest, TheOddsPopupListsTheGradesFromSSToFWithTheirExactPercen
         const std::string row = section + "Row_" + std::to_string(i + 1) + "/";
         EXPECT_EQ(driver.Text(row + "GradeTxt"), rows[i].grade);
         EXPECT_EQ(driver.Text(row + "PercentTxt"), rows[i].percent);
+        // Every grade's letter reads on the popup's dark rows, the low grades' greys too.
+        const engine::Color c = driver.Find(row + "GradeTxt")->GetComponent<engine::ui::Label>()->color();
+        EXPECT_GT(std::max({c.r, c.g, c.b}), 0.55f) << rows[i].grade;
     }
     // A stat section lists that stat's traits, the highest grade first.
     const std::string attack = Tab("Info_TraitPercent/InfoRect/Scroll View/Viewport/Content/Section_2/");

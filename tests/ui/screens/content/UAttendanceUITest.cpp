@@ -2,6 +2,7 @@
 
 #include "core/ClientConst.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/hud/UPlayerPropertyUI.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/attendance/UAttendanceElementUI.h"
@@ -32,6 +33,28 @@ protected:
     void ClosePopup() { ASSERT_TRUE(driver.Click(Popup("Btn_Exit"))); }
 };
 
+// The event period names the day the event began and stands on the caption's line, clear of it, in
+// every language, also when the game's fonts open after the interface is set up (as at a start).
+TEST_F(UAttendanceUITest, TheEventPeriodNamesItsFirstDayBesideItsCaption)
+{
+    Open();
+    testing_support::RealFonts fonts;
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        OpenPopup();
+        const std::string period = Popup("InfoRect/eventText");
+        EXPECT_NE(driver.DrawnText(period).find("2023-03-24"), std::string::npos) << driver.DrawnText(period);
+        EXPECT_TRUE(driver.DrawsWhole(period));
+        const engine::Rect caption = driver.DrawnTextRect(Popup("InfoRect/durationText"));
+        const engine::Rect drawn = driver.DrawnTextRect(period);
+        EXPECT_GE(drawn.x, caption.x + caption.width + 4.0f) << static_cast<int>(lang);
+        EXPECT_NEAR(drawn.y, caption.y, 1.0f) << "one line, " << static_cast<int>(lang);
+        ClosePopup();
+    }
+}
+
 // The days left count down on the popup and the top bar's button only in the event's last year;
 // with the end further away neither shows a count.
 TEST_F(UAttendanceUITest, TheDaysLeftShowOnlyInTheEventsLastYear)
@@ -43,9 +66,9 @@ TEST_F(UAttendanceUITest, TheDaysLeftShowOnlyInTheEventsLastYear)
     };
     const Case cases[] = {
         {std::chrono::hours{24 * 400}, ""},
-        {std::chrono::hours{24 * 365}, "365 days left"},
-        {std::chrono::hours{24 * 9 + 1}, "10 days left"},
-        {std::chrono::hours{1}, "1 days left"},
+        {std::chrono::hours{24 * 365}, "Days left: 365"},
+        {std::chrono::hours{24 * 9 + 1}, "Days left: 10"},
+        {std::chrono::hours{1}, "Days left: 1"},
     };
     Open();
     for (const Case& c : cases)
@@ -79,7 +102,7 @@ TEST_F(UAttendanceUITest, OneDayIsClaimedPerUtcDayInOrder)
     ASSERT_TRUE(driver.Click(Day(1)));
     EXPECT_EQ(Save().Gem(), gems + 100);
     EXPECT_EQ(Save().AttendanceReceivedIndex(), 1);
-    EXPECT_EQ(driver.Text(Day(1, "Button/text")), "Claimed");
+    EXPECT_EQ(driver.Text(Day(1, "Button/text")), "Done");
     EXPECT_TRUE(driver.IsVisible(Day(1, "BlockImg")));
     // The back key closes the claim's result panel and the popup.
     Frames(5);

@@ -136,7 +136,7 @@ TEST_F(UDailyQuestUITest, AFinishedQuestRisesAndItsClaimSinksItAndPaysOnce)
     EXPECT_EQ(Sibling(stage), RowCount() - 1);
     EXPECT_TRUE(driver.IsVisible(Row(stage, "CompletedRect")));
     EXPECT_FALSE(driver.IsVisible(Row(stage, "Img_Attention")));
-    EXPECT_EQ(driver.Text(Row(stage, "Btn_Reward/Text")), "Claimed");
+    EXPECT_EQ(driver.Text(Row(stage, "CompletedRect/Text")), "Claimed");
     // The claim counted toward today's "claim daily quests" quest.
     EXPECT_EQ(Save().DailyQuestsDictionary().at(Drawn(40)), Drawn(40) == "40" ? 1 : 0);
     const auto received = Save().DailyQuestsReceivedList().size();
@@ -145,6 +145,37 @@ TEST_F(UDailyQuestUITest, AFinishedQuestRisesAndItsClaimSinksItAndPaysOnce)
     Module().OnReceivedQuestReward(quest.ConditionType, quest.IndexToString);
     EXPECT_EQ(Save().DailyQuestsReceivedList().size(), received);
     EXPECT_EQ(Save().Gem(), gems);
+}
+
+// What a row says in each of its states: nothing over the gauge while in progress, "Done" over the
+// full gauge of a finished quest waiting for its claim, and one "Claimed" over the claim button once
+// claimed (the finished mark gone).
+TEST_F(UDailyQuestUITest, EachRowStateSaysWhereTheQuestStands)
+{
+    OpenTab();
+    const std::string stage = Drawn(10);
+    const auto gauge = [&] { return Row(stage, "GaugeBar/CompletedText"); };
+    EXPECT_FALSE(driver.IsVisible(gauge()));
+    EXPECT_EQ(driver.Text(Row(stage, "Btn_Reward/Text")), "Get reward");
+    EXPECT_FALSE(driver.IsInteractable(Row(stage, "Btn_Reward")));
+
+    Finish(stage);
+    ASSERT_TRUE(driver.IsVisible(gauge()));
+    EXPECT_EQ(driver.DrawnText(gauge()), "Done");
+    EXPECT_EQ(driver.Text(Row(stage, "Btn_Reward/Text")), "Get reward");
+    EXPECT_TRUE(driver.IsInteractable(Row(stage, "Btn_Reward")));
+
+    ASSERT_TRUE(driver.Click(Row(stage, "Btn_Reward")));
+    EXPECT_FALSE(driver.IsVisible(gauge()));
+    ASSERT_TRUE(driver.IsVisible(Row(stage, "CompletedRect/Text")));
+    EXPECT_EQ(driver.DrawnText(Row(stage, "CompletedRect/Text")), "Claimed");
+    // The claimed mark lies over the button on a plate of its own: nothing of the button shows.
+    const engine::Rect plate = driver.ScreenRect(Row(stage, "CompletedRect/Plate"));
+    const engine::Rect button = driver.ScreenRect(Row(stage, "Btn_Reward"));
+    EXPECT_LE(plate.x, button.x);
+    EXPECT_LE(plate.y, button.y);
+    EXPECT_GE(plate.x + plate.width, button.x + button.width);
+    EXPECT_GE(plate.y + plate.height, button.y + button.height);
 }
 
 // A finished bonus quest shows the ad button, not the claim; the ad opens the claim. Unlocking is

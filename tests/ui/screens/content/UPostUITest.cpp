@@ -125,6 +125,9 @@ TEST_F(UPostUITest, TheTypeIconTellsAWaitingMailFromAReceivedOne)
         EXPECT_TRUE(std::filesystem::is_regular_file(engine::Resources::Root() /
                                                      engine::PicturePath::File(icon(index))))
             << icon(index);
+    // A taken reward is ticked on its dimmed plate; a waiting one is not.
+    EXPECT_FALSE(driver.IsVisible(Row(10, "Btn_Asset/Img_ReceivedMask2/Tick")));
+    EXPECT_TRUE(driver.IsVisible(Row(11, "Btn_Asset/Img_ReceivedMask2/Tick")));
 }
 
 // Receiving a mail without body pays it and hides its row; an ad-locked mail opens after its ad.
@@ -187,7 +190,7 @@ TEST_F(UPostUITest, TheReadLayerShowsEveryRewardAndReceivesThem)
     const auto gems = Save().Gem();
     ASSERT_TRUE(driver.Click(layer + "Btn_Receive"));
     EXPECT_EQ(Save().Gem(), gems + 6);
-    EXPECT_EQ(driver.Text(layer + "Btn_Receive/Text"), "Claimed");
+    EXPECT_EQ(driver.Text(layer + "Btn_Receive/Text"), "Done");
     EXPECT_FALSE(driver.IsInteractable(layer + "Btn_Receive"));
     EXPECT_TRUE(driver.IsVisible(layer + "AssetLayer/Btn_Asset0/Img_ReceivedMask"));
 }
@@ -241,7 +244,7 @@ TEST_F(UPostUITest, AMailGoneWhileItIsReadIsNotShownClaimed)
     const auto gems = Save().Gem();
     ASSERT_TRUE(driver.Click(layer + "Btn_Receive"));
     EXPECT_EQ(Save().Gem(), gems);
-    EXPECT_NE(driver.Text(layer + "Btn_Receive/Text"), "Claimed");
+    EXPECT_NE(driver.Text(layer + "Btn_Receive/Text"), "Done");
     EXPECT_FALSE(driver.IsVisible(layer + "Btn_Receive"));
 }
 

@@ -3,6 +3,7 @@
 #include "data/SeasonQuestData.h"
 #include "data/SeasonQuestTable.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Label.h"
 #include "player/PlayerSeasonPass.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/RealFonts.h"
@@ -124,6 +125,29 @@ TEST_F(USeasonPassUITest, ReopeningShowsTheTabLastOpen)
     EXPECT_FALSE(driver.IsVisible(Reward("BottomContent/Btn_Bonus")));
 }
 
+// The open tab's caption is dark on its lit face, the other's light on its dark one.
+TEST_F(USeasonPassUITest, TabCaptionsReadOnTheirFaces)
+{
+    const auto luminance = [this](const char* tab)
+    {
+        const engine::Color c =
+            driver.Find(Pass(std::string(tab) + "/Text"))->GetComponent<engine::ui::Label>()->color();
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    OpenPass();
+    for (const char* open : {Screen::kQuestTabPath, Screen::kRewardTabPath})
+    {
+        ASSERT_TRUE(driver.Click(Pass(open)));
+        for (const char* tab : {Screen::kQuestTabPath, Screen::kRewardTabPath})
+        {
+            if (std::string_view(tab) == open)
+                EXPECT_LT(luminance(tab), 0.3f) << tab << " open";
+            else
+                EXPECT_GT(luminance(tab), 0.7f) << tab << " with " << open << " open";
+        }
+    }
+}
+
 // The four states of a quest row, and the claim's sparks: 7 for a daily quest, 21 for a weekly
 // one, pooled; closing the tab mid-flight recycles them at once.
 TEST_F(USeasonPassUITest, AQuestDoneOnceSaysOnce)
@@ -147,6 +171,8 @@ TEST_F(USeasonPassUITest, QuestRowsShowTheirStatesAndAClaimSendsPooledSparks)
 {
     OpenPass();
     ASSERT_TRUE(driver.Click(Pass(Screen::kQuestTabPath)));
+    EXPECT_FALSE(driver.IsVisible(Pass(std::string(Screen::kQuestLayerPath) + "/Img_Exp")))
+        << "the sparks' pattern shows no star of its own beside the tabs";
     // Without the pass the weekly rows are covered and locked.
     for (int slot : {3, 4})
     {
@@ -170,7 +196,7 @@ TEST_F(USeasonPassUITest, QuestRowsShowTheirStatesAndAClaimSendsPooledSparks)
     const std::int64_t goal = std::stoll(count.substr(count.find('/') + 1));
     EXPECT_EQ(count, std::to_string(goal + 2) + "/" + std::to_string(goal)) << "the true count";
     ASSERT_TRUE(driver.Click(Quest(0, SeasonQuestContents::kButtonPath)));
-    EXPECT_EQ(driver.Text(Quest(0, SeasonQuestContents::kButtonTextPath)), "Claimed");
+    EXPECT_EQ(driver.Text(Quest(0, SeasonQuestContents::kButtonTextPath)), "Done");
     EXPECT_TRUE(driver.IsVisible(Quest(0, SeasonQuestContents::kTakedPath)));
     EXPECT_EQ(Quests().Flying(), static_cast<std::size_t>(USeasonQuestLayer::kDailySparks));
     LandSparks();

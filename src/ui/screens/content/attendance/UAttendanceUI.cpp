@@ -24,6 +24,7 @@
 #include "ui/screens/store/StoreSupport.h"
 
 #include <chrono>
+#include <fmt/format.h>
 #include <cmath>
 #include <stdexcept>
 
@@ -74,8 +75,20 @@ void UAttendanceUI::OnRefresh()
 {
     _durationText->SetText(LocalizingManager::GetLocalizing(kDurationKey));
     _wholeDurationText->SetText(LocalizingManager::GetLocalizing(kWholeDurationKey));
-    _eventLocalText->SetText(LocalizingManager::GetLocalizing(kEventKey));
+    // The period's text names the day the event began.
+    const auto day = std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(
+        ClientConst::AttendanceEventStartedDate())};
+    _eventLocalText->SetText(ContentSupport::ReplaceFirstParameter(
+        LocalizingManager::GetLocalizing(kEventKey),
+        fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                    static_cast<unsigned>(day.day()))));
     _titleText->SetText(LocalizingManager::GetLocalizing(kTitleKey));
+    PlaceEventText();
+}
+
+void UAttendanceUI::PlaceEventText()
+{
+    // Measured again on every opening: the first measure may be taken before the game's fonts open.
     const float w = _durationText
                         ->GetPreferredValues(LocalizingManager::GetLocalizing(kDurationKey),
                                              engine::ui::Label::kUnlimited, 100.0f)
@@ -115,6 +128,7 @@ void UAttendanceUI::RedrawRemainedDayText()
 void UAttendanceUI::Enable()
 {
     Refresh();
+    PlaceEventText();
     Redraw();
     gameObject().SetActive(true);
     UISound::Play(kOpenSound);

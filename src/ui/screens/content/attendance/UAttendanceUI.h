@@ -25,6 +25,7 @@ protected:
     void OnRefresh() override;
 
 private:
+    void PlaceEventText();
     void RedrawElements();
     void RedrawRemainedDayText();
     void OnPress(UAttendanceElementUI& element);

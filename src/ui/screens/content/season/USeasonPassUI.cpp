@@ -35,8 +35,6 @@ constexpr std::int32_t kPassKey = 281;
 constexpr std::int32_t kDaysLeftKey = 282;
 constexpr std::int32_t kCharacterNameKey = 437;
 constexpr std::int32_t kMaxKey = 2045;
-constexpr engine::Color kOpenColor{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kDisableColor{0.8f, 0.8f, 0.8f, 1.0f};
 } // namespace
 
 void USeasonPassUI::InitReference()
@@ -104,8 +102,6 @@ void USeasonPassUI::SetLayer(eLayerType type, bool isForce)
     _layerDic[_layerType]->Enable();
     questLayerButton->SetImage(type == eLayerType::Quest);
     rewardLayerButton->SetImage(type == eLayerType::Reward);
-    _questText->SetColor(type == eLayerType::Quest ? kOpenColor : kDisableColor);
-    _rewardText->SetColor(type == eLayerType::Reward ? kOpenColor : kDisableColor);
 }
 
 void USeasonPassUI::OnRefresh()
