@@ -94,10 +94,19 @@ TEST_F(ULibraryRectUITest, TappedBlocksRedrawAndABookTakesItsHitPoints)
         EXPECT_EQ(Data().ResearchPoint() > points, tap == bookHP) << "paid once it breaks";
     }
 
+    // A plain block: it gives back at most the tool it took (a diary may give three).
+    const auto plain = [this](int line, int position)
+    {
+        const auto type =
+            LibraryPatternProperty::GetBlockType(Pattern().Codes(line)[static_cast<std::size_t>(position)]);
+        return type == eLibraryBlockType::NormalOne || type == eLibraryBlockType::NormalTwo ||
+               type == eLibraryBlockType::NormalThree;
+    };
     std::optional<int> single;
     int singleLine = 0;
     for (; singleLine < 5 && !single; ++singleLine)
-        single = BlockWith(singleLine, 1);
+        for (int from = 0; (single = BlockWith(singleLine, 1, from)) && !plain(singleLine, *single);)
+            from = *single + 1;
     --singleLine;
     ASSERT_TRUE(single);
     const std::int64_t before = Data().VoidnessCount();
