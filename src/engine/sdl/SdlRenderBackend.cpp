@@ -43,8 +43,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SdlFontChain& f
     // of another format keeps SDL's own path. A renderer of a surface has none: ours are ARGB8888.
     SDL_Window* window = software_ ? SDL_RenderGetWindow(renderer) : nullptr;
     const SDL_Surface* onScreen = window ? SDL_GetWindowSurface(window) : nullptr;
-    keepStretched_ =
+    stretchable_ =
         software_ && (!window || (onScreen && onScreen->format->format == SDL_PIXELFORMAT_ARGB8888));
+    keepStretched_ = stretchable_;
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         Log::Error("SDL_image cannot read PNG: {}", IMG_GetError());
 }
@@ -61,7 +62,7 @@ SdlRenderBackend::~SdlRenderBackend()
 
 void SdlRenderBackend::SetKeepStretchedCopies(bool keep)
 {
-    keepStretched_ = keep && software_;
+    keepStretched_ = keep && stretchable_;
     if (!keepStretched_)
     {
         ++frame_;

@@ -91,7 +91,8 @@ private:
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0;
     bool software_ = false;
-    bool keepStretched_ = false; // on a software target of the copies' own pixel format
+    bool stretchable_ = false; // a software target of the copies' own pixel format
+    bool keepStretched_ = false;
     bool splitMixedRuns_ = false;
 };
 
