@@ -210,6 +210,8 @@ void BM_SoftwareRender(benchmark::State& state)
     }
     state.counters["draw_calls"] = backend.drawCalls();
     state.counters["Mpixels"] = CoveredPixels(list) / 1e6;
+    state.counters["stretched_copies"] = backend.keptStretchedCopies();
+    state.counters["stretched_Mpixels"] = static_cast<double>(backend.keptStretchedPixels()) / 1e6;
 }
 BENCHMARK(BM_SoftwareRender)
     ->Args({540, 960})

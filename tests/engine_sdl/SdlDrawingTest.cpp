@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 #include "engine/render/FrameDrawer.h"
+#include "engine/render/ImageMesh.h"
 #include "engine/sdl/SdlFontChain.h"
 #include "engine/sdl/SdlImage.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -459,6 +460,120 @@ TEST_F(SdlPictureTest, LargePicturesOverLargeTrianglesAreDrawnWholeAndTheSameEve
             }
         EXPECT_EQ(wrong, 0) << "pixels not in the picture's colour";
     }
+}
+
+// SDL's software renderer stretches a tinted or blended picture into a fresh buffer each time it
+// draws one; the backend keeps each stretched rectangle at its size instead. A nine-sliced, half
+// transparent panel drawn from the kept copies has the very pixels of SDL's own drawing as its tint
+// and size change; a copy is made once for a part of a picture at a size, and one a frame no longer
+// draws is let go, so a panel that grows frame after frame keeps no more than it draws.
+TEST_F(SdlPictureTest, StretchedPicturesAreKeptAtTheSizeTheyAreDrawnAndLetGoWhenNotDrawn)
+{
+    constexpr int kSide = 12;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(pixels, nullptr);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            static_cast<Uint32*>(pixels->pixels)[y * pixels->pitch / 4 + x] =
+                (Uint32(100 + 12 * y) << 24) | (Uint32(20 * x) << 16) | (Uint32(20 * y) << 8) | 0x40;
+    ASSERT_EQ(IMG_SavePNG(pixels, (assets.Path() / "panel.png").string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(pixels);
+
+    class Panel final : public DrawSource
+    {
+    public:
+        float width = 0;
+        Color32 tint{};
+        void AddCameras(DrawContext& context) override
+        {
+            CameraView view;
+            view.clear = true;
+            view.background = {0.3f, 0.5f, 0.7f, 1};
+            context.cameras.push_back(view);
+        }
+        void Collect(DrawContext& context) override
+        {
+            ImageMesh::Sliced(context.list, DrawState::Of({0, 0, 0}, context.textures.Find("panel.png")),
+                              {5, 20, width, 50}, kSide, kSide, {4, 4, 4, 4}, 1.0f, tint);
+        }
+    };
+    // One drawing keeps its stretched copies, the other draws as SDL does.
+    struct Drawing
+    {
+        std::unique_ptr<SdlWindow> surface;
+        SdlRenderBackend* backend = nullptr;
+        std::unique_ptr<FrameDrawer> drawer;
+        Panel panel;
+    } drawings[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        Drawing& d = drawings[i];
+        d.surface = SdlWindow::OpenOffscreen(90, 160, error);
+        ASSERT_TRUE(d.surface) << error;
+        auto backend = d.surface->MakeBackend(fonts);
+        d.backend = dynamic_cast<SdlRenderBackend*>(backend.get());
+        ASSERT_NE(d.backend, nullptr);
+        d.backend->SetKeepStretchedCopies(i == 0);
+        d.drawer = std::make_unique<FrameDrawer>(std::move(backend));
+        d.drawer->AddSource(d.panel);
+    }
+    const auto draw = [&](float width, Color32 tint, int& differing)
+    {
+        SdlImage shots[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            drawings[i].panel.width = width;
+            drawings[i].panel.tint = tint;
+            drawings[i].surface->DrawFrame(*drawings[i].drawer, 0, 0);
+            const std::string file = (assets.Path() / "panel-shot.png").string();
+            ASSERT_TRUE(drawings[i].surface->SavePng(file, error)) << error;
+            ASSERT_TRUE(shots[i].Load(file, error)) << error;
+        }
+        differing = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 90; ++x)
+            {
+                const auto a = shots[0].At(x, y), b = shots[1].At(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+    };
+    // Eight of the nine parts stretch: SDL takes the far corners' texels a texel wider than drawn.
+    struct Frame
+    {
+        const char* what;
+        float width;
+        Color32 tint;
+        int made; // copies made so far
+    };
+    const Frame frames[] = {
+        {"first drawing", 80, {255, 255, 255, 200}, 8},
+        {"another tint", 80, {200, 120, 60, 255}, 8},
+        {"narrower: the top, the bottom and the centre anew", 60, {200, 120, 60, 255}, 11},
+        {"blended more", 60, {255, 255, 255, 90}, 11},
+        {"back to the first width", 80, {255, 255, 255, 200}, 14},
+    };
+    SdlRenderBackend& kept = *drawings[0].backend;
+    for (const Frame& f : frames)
+    {
+        SCOPED_TRACE(f.what);
+        int differing = -1;
+        draw(f.width, f.tint, differing);
+        EXPECT_EQ(differing, 0) << "pixels unlike SDL's own stretch";
+        EXPECT_EQ(kept.stretchedCopiesMade(), f.made);
+        EXPECT_EQ(kept.keptStretchedCopies(), 8);
+    }
+    EXPECT_EQ(drawings[1].backend->keptStretchedCopies(), 0);
+    // Opening: one pixel wider each frame.
+    for (int width = 10; width <= 84; ++width)
+    {
+        int differing = -1;
+        draw(static_cast<float>(width), {255, 255, 255, 200}, differing);
+        EXPECT_EQ(differing, 0) << width;
+        EXPECT_LE(kept.keptStretchedCopies(), 8) << width;
+        EXPECT_LE(kept.keptStretchedPixels(), static_cast<long long>(width) * 50) << width;
+    }
+    for (Drawing& d : drawings)
+        d.drawer->RemoveSource(d.panel);
 }
 
 } // namespace

@@ -58,6 +58,7 @@ bool SdlSoftwareGeometry::Prepare(std::vector<SDL_Vertex>& vertices, std::vector
     triangles_ = false;
     vertices_.clear();
     indices_.clear();
+    shapes_.clear();
     const std::size_t triangles = indices.size() / 3;
     for (std::size_t t = 0; t < triangles;)
     {
@@ -126,6 +127,7 @@ bool SdlSoftwareGeometry::AddRectangle(const SDL_Vertex* const (&corners)[6], co
     if (texels(cu0, cu1, textureWidth_) < 1 || texels(cv0, cv1, textureHeight_) < 1)
         return false;
     const SDL_Color c = corners[0]->color;
+    shapes_.push_back({static_cast<int>(indices_.size()), true});
     const int base = static_cast<int>(vertices_.size());
     vertices_.push_back({{cx0, cy0}, c, {cu0, cv0}});
     vertices_.push_back({{cx1, cy0}, c, {cu1, cv0}});
@@ -143,6 +145,7 @@ void SdlSoftwareGeometry::AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, 
 {
     if (depth >= kMostSplits || Fits(a, b, c, textureWidth_, textureHeight_))
     {
+        shapes_.push_back({static_cast<int>(indices_.size()), false});
         const int base = static_cast<int>(vertices_.size());
         vertices_.push_back(a);
         vertices_.push_back(b);

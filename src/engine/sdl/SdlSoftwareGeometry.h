@@ -24,6 +24,15 @@ public:
     static bool Fits(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureWidth,
                      int textureHeight);
 
+    // What the last Prepare wrote, in drawing order: a rectangle is four corners (top left, top right,
+    // bottom right, bottom left) and six indices, a triangle three of each.
+    struct Shape
+    {
+        int firstIndex;
+        bool rectangle;
+    };
+    const std::vector<Shape>& shapes() const { return shapes_; }
+
 private:
     bool AddRectangle(const SDL_Vertex* const (&corners)[6], const SDL_Rect& area);
     void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
@@ -33,6 +42,7 @@ private:
     bool triangles_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Shape> shapes_;
 };
 
 } // namespace engine
