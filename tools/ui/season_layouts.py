@@ -99,6 +99,9 @@ BLESSINGS = [("Gold", "GoldElement", "Btn_Gold", "Sprite/UI/Bless_Gold"),
 ROW_Y = [520, 0, -520]
 
 
+AMBER = [0.75, 0.45, 0.08, 1.0]
+
+
 def progress_bar(name, r, fill_name, label_name, color=GOLD):
     """A bar whose fill is cut by its width from the left; the label sits over it."""
     return node(name, r, [image("Sprite/UI/Bar_Background", sliced=True)], [
@@ -217,7 +220,8 @@ def reward_cell(name, y):
         node("Img_Item", at(CENTER, [0, 15], [180, 180]), [image("Icons/AssetIcons/00_Icon_Jam")]),
         text("Text_Count", rect([0, 0], [1, 0], [0.5, 0], [0, 5], [0, 80]), font=CAPTION, color=TEXT, wrap=False),
         node("Img_Pannel", stretch(), [image(color=[0.03, 0.04, 0.07, 0.6])], [
-            node("Check", at(CENTER, [0, 0], [150, 150]), [image("Sprite/Effect/Star", GOLD)])], active=False),
+            # A tick, which no reward's icon is: a star stamp vanished over the star rewards.
+            node("Check", at(CENTER, [0, 0], [150, 150]), [image("Sprite/UI/Tick_Done")])], active=False),
         node("Img_Lock", at([1, 1], [-40, -50], [70, 90]), [image("Sprite/UI/Lock")], active=False),
     ])
 
@@ -347,8 +351,9 @@ def season_pass_popup():
         text("Text_Period", at(CENTER, [0, 1560], [1200, 100]), font=SMALL, color=SKY, wrap=False),
         node("MainContentBox", at(CENTER, [0, -60], [2200, 3040]), [], [
             node("ExpProgress", at([0.5, 1], [80, -90], [1800, 110]), [image("Sprite/UI/Bar_Background", sliced=True)], [
+                # Deep enough for the light count over it to read where the fill has reached.
                 node("Img_Fill", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [1800, 110]),
-                     [image("Sprite/UI/Bar_Fill", GOLD, sliced=True)]),
+                     [image("Sprite/UI/Bar_Fill", AMBER, sliced=True)]),
                 text("Text_Exp", stretch(), font=SMALL, color=TEXT, wrap=False),
                 node("Img_Level", at([0, 0.5], [-110, 0], [200, 200]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
                     text("Text_Level", stretch(), font=LARGE, color=GOLD, outline=False, wrap=False)]),
