@@ -14,6 +14,7 @@
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/CharacterPassiveButton.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/SpineGraphicController.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/hud/UPlayerPropertyUI.h"
@@ -370,6 +371,31 @@ TEST_F(UOfferPopupUITest, TheSummaryLightsOnlyThePassivesThePlayersCopyReached)
         ASSERT_TRUE(driver.Click(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kExit)));
         EXPECT_FALSE(popup.IsActive());
         Screen(Row::DellaPopupUI).Disable();
+    }
+}
+
+// With the game's fonts, in every language: the level a hero not yet owned unlocks its skill at reads
+// whole and leaves the skill's icon in sight.
+TEST_F(UOfferPopupUITest, TheSkillsUnlockLevelLeavesItsIconInSight)
+{
+    testing_support::RealFonts fonts;
+    const std::string summary = std::string(Offer::kSummary) + "/";
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        if (!UIManager::HasInstance())
+            Open();
+        Save().CharacterLevelDictionary().erase("4");
+        Screen(Row::DellaPopupUI).Enable();
+        ASSERT_TRUE(driver.Click(At(Row::DellaPopupUI, Offer::kSummaryButton)));
+        const std::string lock = At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kSkillLockText);
+        ASSERT_TRUE(driver.IsVisible(lock));
+        EXPECT_TRUE(driver.DrawsWhole(lock)) << static_cast<int>(lang);
+        const engine::Rect both = driver.DrawnTextRect(lock).Intersect(
+            driver.ScreenRect(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kSkillIcon)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "in language " << static_cast<int>(lang);
+        engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
     }
 }
 
