@@ -46,8 +46,9 @@ def spin_slot(i):
     x, y = round(-math.sin(a) * SLOT_RADIUS, 2), round(math.cos(a) * SLOT_RADIUS, 2)
     return turned(node(f"Slot{i}", at(CENTER, [x, y], [300, 300]), [{"type": "USpinElement"}], [
         node("completed", stretch((0, 0), (60, 60)), [image("Sprite/Effect/Glow", [1, 0.85, 0.3, 0.9])], active=False),
-        node("rewardIcon", at(CENTER, [0, 30], [210, 210]), [image("Icons/AssetIcons/00_Icon_Jam")], [
-            text("Text", rect([0, 0], [1, 0], [0.5, 1], [0, 20], [120, 100]), font=SMALL, color=TEXT, wrap=False)]),
+        # The icon near the rim, its amount nearer the hub, clear of it and of the neighbours' icons.
+        node("rewardIcon", at(CENTER, [0, 80], [150, 150]), [image("Icons/AssetIcons/00_Icon_Jam")], [
+            text("Text", rect([0, 0], [1, 0], [0.5, 1], [0, -85], [150, 90]), font=SMALL, color=TEXT, wrap=False)]),
     ]), 22.5 + 45 * i)
 
 
