@@ -103,12 +103,12 @@ ROW_Y = [520, 0, -520]
 AMBER = [0.75, 0.45, 0.08, 1.0]
 
 
-def progress_bar(name, r, fill_name, label_name, color=GOLD):
+def progress_bar(name, r, fill_name, label_name, color=GOLD, font=CAPTION):
     """A bar whose fill is cut by its width from the left; the label sits over it."""
     return node(name, r, [image("Sprite/UI/Bar_Background", sliced=True)], [
         node(fill_name, rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [r["sizeDelta"][0], r["sizeDelta"][1]]),
              [image("Sprite/UI/Bar_Fill", color, sliced=True)]),
-        text(label_name, stretch(), font=CAPTION, color=TEXT, wrap=False),
+        text(label_name, stretch(), font=font, color=TEXT, wrap=False),
     ])
 
 
@@ -153,7 +153,8 @@ def vip_tip_layer():
             components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
             text("Text_Title", stretch((0, 0), (-60, 0)), font=TITLE, color=GOLD, wrap=False)]),
         text("Text_VIPLevel", at(CENTER, [0, 380], [1400, 150]), font=LARGE, color=GOLD, wrap=False),
-        progress_bar("Img_Progress", at(CENTER, [0, 190], [1400, 110]), "Img_Fill", "Text_Exp", SKY),
+        # The tip is about this count: it reads at the size of the tip's text.
+        progress_bar("Img_Progress", at(CENTER, [0, 190], [1400, 110]), "Img_Fill", "Text_Exp", SKY, SMALL),
         node("InformationLayer", at(CENTER, [0, 0], [1400, 140]), [], [
             text("Text_AttackDamageText", rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]), font=BODY,
                  color=TEXT, wrap=False),
