@@ -233,7 +233,8 @@ def at_bottom(n, height):
 
 
 def rose_popup():
-    height = 3000
+    # As tall as what it holds: the warning and the store button follow the introduction.
+    height = 2200
     top = height / 2
     return node("URosePopupUI", stretch(), [image(color=POPUP_SCRIM, raycast=True), {"type": "URosePopupUI"}], [
         frame("Panel", at([0.5, 0.5], [0, 0], [PANEL_WIDTH, height])),

@@ -430,6 +430,24 @@ TEST_F(UOfferPopupUITest, TheSummaryLinesAreTheHerosOwnPassives)
     }
 }
 
+// With the game's fonts: the gift hero's popup holds no empty stretch between the introduction and
+// the warning under it.
+TEST_F(UOfferPopupUITest, TheGiftHerosPopupLeavesNoEmptyStretch)
+{
+    testing_support::RealFonts fonts;
+    engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    Open();
+    Screen(Row::RosePopupUI).Enable();
+    const engine::Rect introduction = driver.DrawnTextRect(At(Row::RosePopupUI, URosePopupUI::kIntroduce));
+    const engine::Rect warning = driver.DrawnTextRect(At(Row::RosePopupUI, URosePopupUI::kWarning));
+    const engine::Rect panel = driver.ScreenRect(At(Row::RosePopupUI, "Panel"));
+    ASSERT_GT(introduction.height, 0.0f);
+    ASSERT_GT(warning.height, 0.0f);
+    const float gap = std::max(warning.yMin() - introduction.yMax(), introduction.yMin() - warning.yMax());
+    EXPECT_LT(gap, panel.height * 0.1f)
+        << "between the introduction and the warning, of a panel " << panel.height;
+}
+
 // The hero offer's store button opens the store as the menu does, so the back key closes it.
 TEST_F(UOfferPopupUITest, TheGiftHeroOfferOpensTheStoreThatTheBackKeyCloses)
 {
