@@ -63,33 +63,35 @@ def daily_quest_row():
         node("Img_Icon", rect([0, 0.5], [0, 0.5], [0.5, 0.5], [130, 0], [180, 180]),
              [switch_image(["Sprite/UI/Tick_Done", "Sprite/UI/Tick_Open"])]),
         # The title and the gauge end short of the reward box.
-        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [250, -30], [-820, 130]), font=64, color=TEXT,
+        text("Text_Title", rect([0, 1], [1, 1], [0, 1], [250, -30], [-920, 130]), font=64, color=TEXT,
              align="Left", wrap=False),
-        node("GaugeBar", rect([0, 0], [1, 0], [0, 0], [250, 50], [-820, 90]),
+        node("GaugeBar", rect([0, 0], [1, 0], [0, 0], [250, 50], [-920, 90]),
              [image("Sprite/UI/Bar_Background", sliced=True)], [
             node("Fill", stretch((0, 0), (-16, -16)), [switch_image(["Sprite/UI/Bar_Fill", "Sprite/UI/Bar_Fill"],
                                                                     color=SKY)]),
             text("CompletedText", stretch(), font=CAPTION, color=WHITE, wrap=False),
         ]),
-        node("Btn_Asset", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-450, 0], [200, 230]),
+        node("Btn_Asset", rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-560, 0], [200, 230]),
              [image("Sprite/UI/Panel_Dark", sliced=True)], [
             node("Img_Icon", at([0.5, 0.5], [0, 20], [140, 140]), [image("Icons/AssetIcons/00_Icon_Jam")]),
             text("Text_Count", rect([0, 0], [1, 0], [0.5, 0], [0, 10], [0, 80]), font=CAPTION, color=TEXT,
                  wrap=False),
         ]),
-        node("Btn_Reward", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]), [
+        # Wide enough for the claim's caption on one line in every language.
+        node("Btn_Reward", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [420, 180]), [
             switch_image([on, off], raycast=True), {"type": "Button"}],
-            [text("Text", stretch((0, 0), (-30, 0)), font=CAPTION, color=INK, outline=False)], active=False),
-        node("Btn_Advertisement", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]), [
+            [text("Text", stretch((0, 0), (-20, 0)), font=CAPTION, color=INK, outline=False, wrap=False)],
+            active=False),
+        node("Btn_Advertisement", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [420, 180]), [
             switch_image([on, off], raycast=True), {"type": "Button"}],
             [node("Img_Ad", at([0.5, 0.5], [0, 0], [120, 120]), [image("Sprite/UI/Badge_Ad")])], active=False),
         node("Img_Attention", rect([0, 1], [0, 1], [0.5, 0.5], [30, -30], [70, 70]), [image("Sprite/UI/RedDot")],
              active=False),
         # A claimed quest's mark covers its claim button on a plate of its own.
         node("CompletedRect", stretch(), [image(color=[0, 0, 0, 0.25], raycast=True)], [
-            node("Plate", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [280, 180]),
+            node("Plate", rect([1, 0.5], [1, 0.5], [1, 0.5], [-40, 0], [420, 180]),
                  [image("Sprite/UI/Panel_Dark", sliced=True)]),
-            text("Text", rect([1, 0.5], [1, 0.5], [1, 0.5], [-45, 0], [270, 180]), font=44, color=GOLD,
+            text("Text", rect([1, 0.5], [1, 0.5], [1, 0.5], [-45, 0], [410, 180]), font=CAPTION, color=GOLD,
                  wrap=False)], active=False),
     ])
 

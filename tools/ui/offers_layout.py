@@ -130,11 +130,12 @@ def summary(character):
             children=[
             caption("Text_SkillSubject", TOP_LEFT, (60, -30), (1000, 100), pivot=(0, 1), font=SMALL, color=GOLD,
                     align="Left", wrap=False),
-            box("Img_Skill", TOP_LEFT, (60, -150), (220, 220), pivot=(0, 1),
+            box("Img_Skill", TOP_LEFT, (60, -130), (180, 180), pivot=(0, 1),
                 components=[image(DARK, sliced=True, raycast=True), {"type": "Button"}], children=[
                 node("Image", stretch((0, 0), (-20, -20)), [image()]),
-                node("textObj", at([0.5, 0.5], [0, 0], [220, 220]), [image(color=shade(0.6))], [
-                    text("Text_Lock", stretch((0, 0), (-16, -16)), "", 48, GOLD)]),
+                # The level it unlocks at goes under the dimmed icon, which stays in sight.
+                node("textObj", stretch(), [image(color=shade(0.6))], [
+                    text("Text_Lock", at([0.5, 0], [0, -4], [250, 116], [0.5, 1]), "", 44, GOLD)]),
             ]),
             caption("Text_SkillName", TOP_LEFT, (320, -140), (1500, 120), pivot=(0, 1), font=SMALL, align="Left",
                     wrap=False),
@@ -232,7 +233,8 @@ def at_bottom(n, height):
 
 
 def rose_popup():
-    height = 3000
+    # As tall as what it holds: the warning and the store button follow the introduction.
+    height = 2200
     top = height / 2
     return node("URosePopupUI", stretch(), [image(color=POPUP_SCRIM, raycast=True), {"type": "URosePopupUI"}], [
         frame("Panel", at([0.5, 0.5], [0, 0], [PANEL_WIDTH, height])),

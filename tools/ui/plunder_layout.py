@@ -221,13 +221,14 @@ def row():
             node("Img_Building", stretch((0, 0), (-40, -40)), [image()]),
         ]),
         # The name may run past the row's sides, into the gap between buildings ("Silver Brook Camp").
-        label_node("NameText", at([0.5, 0], [0, 116], [580, 70], (0.5, 0)), "", CAPTION, TEXT, wrap=False),
+        label_node("NameText", at([0.5, 0], [0, 112], [640, 86], (0.5, 0)), "", 68, TEXT, wrap=False),
         node("LevelField", at([0, 1], [-10, 10], [150, 90], (0, 1)), [image("Sprite/UI/Panel_Dark", sliced=True)], [
             label_node("Text", stretch(), "0", CAPTION, GOLD, wrap=False),
         ]),
         node("ConditionRect", at([0.5, 1], [0, 0], [380, 380], (0.5, 1)), [image(color=shade(0.62))], [
-            node("Lock", at([0.5, 0.5], [0, 60], [120, 120]), [image("Sprite/UI/Lock")]),
-            label_node("text", rect([0, 0], [1, 0], [0.5, 0], [0, 20], [-30, 150]), "", CAPTION, TEXT),
+            # The level it opens at reads at the size of the map's counts, on two lines under the lock.
+            node("Lock", at([0.5, 0.5], [0, 100], [110, 110]), [image("Sprite/UI/Lock")]),
+            label_node("text", rect([0, 0], [1, 0], [0.5, 0], [0, 14], [-20, 200]), "", SMALL, TEXT),
         ], active=False),
         progress,
     ])

@@ -46,8 +46,9 @@ def spin_slot(i):
     x, y = round(-math.sin(a) * SLOT_RADIUS, 2), round(math.cos(a) * SLOT_RADIUS, 2)
     return turned(node(f"Slot{i}", at(CENTER, [x, y], [300, 300]), [{"type": "USpinElement"}], [
         node("completed", stretch((0, 0), (60, 60)), [image("Sprite/Effect/Glow", [1, 0.85, 0.3, 0.9])], active=False),
-        node("rewardIcon", at(CENTER, [0, 30], [210, 210]), [image("Icons/AssetIcons/00_Icon_Jam")], [
-            text("Text", rect([0, 0], [1, 0], [0.5, 1], [0, 20], [120, 100]), font=SMALL, color=TEXT, wrap=False)]),
+        # The icon near the rim, its amount nearer the hub, clear of it and of the neighbours' icons.
+        node("rewardIcon", at(CENTER, [0, 80], [150, 150]), [image("Icons/AssetIcons/00_Icon_Jam")], [
+            text("Text", rect([0, 0], [1, 0], [0.5, 1], [0, -85], [150, 90]), font=SMALL, color=TEXT, wrap=False)]),
     ]), 22.5 + 45 * i)
 
 
@@ -99,12 +100,15 @@ BLESSINGS = [("Gold", "GoldElement", "Btn_Gold", "Sprite/UI/Bless_Gold"),
 ROW_Y = [520, 0, -520]
 
 
-def progress_bar(name, r, fill_name, label_name, color=GOLD):
+AMBER = [0.75, 0.45, 0.08, 1.0]
+
+
+def progress_bar(name, r, fill_name, label_name, color=GOLD, font=CAPTION):
     """A bar whose fill is cut by its width from the left; the label sits over it."""
     return node(name, r, [image("Sprite/UI/Bar_Background", sliced=True)], [
         node(fill_name, rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [r["sizeDelta"][0], r["sizeDelta"][1]]),
              [image("Sprite/UI/Bar_Fill", color, sliced=True)]),
-        text(label_name, stretch(), font=CAPTION, color=TEXT, wrap=False),
+        text(label_name, stretch(), font=font, color=TEXT, wrap=False),
     ])
 
 
@@ -149,7 +153,8 @@ def vip_tip_layer():
             components=[image("Sprite/UI/Panel_Dark", sliced=True)], children=[
             text("Text_Title", stretch((0, 0), (-60, 0)), font=TITLE, color=GOLD, wrap=False)]),
         text("Text_VIPLevel", at(CENTER, [0, 380], [1400, 150]), font=LARGE, color=GOLD, wrap=False),
-        progress_bar("Img_Progress", at(CENTER, [0, 190], [1400, 110]), "Img_Fill", "Text_Exp", SKY),
+        # The tip is about this count: it reads at the size of the tip's text.
+        progress_bar("Img_Progress", at(CENTER, [0, 190], [1400, 110]), "Img_Fill", "Text_Exp", SKY, SMALL),
         node("InformationLayer", at(CENTER, [0, 0], [1400, 140]), [], [
             text("Text_AttackDamageText", rect([0, 0], [0.5, 1], [0.5, 0.5], [0, 0], [0, 0]), font=BODY,
                  color=TEXT, wrap=False),
@@ -217,7 +222,8 @@ def reward_cell(name, y):
         node("Img_Item", at(CENTER, [0, 15], [180, 180]), [image("Icons/AssetIcons/00_Icon_Jam")]),
         text("Text_Count", rect([0, 0], [1, 0], [0.5, 0], [0, 5], [0, 80]), font=CAPTION, color=TEXT, wrap=False),
         node("Img_Pannel", stretch(), [image(color=[0.03, 0.04, 0.07, 0.6])], [
-            node("Check", at(CENTER, [0, 0], [150, 150]), [image("Sprite/Effect/Star", GOLD)])], active=False),
+            # A tick, which no reward's icon is: a star stamp vanished over the star rewards.
+            node("Check", at(CENTER, [0, 0], [150, 150]), [image("Sprite/UI/Tick_Done")])], active=False),
         node("Img_Lock", at([1, 1], [-40, -50], [70, 90]), [image("Sprite/UI/Lock")], active=False),
     ])
 
@@ -347,8 +353,9 @@ def season_pass_popup():
         text("Text_Period", at(CENTER, [0, 1560], [1200, 100]), font=SMALL, color=SKY, wrap=False),
         node("MainContentBox", at(CENTER, [0, -60], [2200, 3040]), [], [
             node("ExpProgress", at([0.5, 1], [80, -90], [1800, 110]), [image("Sprite/UI/Bar_Background", sliced=True)], [
+                # Deep enough for the light count over it to read where the fill has reached.
                 node("Img_Fill", rect([0, 0.5], [0, 0.5], [0, 0.5], [0, 0], [1800, 110]),
-                     [image("Sprite/UI/Bar_Fill", GOLD, sliced=True)]),
+                     [image("Sprite/UI/Bar_Fill", AMBER, sliced=True)]),
                 text("Text_Exp", stretch(), font=SMALL, color=TEXT, wrap=False),
                 node("Img_Level", at([0, 0.5], [-110, 0], [200, 200]), [image("Sprite/UI/Panel_Lit", sliced=True)], [
                     text("Text_Level", stretch(), font=LARGE, color=GOLD, outline=False, wrap=False)]),

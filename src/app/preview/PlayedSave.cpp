@@ -30,6 +30,7 @@
 #include "player/SnapshotDataProperty.h"
 
 #include <chrono>
+#include <fmt/format.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -428,6 +429,23 @@ void PlayedSave::Give()
     Season(owner);
     Mail(owner);
     Player::UpdateCombatPower();
+}
+
+bool PlayedSave::ToAFoundRelic(std::string& tap)
+{
+    constexpr std::string_view kFirstSlot = "/Relic_1/BGButton";
+    if (!tap.ends_with(kFirstSlot))
+        return true;
+    const auto& relics = DataManager::Get<RelicTable>();
+    for (auto kind = static_cast<int>(eRelicType::broomstick); kind < static_cast<int>(eRelicType::End);
+         ++kind)
+        if (relics.TargetTypeRelicExist_In_Inventory(static_cast<eRelicType>(kind)))
+        {
+            tap.replace(tap.size() - kFirstSlot.size(), kFirstSlot.size(),
+                        fmt::format("/Relic_{}/BGButton", kind));
+            return true;
+        }
+    return false;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace app
 {
@@ -19,6 +20,10 @@ public:
 
     // Plays the live record's player this far. The data tables are loaded and the modules built.
     static void Give();
+    // A tap on the first relic kind's slot, turned to the slot of the first kind the live record's
+    // player has found (a kind not found shows no detail, only that it is locked); false when the
+    // player has found none. Any other tap is left as it is.
+    static bool ToAFoundRelic(std::string& tap);
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/preview/ScreenPreview.h"
 
+#include "app/preview/PlayedSave.h"
 #include "data/GuideTable.h"
 #include "data/loader/DataManager.h"
 #include "engine/Input.h"
@@ -283,6 +284,12 @@ void ScreenPreview::Step()
         --settle_;
     else if (next_ < taps_.size())
     {
+        if (!PlayedSave::ToAFoundRelic(taps_[next_]))
+        {
+            refusal_ = "the player has found no relic to show";
+            taps_.resize(next_);
+            return;
+        }
         if (!HeadlessTapper::CanTap(taps_[next_]))
             PlayThroughTheTutorialTo(taps_[next_]);
         // The preview's player has had the tag panel's guide, which shows the panel as a stage does.

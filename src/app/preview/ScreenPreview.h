@@ -27,12 +27,15 @@ public:
     // as a tap would reach it; until the first lands, a popup in its way is closed by the back key.
     void Step();
     // Every tap was made.
-    bool Done() const { return next_ >= taps_.size(); }
+    bool Done() const { return refusal_.empty() && next_ >= taps_.size(); }
+    // Why the screen cannot be shown on this player, when it cannot.
+    const std::string& Refusal() const { return refusal_; }
 
 private:
     std::vector<std::string> taps_;
     // Given before the first tap, then dropped.
     std::function<void()> stock_;
+    std::string refusal_;
     std::size_t next_ = 0;
     int backWait_ = 0;
     int settle_ = 0;

@@ -256,6 +256,8 @@ int App::RunScreenshot(const AppOptions& options)
     }
     engine.draw = nullptr;
     const std::string unsaved = services ? online.Quit(engine) : std::string();
+    if (!screen.Refusal().empty())
+        return Fail(fmt::format("the {} screen was not opened: {}", options.screen, screen.Refusal()));
     if (!screen.Done() && !notice.empty())
         return Fail(fmt::format("the {} screen was not opened: the start-up stopped at its notice: {}",
                                 options.screen, notice));

@@ -58,4 +58,24 @@ TEST(CharacterScreenPreview, AScreenshotOnARefusedSaveSaysWhyNothingOpened)
     }
 }
 
+// A saved player who has found no relic has no relic detail to show: the run says so and fails
+// instead of picturing the relic tab under the notice that the relic is locked.
+TEST(CharacterScreenPreview, ARelicDetailOfAPlayerWithNoRelicSaysWhyItWasNotOpened)
+{
+    testing_support::TempDir folder;
+    const std::string data = (folder.Path() / "data").string();
+    const auto played = testing_support::RunProcess(IDLERPG_EXE_PATH,
+                                                    {"--headless", "--frames", "3000", "--seed", "3",
+                                                     "--data-dir", data, "--assets", IDLERPG_SOURCE_ASSETS});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const std::string png = (folder.Path() / "shot.png").string();
+    const auto r = testing_support::RunProcess(
+        IDLERPG_EXE_PATH, {"--screenshot", png, "--frames", "3000", "--seed", "7", "--screen", "relic-detail",
+                           "--data-dir", data, "--assets", IDLERPG_SOURCE_ASSETS});
+    EXPECT_NE(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.err.find("the relic-detail screen was not opened: the player has found no relic to show"),
+              std::string::npos)
+        << r.err;
+}
+
 } // namespace

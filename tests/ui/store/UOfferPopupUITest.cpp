@@ -14,6 +14,7 @@
 #include "player/PlayerPurchasing.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/CharacterPassiveButton.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/SpineGraphicController.h"
 #include "ui/framework/SwitchButton.h"
 #include "ui/hud/UPlayerPropertyUI.h"
@@ -373,6 +374,31 @@ TEST_F(UOfferPopupUITest, TheSummaryLightsOnlyThePassivesThePlayersCopyReached)
     }
 }
 
+// With the game's fonts, in every language: the level a hero not yet owned unlocks its skill at reads
+// whole and leaves the skill's icon in sight.
+TEST_F(UOfferPopupUITest, TheSkillsUnlockLevelLeavesItsIconInSight)
+{
+    testing_support::RealFonts fonts;
+    const std::string summary = std::string(Offer::kSummary) + "/";
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        if (!UIManager::HasInstance())
+            Open();
+        Save().CharacterLevelDictionary().erase("4");
+        Screen(Row::DellaPopupUI).Enable();
+        ASSERT_TRUE(driver.Click(At(Row::DellaPopupUI, Offer::kSummaryButton)));
+        const std::string lock = At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kSkillLockText);
+        ASSERT_TRUE(driver.IsVisible(lock));
+        EXPECT_TRUE(driver.DrawsWhole(lock)) << static_cast<int>(lang);
+        const engine::Rect both = driver.DrawnTextRect(lock).Intersect(
+            driver.ScreenRect(At(Row::DellaPopupUI, summary + CharacterBrieflyInfoPopup::kSkillIcon)));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << "in language " << static_cast<int>(lang);
+        engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    }
+}
+
 // A paid offer describes what it sells: each summary line is the hero's passive in its table row.
 TEST_F(UOfferPopupUITest, TheSummaryLinesAreTheHerosOwnPassives)
 {
@@ -402,6 +428,24 @@ TEST_F(UOfferPopupUITest, TheSummaryLinesAreTheHerosOwnPassives)
         ASSERT_TRUE(driver.Click(At(c.row, summary + CharacterBrieflyInfoPopup::kExit)));
         Screen(c.row).Disable();
     }
+}
+
+// With the game's fonts: the gift hero's popup holds no empty stretch between the introduction and
+// the warning under it.
+TEST_F(UOfferPopupUITest, TheGiftHerosPopupLeavesNoEmptyStretch)
+{
+    testing_support::RealFonts fonts;
+    engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    Open();
+    Screen(Row::RosePopupUI).Enable();
+    const engine::Rect introduction = driver.DrawnTextRect(At(Row::RosePopupUI, URosePopupUI::kIntroduce));
+    const engine::Rect warning = driver.DrawnTextRect(At(Row::RosePopupUI, URosePopupUI::kWarning));
+    const engine::Rect panel = driver.ScreenRect(At(Row::RosePopupUI, "Panel"));
+    ASSERT_GT(introduction.height, 0.0f);
+    ASSERT_GT(warning.height, 0.0f);
+    const float gap = std::max(warning.yMin() - introduction.yMax(), introduction.yMin() - warning.yMax());
+    EXPECT_LT(gap, panel.height * 0.1f)
+        << "between the introduction and the warning, of a panel " << panel.height;
 }
 
 // The hero offer's store button opens the store as the menu does, so the back key closes it.

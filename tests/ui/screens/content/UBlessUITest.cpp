@@ -5,6 +5,7 @@
 #include "data/UIMaskTable.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "player/PlayerAdvertisement.h"
 #include "player/PlayerBless.h"
 #include "player/SnapshotDataProperty.h"
@@ -169,6 +170,19 @@ TEST_F(UBlessUITest, TheVIPLevelAndTheTipProgressFollowTheWatchedAds)
         EXPECT_NEAR(fill.sizeDelta().x, 1400.0f * c.fill, 1.0f);
         ASSERT_TRUE(driver.Click(tip + "Btn_Exit"));
     }
+}
+
+// The tip is about the watched ads' count: its gauge's count is no smaller than the tip's own text.
+TEST_F(UBlessUITest, TheTipsCountReadsAtTheSizeOfItsText)
+{
+    const auto size = [this](const std::string& path)
+    { return driver.Find(path)->GetComponent<engine::ui::Label>()->fontSize(); };
+    OpenBless();
+    ASSERT_TRUE(driver.Click(Bless(Screen::kVIPInfoPath)));
+    const std::string tip = Bless(Screen::kTipPath) + "/";
+    ASSERT_TRUE(driver.IsVisible(tip + UBlessUI_VIPTipLayer::kExpPath));
+    EXPECT_TRUE(driver.DrawsWhole(tip + UBlessUI_VIPTipLayer::kExpPath));
+    EXPECT_GE(size(tip + UBlessUI_VIPTipLayer::kExpPath), size(tip + "Text_Descripbe"));
 }
 
 // Past quest order 15 without the automatic blessing the promotion shows (picture at 0.5 s, button

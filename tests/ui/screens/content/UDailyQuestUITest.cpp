@@ -2,6 +2,7 @@
 
 #include "data/DailyQuestData.h"
 #include "data/DailyQuestTable.h"
+#include "engine/ui/Label.h"
 #include "player/PlayerDailyQuest.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/RealFonts.h"
@@ -111,6 +112,42 @@ TEST_F(UDailyQuestUITest, TitlesReadWholeClearOfTheirRewardBoxes)
                 << index << " in language " << static_cast<int>(lang);
         }
         EXPECT_TRUE(driver.DrawsWhole(Row(kill, "CompletedRect/Text"))) << static_cast<int>(lang);
+        engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    }
+}
+
+// With the game's fonts, in every language: a claim button's caption and a claimed quest's mark
+// read whole on one line at the size of the other captions.
+TEST_F(UDailyQuestUITest, ClaimCaptionsReadOnOneLine)
+{
+    testing_support::RealFonts fonts;
+    OpenTab();
+    const std::string stage = Drawn(10);
+    Finish(stage);
+    const std::string kill = Drawn(0);
+    Finish(kill);
+    ASSERT_TRUE(driver.Click(Row(kill, "Btn_Reward")));
+    Frames(5);
+    engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        language = lang;
+        OpenTab();
+        const std::string caption = Row(stage, "Btn_Reward/Text");
+        const std::string claimed = Row(kill, "CompletedRect/Text");
+        for (const std::string& path : {caption, claimed})
+        {
+            ASSERT_TRUE(driver.IsVisible(path)) << path;
+            EXPECT_TRUE(driver.DrawsWhole(path)) << path << " in language " << static_cast<int>(lang);
+            EXPECT_EQ(driver.DrawnText(path).find('\n'), std::string::npos)
+                << driver.DrawnText(path) << " in language " << static_cast<int>(lang);
+            EXPECT_GE(driver.Find(path)->GetComponent<engine::ui::Label>()->fontSize(),
+                      driver.Find(Row(stage, "GaugeBar/CompletedText"))
+                          ->GetComponent<engine::ui::Label>()
+                          ->fontSize())
+                << path;
+        }
         engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
     }
 }

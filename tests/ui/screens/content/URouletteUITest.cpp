@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "player/NetworkLink.h"
 #include "player/SnapshotDataProperty.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/results/ResultFixture.h"
 #include "ui/screens/content/ContentFixture.h"
 #include "ui/screens/content/roulette/USpinElement.h"
@@ -117,6 +118,28 @@ protected:
     SaveWrites saves;
     testing_support::CoinRecorder coins;
 };
+
+// With the game's fonts: every amount on the wheel reads whole and clear of every reward's icon.
+TEST_F(URouletteUITest, TheAmountsReadClearOfTheRewardIcons)
+{
+    testing_support::RealFonts fonts;
+    engine::GameObject::DestroyImmediate(&UIManager::Instance().gameObject());
+    Open();
+    OpenRoulette();
+    for (int i = 0; i < USpinWheelUI::kSlotCount; ++i)
+    {
+        const std::string amount = SlotPath(i, "rewardIcon/Text");
+        ASSERT_TRUE(driver.DrawsWhole(amount)) << i;
+        for (int j = 0; j < USpinWheelUI::kSlotCount; ++j)
+        {
+            const engine::Rect both =
+                driver.DrawnTextRect(amount).Intersect(driver.ScreenRect(SlotPath(j, "rewardIcon")));
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0)
+                << "the amount of slot " << i << " (" << driver.DrawnText(amount) << ") on the icon of slot "
+                << j;
+        }
+    }
+}
 
 // The winner's chances: a draw at the very total of the chances (or past it) falls to slot 0.
 TEST_F(URouletteUITest, TheDrawWalksTheChancesAndFallsToSlotZero)

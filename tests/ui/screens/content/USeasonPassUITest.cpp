@@ -3,6 +3,7 @@
 #include "data/SeasonQuestData.h"
 #include "data/SeasonQuestTable.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "player/PlayerSeasonPass.h"
 #include "player/SnapshotDataProperty.h"
@@ -14,6 +15,8 @@
 #include "ui/screens/content/season/USeasonRewardLayer.h"
 #include "ui/store/StoreFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -103,6 +106,30 @@ TEST_F(USeasonPassUITest, TheBarShowsTheLevelAndTheExperienceInIt)
         EXPECT_EQ(driver.Text(Pass(Screen::kExpTextPath)), c.exp);
         EXPECT_FLOAT_EQ(Width(Pass(Screen::kExpFillPath)), full * c.share);
     }
+}
+
+// The count reads where the fill has reached under it: the light count keeps the contrast of large
+// text (3:1) with the fill.
+TEST_F(USeasonPassUITest, TheExperienceCountReadsOnTheFill)
+{
+    const auto luminance = [](engine::Color c)
+    {
+        const auto linear = [](float v)
+        { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    OpenPass();
+    Season().SetSeasonExp(10);
+    Frames(1);
+    ASSERT_EQ(driver.DrawnText(Pass(Screen::kExpTextPath)), "10 / 20");
+    const engine::Rect count = driver.DrawnTextRect(Pass(Screen::kExpTextPath));
+    const engine::Rect fill = driver.ScreenRect(Pass(Screen::kExpFillPath));
+    ASSERT_GT(count.Intersect(fill).width, 0.0f) << "the count's left half lies on the fill";
+    const float text =
+        luminance(driver.Find(Pass(Screen::kExpTextPath))->GetComponent<engine::ui::Label>()->color());
+    const float face =
+        luminance(driver.Find(Pass(Screen::kExpFillPath))->GetComponent<engine::ui::Image>()->color());
+    EXPECT_GE((std::max(text, face) + 0.05f) / (std::min(text, face) + 0.05f), 3.0f);
 }
 
 // The open tab survives closing; the tab labels follow it.
@@ -292,6 +319,23 @@ TEST_F(USeasonPassUITest, RewardsAreTakenByATapAndLockedOnesExplainThemselves)
     EXPECT_FALSE(tooltip->IsEnabled);
     EXPECT_EQ(Season().GetSeasonPassRewardState(eSeasonPassType::Premium, 2),
               eSeasonPassRewardState::ImpossibleTake);
+}
+
+// A taken reward's stamp is neither a reward's icon nor the star the season's points are shown as:
+// a stamp like them does not read as taken.
+TEST_F(USeasonPassUITest, ATakenRewardsStampIsNoRewardsIcon)
+{
+    const auto sprite = [this](const std::string& path)
+    { return driver.Find(path)->GetComponent<engine::ui::Image>()->sprite(); };
+    OpenPass();
+    ASSERT_TRUE(driver.Click(Row(1, "Btn_SeasonPassContents_Normal")));
+    const std::string stamp = Row(1, "Btn_SeasonPassContents_Normal/Img_Pannel/Check");
+    ASSERT_TRUE(driver.IsVisible(stamp));
+    EXPECT_NE(sprite(stamp), sprite(Quest(0, "Img_Reward"))) << "the points' star";
+    for (int order = 1; order <= 30; ++order)
+        for (const char* pass : {"Btn_SeasonPassContents_Normal", "Btn_SeasonPassContents_Premium"})
+            EXPECT_NE(sprite(Row(order, std::string(pass) + "/Img_Item")), sprite(stamp))
+                << pass << " " << order;
 }
 
 // The premium pass is bought through the payment provider: a cancelled payment leaves it locked;

@@ -4,6 +4,8 @@
 #include "data/PlunderData.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/framework/RealFonts.h"
 #include "ui/framework/SwitchImage.h"
 #include "ui/screens/plunder/PlunderFixture.h"
 
@@ -41,6 +43,36 @@ class UPlunderElementUITutorialTest : public UPlunderElementUITest
 protected:
     UPlunderElementUITutorialTest() : UPlunderElementUITest(false) {}
 };
+
+// With the game's fonts, in every language: a locked building's opening level reads whole at the size
+// of the map's counts, and its name at more than the fine print's.
+TEST_F(UPlunderElementUITest, ALockedBuildingsLevelAndNameReadOnTheMap)
+{
+    testing_support::RealFonts fonts;
+    const auto size = [this](const std::string& path)
+    { return driver.Find(path)->GetComponent<engine::ui::Label>()->fontSize(); };
+    for (const eLanguage lang :
+         {eLanguage::English, eLanguage::Korean, eLanguage::Japan, eLanguage::China1, eLanguage::China2})
+    {
+        SCOPED_TRACE(static_cast<int>(lang));
+        language = lang;
+        OpenPlunder();
+        const std::string count = Row(1, "ProgressRect/RewardRect/Text");
+        int locked = 0;
+        for (int building = 2; building <= 8; ++building)
+        {
+            const std::string level = Row(building, "ConditionRect/text");
+            if (!driver.IsVisible(level))
+                continue;
+            ++locked;
+            EXPECT_TRUE(driver.DrawsWhole(level)) << building;
+            EXPECT_GE(size(level), size(count)) << building;
+            EXPECT_GT(size(Row(building, "NameText")), size(Row(building, "LevelField/Text"))) << building;
+        }
+        EXPECT_GT(locked, 0);
+        ClosePlunder();
+    }
+}
 
 TEST_F(UPlunderElementUITest, AnAbsenceIsSettledWhenTheScreenOpensUpToTheCapWithTheRedDot)
 {
