@@ -31,9 +31,16 @@ TEST(CharacterScreenPreview, AScreenshotOnARefusedSaveSaysWhyNothingOpened)
 {
     testing_support::TempDir folder;
     const std::string data = (folder.Path() / "data").string();
+    // A few seconds on the real clock, then a session of a day of its own: that day begins at the
+    // midnight after the folder's last play, so the save is dated after the real clock whatever the
+    // real date is.
+    const auto now =
+        testing_support::RunProcess(IDLERPG_EXE_PATH, {"--headless", "--frames", "60", "--data-dir", data,
+                                                       "--assets", IDLERPG_SOURCE_ASSETS});
+    ASSERT_EQ(now.exitCode, 0) << now.err;
     const auto played = testing_support::RunProcess(
-        IDLERPG_EXE_PATH,
-        {"--headless", "--days", "1", "--seed", "3", "--data-dir", data, "--assets", IDLERPG_SOURCE_ASSETS});
+        IDLERPG_EXE_PATH, {"--headless", "--days", "1", "--sessions", "08:00-08:02", "--seed", "3",
+                           "--data-dir", data, "--assets", IDLERPG_SOURCE_ASSETS});
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const std::string png = (folder.Path() / "shot.png").string();
     const struct
