@@ -35,6 +35,9 @@ class DailyChoresSideMode : public testing_support::OwnMovesGame<app::OffersMove
 TEST_P(DailyChoresSideMode, TheHeadlessPlayerJoinsTheSideModeItHasAKeyFor)
 {
     SnapshotDataProperty& owner = Player::SnapshotDataProperty();
+    // The day's key mail gives the key of the weekday's mode (the boss rush's on some days): out of
+    // the way, so the join spends the keys set here whatever the day.
+    owner.CloudMessage().RemoveMessage(PlayerCloudMessage::DailyKeyMessageIndex);
     for (const eContentsType mode : {eContentsType::BossRush, eContentsType::GoldDungeon,
                                      eContentsType::TownOffense, eContentsType::SBD})
     {
