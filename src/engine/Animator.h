@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"
 
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,6 +51,19 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnimatorTransition, trigger, to)
 // that ends moves to its next state, and a set trigger with a transition moves at once.
 class Animator : public Behaviour
 {
+    static constexpr std::array<std::uint32_t, 256> kCrcTable = []
+    {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t i = 0; i < 256; ++i)
+        {
+            std::uint32_t crc = i;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            table[i] = crc;
+        }
+        return table;
+    }();
+
 public:
     using ClipHandler = Delegate<void()>;
     enum class ParameterType
@@ -60,16 +74,13 @@ public:
         Trigger
     };
 
-    // Parameter id of a name (CRC-32), stable across runs; constant for a constant name.
+    // Parameter id of a name (CRC-32), stable across runs; constant for a constant name. By table,
+    // a byte a step: animators look their transitions' triggers up every frame.
     static constexpr int StringToHash(std::string_view name)
     {
         std::uint32_t crc = 0xFFFFFFFFu;
         for (const char c : name)
-        {
-            crc ^= static_cast<unsigned char>(c);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
+            crc = (crc >> 8) ^ kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFFu];
         return static_cast<int>(~crc);
     }
 

@@ -31,8 +31,9 @@ void ReferencesOf(const nlohmann::json& node, int depth, std::vector<std::string
 
 std::map<std::string, TemplateLibrary::Entry, std::less<>>& TemplateLibrary::Cache()
 {
-    static std::map<std::string, Entry, std::less<>> cache;
-    return cache;
+    // Never torn down: at the process's end taking apart every parsed template is work nobody sees.
+    static auto* cache = new std::map<std::string, Entry, std::less<>>;
+    return *cache;
 }
 
 std::vector<TemplateLibrary::Pending>& TemplateLibrary::Loading()

@@ -5,6 +5,7 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace engine
 {
@@ -34,6 +35,24 @@ TEST_F(AnimatorTest, ParametersByNameOrIdAndTriggersUntilConsumed)
     EXPECT_TRUE(a.ConsumeTrigger(die));
     EXPECT_FALSE(a.ConsumeTrigger(die));
     EXPECT_EQ(a.TriggerCount(die), 2);
+}
+
+// Ids are the standard CRC-32 of the name, so they read the same in every build and run, at
+// compile time as at run time.
+TEST_F(AnimatorTest, ParameterIdsAreTheCrc32OfTheirNames)
+{
+    static_assert(Animator::StringToHash("123456789") == static_cast<int>(0xCBF43926u));
+    const struct
+    {
+        std::string name;
+        int id;
+    } cases[] = {{"", 0},
+                 {"123456789", -873187034},
+                 {"State", 1649606143},
+                 {"HitTrigger", -24678904},
+                 {"ChangeTrigger", -1750436057}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Animator::StringToHash(c.name), c.id) << c.name;
 }
 
 // A panel's opening clip calls its owner at the end, each time the object is shown; a trigger
