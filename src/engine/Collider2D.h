@@ -5,9 +5,10 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector2.h"
 
+#include <box2d/b2_collision.h>
+#include <box2d/b2_math.h>
 #include <memory>
 
-class b2Body;
 class b2Shape;
 
 namespace engine
@@ -46,14 +47,18 @@ private:
     friend class PhysicsWorld2D;
 
     Vector2 offset_;
-    b2Body* body_ = nullptr;
+    bool inWorld_ = false;
     bool shapeDirty_ = true;
     Vector2 builtScale_;          // the scale the fixture was built for
     bool builtAsTrigger_ = false; // isTrigger as it was when the fixture was built
     std::unique_ptr<b2Shape> shape_;
-    // Where the body was last put; an unchanged pose is not set again.
+    // Where the shape was last put, in world units and in Box2D's; an unchanged pose is not set
+    // again. `moved_`: put or rebuilt since the last step looked at its contacts.
     Vector2 placedAt_;
     float placedAngle_ = 0.0f;
+    b2Transform placed_{};
+    b2AABB box_{};
+    bool moved_ = false;
     // The z angle of the rotation `angleOf_`, kept so it is not worked out every step.
     Quaternion angleOf_;
     float angle_ = 0.0f;

@@ -40,75 +40,29 @@ bool Touch(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Tr
     return out.distance < 10.0f * b2_epsilon * PhysicsWorld2D::kBox2DPerUnit;
 }
 
-Collider2D* ColliderOf(b2Fixture* fixture)
+// Boxes that meet, or come within the distance Box2D still counts as touching.
+bool BoxesMeet(const b2AABB& a, const b2AABB& b)
 {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    constexpr float kTouch = 10.0f * b2_epsilon;
+    return a.lowerBound.x <= b.upperBound.x + kTouch && b.lowerBound.x <= a.upperBound.x + kTouch &&
+           a.lowerBound.y <= b.upperBound.y + kTouch && b.lowerBound.y <= a.upperBound.y + kTouch;
 }
 } // namespace
 
-// Box2D callbacks: contacts are only recorded here and sent once the step is over.
-class PhysicsWorld2D::Listener final : public b2ContactListener, public b2ContactFilter
-{
-public:
-    explicit Listener(PhysicsWorld2D& world) : world_(world) {}
-
-    void BeginContact(b2Contact* contact) override { Record(contact, true); }
-    void EndContact(b2Contact* contact) override { Record(contact, false); }
-
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override
-    {
-        const Collider2D* ca = ColliderOf(a);
-        const Collider2D* cb = ColliderOf(b);
-        if (&ca->gameObject() == &cb->gameObject())
-            return false;
-        // Two solid colliders touching is not a trigger contact; Box2D need not track it.
-        if (!ca->builtAsTrigger_ && !cb->builtAsTrigger_)
-            return false;
-        return !world_.IsIgnored(ca->gameObject().layer(), cb->gameObject().layer());
-    }
-
-private:
-    void Record(b2Contact* contact, bool enter)
-    {
-        Collider2D* a = ColliderOf(contact->GetFixtureA());
-        Collider2D* b = ColliderOf(contact->GetFixtureB());
-        // Two solid colliders touching is not a trigger contact. A contact ended by switching a
-        // collider's trigger goes by the setting it began under, so its exit is heard.
-        if (!a->builtAsTrigger_ && !b->builtAsTrigger_)
-            return;
-        if (b->GetInstanceID() < a->GetInstanceID())
-            std::swap(a, b);
-        world_.pending_.push_back({enter, false, a->GetInstanceID(), b->GetInstanceID(), a, b});
-    }
-
-    PhysicsWorld2D& world_;
-};
-
-PhysicsWorld2D::PhysicsWorld2D()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), listener_(std::make_unique<Listener>(*this))
-{
-    world_->SetContactListener(listener_.get());
-    world_->SetContactFilter(listener_.get());
-    world_->SetAllowSleeping(false);
-}
+PhysicsWorld2D::PhysicsWorld2D() = default;
 
 PhysicsWorld2D::~PhysicsWorld2D()
 {
-    // Bodies go with the world; colliders must not point at them afterwards.
+    // Colliders outliving the world must not think they are in it.
     for (Collider2D* c : colliders_)
-        c->body_ = nullptr;
-    world_->SetContactListener(nullptr);
+        c->inWorld_ = false;
 }
 
 void PhysicsWorld2D::Add(Collider2D& collider)
 {
-    if (collider.body_)
+    if (collider.inWorld_)
         return;
-    b2BodyDef def;
-    def.type = b2_dynamicBody; // sensors on dynamic bodies see every other body
-    def.gravityScale = 0.0f;
-    def.fixedRotation = true;
-    collider.body_ = world_->CreateBody(&def);
+    collider.inWorld_ = true;
     collider.shapeDirty_ = true;
     // Keep creation order: a re-enabled collider goes back to its place.
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), &collider,
@@ -120,11 +74,87 @@ void PhysicsWorld2D::Add(Collider2D& collider)
 
 void PhysicsWorld2D::Remove(Collider2D& collider)
 {
-    if (!collider.body_)
+    if (!collider.inWorld_)
         return;
-    world_->DestroyBody(collider.body_); // ends its contacts: the others get their exit
-    collider.body_ = nullptr;
+    EndContactsOf(collider); // the others get their exit
+    collider.inWorld_ = false;
     std::erase(colliders_, &collider);
+}
+
+bool PhysicsWorld2D::MayTouch(const Collider2D& a, const Collider2D& b) const
+{
+    if (&a.gameObject() == &b.gameObject())
+        return false;
+    // Two solid colliders touching is not a trigger contact; it need not be tracked.
+    if (!a.builtAsTrigger_ && !b.builtAsTrigger_)
+        return false;
+    return !IsIgnored(a.gameObject().layer(), b.gameObject().layer());
+}
+
+bool PhysicsWorld2D::Touching(const Collider2D& a, const Collider2D& b)
+{
+    return BoxesMeet(a.box_, b.box_) &&
+           b2TestOverlap(a.shape_.get(), 0, b.shape_.get(), 0, a.placed_, b.placed_);
+}
+
+void PhysicsWorld2D::Record(Collider2D* a, Collider2D* b, bool enter)
+{
+    // Two solid colliders touching is not a trigger contact. A contact ended by switching a
+    // collider's trigger goes by the setting it began under, so its exit is heard.
+    if (!a->builtAsTrigger_ && !b->builtAsTrigger_)
+        return;
+    if (b->GetInstanceID() < a->GetInstanceID())
+        std::swap(a, b);
+    pending_.push_back({enter, false, a->GetInstanceID(), b->GetInstanceID(), a, b});
+}
+
+void PhysicsWorld2D::EndContactsOf(const Collider2D& collider)
+{
+    std::erase_if(contacts_,
+                  [&](const Contact& t)
+                  {
+                      if (t.a != &collider && t.b != &collider)
+                          return false;
+                      Record(t.a, t.b, false);
+                      return true;
+                  });
+}
+
+void PhysicsWorld2D::UpdateContacts()
+{
+    // Only pairs with a collider placed or rebuilt since the last step can have changed.
+    std::erase_if(contacts_,
+                  [&](const Contact& t)
+                  {
+                      if ((!t.a->moved_ && !t.b->moved_) || Touching(*t.a, *t.b))
+                          return false;
+                      Record(t.a, t.b, false);
+                      return true;
+                  });
+    const std::size_t n = colliders_.size();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        Collider2D& a = *colliders_[i];
+        if (!a.moved_)
+            continue;
+        for (std::size_t j = 0; j < n; ++j)
+        {
+            Collider2D& b = *colliders_[j];
+            // A pair of two moved colliders is looked at once, from the one made first.
+            if (j == i || (b.moved_ && j < i) || !BoxesMeet(a.box_, b.box_) || !MayTouch(a, b))
+                continue;
+            Collider2D* first = i < j ? &a : &b;
+            Collider2D* second = i < j ? &b : &a;
+            const bool known = std::any_of(contacts_.begin(), contacts_.end(),
+                                           [&](const Contact& t) { return t.a == first && t.b == second; });
+            if (known || !Touching(a, b))
+                continue;
+            contacts_.push_back({first, second});
+            Record(first, second, true);
+        }
+    }
+    for (Collider2D* c : colliders_)
+        c->moved_ = false;
 }
 
 void PhysicsWorld2D::SyncOne(Collider2D& c)
@@ -136,16 +166,9 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
     const bool rebuild = c.shapeDirty_ || !(c.builtScale_ == builtFor) || c.isTrigger != c.builtAsTrigger_;
     if (rebuild)
     {
-        while (b2Fixture* f = c.body_->GetFixtureList())
-            c.body_->DestroyFixture(f);
+        // The old shape's contacts end under the setting they began with.
+        EndContactsOf(c);
         c.BuildShape(c.shape_);
-        b2FixtureDef fd;
-        fd.shape = c.shape_.get();
-        fd.isSensor = true;
-        fd.density = 1.0f;
-        fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-        c.body_->CreateFixture(&fd);
-        c.body_->SetAwake(true);
         c.shapeDirty_ = false;
         c.builtScale_ = builtFor;
         c.builtAsTrigger_ = c.isTrigger;
@@ -160,12 +183,13 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
         c.angleKnown_ = true;
     }
     const float angle = c.angle_;
-    // Setting the same pose again would change nothing in Box2D; most colliders stand still.
+    // Most colliders stand still; their contacts cannot change until they move.
     const Vector2 at{centre.x, centre.y};
     if (!rebuild && at == c.placedAt_ && angle == c.placedAngle_)
         return;
-    c.body_->SetTransform({at.x * kBox2DPerUnit, at.y * kBox2DPerUnit}, angle);
-    c.body_->SetAwake(true);
+    c.placed_.Set({at.x * kBox2DPerUnit, at.y * kBox2DPerUnit}, angle);
+    c.shape_->ComputeAABB(&c.box_, c.placed_, 0);
+    c.moved_ = true;
     c.placedAt_ = at;
     c.placedAngle_ = angle;
 }
@@ -179,18 +203,7 @@ void PhysicsWorld2D::Sync()
 void PhysicsWorld2D::Step()
 {
     Sync();
-    // Every body is a still sensor placed by its transform, so there is nothing to integrate: all
-    // a zero step would do is find the new contacts and update the others, which is done here
-    // straight away, without the step's profile timers (they read the wall clock). The contact
-    // listener only queues, so nothing changes the world while the contacts update.
-    auto& contacts = const_cast<b2ContactManager&>(world_->GetContactManager());
-    contacts.FindNewContacts();
-    contacts.Collide();
-    // Box2D updates only the contacts with an awake body. Between two bodies that were not placed
-    // or rebuilt since this step, a contact cannot change, so they sleep until they are; a body
-    // placed by a query or a handler before the next step stays awake for it.
-    for (Collider2D* c : colliders_)
-        c->body_->SetAwake(false);
+    UpdateContacts();
     Dispatch();
 }
 
@@ -243,8 +256,7 @@ void PhysicsWorld2D::Dispatch()
         }
     }
     std::erase_if(events, [](const ContactEvent& e) { return e.dropped; });
-    // Box2D finds contacts in the order of its proxy tree, whose shape hangs on every move and on
-    // its margins; the game hears them by the order the colliders were made instead.
+    // The game hears a step's contacts by the order the colliders were made.
     std::sort(events.begin(), events.end(),
               [](const ContactEvent& x, const ContactEvent& y)
               {
@@ -275,35 +287,18 @@ int PhysicsWorld2D::Overlap(const b2Shape& shape, Vector2 position, float angleR
     xf.Set({position.x * kBox2DPerUnit, position.y * kBox2DPerUnit}, angleRadians);
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-
-    struct Query final : b2QueryCallback
+    std::vector<Collider2D*>& found = overlapFound_;
+    found.clear();
+    for (Collider2D* c : colliders_)
     {
-        explicit Query(std::vector<Collider2D*>& into) : found(into) {}
-        const b2Shape* shape = nullptr;
-        b2Transform xf;
-        int mask = 0;
-        std::vector<Collider2D*>& found;
-        bool ReportFixture(b2Fixture* fixture) override
-        {
-            Collider2D* c = ColliderOf(fixture);
-            const int layer = c->gameObject().layer();
-            if (!(static_cast<std::uint32_t>(mask) & (1u << layer)))
-                return true;
-            if (Touch(*shape, xf, *fixture->GetShape(), fixture->GetBody()->GetTransform()))
-                found.push_back(c);
-            return true;
-        }
-    } query(overlapFound_);
-    query.found.clear();
-    query.shape = &shape;
-    query.xf = xf;
-    query.mask = layerMask;
-    world_->QueryAABB(&query, box);
-    std::sort(query.found.begin(), query.found.end(),
-              [](const Collider2D* x, const Collider2D* y)
-              { return x->GetInstanceID() < y->GetInstanceID(); });
-    const std::size_t n = std::min(results.size(), query.found.size());
-    std::copy_n(query.found.begin(), n, results.begin());
+        if (!(static_cast<std::uint32_t>(layerMask) & (1u << c->gameObject().layer())))
+            continue;
+        if (BoxesMeet(box, c->box_) && Touch(shape, xf, *c->shape_, c->placed_))
+            found.push_back(c);
+    }
+    // colliders_ is in creation order already.
+    const std::size_t n = std::min(results.size(), found.size());
+    std::copy_n(found.begin(), n, results.begin());
     return static_cast<int>(n);
 }
 

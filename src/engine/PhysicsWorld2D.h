@@ -12,15 +12,17 @@
 class b2CircleShape;
 class b2PolygonShape;
 class b2Shape;
-class b2World;
 
 namespace engine
 {
 
 class Collider2D;
 
-// The engine's 2D physics world on Box2D: one body per enabled collider, all sensors, moved to
-// their transforms before every step and query. Trigger contacts found in a step are sent after it.
+// The engine's 2D physics world: every enabled collider a Box2D shape placed at its transform
+// before every step and query, tested for overlap by Box2D. There are only ever a few dozen
+// colliders and no collision response, so the pairs are looked at directly instead of through
+// Box2D's world and tree, which filed a moving collider again at nearly every step. Trigger
+// contacts found in a step are sent after it.
 class PhysicsWorld2D
 {
 public:
@@ -36,9 +38,8 @@ public:
     int Overlap(const b2Shape& shape, Vector2 position, float angleRadians, std::span<Collider2D*> results,
                 int layerMask);
 
-    // Box2D lengths per world unit. Box2D files a body in its tree again each time it leaves its
-    // box grown by a fixed margin; at this scale the margin spans a step or two of the game's
-    // motion. A power of two, so scaling loses no bits.
+    // Box2D lengths per world unit: Box2D's tolerances are made for objects of about a metre. A
+    // power of two, so scaling loses no bits.
     static constexpr float kBox2DPerUnit = 1.0f / 4.0f;
     // Shapes in Box2D units from world-unit sizes, kept from vanishing when a size is zero.
     static void MakeBox(b2PolygonShape& box, Vector2 halfExtents);
@@ -58,16 +59,25 @@ private:
         Ref<Collider2D> a;
         Ref<Collider2D> b;
     };
-    class Listener;
+    // Two colliders touching; `a` is the one made first.
+    struct Contact
+    {
+        Collider2D* a;
+        Collider2D* b;
+    };
 
     void Sync();
     void SyncOne(Collider2D& collider);
+    bool MayTouch(const Collider2D& a, const Collider2D& b) const;
+    static bool Touching(const Collider2D& a, const Collider2D& b);
+    void Record(Collider2D* a, Collider2D* b, bool enter);
+    void EndContactsOf(const Collider2D& collider);
+    void UpdateContacts();
     void Dispatch();
     static void Send(Collider2D& self, Collider2D& other, bool enter);
 
-    std::unique_ptr<b2World> world_;
-    std::unique_ptr<Listener> listener_;
     std::vector<Collider2D*> colliders_; // in creation order
+    std::vector<Contact> contacts_;      // the pairs touching now
     std::vector<ContactEvent> pending_;
     std::vector<ContactEvent> dispatching_;
     std::vector<Collider2D*> overlapFound_;

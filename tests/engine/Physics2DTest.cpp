@@ -171,6 +171,27 @@ TEST_F(Physics2DTest, SwitchingATriggerWhileTouchingEntersAndExits)
               (std::vector<std::string>{"enter monster", "exit monster", "enter monster", "exit monster"}));
 }
 
+TEST_F(Physics2DTest, TwoCollidersMovingInTheSameStepMeetAndPartOnce)
+{
+    auto& missile = Make<CircleCollider2D>("missile", {-3, 0, 0});
+    missile.isTrigger = true;
+    auto& missileLog = missile.gameObject().AddComponent<TriggerLog>();
+    auto& monster = Make<BoxCollider2D>("monster", {3, 0, 0});
+    auto& monsterLog = monster.gameObject().AddComponent<TriggerLog>();
+    Frames(2);
+    missile.transform().SetPosition({-0.1f, 0, 0});
+    monster.transform().SetPosition({0.1f, 0, 0});
+    Frames(2);
+    missile.transform().SetPosition({-0.2f, 0.1f, 0}); // both move on, still touching
+    monster.transform().SetPosition({0.2f, -0.1f, 0});
+    Frames(2);
+    missile.transform().SetPosition({-3, 0, 0});
+    monster.transform().SetPosition({3, 0, 0});
+    Frames(2);
+    EXPECT_EQ(missileLog.seen, (std::vector<std::string>{"enter monster", "exit monster"}));
+    EXPECT_EQ(monsterLog.seen, (std::vector<std::string>{"enter missile", "exit missile"}));
+}
+
 TEST_F(Physics2DTest, AColliderRescaledWhileTouchingIsNotEnteredAgain)
 {
     auto& trigger = Make<BoxCollider2D>("hit box", {0, 0, 0});
