@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/RectTransformListener.h"
 #include "engine/Transform.h"
+#include "engine/ui/IPointerHandler.h"
 
 namespace engine
 {
@@ -38,6 +39,16 @@ void Component::TellActiveAndEnabled()
 bool Component::isActiveAndEnabled() const
 {
     return gameObject_->activeInHierarchy() && enabled();
+}
+
+ui::IPointerHandler* Component::AsPointerHandler()
+{
+    if (!pointerHandlerKnown_)
+    {
+        pointerHandler_ = dynamic_cast<ui::IPointerHandler*>(this);
+        pointerHandlerKnown_ = true;
+    }
+    return pointerHandler_;
 }
 
 } // namespace engine

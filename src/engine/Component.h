@@ -16,6 +16,7 @@ class RectTransformListener;
 class Transform;
 namespace ui
 {
+class IPointerHandler;
 class UIBehaviour;
 }
 
@@ -63,6 +64,9 @@ public:
     const ui::UIBehaviour* AsUIBehaviour() const { return const_cast<Component*>(this)->AsUIBehaviour(); }
     // What its node's RectTransform tells of changes, for the same reason.
     virtual RectTransformListener* AsRectTransformListener() { return nullptr; }
+    // The component as a pointer handler, or nullptr: worked out once, as a type never changes,
+    // for every tap walks the handlers of each object up from the one hit.
+    ui::IPointerHandler* AsPointerHandler();
 
 protected:
     Component() = default;
@@ -96,6 +100,8 @@ private:
     bool tracked_ = false;   // in the engine's frame lists (enabled since their last compaction)
     std::uint8_t hooks_ = 0; // which per-frame hooks this type overrides, one bit per phase
     bool behaviour_ = false; // a Behaviour, which may own routines (read without a dynamic_cast)
+    bool pointerHandlerKnown_ = false;
+    ui::IPointerHandler* pointerHandler_ = nullptr;
 
     // The Behaviour this is, for stopping its routines; nullptr for a plain component.
     Behaviour* AsBehaviour();

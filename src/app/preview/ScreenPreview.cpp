@@ -61,7 +61,13 @@ std::string Panel(const char* path)
     return std::string(kPanel) + path;
 }
 
-// Each screen and the taps that open it from the game scene.
+// Each screen and the taps that open it from the game scene. GCC 12 sees the braced lists of
+// strings below as read past their ends when it inlines enough of them (a false alarm).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
     static const std::string menu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
@@ -172,6 +178,9 @@ const std::map<std::string, std::vector<std::string>>& Screens()
     };
     return screens;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // A fresh run is far from the tutorial step that unlocks most buttons: the preview's player is one
 // who played that far, so the guides up to the one that locks `tap` count as done.

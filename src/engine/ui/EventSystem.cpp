@@ -87,7 +87,7 @@ GameObject* EventSystem::FindHandler(GameObject* from, PointerEventType type)
     for (GameObject* go = from; go;
          go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr)
         for (const auto& c : go->components())
-            if (auto* h = dynamic_cast<IPointerHandler*>(c.get()))
+            if (auto* h = c->AsPointerHandler())
                 if ((h->HandledPointerEvents() & static_cast<unsigned>(type)) && c->isActiveAndEnabled())
                     return go;
     return nullptr;
@@ -101,7 +101,7 @@ GameObject* EventSystem::FindTapHandler(GameObject* from)
     {
         unsigned handled = 0;
         for (const auto& c : go->components())
-            if (auto* h = dynamic_cast<IPointerHandler*>(c.get()); h && c->isActiveAndEnabled())
+            if (auto* h = c->AsPointerHandler(); h && c->isActiveAndEnabled())
                 handled |= h->HandledPointerEvents();
         if ((handled & static_cast<unsigned>(PointerEventType::Click)) ||
             (handled & kPressAndRelease) == kPressAndRelease)
@@ -119,7 +119,7 @@ void EventSystem::Send(GameObject* target, PointerEventType type, PointerEventDa
     for (std::size_t i = 0; keep && i < target->components().size(); ++i)
     {
         Component* c = target->components()[i].get();
-        auto* h = dynamic_cast<IPointerHandler*>(c);
+        auto* h = c->AsPointerHandler();
         if (!h || !(h->HandledPointerEvents() & static_cast<unsigned>(type)))
             continue;
         if (onlyLive && !c->isActiveAndEnabled())

@@ -12,7 +12,7 @@ using engine::ui::PointerEventType;
 engine::Component* FindHandler(const engine::Transform& t, PointerEventType type)
 {
     for (const auto& c : t.gameObject().components())
-        if (auto* h = dynamic_cast<engine::ui::IPointerHandler*>(c.get()))
+        if (auto* h = c->AsPointerHandler())
             if (h->HandledPointerEvents() & static_cast<unsigned>(type))
                 return c.get();
     for (int i = 0; i < t.childCount(); ++i)
@@ -27,7 +27,7 @@ ButtonEventHooker::Forwarder Forward(engine::Component& component, PointerEventT
     return [target, type](engine::ui::PointerEventData& data)
     {
         if (engine::Component* c = target.Get())
-            if (auto* h = dynamic_cast<engine::ui::IPointerHandler*>(c))
+            if (auto* h = c->AsPointerHandler())
                 h->HandlePointerEvent(type, data);
     };
 }
