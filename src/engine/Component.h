@@ -18,7 +18,7 @@ namespace ui
 {
 class IPointerHandler;
 class UIBehaviour;
-}
+} // namespace ui
 
 // A piece of behaviour attached to a GameObject. The engine calls the hooks; a subclass never
 // calls its base's hook. Hidden objects (inactive in the hierarchy) get no hooks.

@@ -131,6 +131,9 @@ char32_t SdlFontChain::NextCodePoint(std::string_view s, std::size_t& at)
 
 int SdlFontChain::FontFor(char32_t codePoint) const
 {
+    const bool ascii = codePoint < asciiFontOf_.size();
+    if (ascii && asciiFontOf_[codePoint] != -2)
+        return asciiFontOf_[codePoint];
     if (auto it = fontOf_.find(codePoint); it != fontOf_.end())
         return it->second;
     int found = -1;
@@ -138,7 +141,22 @@ int SdlFontChain::FontFor(char32_t codePoint) const
         if (TTF_Font* font = Font(i, kProbeSize); font && TTF_GlyphIsProvided32(font, codePoint))
             found = i;
     fontOf_.emplace(codePoint, found);
+    if (ascii)
+        asciiFontOf_[codePoint] = static_cast<signed char>(found);
     return found;
+}
+
+const SdlFontChain::SizedFont* SdlFontChain::Sized(int index, int pixelSize) const
+{
+    const auto key = std::make_pair(index, pixelSize);
+    if (auto it = sized_.find(key); it != sized_.end())
+        return &it->second;
+    TTF_Font* font = Font(index, pixelSize);
+    if (!font)
+        return nullptr;
+    SizedFont& sized = sized_[key];
+    sized.font = font;
+    return &sized;
 }
 
 bool SdlFontChain::HasGlyph(char32_t codePoint) const
@@ -150,6 +168,8 @@ float SdlFontChain::Layout(std::string_view utf8, int pixelSize, std::vector<Pla
 {
     out.clear();
     float pen = 0.0f;
+    int sizedIndex = -2;
+    const SizedFont* sized = nullptr;
     int prevFont = -1;
     char32_t prev = 0;
     for (std::size_t at = 0; at < utf8.size();)
@@ -158,19 +178,36 @@ float SdlFontChain::Layout(std::string_view utf8, int pixelSize, std::vector<Pla
         if (cp == '\n' || cp == '\r')
             continue;
         const int index = FontFor(cp);
-        TTF_Font* font = index >= 0 ? Font(index, pixelSize) : nullptr;
-        if (!font)
+        // Most lines are of one font: the last one's metrics serve until the font changes.
+        if (index != sizedIndex)
+        {
+            sized = index >= 0 ? Sized(index, pixelSize) : nullptr;
+            sizedIndex = index;
+        }
+        if (!sized)
         {
             if (missing_.insert(cp).second)
                 Log::Warning("no font of the chain has a glyph for U+{:04X}", static_cast<std::uint32_t>(cp));
             continue;
         }
         if (index == prevFont)
-            pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, prev, cp));
-        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        TTF_GlyphMetrics32(font, cp, &minX, &maxX, &minY, &maxY, &advance);
+        {
+            const std::uint64_t pair = (static_cast<std::uint64_t>(prev) << 32) | cp;
+            auto kern = sized->kerning.find(pair);
+            if (kern == sized->kerning.end())
+                kern =
+                    sized->kerning.emplace(pair, TTF_GetFontKerningSizeGlyphs32(sized->font, prev, cp)).first;
+            pen += static_cast<float>(kern->second);
+        }
+        auto advance = sized->advance.find(cp);
+        if (advance == sized->advance.end())
+        {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, a = 0;
+            TTF_GlyphMetrics32(sized->font, cp, &minX, &maxX, &minY, &maxY, &a);
+            advance = sized->advance.emplace(cp, a).first;
+        }
         out.push_back({index, cp, pen});
-        pen += static_cast<float>(advance);
+        pen += static_cast<float>(advance->second);
         prevFont = index;
         prev = cp;
     }
