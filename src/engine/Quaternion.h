@@ -18,6 +18,8 @@ struct Quaternion
     static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
+    // Most objects are not turned; composing with them can skip the rotation.
+    bool IsIdentity() const { return x == 0.0f && y == 0.0f && z == 0.0f && w == 1.0f; }
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;

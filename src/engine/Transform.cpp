@@ -214,8 +214,12 @@ void Transform::ComposeWorld() const
     if (const Transform* p = parent())
     {
         const Pose& up = p->WorldPose();
-        world_ = {up.position + up.rotation * Vector3::Scale(up.scale, localPosition_),
-                  up.rotation * localRotation_, Vector3::Scale(up.scale, localScale_)};
+        const Vector3 offset = Vector3::Scale(up.scale, localPosition_);
+        if (up.rotation.IsIdentity())
+            world_ = {up.position + offset, localRotation_, Vector3::Scale(up.scale, localScale_)};
+        else
+            world_ = {up.position + up.rotation * offset, up.rotation * localRotation_,
+                      Vector3::Scale(up.scale, localScale_)};
     }
     else
     {
@@ -246,13 +250,15 @@ void Transform::SetRotation(Quaternion world)
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
     const Pose& w = WorldPose();
-    return w.position + w.rotation * Vector3::Scale(w.scale, local);
+    const Vector3 scaled = Vector3::Scale(w.scale, local);
+    return w.position + (w.rotation.IsIdentity() ? scaled : w.rotation * scaled);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
     const Pose& w = WorldPose();
-    const Vector3 unrotated = Quaternion::Inverse(w.rotation) * (world - w.position);
+    const Vector3 moved = world - w.position;
+    const Vector3 unrotated = w.rotation.IsIdentity() ? moved : Quaternion::Inverse(w.rotation) * moved;
     const Vector3& s = w.scale;
     return {unrotated.x * SafeInverse(s.x), unrotated.y * SafeInverse(s.y), unrotated.z * SafeInverse(s.z)};
 }
