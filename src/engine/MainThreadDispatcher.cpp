@@ -66,6 +66,9 @@ void MainThreadDispatcher::Settle()
 bool MainThreadDispatcher::AwaitPromised(std::chrono::milliseconds limit)
 {
     std::unique_lock lock(mutex_);
+    // Nearly always nothing is out: then the clock is not read for a wait that does not happen.
+    if (promised_ == 0)
+        return true;
     return settled_.wait_for(lock, limit, [this] { return promised_ == 0; });
 }
 
