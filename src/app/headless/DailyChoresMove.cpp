@@ -3,6 +3,7 @@
 #include "app/headless/HeadlessTapper.h"
 #include "app/headless/InterruptionsMove.h"
 #include "battle/stages/StageManager.h"
+#include "core/KeptText.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "player/Player.h"
@@ -67,7 +68,7 @@ bool DailyChoresMove::BattleScreenSliding()
     return screen && screen->IsActive() && screen->Slide().Running();
 }
 
-bool DailyChoresMove::Tap(HeadlessTapper& tapper, const std::string& path)
+bool DailyChoresMove::Tap(HeadlessTapper& tapper, std::string_view path)
 {
     if (!tapper.TapNow(path))
         return false;
@@ -127,9 +128,10 @@ bool DailyChoresMove::RewardBox(HeadlessTapper& tapper)
 
 bool DailyChoresMove::UnlockMail(HeadlessTapper& tapper)
 {
+    static KeptText button;
     for (int row = 0; row < kMailRows && mailAds_ < kMostMailAds; ++row)
         if (Tap(tapper,
-                fmt::format("{}{}/PostElement{}/Btn_Advertisement", kPostTab, UPostUI::kContentPath, row)))
+                button.Format("{}{}/PostElement{}/Btn_Advertisement", kPostTab, UPostUI::kContentPath, row)))
         {
             ++mailAds_;
             wait_ = kAdFrames;

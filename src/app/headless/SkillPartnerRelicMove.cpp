@@ -62,7 +62,8 @@ std::optional<std::string> GuideTarget()
     const UGuideUI* guide = UIManager::HasInstance() ? UIManager::Instance().Guide() : nullptr;
     if (!guide || !guide->IsActive())
         return std::nullopt;
-    return fmt::format("{}GuideUI/Mask/Unmask", kSafe);
+    static const std::string hole = fmt::format("{}GuideUI/Mask/Unmask", kSafe);
+    return hole;
 }
 
 // ---- skills and partners ----
