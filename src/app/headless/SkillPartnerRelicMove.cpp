@@ -44,26 +44,26 @@ std::string Panel(std::string_view screen, std::string_view path = {})
 }
 
 // The result panels the screens open: the tap that closes the one showing.
-std::optional<std::string> OpenResult()
+const std::string* OpenResult()
 {
     // Asked every frame of the move's turn: the paths are made once.
     static const std::array<std::string, 2> exits{fmt::format("{}UResultUI/UpgradeResult/Btn_Exit", kSafe),
                                                   fmt::format("{}UResultUI/RelicResult/Btn_Exit", kSafe)};
     for (const std::string& exit : exits)
         if (HeadlessTapper::CanTap(exit))
-            return exit;
-    return std::nullopt;
+            return &exit;
+    return nullptr;
 }
 
 // While a tutorial mask shows over the screens (the second slot's guide), the one tap that reaches
 // anything: the hole over its target.
-std::optional<std::string> GuideTarget()
+const std::string* GuideTarget()
 {
     const UGuideUI* guide = UIManager::HasInstance() ? UIManager::Instance().Guide() : nullptr;
     if (!guide || !guide->IsActive())
-        return std::nullopt;
+        return nullptr;
     static const std::string hole = fmt::format("{}GuideUI/Mask/Unmask", kSafe);
-    return hole;
+    return &hole;
 }
 
 // ---- skills and partners ----
@@ -100,7 +100,9 @@ bool HasUnslottedOwned(const SlotInventoryModel& model)
 
 bool AutoEquipChanges(const PartnerSlotModel& model)
 {
-    const std::vector<std::int64_t> plan = model.AutoEquipSlots();
+    // Weighed at every turn of the move: the plan is written into a kept vector.
+    static std::vector<std::int64_t> plan;
+    model.AutoEquipSlots(plan);
     for (int slot = 0; slot < model.SlotCount(); ++slot)
         if (plan[static_cast<std::size_t>(slot)] != model.SlotItem(slot))
             return true;
