@@ -363,8 +363,12 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
         // From here the kept text is the one about to be written; a write that does not land leaves
         // it unlike the stored one, so the next update reads the stored one again.
         kept_.valid = true;
+        // Found by reference: the body's operator[] takes its key by value, a copy per field.
         for (const auto& [key, value] : fields.items())
-            AssignKeeping(kept_.body[key], value);
+            if (const auto at = kept_.body.find(key); at != kept_.body.end())
+                AssignKeeping(*at, value);
+            else
+                kept_.body[key] = value;
         kept_.text.clear();
         if (!kept_.writer)
             kept_.writer.emplace(nlohmann::detail::output_adapter<char, std::string>(kept_.text), ' ');
