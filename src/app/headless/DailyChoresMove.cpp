@@ -100,12 +100,12 @@ bool DailyChoresMove::ClaimQuest(HeadlessTapper& tapper)
     if (!Player::SnapshotDataProperty().HasData())
         return false;
     // A row is named after today's quest it shows.
+    static KeptText button;
     for (const auto& [index, progress] : Player::Data().DailyQuestsDictionary())
     {
-        const std::string row = kQuestRows + "/DailyQuestElement" + index;
-        if (Tap(tapper, row + "/Btn_Reward"))
+        if (Tap(tapper, button.Format("{}/DailyQuestElement{}/Btn_Reward", kQuestRows, index)))
             return true;
-        if (Tap(tapper, row + "/Btn_Advertisement"))
+        if (Tap(tapper, button.Format("{}/DailyQuestElement{}/Btn_Advertisement", kQuestRows, index)))
         {
             wait_ = kAdFrames;
             return true;
@@ -167,7 +167,7 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
         boxesBefore_ = -1;
     }
     // What a chore paid shows its result over the screens: closed before the next tap.
-    if (const std::string exit = InterruptionsMove::ResultExit(); !exit.empty() && Tap(tapper, exit))
+    if (const std::string_view exit = InterruptionsMove::ResultExit(); !exit.empty() && Tap(tapper, exit))
         return true;
     if (stage_ == Stage::Idle && RewardBox(tapper))
         return true;

@@ -216,27 +216,37 @@ std::int64_t Slotted(const SlotInventoryModel& model)
 }
 } // namespace
 
-std::string SkillPartnerRelicMove::NextTap(bool closing) const
+std::string_view SkillPartnerRelicMove::NextTap(bool closing) const
 {
-    if (const auto result = OpenResult())
+    static const std::string character = fmt::format("{}UMenuButtonUI/Layout/Btn_Character", kSafe);
+    static const std::string partner = fmt::format("{}UMenuButtonUI/Layout/Btn_Partner", kSafe);
+    if (const std::string* result = OpenResult())
         return *result;
-    UMainUI* main = Main();
-    if (const auto target = GuideTarget(); target && main && main->SubUI() != UMainUI::eSubUI::None)
+    const UMainUI* main = Main();
+    if (const std::string* target = GuideTarget(); target && main && main->SubUI() != UMainUI::eSubUI::None)
         return *target;
     if (!main)
         return {};
+    if (main->SubUI() != UMainUI::eSubUI::None)
+    {
+        _tap = ScreenTap(main->SubUI(), closing);
+        return _tap;
+    }
+    if (closing)
+        return {};
+    if (const SkillSlotModel skills; HasUnslottedOwned(skills) || skills.AnyCanLevelUp() || AnyRelicWork())
+        return character;
+    if (const PartnerSlotModel partners; AutoEquipChanges(partners) || partners.AnyCanLevelUp())
+        return partner;
+    return {};
+}
+
+std::string SkillPartnerRelicMove::ScreenTap(UMainUI::eSubUI open, bool closing) const
+{
     const SkillSlotModel skills;
     const PartnerSlotModel partners;
-    switch (main->SubUI())
+    switch (open)
     {
-    case UMainUI::eSubUI::None:
-        if (closing)
-            return {};
-        if (HasUnslottedOwned(skills) || skills.AnyCanLevelUp() || AnyRelicWork())
-            return fmt::format("{}UMenuButtonUI/Layout/Btn_Character", kSafe);
-        if (AutoEquipChanges(partners) || partners.AnyCanLevelUp())
-            return fmt::format("{}UMenuButtonUI/Layout/Btn_Partner", kSafe);
-        return {};
     case UMainUI::eSubUI::Character:
     {
         const auto* panel = OnPanel<UCharacterUI>("CharacterRect");
@@ -318,9 +328,10 @@ void SkillPartnerRelicMove::BeginTurn()
     _counts = Count();
 }
 
-void SkillPartnerRelicMove::Tapped(const std::string& tap)
+void SkillPartnerRelicMove::Tapped(std::string_view tap)
 {
-    if (tap == Panel(kPartners, "Btn_Equip"))
+    static const std::string autoEquip = Panel(kPartners, "Btn_Equip");
+    if (tap == autoEquip)
         ++_autoEquips;
 }
 
