@@ -61,6 +61,13 @@ std::string Panel(const char* path)
     return std::string(kPanel) + path;
 }
 
+// GCC 12 takes a joined path of this table for a copy out of bounds or an overflow (false alarms that
+// come and go with how much it inlines).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 // Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
@@ -172,6 +179,9 @@ const std::map<std::string, std::vector<std::string>>& Screens()
     };
     return screens;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 // A fresh run is far from the tutorial step that unlocks most buttons: the preview's player is one
 // who played that far, so the guides up to the one that locks `tap` count as done.
