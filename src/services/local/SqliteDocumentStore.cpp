@@ -340,8 +340,9 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
     {
         SqliteDatabase::Transaction transaction(*db_);
         {
+            // The names and the text outlive the statements, which are done with before they return.
             auto read = db_->Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
-            read.Bind(1, collection).Bind(2, id);
+            read.BindKept(1, collection).BindKept(2, id);
             if (!read.Step())
             {
                 error = collection + "/" + id + ": no such document to update";
@@ -382,7 +383,7 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
             return Status::Faulted;
         }
         auto write = db_->Prepare("UPDATE documents SET body = ?3 WHERE collection = ?1 AND id = ?2");
-        write.Bind(1, collection).Bind(2, id).Bind(3, kept_.text);
+        write.BindKept(1, collection).BindKept(2, id).BindKept(3, kept_.text);
         write.Step();
         transaction.Commit();
         return Status::Ok;
