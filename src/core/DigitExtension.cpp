@@ -4,7 +4,9 @@
 #include "core/EditorDebug.h"
 #include "core/NetFormat.h"
 
+#include <array>
 #include <cmath>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace
@@ -90,8 +92,15 @@ double DigitExtension::ToCurrencyDouble(std::string_view currencyString)
     if (found == units.end())
         throw std::invalid_argument("Failed currency string");
     const auto index = static_cast<int>(found - units.begin());
+    // The number in E notation, written on the stack: the combat-power toast reads two of these at
+    // every change of the power.
+    std::array<char, 64> scientific{};
+    const auto written =
+        fmt::format_to_n(scientific.data(), scientific.size(), "{}E+{}", numberPart, 3 * index);
     const std::optional<double> value =
-        Culture::ParseDouble(NetFormat::Composite("{0}E+{1}", {numberPart, 3 * index}));
+        written.size <= scientific.size()
+            ? Culture::ParseDouble(std::string_view(scientific.data(), written.size))
+            : Culture::ParseDouble(NetFormat::Composite("{0}E+{1}", {numberPart, 3 * index}));
     if (!value)
         throw std::invalid_argument("Failed currency string");
     return *value;

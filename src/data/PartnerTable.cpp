@@ -46,6 +46,10 @@ void PartnerTable::OnLoad()
                 _gradeDic[grade].push_back(index);
             _containsKeyArray.emplace_back(index, ClientConst::LongToString(index));
         });
+    for (const auto& [index, partner] : _partnerDataDic)
+        if (partner.Grade != eGradeType::Unnoticeable)
+            _shownHighestFirst.push_back(index);
+    std::ranges::sort(_shownHighestFirst, std::greater<>());
 }
 
 void PartnerTable::CheckReferences(std::vector<TableDefect>& defects) const

@@ -24,6 +24,8 @@ public:
     const engine::OrderedMap<int64_t, Data::PartnerData>& GetPartnerDic() const { return _partnerDataDic; }
     // (index, index text) per row in file order, Unnoticeable partners included.
     const std::vector<std::pair<int64_t, std::string>>& KeyArray() const { return _containsKeyArray; }
+    // The indexes of the partners that are shown (every grade but Unnoticeable), highest first.
+    const std::vector<int64_t>& ShownIndexesHighestFirst() const { return _shownHighestFirst; }
     // The partner indexes of `grade` in file order; empty when none.
     const std::vector<int64_t>& GradeIndexes(eGradeType grade) const;
 
@@ -43,5 +45,6 @@ private:
     engine::OrderedMap<int64_t, Data::PartnerData> _partnerDataDic;
     engine::OrderedMap<eGradeType, std::vector<int64_t>> _gradeDic;
     std::vector<std::pair<int64_t, std::string>> _containsKeyArray;
+    std::vector<int64_t> _shownHighestFirst;
     engine::Random _random;
 };

@@ -49,7 +49,7 @@ public:
     // Lookup.
     iterator find(const K& key);
     const_iterator find(const K& key) const;
-    bool contains(const K& key) const { return index_.find(key) != index_.end(); }
+    bool contains(const K& key) const { return index_.find(KeyRef{&key}) != index_.end(); }
     // Throws std::out_of_range when the key is absent.
     V& at(const K& key);
     const V& at(const K& key) const;
@@ -60,6 +60,9 @@ public:
     std::pair<iterator, bool> insert(const value_type& value) { return emplace(value.first, value.second); }
     template <typename... VArgs>
     std::pair<iterator, bool> emplace(const K& key, VArgs&&... args);
+    // As above, the key moved in when it is added.
+    template <typename... VArgs>
+    std::pair<iterator, bool> emplace(K&& key, VArgs&&... args);
     // Replaces the value of an existing key in place, or appends.
     template <typename M>
     std::pair<iterator, bool> insert_or_assign(const K& key, M&& value);
@@ -72,10 +75,27 @@ public:
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.items_ == b.items_; }
 
 private:
+    // The index refers to the keys in the list's nodes, which stay where they are until erased
+    // (moving the map moves the nodes along), so that each key is held, and copied in, once.
+    struct KeyRef
+    {
+        const K* key;
+    };
+    struct RefHash
+    {
+        std::size_t operator()(KeyRef ref) const { return Hash{}(*ref.key); }
+    };
+    struct RefEqual
+    {
+        bool operator()(KeyRef a, KeyRef b) const { return KeyEqual{}(*a.key, *b.key); }
+    };
+
+    template <typename Key, typename... VArgs>
+    std::pair<iterator, bool> Emplace(Key&& key, VArgs&&... args);
     void RebuildIndex();
 
     List items_;
-    std::unordered_map<K, iterator, Hash, KeyEqual> index_;
+    std::unordered_map<KeyRef, iterator, RefHash, RefEqual> index_;
 };
 
 template <typename K, typename V, typename H, typename E>
@@ -105,21 +125,21 @@ OrderedMap<K, V, H, E>& OrderedMap<K, V, H, E>::operator=(const OrderedMap& othe
 template <typename K, typename V, typename H, typename E>
 typename OrderedMap<K, V, H, E>::iterator OrderedMap<K, V, H, E>::find(const K& key)
 {
-    auto found = index_.find(key);
+    auto found = index_.find(KeyRef{&key});
     return found == index_.end() ? items_.end() : found->second;
 }
 
 template <typename K, typename V, typename H, typename E>
 typename OrderedMap<K, V, H, E>::const_iterator OrderedMap<K, V, H, E>::find(const K& key) const
 {
-    auto found = index_.find(key);
+    auto found = index_.find(KeyRef{&key});
     return found == index_.end() ? items_.end() : const_iterator(found->second);
 }
 
 template <typename K, typename V, typename H, typename E>
 V& OrderedMap<K, V, H, E>::at(const K& key)
 {
-    auto found = index_.find(key);
+    auto found = index_.find(KeyRef{&key});
     if (found == index_.end())
         throw std::out_of_range("OrderedMap::at: key not found");
     return found->second->second;
@@ -128,7 +148,7 @@ V& OrderedMap<K, V, H, E>::at(const K& key)
 template <typename K, typename V, typename H, typename E>
 const V& OrderedMap<K, V, H, E>::at(const K& key) const
 {
-    auto found = index_.find(key);
+    auto found = index_.find(KeyRef{&key});
     if (found == index_.end())
         throw std::out_of_range("OrderedMap::at: key not found");
     return found->second->second;
@@ -145,14 +165,30 @@ template <typename... VArgs>
 std::pair<typename OrderedMap<K, V, H, E>::iterator, bool> OrderedMap<K, V, H, E>::emplace(const K& key,
                                                                                            VArgs&&... args)
 {
-    if (auto found = index_.find(key); found != index_.end())
+    return Emplace(key, std::forward<VArgs>(args)...);
+}
+
+template <typename K, typename V, typename H, typename E>
+template <typename... VArgs>
+std::pair<typename OrderedMap<K, V, H, E>::iterator, bool> OrderedMap<K, V, H, E>::emplace(K&& key,
+                                                                                           VArgs&&... args)
+{
+    return Emplace(std::move(key), std::forward<VArgs>(args)...);
+}
+
+template <typename K, typename V, typename H, typename E>
+template <typename Key, typename... VArgs>
+std::pair<typename OrderedMap<K, V, H, E>::iterator, bool> OrderedMap<K, V, H, E>::Emplace(Key&& key,
+                                                                                           VArgs&&... args)
+{
+    if (auto found = index_.find(KeyRef{&key}); found != index_.end())
         return {found->second, false};
-    items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+    items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
                         std::forward_as_tuple(std::forward<VArgs>(args)...));
     auto it = std::prev(items_.end());
     try
     {
-        index_.emplace(key, it);
+        index_.emplace(KeyRef{&it->first}, it);
     }
     catch (...)
     {
@@ -167,7 +203,7 @@ template <typename M>
 std::pair<typename OrderedMap<K, V, H, E>::iterator, bool>
 OrderedMap<K, V, H, E>::insert_or_assign(const K& key, M&& value)
 {
-    if (auto found = index_.find(key); found != index_.end())
+    if (auto found = index_.find(KeyRef{&key}); found != index_.end())
     {
         found->second->second = std::forward<M>(value);
         return {found->second, false};
@@ -178,18 +214,19 @@ OrderedMap<K, V, H, E>::insert_or_assign(const K& key, M&& value)
 template <typename K, typename V, typename H, typename E>
 typename OrderedMap<K, V, H, E>::size_type OrderedMap<K, V, H, E>::erase(const K& key)
 {
-    auto found = index_.find(key);
+    auto found = index_.find(KeyRef{&key});
     if (found == index_.end())
         return 0;
-    items_.erase(found->second);
+    const iterator item = found->second;
     index_.erase(found);
+    items_.erase(item);
     return 1;
 }
 
 template <typename K, typename V, typename H, typename E>
 typename OrderedMap<K, V, H, E>::iterator OrderedMap<K, V, H, E>::erase(const_iterator position)
 {
-    index_.erase(position->first);
+    index_.erase(KeyRef{&position->first});
     return items_.erase(position);
 }
 
@@ -206,7 +243,7 @@ void OrderedMap<K, V, H, E>::RebuildIndex()
     index_.clear();
     index_.reserve(items_.size());
     for (auto it = items_.begin(); it != items_.end(); ++it)
-        index_.emplace(it->first, it);
+        index_.emplace(KeyRef{&it->first}, it);
 }
 
 } // namespace engine

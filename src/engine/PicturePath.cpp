@@ -3,14 +3,19 @@
 namespace engine
 {
 
-std::string PicturePath::Of(std::string_view name)
+std::string_view PicturePath::Name(std::string_view name)
 {
     if (name.ends_with(kExtension))
         name.remove_suffix(kExtension.size());
     if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos ||
         name.find('\\') != std::string_view::npos || (name.size() > 1 && name[1] == ':'))
         return {};
-    return std::string(name);
+    return name;
+}
+
+std::string PicturePath::Of(std::string_view name)
+{
+    return std::string(Name(name));
 }
 
 std::string PicturePath::File(std::string_view name)

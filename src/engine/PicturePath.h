@@ -18,6 +18,8 @@ public:
     // The resource path (no extension) that `name` stands for; empty when `name` is empty or no
     // path inside the assets folder (absolute, "..", '\\').
     static std::string Of(std::string_view name);
+    // Of as a view into `name`, for a caller that keeps `name` alive and wants no copy.
+    static std::string_view Name(std::string_view name);
     // The file of a picture name, relative to the assets root; empty like Of.
     static std::string File(std::string_view name);
 };

@@ -98,12 +98,13 @@ Parameter AnalyticsManager::Dday()
     return {"Dday", std::to_string(days + 1)};
 }
 
-std::vector<Parameter> AnalyticsManager::GetEventParameters(eAnalyticsEventType eventType) const
+const std::vector<Parameter>& AnalyticsManager::GetEventParameters(eAnalyticsEventType eventType)
 {
+    std::vector<Parameter>& params = _params;
+    params.clear();
     if (GetCustomEventName(eventType).empty())
-        return {};
+        return params;
     const SnapshotData& data = Player::Data();
-    std::vector<Parameter> params;
     // Room for the longest event's parameters at once.
     params.reserve(24);
     params.push_back(Dday());
@@ -134,7 +135,8 @@ std::vector<Parameter> AnalyticsManager::GetEventParameters(eAnalyticsEventType 
         params.push_back({"QuestOrder", data.QuestOrder()});
         break;
     default:
-        for (auto& [name, flag] : Player::SnapshotDataProperty().Analytics().GetCustomData(eventType))
+        Player::SnapshotDataProperty().Analytics().GetCustomData(eventType, _flags);
+        for (const auto& [name, flag] : _flags)
             params.push_back({name, flag});
         break;
     }

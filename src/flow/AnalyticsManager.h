@@ -2,6 +2,7 @@
 
 #include "core/TSingletonMono.h"
 #include "player/AnalyticsEnums.h"
+#include "player/PlayerAnalytics.h"
 #include "services/AnalyticsService.h"
 
 #include <deque>
@@ -25,8 +26,8 @@ public:
 
     void WriteAllDataAndFlush();
     void WriteData(eAnalyticsEventType eventType);
-    std::vector<services::AnalyticsService::Parameter>
-    GetEventParameters(eAnalyticsEventType eventType) const;
+    // The parameters of the event, in a list kept between events: valid until the next call.
+    const std::vector<services::AnalyticsService::Parameter>& GetEventParameters(eAnalyticsEventType eventType);
     static std::string GetCustomEventName(eAnalyticsEventType eventType);
     void BroadcastEnteredLoading();
     void BroadcastEnteredNarration();
@@ -49,4 +50,7 @@ private:
     bool _ready = false;
     std::deque<eAnalyticsEventType> _logEventTrigger;
     float _elapsedTimeForFlush = 0.0f;
+    // Filled again for each event, so that sending one allocates nothing once they have all gone.
+    std::vector<services::AnalyticsService::Parameter> _params;
+    PlayerAnalytics::Flags _flags;
 };

@@ -281,7 +281,7 @@ void NetworkManager::WriteWholeOnce(std::function<void(bool written)> onEnded)
     }
     ++_inFlight;
     StampWrite();
-    Json body = SnapshotDocument::Write(Player::Data());
+    auto body = std::make_shared<const Json>(SnapshotDocument::Write(Player::Data()));
     _services.Store->Set(kUser, UserID(), body,
                          Guarded(
                              [this, body, onEnded, sentAt = engine::Time::realtimeSinceStartup()](
@@ -291,7 +291,7 @@ void NetworkManager::WriteWholeOnce(std::function<void(bool written)> onEnded)
                                  if (status == Status::Ok)
                                  {
                                      _unsavedFields.clear();
-                                     OnCommitted.Raise(true, body);
+                                     OnCommitted.Raise(true, *body);
                                  }
                                  onEnded(status == Status::Ok);
                              }));
@@ -821,11 +821,12 @@ void NetworkManager::UploadDatabase()
     StampWrite();
     fields["CommitDate"] = SnapshotDocument::WriteDate(Player::Data().CommitDate());
     ++_inFlight;
-    // The answer keeps a copy of the fields; the store takes them.
+    // The store and the answer share the fields; neither changes them.
+    auto sent = std::make_shared<const Json>(std::move(fields));
     auto answer = Guarded(
-        [this, fields, sentAt = engine::Time::realtimeSinceStartup()](Status status, const std::string& error)
-        { OnFieldsWritten(fields, status, error, sentAt); });
-    _services.Store->Update(kUser, UserID(), std::move(fields), std::move(answer));
+        [this, sent, sentAt = engine::Time::realtimeSinceStartup()](Status status, const std::string& error)
+        { OnFieldsWritten(*sent, status, error, sentAt); });
+    _services.Store->Update(kUser, UserID(), std::move(sent), std::move(answer));
 }
 
 void NetworkManager::OnWriteAnswered(Status status, const std::string& error, double sentAt)
@@ -888,12 +889,12 @@ void NetworkManager::SendWholeRecord()
     auto owed = std::move(_forceCompletions);
     _forceCompletions.clear();
     StampWrite();
-    Json body = SnapshotDocument::Write(Player::Data());
+    auto body = std::make_shared<const Json>(SnapshotDocument::Write(Player::Data()));
     _services.Store->Set(
         kUser, UserID(), body,
         Guarded([this, body, owed = std::move(owed), sentAt = engine::Time::realtimeSinceStartup()](
                     Status status, const std::string& error) mutable
-                { OnWholeWritten(body, status, error, std::move(owed), sentAt); }));
+                { OnWholeWritten(*body, status, error, std::move(owed), sentAt); }));
 }
 
 void NetworkManager::OnWholeWritten(const Json& body, Status status, const std::string& error,

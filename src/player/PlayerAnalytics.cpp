@@ -41,16 +41,24 @@ void PlayerAnalytics::EnteredDungeon(eContentsType contentsType)
 
 PlayerAnalytics::Flags PlayerAnalytics::GetCustomData(eAnalyticsEventType type) const
 {
+    Flags flags;
+    GetCustomData(type, flags);
+    return flags;
+}
+
+void PlayerAnalytics::GetCustomData(eAnalyticsEventType type, Flags& flags) const
+{
     auto played = [this](eContentsType kind) { return _playedContents.at(kind); };
     switch (type)
     {
     case eAnalyticsEventType::Items:
-        return {{"SummonedEquip", _summoned[2]},     {"SummonedPartner", _summoned[1]},
+        flags.assign({{"SummonedEquip", _summoned[2]},     {"SummonedPartner", _summoned[1]},
                 {"SummonedSkill", _summoned[0]},     {"ReinforcedEquip", _reinforced[0]},
                 {"ReinforcedSkill", _reinforced[1]}, {"ReinforcedPartner", _reinforced[2]},
-                {"ReinforcedRelic", _reinforced[3]}, {"ReinforcedCharacter", _reinforced[4]}};
+                {"ReinforcedRelic", _reinforced[3]}, {"ReinforcedCharacter", _reinforced[4]}});
+        return;
     case eAnalyticsEventType::Intents:
-        return {{"EnhancedAttackDamage", _enhanced[0]},
+        flags.assign({{"EnhancedAttackDamage", _enhanced[0]},
                 {"EnhancedAttackSpeed", _enhanced[1]},
                 {"EnhancedHP", _enhanced[2]},
                 {"EnhancedHPRecovery", _enhanced[3]},
@@ -65,9 +73,11 @@ PlayerAnalytics::Flags PlayerAnalytics::GetCustomData(eAnalyticsEventType type) 
                 {"PlayedBossRush", played(eContentsType::BossRush)},
                 {"PlayedSBD", played(eContentsType::SBD)},
                 {"PlayedGoldDungeon", played(eContentsType::GoldDungeon)},
-                {"PlayedTownOffense", played(eContentsType::TownOffense)}};
+                {"PlayedTownOffense", played(eContentsType::TownOffense)}});
+        return;
     default:
-        return {};
+        flags.clear();
+        return;
     }
 }
 

@@ -32,6 +32,8 @@ public:
 
     // The flags of the items or intents event; empty for the other kinds.
     Flags GetCustomData(eAnalyticsEventType type) const;
+    // The same written into `flags`, whose storage is kept.
+    void GetCustomData(eAnalyticsEventType type, Flags& flags) const;
     void ResetEventParameters(eAnalyticsEventType type);
 
 private:

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,24 @@ public:
     virtual ~DocumentStore() = default;
 
     virtual void Get(const std::string& collection, const std::string& id, ReadDone done) = 0;
+    // A body the caller may keep too (to answer with it) without copying it; nobody changes it.
+    using SharedJson = std::shared_ptr<const Json>;
+
     // Replaces the whole document, creating it when missing.
-    virtual void Set(const std::string& collection, const std::string& id, Json body, WriteDone done) = 0;
+    virtual void Set(const std::string& collection, const std::string& id, SharedJson body,
+                     WriteDone done) = 0;
+    void Set(const std::string& collection, const std::string& id, Json body, WriteDone done)
+    {
+        Set(collection, id, std::make_shared<const Json>(std::move(body)), std::move(done));
+    }
     // Sets the given top-level fields of an existing document in one transaction; a missing
     // document is refused with NotFound and nothing is created.
-    virtual void Update(const std::string& collection, const std::string& id, Json fields,
+    virtual void Update(const std::string& collection, const std::string& id, SharedJson fields,
                         WriteDone done) = 0;
+    void Update(const std::string& collection, const std::string& id, Json fields, WriteDone done)
+    {
+        Update(collection, id, std::make_shared<const Json>(std::move(fields)), std::move(done));
+    }
     virtual void Delete(const std::string& collection, const std::string& id, WriteDone done) = 0;
     // The documents of a collection whose whole-number `field` is greater than `value`, rising.
     virtual void QueryGreater(const std::string& collection, const std::string& field, std::int64_t value,

@@ -1,6 +1,7 @@
 #include "engine/OrderedMap.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -63,6 +64,30 @@ TEST(OrderedMap, ElementsStayPutWhenOthersComeAndGo)
         map.erase(i);
     EXPECT_EQ(&map.at(1), &first);
     EXPECT_EQ(std::next(map.begin())->first, 3);
+}
+
+// The index refers to the keys held in the elements: a map moved, assigned, or copied from one
+// that is gone still finds every key, also one moved in.
+TEST(OrderedMap, FindsItsKeysAfterBeingMovedOrCopiedFromAMapThatIsGone)
+{
+    const std::vector<std::string> keys{"a key too long to be kept inside the string", "b", "c"};
+    auto made = std::make_unique<Map>();
+    for (std::string key : keys)
+        made->emplace(std::move(key), static_cast<int>(made->size()));
+    Map copy = *made;
+    Map moved = std::move(*made);
+    made.reset();
+    Map assigned;
+    assigned = std::move(moved);
+    for (const Map* map : {&copy, &assigned})
+    {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(map->at(keys[i]), static_cast<int>(i)) << keys[i];
+        EXPECT_FALSE(map->contains("d"));
+    }
+    assigned.erase(keys[0]);
+    EXPECT_EQ(assigned.find(keys[0]), assigned.end());
+    EXPECT_EQ(copy.at(keys[0]), 0);
 }
 
 } // namespace

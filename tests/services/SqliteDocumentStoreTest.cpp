@@ -3,6 +3,7 @@
 #include "ServiceWorld.h"
 
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -98,6 +99,37 @@ TEST_F(DocumentStoreTest, AFieldUpdateMergesIntoTheStoredBodyWhoeverWroteItLast)
     EXPECT_EQ(Get("User", "me").body, (Json{{"Gold", 7}, {"Stage", 4}, {"Name", "b"}}));
     ASSERT_EQ(Update("me", {{"Gold", 8}}), Status::Ok);
     EXPECT_EQ(Get("User", "me").body, (Json{{"Gold", 8}, {"Stage", 4}, {"Name", "b"}}));
+}
+
+// Each update writes over the values the last one left in the kept body; the stored text is the
+// merged body's and nothing of the longer, reordered or other-typed value it replaced is left.
+TEST_F(DocumentStoreTest, AFieldWrittenOverKeepsNothingOfWhatItHeld)
+{
+    const std::vector<Json> values{
+        "a long name that does not fit in place",
+        "short",
+        Json{{"1", 5}, {"2", 6}, {"3", 7}},
+        Json{{"1", 5}, {"2", 6}},
+        Json{{"2", 6}, {"1", 5}},
+        Json{{"2", Json{{"x", "deep and long enough to need its own storage"}}}, {"1", 5}},
+        Json{{"2", Json{{"x", "y"}}}, {"1", 5}},
+        Json::array({1, 2, 3}),
+        Json::array({4}),
+        Json::array({"five", Json::array({6, 7})}),
+        Json::array({"5", Json::array({6})}),
+        12.5,
+        Json::object(),
+        "",
+    };
+    ASSERT_EQ(Set("me", {{"Gold", 1}, {"Field", 0}, {"Name", "a"}}), Status::Ok);
+    for (const Json& value : values)
+    {
+        ASSERT_EQ(Update("me", {{"Field", value}, {"Gold", 2}}), Status::Ok);
+        const Json expected{{"Gold", 2}, {"Field", value}, {"Name", "a"}};
+        auto stored = db->Prepare("SELECT body FROM documents WHERE id = 'me'");
+        ASSERT_TRUE(stored.Step());
+        EXPECT_EQ(stored.Text(0), expected.dump()) << "after writing " << value.dump();
+    }
 }
 
 TEST_F(DocumentStoreTest, AnUpdateOfAMissingDocumentIsRefusedAndCreatesNothing)

@@ -3,6 +3,7 @@
 #include "app/headless/HeadlessTapper.h"
 #include "app/headless/InterruptionsMove.h"
 #include "battle/stages/StageManager.h"
+#include "core/KeptText.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "player/Player.h"
@@ -67,7 +68,7 @@ bool DailyChoresMove::BattleScreenSliding()
     return screen && screen->IsActive() && screen->Slide().Running();
 }
 
-bool DailyChoresMove::Tap(HeadlessTapper& tapper, const std::string& path)
+bool DailyChoresMove::Tap(HeadlessTapper& tapper, std::string_view path)
 {
     if (!tapper.TapNow(path))
         return false;
@@ -99,12 +100,12 @@ bool DailyChoresMove::ClaimQuest(HeadlessTapper& tapper)
     if (!Player::SnapshotDataProperty().HasData())
         return false;
     // A row is named after today's quest it shows.
+    static KeptText button;
     for (const auto& [index, progress] : Player::Data().DailyQuestsDictionary())
     {
-        const std::string row = kQuestRows + "/DailyQuestElement" + index;
-        if (Tap(tapper, row + "/Btn_Reward"))
+        if (Tap(tapper, button.Format("{}/DailyQuestElement{}/Btn_Reward", kQuestRows, index)))
             return true;
-        if (Tap(tapper, row + "/Btn_Advertisement"))
+        if (Tap(tapper, button.Format("{}/DailyQuestElement{}/Btn_Advertisement", kQuestRows, index)))
         {
             wait_ = kAdFrames;
             return true;
@@ -127,9 +128,10 @@ bool DailyChoresMove::RewardBox(HeadlessTapper& tapper)
 
 bool DailyChoresMove::UnlockMail(HeadlessTapper& tapper)
 {
+    static KeptText button;
     for (int row = 0; row < kMailRows && mailAds_ < kMostMailAds; ++row)
         if (Tap(tapper,
-                fmt::format("{}{}/PostElement{}/Btn_Advertisement", kPostTab, UPostUI::kContentPath, row)))
+                button.Format("{}{}/PostElement{}/Btn_Advertisement", kPostTab, UPostUI::kContentPath, row)))
         {
             ++mailAds_;
             wait_ = kAdFrames;
@@ -165,7 +167,7 @@ bool DailyChoresMove::Step(HeadlessTapper& tapper)
         boxesBefore_ = -1;
     }
     // What a chore paid shows its result over the screens: closed before the next tap.
-    if (const std::string exit = InterruptionsMove::ResultExit(); !exit.empty() && Tap(tapper, exit))
+    if (const std::string_view exit = InterruptionsMove::ResultExit(); !exit.empty() && Tap(tapper, exit))
         return true;
     if (stage_ == Stage::Idle && RewardBox(tapper))
         return true;

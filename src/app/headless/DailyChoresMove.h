@@ -22,7 +22,7 @@ public:
     MoveTally Tally() const override;
 
 private:
-    bool Tap(HeadlessTapper& tapper, const std::string& path);
+    bool Tap(HeadlessTapper& tapper, std::string_view path);
     enum class Landing
     {
         Landed,

@@ -46,7 +46,7 @@ protected:
     // A new step of the visit, its patience whole.
     void NewStep() { pace_.NewStep(); }
     // Taps `path` once a tap reaches it and lets it land for `frames`.
-    bool Tap(HeadlessTapper& tapper, const std::string& path, int frames = 3)
+    bool Tap(HeadlessTapper& tapper, std::string_view path, int frames = 3)
     {
         return pace_.Tap(tapper, path, frames);
     }

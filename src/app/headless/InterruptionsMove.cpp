@@ -1,6 +1,7 @@
 #include "app/headless/InterruptionsMove.h"
 
 #include "app/headless/HeadlessTapper.h"
+#include "core/KeptText.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "ui/framework/GameUI.h"
@@ -27,8 +28,10 @@ constexpr int kMostTapsPerTurn = 24;
 } // namespace
 
 // The close button ("Btn_Exit") of the result panel showing now, as a tap path; empty when none.
-std::string InterruptionsMove::ResultExit()
+std::string_view InterruptionsMove::ResultExit()
 {
+    // Looked for every frame a result may show: the path goes into one kept text.
+    static KeptText exit;
     const GameUI* game = UIManager::HasInstance() ? UIManager::Instance().GameUIRoot() : nullptr;
     const engine::Transform* results = game ? game->transform().Find("USafeArea/UResultUI") : nullptr;
     if (!results || !results->gameObject().activeInHierarchy())
@@ -39,12 +42,12 @@ std::string InterruptionsMove::ResultExit()
         const engine::Transform& panel = results->GetChild(i);
         if (!panel.gameObject().activeSelf())
             continue;
-        const std::string at = fmt::format("{}/{}", kResults, panel.gameObject().name());
         if (panel.Find("Btn_Exit"))
-            return at + "/Btn_Exit";
+            return exit.Format("{}/{}/Btn_Exit", kResults, panel.gameObject().name());
         for (int j = 0; j < panel.childCount(); ++j)
             if (const engine::Transform& part = panel.GetChild(j); part.Find("Btn_Exit"))
-                return fmt::format("{}/{}/Btn_Exit", at, part.gameObject().name());
+                return exit.Format("{}/{}/{}/Btn_Exit", kResults, panel.gameObject().name(),
+                                   part.gameObject().name());
     }
     return {};
 }
@@ -90,7 +93,7 @@ bool InterruptionsMove::Step(HeadlessTapper& tapper)
         answer_ = Answer::Review;
         tapped = true;
     }
-    else if (const std::string exit = ResultExit(); !exit.empty() && tapper.TapNow(exit))
+    else if (const std::string_view exit = ResultExit(); !exit.empty() && tapper.TapNow(exit))
     {
         answer_ = Answer::Result;
         tapped_ = exit;

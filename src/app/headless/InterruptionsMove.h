@@ -21,7 +21,7 @@ public:
     bool Step(HeadlessTapper& tapper) override;
     MoveTally Tally() const override;
     // The close button ("Btn_Exit") of the result panel showing now, as a tap path; empty when none.
-    static std::string ResultExit();
+    static std::string_view ResultExit();
 
 private:
     // What the last tap answered, counted once the game shows it went: the popup or result gone,

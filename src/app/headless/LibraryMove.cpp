@@ -2,6 +2,7 @@
 
 #include "app/headless/HeadlessTapper.h"
 #include "battle/stages/library/LibraryPatternSequencer.h"
+#include "core/KeptText.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
@@ -39,9 +40,11 @@ bool FloorOpen()
                static_cast<int>(ULibraryRectUI::kNextFloorShare * kBlocks);
 }
 
-std::string Block(int block)
+// Looked up at every tap of a visit, so written into one kept text.
+std::string_view Block(int block)
 {
-    return fmt::format("{}ElementsRect/ElementsView/Content/ShelfElement/Block{}", kScreen, block + 1);
+    static KeptText path;
+    return path.Format("{}ElementsRect/ElementsView/Content/ShelfElement/Block{}", kScreen, block + 1);
 }
 } // namespace
 

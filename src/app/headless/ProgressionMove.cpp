@@ -172,23 +172,35 @@ std::int64_t LevelSum(const SnapshotData::LongMap& levels)
 }
 } // namespace
 
-std::string ProgressionMove::NextTap(bool closing) const
+std::string_view ProgressionMove::NextTap(bool closing) const
 {
-    if (HeadlessTapper::CanTap(fmt::format("{}Btn_Change", kConfirm)))
-        return fmt::format("{}{}", kConfirm, closing ? "Btn_Cancel" : "Btn_Change");
-    UMainUI* main = Main();
+    static const std::string change = fmt::format("{}Btn_Change", kConfirm);
+    static const std::string cancel = fmt::format("{}Btn_Cancel", kConfirm);
+    static const std::string character = fmt::format("{}UMenuButtonUI/Layout/Btn_Character", kSafe);
+    static const std::string collection = fmt::format("{}UMenuButtonUI/Btn_Collection", kSafe);
+    if (HeadlessTapper::CanTap(change))
+        return closing ? cancel : change;
+    const UMainUI* main = Main();
     if (!main)
         return {};
-    switch (main->SubUI())
+    if (main->SubUI() != UMainUI::eSubUI::None)
     {
-    case UMainUI::eSubUI::None:
-        if (closing)
-            return {};
-        if (MasteryTarget() != 0 || TraitWork())
-            return fmt::format("{}UMenuButtonUI/Layout/Btn_Character", kSafe);
-        if (CollectionWork())
-            return fmt::format("{}UMenuButtonUI/Btn_Collection", kSafe);
+        _tap = ScreenTap(main->SubUI(), closing);
+        return _tap;
+    }
+    if (closing)
         return {};
+    if (MasteryTarget() != 0 || TraitWork())
+        return character;
+    if (CollectionWork())
+        return collection;
+    return {};
+}
+
+std::string ProgressionMove::ScreenTap(UMainUI::eSubUI open, bool closing)
+{
+    switch (open)
+    {
     case UMainUI::eSubUI::Character:
     {
         const auto* menu = OnPanel<UCharacterUI>("CharacterRect");
@@ -223,7 +235,8 @@ ProgressionMove::Counts ProgressionMove::Count()
                   std::ranges::count(data.TraitLock(), true),
                   {}};
     for (std::size_t i = 0; i < data.TraitArray().size(); ++i)
-        counts.traits += fmt::format("{}:{},", data.TraitArray()[i], data.TraitSynergy()[i]);
+        fmt::format_to(std::back_inserter(counts.traits), "{}:{},", data.TraitArray()[i],
+                       data.TraitSynergy()[i]);
     return counts;
 }
 

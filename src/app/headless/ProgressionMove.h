@@ -19,7 +19,9 @@ public:
 
 private:
     bool Playable() const override;
-    std::string NextTap(bool closing) const override;
+    std::string_view NextTap(bool closing) const override;
+    // The tap on the open character menu or collection screen.
+    static std::string ScreenTap(UMainUI::eSubUI open, bool closing);
     void BeginTurn() override;
     void Tally() override;
     // The cards turn before the new traits show.
@@ -38,6 +40,8 @@ private:
     std::int64_t _rerolls = 0;
     std::int64_t _locks = 0;
     std::int64_t _collectionLevels = 0;
+    // The last screen tap, kept for NextTap's answer.
+    mutable std::string _tap;
 };
 
 } // namespace app

@@ -44,25 +44,26 @@ std::string Panel(std::string_view screen, std::string_view path = {})
 }
 
 // The result panels the screens open: the tap that closes the one showing.
-std::optional<std::string> OpenResult()
+const std::string* OpenResult()
 {
     // Asked every frame of the move's turn: the paths are made once.
     static const std::array<std::string, 2> exits{fmt::format("{}UResultUI/UpgradeResult/Btn_Exit", kSafe),
                                                   fmt::format("{}UResultUI/RelicResult/Btn_Exit", kSafe)};
     for (const std::string& exit : exits)
         if (HeadlessTapper::CanTap(exit))
-            return exit;
-    return std::nullopt;
+            return &exit;
+    return nullptr;
 }
 
 // While a tutorial mask shows over the screens (the second slot's guide), the one tap that reaches
 // anything: the hole over its target.
-std::optional<std::string> GuideTarget()
+const std::string* GuideTarget()
 {
     const UGuideUI* guide = UIManager::HasInstance() ? UIManager::Instance().Guide() : nullptr;
     if (!guide || !guide->IsActive())
-        return std::nullopt;
-    return fmt::format("{}GuideUI/Mask/Unmask", kSafe);
+        return nullptr;
+    static const std::string hole = fmt::format("{}GuideUI/Mask/Unmask", kSafe);
+    return &hole;
 }
 
 // ---- skills and partners ----
@@ -99,7 +100,9 @@ bool HasUnslottedOwned(const SlotInventoryModel& model)
 
 bool AutoEquipChanges(const PartnerSlotModel& model)
 {
-    const std::vector<std::int64_t> plan = model.AutoEquipSlots();
+    // Weighed at every turn of the move: the plan is written into a kept vector.
+    static std::vector<std::int64_t> plan;
+    model.AutoEquipSlots(plan);
     for (int slot = 0; slot < model.SlotCount(); ++slot)
         if (plan[static_cast<std::size_t>(slot)] != model.SlotItem(slot))
             return true;
@@ -213,27 +216,37 @@ std::int64_t Slotted(const SlotInventoryModel& model)
 }
 } // namespace
 
-std::string SkillPartnerRelicMove::NextTap(bool closing) const
+std::string_view SkillPartnerRelicMove::NextTap(bool closing) const
 {
-    if (const auto result = OpenResult())
+    static const std::string character = fmt::format("{}UMenuButtonUI/Layout/Btn_Character", kSafe);
+    static const std::string partner = fmt::format("{}UMenuButtonUI/Layout/Btn_Partner", kSafe);
+    if (const std::string* result = OpenResult())
         return *result;
-    UMainUI* main = Main();
-    if (const auto target = GuideTarget(); target && main && main->SubUI() != UMainUI::eSubUI::None)
+    const UMainUI* main = Main();
+    if (const std::string* target = GuideTarget(); target && main && main->SubUI() != UMainUI::eSubUI::None)
         return *target;
     if (!main)
         return {};
+    if (main->SubUI() != UMainUI::eSubUI::None)
+    {
+        _tap = ScreenTap(main->SubUI(), closing);
+        return _tap;
+    }
+    if (closing)
+        return {};
+    if (const SkillSlotModel skills; HasUnslottedOwned(skills) || skills.AnyCanLevelUp() || AnyRelicWork())
+        return character;
+    if (const PartnerSlotModel partners; AutoEquipChanges(partners) || partners.AnyCanLevelUp())
+        return partner;
+    return {};
+}
+
+std::string SkillPartnerRelicMove::ScreenTap(UMainUI::eSubUI open, bool closing) const
+{
     const SkillSlotModel skills;
     const PartnerSlotModel partners;
-    switch (main->SubUI())
+    switch (open)
     {
-    case UMainUI::eSubUI::None:
-        if (closing)
-            return {};
-        if (HasUnslottedOwned(skills) || skills.AnyCanLevelUp() || AnyRelicWork())
-            return fmt::format("{}UMenuButtonUI/Layout/Btn_Character", kSafe);
-        if (AutoEquipChanges(partners) || partners.AnyCanLevelUp())
-            return fmt::format("{}UMenuButtonUI/Layout/Btn_Partner", kSafe);
-        return {};
     case UMainUI::eSubUI::Character:
     {
         const auto* panel = OnPanel<UCharacterUI>("CharacterRect");
@@ -315,9 +328,10 @@ void SkillPartnerRelicMove::BeginTurn()
     _counts = Count();
 }
 
-void SkillPartnerRelicMove::Tapped(const std::string& tap)
+void SkillPartnerRelicMove::Tapped(std::string_view tap)
 {
-    if (tap == Panel(kPartners, "Btn_Equip"))
+    static const std::string autoEquip = Panel(kPartners, "Btn_Equip");
+    if (tap == autoEquip)
         ++_autoEquips;
 }
 

@@ -20,10 +20,12 @@ public:
 
 private:
     bool Playable() const override;
-    std::string NextTap(bool closing) const override;
+    std::string_view NextTap(bool closing) const override;
+    // The tap on the open character panel or partner screen.
+    std::string ScreenTap(UMainUI::eSubUI open, bool closing) const;
     void BeginTurn() override;
     void Tally() override;
-    void Tapped(const std::string& tap) override;
+    void Tapped(std::string_view tap) override;
     // What the save holds that the summary counts.
     struct Counts
     {
@@ -36,6 +38,8 @@ private:
     static Counts Count();
 
     Counts _counts;
+    // The last screen tap, kept for NextTap's answer.
+    mutable std::string _tap;
     std::int64_t _skillsEquipped = 0;
     std::int64_t _skillLevels = 0;
     std::int64_t _partnerLevels = 0;

@@ -1,6 +1,7 @@
 #include "app/headless/StatusUpgradeMove.h"
 
 #include "app/headless/HeadlessTapper.h"
+#include "core/KeptText.h"
 #include "data/QuestData.h"
 #include "data/QuestTable.h"
 #include "data/StageData.h"
@@ -36,6 +37,7 @@ using eSubUI = UMainUI::eSubUI;
 
 constexpr const char* kStatusButton = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/Btn_Status";
 constexpr const char* kScreen = "UIManager/GameUI/USafeArea/UMainUI/StatusButtonRect/";
+const std::string kViewport = fmt::format("{}/Viewport", UStatusUI::kScrollPath);
 constexpr const char* kGuideHole = "UIManager/GameUI/USafeArea/GuideUI/Mask/Unmask";
 constexpr const char* kDialogue = "UIManager/GameUI/USafeArea/DialogueUI";
 // The loop stage's challenge of the boss that beat the hero.
@@ -70,9 +72,11 @@ eSubUI OpenScreen()
     return main ? main->SubUI() : eSubUI::None;
 }
 
-std::string RowButton(eStatusType stat)
+// Looked up at every purchase, so written into one kept text.
+std::string_view RowButton(eStatusType stat)
 {
-    return fmt::format("{}{}/{}", kScreen, UStatusUI::RowPaths()[static_cast<std::size_t>(stat)],
+    static KeptText path;
+    return path.Format("{}{}/{}", kScreen, UStatusUI::RowPaths()[static_cast<std::size_t>(stat)],
                        UStatusButtonElement::kButtonPath);
 }
 
@@ -211,7 +215,8 @@ bool StatusUpgradeMove::Step(HeadlessTapper& tapper)
             phase_ = Phase::Idle;
             return false;
         }
-        if (tapper.TapNow(fmt::format("{}{}", kScreen, UStatusUI::kExitPath)))
+        static const std::string exit = fmt::format("{}{}", kScreen, UStatusUI::kExitPath);
+        if (tapper.TapNow(exit))
             settle_ = kSettleFrames;
         else if (++waited_ > kPatienceFrames)
         {
@@ -265,8 +270,7 @@ bool StatusUpgradeMove::ScrollTo(eStatusType stat)
 {
     const UStatusUI* screen = Screen();
     const UStatusButtonElement* row = screen ? screen->GetStatusButtonElement(stat) : nullptr;
-    const engine::Transform* viewport =
-        screen ? screen->transform().Find(fmt::format("{}/Viewport", UStatusUI::kScrollPath)) : nullptr;
+    const engine::Transform* viewport = screen ? screen->transform().Find(kViewport) : nullptr;
     if (!row || !row->ButtonRect() || !viewport)
         return false;
     // The wheel over the list, toward the row: down when it lies below the viewport.

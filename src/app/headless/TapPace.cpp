@@ -13,7 +13,7 @@ bool TapPace::Landing()
     return true;
 }
 
-bool TapPace::Tap(HeadlessTapper& tapper, const std::string& path, int frames)
+bool TapPace::Tap(HeadlessTapper& tapper, std::string_view path, int frames)
 {
     if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
         return false;

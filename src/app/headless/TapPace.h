@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace app
 {
@@ -17,7 +17,7 @@ public:
     // The last tap is still landing: this frame goes by.
     bool Landing();
     // Taps `path` once a tap reaches it, then lets it land for `frames`; false while it cannot.
-    bool Tap(HeadlessTapper& tapper, const std::string& path, int frames = 3);
+    bool Tap(HeadlessTapper& tapper, std::string_view path, int frames = 3);
     // A new step, with its patience whole.
     void NewStep() { spent_ = 0; }
     // One more frame of the step; true once it has waited past its patience.

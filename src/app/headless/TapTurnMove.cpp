@@ -28,7 +28,7 @@ bool TapTurnMove::Step(HeadlessTapper& tapper)
     if (_inTurn && Waiting())
         return true;
     const bool closing = _taps >= kTapsPerTurn || _stalled > kPatienceFrames;
-    const std::string tap = NextTap(closing);
+    const std::string_view tap = NextTap(closing);
     if (tap.empty() || (!_inTurn && !HeadlessTapper::CanTap(tap)))
     {
         // Nothing to do, or a tutorial still locks the way in: the turn passes on.

@@ -45,8 +45,9 @@ protected:
     // The game is far enough for the move to look at its screens.
     virtual bool Playable() const = 0;
     // The next tap towards the work there is, or (closing) the tap that closes what is open; empty
-    // when nothing is open and there is nothing to do.
-    virtual std::string NextTap(bool closing) const = 0;
+    // when nothing is open and there is nothing to do. Valid until the next call: it is asked every
+    // frame, also while no tap is due, so a move keeps its paths rather than building them.
+    virtual std::string_view NextTap(bool closing) const = 0;
     // A turn starts: the move notes what it will count.
     virtual void BeginTurn() = 0;
     // Each frame of a turn and at its end: the move counts what changed (a tap lands frames after it
@@ -55,7 +56,7 @@ protected:
     // The move keeps its turn without tapping while something on screen runs.
     virtual bool Waiting() const { return false; }
     // A tap was pressed.
-    virtual void Tapped(const std::string& /*tap*/) {}
+    virtual void Tapped(std::string_view /*tap*/) {}
 
 private:
     void EndTurn();

@@ -61,13 +61,14 @@ std::string Panel(const char* path)
     return std::string(kPanel) + path;
 }
 
-// Each screen and the taps that open it from the game scene. GCC 12 sees the braced lists of
-// strings below as read past their ends when it inlines enough of them (a false alarm).
-#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 takes a joined path of this table for a copy out of bounds or an overflow (false alarms that
+// come and go with how much it inlines).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #endif
+// Each screen and the taps that open it from the game scene.
 const std::map<std::string, std::vector<std::string>>& Screens()
 {
     static const std::string menu = "UIManager/GameUI/USafeArea/UMenuButtonUI/Layout/";
@@ -178,7 +179,7 @@ const std::map<std::string, std::vector<std::string>>& Screens()
     };
     return screens;
 }
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
 #pragma GCC diagnostic pop
 #endif
 

@@ -102,6 +102,12 @@ SqliteDatabase::Statement& SqliteDatabase::Statement::Bind(int index, std::strin
     return *this;
 }
 
+SqliteDatabase::Statement& SqliteDatabase::Statement::BindKept(int index, std::string_view text)
+{
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    return *this;
+}
+
 SqliteDatabase::Statement& SqliteDatabase::Statement::Bind(int index, std::int64_t value)
 {
     sqlite3_bind_int64(stmt_, index, value);

@@ -31,6 +31,8 @@ public:
         Statement& operator=(const Statement&) = delete;
 
         Statement& Bind(int index, std::string_view text);
+        // Binds `text` without a copy: it must stay unchanged until the statement is done with.
+        Statement& BindKept(int index, std::string_view text);
         Statement& Bind(int index, std::int64_t value);
         // True while a row is there; false at the end. Throws on an error.
         bool Step();

@@ -3,6 +3,7 @@
 #include "engine/JsonText.h"
 #include "services/local/Delivery.h"
 
+#include <algorithm>
 #include <exception>
 #include <fmt/format.h>
 #include <optional>
@@ -33,6 +34,47 @@ std::optional<DocumentStore::Json> StoredBody(std::string_view text, const std::
     error =
         where + ": the stored body is damaged (" + (parsed.Ok() ? "not a JSON object" : parsed.error) + ")";
     return std::nullopt;
+}
+
+// `into` made equal to `from` in the storage it already has wherever the two have one shape (the
+// same keys in the same order, arrays as long, strings), so that the field updates of a running
+// game, whose shape rarely changes, write over the kept body without allocating.
+void AssignKeeping(DocumentStore::Json& into, const DocumentStore::Json& from)
+{
+    using Json = DocumentStore::Json;
+    if (into.type() == from.type())
+    {
+        if (from.is_string())
+        {
+            into.get_ref<Json::string_t&>() = from.get_ref<const Json::string_t&>();
+            return;
+        }
+        if (from.is_array())
+        {
+            auto& to = into.get_ref<Json::array_t&>();
+            const auto& source = from.get_ref<const Json::array_t&>();
+            if (to.size() == source.size())
+            {
+                for (std::size_t i = 0; i < source.size(); ++i)
+                    AssignKeeping(to[i], source[i]);
+                return;
+            }
+        }
+        if (from.is_object())
+        {
+            auto& to = into.get_ref<Json::object_t&>();
+            const auto& source = from.get_ref<const Json::object_t&>();
+            const auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
+            if (to.size() == source.size() && std::equal(to.begin(), to.end(), source.begin(), sameKey))
+            {
+                auto it = to.begin();
+                for (const auto& [key, value] : source)
+                    AssignKeeping((it++)->second, value);
+                return;
+            }
+        }
+    }
+    into = from;
 }
 
 // The text of a body to store; none with the error when it is larger than a store reads back.
@@ -117,22 +159,23 @@ void SqliteDocumentStore::Write(Ticket ticket, std::function<Status(std::string&
         });
 }
 
-void SqliteDocumentStore::Set(const std::string& collection, const std::string& id, Json body, WriteDone done)
+void SqliteDocumentStore::Set(const std::string& collection, const std::string& id, SharedJson body,
+                              WriteDone done)
 {
     Write(
         Check(collection, id, Access::Write, injections_.set),
         [this, collection, id, body = std::move(body)](std::string& error)
-        { return SetNow(collection, id, body, error); },
+        { return SetNow(collection, id, *body, error); },
         std::move(done));
 }
 
-void SqliteDocumentStore::Update(const std::string& collection, const std::string& id, Json fields,
+void SqliteDocumentStore::Update(const std::string& collection, const std::string& id, SharedJson fields,
                                  WriteDone done)
 {
     Write(
         Check(collection, id, Access::Write, injections_.update),
         [this, collection, id, fields = std::move(fields)](std::string& error)
-        { return UpdateNow(collection, id, fields, error); },
+        { return UpdateNow(collection, id, *fields, error); },
         std::move(done));
 }
 
@@ -297,8 +340,9 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
     {
         SqliteDatabase::Transaction transaction(*db_);
         {
+            // The names and the text outlive the statements, which are done with before they return.
             auto read = db_->Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
-            read.Bind(1, collection).Bind(2, id);
+            read.BindKept(1, collection).BindKept(2, id);
             if (!read.Step())
             {
                 error = collection + "/" + id + ": no such document to update";
@@ -320,14 +364,16 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
         // From here the kept text is the one about to be written; a write that does not land leaves
         // it unlike the stored one, so the next update reads the stored one again.
         kept_.valid = true;
+        // Found by reference: the body's operator[] takes its key by value, a copy per field.
         for (const auto& [key, value] : fields.items())
-            kept_.body[key] = value;
+            if (const auto at = kept_.body.find(key); at != kept_.body.end())
+                AssignKeeping(*at, value);
+            else
+                kept_.body[key] = value;
         kept_.text.clear();
-        {
-            using Serializer = nlohmann::detail::serializer<Json>;
-            Serializer out(nlohmann::detail::output_adapter<char, std::string>(kept_.text), ' ');
-            out.dump(kept_.body, false, false, 0);
-        }
+        if (!kept_.writer)
+            kept_.writer.emplace(nlohmann::detail::output_adapter<char, std::string>(kept_.text), ' ');
+        kept_.writer->dump(kept_.body, false, false, 0);
         if (kept_.text.size() > DocumentStore::kMaxDocumentBytes)
         {
             error = fmt::format(
@@ -337,7 +383,7 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
             return Status::Faulted;
         }
         auto write = db_->Prepare("UPDATE documents SET body = ?3 WHERE collection = ?1 AND id = ?2");
-        write.Bind(1, collection).Bind(2, id).Bind(3, kept_.text);
+        write.BindKept(1, collection).BindKept(2, id).BindKept(3, kept_.text);
         write.Step();
         transaction.Commit();
         return Status::Ok;

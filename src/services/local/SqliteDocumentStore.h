@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace services
 {
@@ -30,8 +31,11 @@ public:
                         ServiceConfig::Store injections = {});
 
     void Get(const std::string& collection, const std::string& id, ReadDone done) override;
-    void Set(const std::string& collection, const std::string& id, Json body, WriteDone done) override;
-    void Update(const std::string& collection, const std::string& id, Json fields, WriteDone done) override;
+    using DocumentStore::Set;
+    using DocumentStore::Update;
+    void Set(const std::string& collection, const std::string& id, SharedJson body, WriteDone done) override;
+    void Update(const std::string& collection, const std::string& id, SharedJson fields,
+                WriteDone done) override;
     void Delete(const std::string& collection, const std::string& id, WriteDone done) override;
     void QueryGreater(const std::string& collection, const std::string& field, std::int64_t value,
                       QueryDone done) override;
@@ -98,6 +102,8 @@ private:
         std::string text;
         Json body;
         bool valid = false;
+        // Writes `text`, made once: a writer of its own for each update would allocate.
+        std::optional<nlohmann::detail::serializer<Json>> writer;
     };
     Kept kept_;
     SessionUid session_;

@@ -90,21 +90,22 @@ const SnapshotData::LongMap& PartnerSlotModel::Copies() const
 
 std::vector<std::int64_t> PartnerSlotModel::AutoEquipSlots() const
 {
+    std::vector<std::int64_t> plan;
+    AutoEquipSlots(plan);
+    return plan;
+}
+
+void PartnerSlotModel::AutoEquipSlots(std::vector<std::int64_t>& plan) const
+{
     const int slots = SlotCount();
-    std::vector<std::int64_t> plan(static_cast<std::size_t>(slots), 0);
+    plan.assign(static_cast<std::size_t>(slots), 0);
     // The table's own partner indexes, highest first: 0 is the empty slot and never a partner, and
     // the partners that are never shown stay out.
-    std::vector<std::int64_t> indexes;
-    if (const PartnerTable* table = DataManager::Find<PartnerTable>())
-    {
-        indexes.reserve(table->GetPartnerDic().size());
-        for (const auto& [index, row] : table->GetPartnerDic())
-            if (row.Grade != eGradeType::Unnoticeable)
-                indexes.push_back(index);
-    }
-    std::ranges::sort(indexes, std::greater<>());
+    const PartnerTable* table = DataManager::Find<PartnerTable>();
+    if (!table)
+        return;
     int next = slots;
-    for (const std::int64_t index : indexes)
+    for (const std::int64_t index : table->ShownIndexesHighestFirst())
     {
         if (!OwnedOf(index))
             continue;
@@ -116,5 +117,4 @@ std::vector<std::int64_t> PartnerSlotModel::AutoEquipSlots() const
         plan[static_cast<std::size_t>(slot)] = index;
         next = slot;
     }
-    return plan;
 }

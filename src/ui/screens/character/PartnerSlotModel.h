@@ -22,6 +22,8 @@ public:
     // What auto-equip puts in each slot: the owned partners with the highest indexes in the open
     // slots, the highest in the highest; 0 for a slot left empty.
     std::vector<std::int64_t> AutoEquipSlots() const;
+    // The same written into `plan`, whose storage is kept.
+    void AutoEquipSlots(std::vector<std::int64_t>& plan) const;
 
 protected:
     PlayerParnter& module() const override;

@@ -7,6 +7,7 @@
 #include "data/LocalizingManager.h"
 #include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
+#include "engine/PicturePath.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,6 @@
 #include "player/SnapshotData.h"
 #include "player/SnapshotDataProperty.h"
 #include "ui/framework/UISound.h"
-#include "ui/results/ResultAssets.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -67,8 +67,9 @@ void TagProfileButton::Enable(std::int64_t index)
     const bool owned = IsOwned();
     if (row)
     {
-        _profileIcon->SetSprite(ResultAssets::Sprite(owned ? row->IconPath : row->GreyIconPath));
-        _maskImg->SetSprite(ResultAssets::Sprite(row->GreyIconPath));
+        // The table's own names, seen through: this runs at every stage start.
+        _profileIcon->SetSprite(engine::PicturePath::Name(owned ? row->IconPath : row->GreyIconPath));
+        _maskImg->SetSprite(engine::PicturePath::Name(row->GreyIconPath));
         const auto& badges = ClientConst::TraitGradeSpriteCode();
         if (const auto badge = badges.find(row->Grade); badge != badges.end())
             gradeIcon->SetSprite(badge->second);

@@ -49,7 +49,9 @@ void UStoreFreeGemLayer::InitReference()
 
 double UStoreFreeGemLayer::RemainingWait()
 {
-    const std::string text = Player::Data().DailyADGemTargetTime().value_or(std::string());
+    // Read where it is kept: asked every frame the store's offers are weighed.
+    const auto& target = Player::Data().DailyADGemTargetTime();
+    const std::string_view text = target ? std::string_view(*target) : std::string_view();
     if (text.empty())
         return 0.0;
     // An unreadable wait is no wait: the offer must not stay locked by a broken text.
