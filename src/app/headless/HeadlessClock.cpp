@@ -10,9 +10,7 @@ namespace app
 double HeadlessClock::NextFrameDelta()
 {
     ++frames_;
-    // A fixed-step run plays thousands of frames a second: the real date is read once every so
-    // many frames, so it lags the clock by a few milliseconds at most and never runs ahead of it.
-    if (!start_ && frames_ % kFramesPerDateRead == 0)
+    if (!start_)
         now_ = std::chrono::system_clock::now();
     return frameDelta_;
 }

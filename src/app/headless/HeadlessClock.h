@@ -12,8 +12,8 @@ namespace app
 // The headless run's clock: fixed frames, so a seed and a frame count give the same battle. Its
 // date is the real one, since the save it keeps is dated and compared with the clock at the next
 // start; or, for a run that plays days and absences, a date of its own that moves on with the
-// frames alone. The real date is read as a frame begins, once every kFramesPerDateRead frames, and
-// every reader until the next read gets that one.
+// frames alone. The real date is read once as each frame begins, and every reader in the frame gets
+// that one.
 class HeadlessClock final : public engine::Clock
 {
 public:
@@ -33,8 +33,6 @@ public:
     // a second after the folder's last write when the folder was played since on the real clock,
     // as the game rightly refuses a save dated after its clock. The folder's lock is no sign of play.
     static TimePoint AfterFolder(TimePoint earliest, const std::filesystem::path& folder);
-
-    static constexpr std::int64_t kFramesPerDateRead = 16;
 
 private:
     double frameDelta_;
