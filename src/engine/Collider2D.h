@@ -49,8 +49,8 @@ private:
     Vector2 offset_;
     bool inWorld_ = false;
     bool shapeDirty_ = true;
-    Vector2 builtScale_;          // the scale the fixture was built for
-    bool builtAsTrigger_ = false; // isTrigger as it was when the fixture was built
+    Vector2 builtScale_;          // the scale the shape was built for
+    bool builtAsTrigger_ = false; // isTrigger as it was when the shape was built
     std::unique_ptr<b2Shape> shape_;
     // Where the shape was last put, in world units and in Box2D's; an unchanged pose is not set
     // again. `moved_`: put or rebuilt since the last step looked at its contacts.

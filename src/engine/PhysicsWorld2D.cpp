@@ -91,6 +91,7 @@ bool PhysicsWorld2D::MayTouch(const Collider2D& a, const Collider2D& b) const
     return !IsIgnored(a.gameObject().layer(), b.gameObject().layer());
 }
 
+// As Box2D's contacts test two sensors; queries use Touch, whose tolerance is scaled.
 bool PhysicsWorld2D::Touching(const Collider2D& a, const Collider2D& b)
 {
     return BoxesMeet(a.box_, b.box_) &&

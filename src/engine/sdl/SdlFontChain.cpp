@@ -146,7 +146,7 @@ int SdlFontChain::FontFor(char32_t codePoint) const
     return found;
 }
 
-const SdlFontChain::SizedFont* SdlFontChain::Sized(int index, int pixelSize) const
+SdlFontChain::SizedFont* SdlFontChain::Sized(int index, int pixelSize) const
 {
     const auto key = std::make_pair(index, pixelSize);
     if (auto it = sized_.find(key); it != sized_.end())
@@ -169,7 +169,7 @@ float SdlFontChain::Layout(std::string_view utf8, int pixelSize, std::vector<Pla
     out.clear();
     float pen = 0.0f;
     int sizedIndex = -2;
-    const SizedFont* sized = nullptr;
+    SizedFont* sized = nullptr;
     int prevFont = -1;
     char32_t prev = 0;
     for (std::size_t at = 0; at < utf8.size();)

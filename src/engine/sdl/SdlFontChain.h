@@ -61,12 +61,6 @@ public:
     void ClearMissingGlyphs() { missing_.clear(); }
 
     static int PixelSize(float fontSize);
-    static std::array<signed char, 128> MakeUnknownAscii()
-    {
-        std::array<signed char, 128> a;
-        a.fill(-2);
-        return a;
-    }
     // The next code point of UTF-8 text from `at` (moved past it); U+FFFD for a malformed byte.
     static char32_t NextCodePoint(std::string_view text, std::size_t& at);
 
@@ -76,18 +70,23 @@ private:
     struct SizedFont
     {
         TTF_Font* font = nullptr;
-        mutable std::unordered_map<char32_t, int> advance;
-        mutable std::unordered_map<std::uint64_t, int> kerning; // (previous << 32) | next
+        std::unordered_map<char32_t, int> advance;
+        std::unordered_map<std::uint64_t, int> kerning; // (previous << 32) | next
     };
 
     int FontFor(char32_t codePoint) const;
-    const SizedFont* Sized(int index, int pixelSize) const;
+    SizedFont* Sized(int index, int pixelSize) const;
 
     bool open_ = false;
     std::vector<std::string> files_;
     mutable std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
-    mutable std::map<char32_t, int> fontOf_;                                // -1: none has it
-    mutable std::array<signed char, 128> asciiFontOf_ = MakeUnknownAscii(); // -2: not looked up
+    mutable std::map<char32_t, int> fontOf_; // -1: none has it
+    mutable std::array<signed char, 128> asciiFontOf_ = []
+    {
+        std::array<signed char, 128> unknown;
+        unknown.fill(-2); // not looked up yet
+        return unknown;
+    }();
     mutable std::map<std::pair<int, int>, SizedFont> sized_;
     mutable std::set<char32_t> missing_;
     mutable std::vector<PlacedGlyph> scratch_;

@@ -25,7 +25,7 @@ struct WorldPose
     {
         const Vector3 scaled = Vector3::Scale(scale, local);
         // Most UI nodes are not rotated: skip the quaternion product for them.
-        return rotation == Quaternion::identity() ? position + scaled : position + rotation * scaled;
+        return rotation.IsIdentity() ? position + scaled : position + rotation * scaled;
     }
 };
 
