@@ -226,7 +226,7 @@ std::vector<std::string> AddressablesSystem::AddressesOfLabel(const std::string&
     {
         if (it->is_regular_file() && it->path().extension() == ".json")
             addresses.push_back(
-                std::filesystem::relative(it->path(), templates, ec).replace_extension().generic_string());
+                it->path().lexically_relative(templates).replace_extension().generic_string());
     }
     std::sort(addresses.begin(), addresses.end());
     return addresses;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <limits>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -202,6 +203,40 @@ bool BoundedFile::Stream(const std::filesystem::path& file, std::size_t maxBytes
 {
     Descriptor in = OpenRegular(file, O_RDONLY, maxBytes, reason);
     return in.fd >= 0 && StreamFrom(in.fd, maxBytes, piece, reason);
+}
+
+BoundedFile::Mapped::~Mapped()
+{
+    if (data_)
+        ::munmap(data_, size_);
+}
+
+std::unique_ptr<BoundedFile::Mapped> BoundedFile::Map(const std::filesystem::path& file, std::size_t maxBytes,
+                                                      std::string& reason)
+{
+    Descriptor in = OpenRegular(file, O_RDONLY, maxBytes, reason);
+    if (in.fd < 0)
+        return nullptr;
+    struct stat info
+    {
+    };
+    if (::fstat(in.fd, &info) != 0)
+    {
+        reason = ErrnoText(errno);
+        return nullptr;
+    }
+    auto mapped = std::make_unique<Mapped>();
+    if (info.st_size == 0)
+        return mapped; // nothing to map; an empty view
+    void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, in.fd, 0);
+    if (data == MAP_FAILED)
+    {
+        reason = ErrnoText(errno);
+        return nullptr;
+    }
+    mapped->data_ = data;
+    mapped->size_ = static_cast<std::size_t>(info.st_size);
+    return mapped;
 }
 
 BoundedFile::Handle BoundedFile::Open(const std::filesystem::path& file, std::size_t maxBytes,

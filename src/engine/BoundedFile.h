@@ -44,6 +44,24 @@ public:
                        const std::function<bool(std::string_view piece)>& piece, std::string& reason);
     // The file opened for reading, for a library that reads it by itself (pictures, sounds, fonts).
     static Handle Open(const std::filesystem::path& file, std::size_t maxBytes, std::string& reason);
+    // The file's bytes mapped read-only, for a library that reads it at random again and again (fonts):
+    // no read or seek per access. The mapping lives as long as the returned object.
+    class Mapped
+    {
+    public:
+        Mapped() = default;
+        Mapped(const Mapped&) = delete;
+        Mapped& operator=(const Mapped&) = delete;
+        ~Mapped();
+        std::string_view bytes() const { return {static_cast<const char*>(data_), size_}; }
+
+    private:
+        friend class BoundedFile;
+        void* data_ = nullptr;
+        std::size_t size_ = 0;
+    };
+    static std::unique_ptr<Mapped> Map(const std::filesystem::path& file, std::size_t maxBytes,
+                                       std::string& reason);
     // Appends to the file, made when missing; anything but a regular file is refused unwritten.
     static bool Append(const std::filesystem::path& file, std::string_view bytes, std::string& reason);
 };

@@ -54,10 +54,37 @@ std::string CheckPath(std::string_view path, bool allowEmpty)
 // True when the file, symbolic links followed, is still below the root.
 bool InsideRoot(const fs::path& root, const fs::path& file)
 {
+    // The root is the same for nearly every load: its links are followed once, not at each file.
+    thread_local fs::path lastRoot, lastRealRoot;
     std::error_code ec;
-    const auto realRoot = fs::canonical(root, ec);
-    if (ec)
-        return false;
+    if (lastRealRoot.empty() || root != lastRoot)
+    {
+        auto real = fs::canonical(root, ec);
+        if (ec)
+            return false;
+        lastRoot = root;
+        lastRealRoot = std::move(real);
+    }
+    const fs::path& realRoot = lastRealRoot;
+    // Below the root, only a link can lead out: without one the file is inside, and only the
+    // components below the root need a look.
+    const fs::path below = file.lexically_relative(root);
+    if (!below.empty() && *below.begin() != "..")
+    {
+        fs::path at = realRoot;
+        bool linked = false;
+        for (const auto& part : below)
+        {
+            at /= part;
+            if (fs::is_symlink(at, ec) || ec)
+            {
+                linked = true;
+                break;
+            }
+        }
+        if (!linked)
+            return true;
+    }
     const auto realFile = fs::canonical(file, ec);
     if (ec)
         return false;

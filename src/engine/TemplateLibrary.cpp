@@ -155,7 +155,7 @@ std::vector<std::string> TemplateLibrary::CheckAll()
     {
         if (ec || !it->is_regular_file() || it->path().extension() != ".json")
             continue;
-        auto relative = std::filesystem::relative(it->path(), root, ec).replace_extension().generic_string();
+        auto relative = it->path().lexically_relative(root).replace_extension().generic_string();
         const Entry& entry = Load(relative);
         problems.insert(problems.end(), entry.errors.begin(), entry.errors.end());
     }

@@ -31,7 +31,7 @@ void CheckJsonDocuments(DataLoadReport& report)
     {
         if (it->path().extension() != ".json" || !it->is_regular_file(ec))
             continue;
-        const std::string relative = fs::relative(it->path(), root, ec).generic_string();
+        const std::string relative = it->path().lexically_relative(root).generic_string();
         if (!ec && !relative.starts_with(engine::TemplateLibrary::kFolder))
             files.push_back(relative);
     }

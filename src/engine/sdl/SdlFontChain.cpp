@@ -1,7 +1,7 @@
 #include "engine/sdl/SdlFontChain.h"
 
 #include "engine/Log.h"
-#include "engine/sdl/SdlFile.h"
+#include "engine/Resources.h"
 
 #include <SDL_ttf.h>
 #include <cmath>
@@ -78,13 +78,23 @@ TTF_Font* SdlFontChain::Font(int index, int pixelSize, int outline) const
     const auto key = std::make_tuple(index, pixelSize, outline);
     if (auto it = fonts_.find(key); it != fonts_.end())
         return it->second;
-    std::string refused;
-    SDL_RWops* in = SdlFile::Open(files_[index], refused);
-    if (!in)
+    if (mapped_.size() < files_.size())
+        mapped_.resize(files_.size());
+    auto& mapped = mapped_[static_cast<std::size_t>(index)];
+    if (!mapped)
     {
-        TTF_SetError("%s", refused.c_str());
-        return nullptr;
+        std::string refused;
+        mapped = BoundedFile::Map(files_[index], Resources::kMaxFileBytes, refused);
+        if (!mapped)
+        {
+            TTF_SetError("%s", refused.c_str());
+            return nullptr;
+        }
     }
+    const std::string_view bytes = mapped->bytes();
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!in)
+        return nullptr;
     TTF_Font* font = TTF_OpenFontIndexRW(in, 1, pixelSize, 0);
     if (!font)
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BoundedFile.h"
 #include "engine/ui/FontMetrics.h"
 
 #include <array>
@@ -79,6 +80,9 @@ private:
 
     bool open_ = false;
     std::vector<std::string> files_;
+    // Each file mapped once and opened from memory at every size: FreeType reads a font at random,
+    // glyph by glyph, which from a file is a seek and a read each time.
+    mutable std::vector<std::unique_ptr<BoundedFile::Mapped>> mapped_;
     mutable std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
     mutable std::map<char32_t, int> fontOf_; // -1: none has it
     mutable std::array<signed char, 128> asciiFontOf_ = []
