@@ -187,12 +187,10 @@ void Engine::Unregister(Component& component)
         auto added = std::find(added_.begin(), added_.end(), &component);
         if (added != added_.end())
             added_.erase(added);
-        for (auto& list : phases_)
-        {
-            auto it = std::find(list.begin(), list.end(), &component);
-            if (it != list.end())
-                *it = nullptr; // compacted at a safe point, never during a walk
-        }
+        RemoveFromPhases(component);
+        auto& every = phases_[kEvery];
+        if (auto it = std::find(every.begin(), every.end(), &component); it != every.end())
+            *it = nullptr; // compacted at a safe point, never during a walk
         component.tracked_ = false;
         dirty_ = true;
         ++idleEntries_;
@@ -238,38 +236,93 @@ void Engine::Insert(Phase phase, Component& component)
     }
 }
 
-void Engine::NoteDisabled(const Component& component)
+void Engine::NoteDisabled(Component& component)
 {
     dirty_ = true;
     if (component.tracked_)
         ++idleEntries_;
+    RemoveFromPhases(component);
+}
+
+void Engine::InsertInPhases(Component& component)
+{
+    component.inPhases_ = true;
+    for (std::uint8_t phase = 0; phase < kEvery; ++phase)
+        if ((component.hooks_ & (1u << phase)) != 0)
+            Insert(static_cast<Phase>(phase), component);
+}
+
+void Engine::RemoveFromPhases(Component& component)
+{
+    if (!component.inPhases_)
+        return;
+    component.inPhases_ = false;
+    for (std::uint8_t phase = 0; phase < kEvery; ++phase)
+    {
+        if ((component.hooks_ & (1u << phase)) == 0)
+            continue;
+        auto& list = phases_[phase];
+        const auto it = std::find(list.begin(), list.end(), &component);
+        if (it == list.end())
+            continue;
+        if (walkDepth_[phase] > 1)
+        {
+            *it = nullptr; // nested walks: the outer index cannot be kept
+            phaseHoles_ = true;
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(it - list.begin());
+        list.erase(it);
+        // A walk in progress goes on with the component that came after it. When the one leaving
+        // is the one being called (index 0 included), the index steps back below it and the
+        // walk's own step brings it to the next (unsigned wrap-around, well defined).
+        if (Walk* walk = walks_[phase])
+        {
+            if (index <= walk->index)
+                --walk->index;
+            if (index < walk->end)
+                --walk->end;
+        }
+    }
 }
 
 void Engine::Track(Component& component)
 {
     if (component.tracked_)
     {
-        // Enabled again in the places it kept.
+        // Enabled again: its place in the list of every component was kept.
         if (idleEntries_ > 0)
             --idleEntries_;
-        return;
     }
-    if (component.sequence_ == 0)
-        return;
-    component.tracked_ = true;
-    for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
+    else
     {
-        if ((component.hooks_ & (1u << phase)) == 0)
-            continue;
-        if (walkDepth_[phase] > 1)
+        if (component.sequence_ == 0)
+            return;
+        component.tracked_ = true;
+        for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
         {
-            added_.push_back(&component); // nested walks: the outer index cannot be kept
+            if ((component.hooks_ & (1u << phase)) == 0)
+                continue;
+            if (walkDepth_[phase] > 1)
+            {
+                added_.push_back(&component); // nested walks: the outer index cannot be kept
+                return;
+            }
+        }
+        Insert(kEvery, component);
+    }
+    if (component.inPhases_)
+        return;
+    for (std::uint8_t phase = 0; phase < kEvery; ++phase)
+    {
+        if ((component.hooks_ & (1u << phase)) != 0 && walkDepth_[phase] > 1)
+        {
+            if (std::find(added_.begin(), added_.end(), &component) == added_.end())
+                added_.push_back(&component);
             return;
         }
     }
-    for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
-        if ((component.hooks_ & (1u << phase)) != 0)
-            Insert(static_cast<Phase>(phase), component);
+    InsertInPhases(component);
 }
 
 void Engine::MergeAdded()
@@ -279,10 +332,15 @@ void Engine::MergeAdded()
     for (int depth : walkDepth_)
         if (depth > 0)
             return;
+    auto& every = phases_[kEvery];
     for (Component* c : added_)
-        for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
-            if ((c->hooks_ & (1u << phase)) != 0)
-                Insert(static_cast<Phase>(phase), *c);
+    {
+        if (std::find(every.begin(), every.end(), c) == every.end())
+            Insert(kEvery, *c);
+        // One disabled while it waited joins the per-frame lists when it is enabled again.
+        if (!c->inPhases_ && c->enableCalled_ && !c->destroying_)
+            InsertInPhases(*c);
+    }
     added_.clear();
 }
 
@@ -290,7 +348,15 @@ void Engine::Compact()
 {
     // Idle entries cost a flag test per walk; leaving a few spares re-sorting the reused ones.
     constexpr std::size_t kIdleSlack = 32;
-    if (!dirty_ || walking_ > 0 || idleEntries_ * 4 < phases_[kEvery].size() + kIdleSlack)
+    if (walking_ > 0)
+        return;
+    if (phaseHoles_)
+    {
+        phaseHoles_ = false;
+        for (std::uint8_t phase = 0; phase < kEvery; ++phase)
+            std::erase(phases_[phase], nullptr);
+    }
+    if (!dirty_ || idleEntries_ * 4 < phases_[kEvery].size() + kIdleSlack)
         return;
     dirty_ = false;
     idleEntries_ = 0;
@@ -305,8 +371,6 @@ void Engine::Compact()
                       c->tracked_ = false;
                       return true;
                   });
-    for (std::uint8_t phase = 0; phase < kEvery; ++phase)
-        std::erase_if(phases_[phase], [](Component* c) { return !c || !c->tracked_; });
 }
 
 void Engine::QueueStart(Component& component)

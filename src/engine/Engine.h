@@ -119,7 +119,9 @@ private:
     static std::uint8_t HooksOf(const Component& component);
     void Track(Component& component);
     void Insert(Phase phase, Component& component);
-    void NoteDisabled(const Component& component);
+    void InsertInPhases(Component& component);
+    void RemoveFromPhases(Component& component);
+    void NoteDisabled(Component& component);
     void Compact();
     void MergeAdded();
     void RunStarts();
@@ -142,8 +144,9 @@ private:
     EngineOptions options_;
     double accumulator_ = 0.0;
     bool inFrame_ = false;
-    int walking_ = 0;    // nested walks over the frame lists: no compaction meanwhile
-    bool dirty_ = false; // a tracked component was disabled or destroyed: compaction may pay
+    int walking_ = 0;         // nested walks over the frame lists: no compaction meanwhile
+    bool dirty_ = false;      // a tracked component was disabled or destroyed: compaction may pay
+    bool phaseHoles_ = false; // a per-frame list holds nullptr (left by a nested walk): compact it
     // About how many list entries are of disabled or destroyed components. They stay until
     // there are enough to be worth a compaction, so an object switched off and on again (pooled
     // effects, actors) keeps its places instead of being sorted in anew.
@@ -152,7 +155,9 @@ private:
     std::uint64_t nextRoutineId_ = 1;
 
     // Per phase, the enabled components whose type overrides its hook, sorted by
-    // (ExecutionOrder, sequence); nullptr = destroyed. Disabled ones leave at the next compaction.
+    // (ExecutionOrder, sequence). The per-frame lists lose a component as soon as it is disabled,
+    // so a frame walks no idle entries (pooled objects spend most of their life switched off);
+    // the list of every tracked component keeps disabled ones until the next compaction.
     std::vector<Component*> phases_[kPhaseCount];
     int walkDepth_[kPhaseCount] = {};
     Walk* walks_[kPhaseCount] = {}; // the one walk over each list, so insertions can keep it exact

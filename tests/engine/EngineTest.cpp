@@ -191,6 +191,59 @@ TEST_F(FrameOrder, ObjectsSwitchedOffAndOnKeepTheirPlaceInTheFrame)
     }
 }
 
+TEST_F(FrameOrder, SwitchingObjectsOffAndOnDuringTheUpdatesSkipsNoOtherAndRunsNoneTwice)
+{
+    // Object `actor` switches `target` off (or, when it is off, on) in its Update.
+    struct Switcher : Behaviour
+    {
+        Ref<GameObject> target;
+        void Update() override
+        {
+            gLog.push_back(gameObject().name() + ".Update");
+            if (GameObject* t = target.Get())
+                t->SetActive(!t->activeSelf());
+        }
+    };
+    struct Case
+    {
+        int actor, target;
+        bool targetOff; // off before the frame, switched on by the actor
+        std::vector<int> updated;
+    };
+    const Case cases[] = {
+        {0, 0, false, {0, 1, 2, 3}}, // the first switches itself off: the second still runs
+        {2, 2, false, {0, 1, 2, 3}}, // one in the middle switches itself off
+        {3, 3, false, {0, 1, 2, 3}}, // the last
+        {2, 0, false, {0, 1, 2, 3}}, // one already run
+        {1, 3, false, {0, 1, 2}},    // one still to come does not run
+        {1, 3, true, {0, 1, 2, 3}},  // one switched on ahead of the walk runs this frame
+        {2, 0, true, {1, 2, 3}},     // one switched on behind it waits for the next frame
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.actor << " switches " << c.target);
+        std::vector<GameObject*> objects;
+        std::vector<Switcher*> switchers;
+        for (int i = 0; i < 4; ++i)
+        {
+            objects.push_back(&GameObject::Create(std::to_string(i)));
+            switchers.push_back(&objects.back()->AddComponent<Switcher>());
+        }
+        Frames(1);
+        if (c.targetOff)
+            objects[static_cast<std::size_t>(c.target)]->SetActive(false);
+        switchers[static_cast<std::size_t>(c.actor)]->target = objects[static_cast<std::size_t>(c.target)];
+        gLog.clear();
+        Frames(1);
+        std::vector<std::string> expected;
+        for (int i : c.updated)
+            expected.push_back(std::to_string(i) + ".Update");
+        EXPECT_EQ(gLog, expected);
+        for (GameObject* o : objects)
+            GameObject::DestroyImmediate(o);
+    }
+}
+
 TEST_F(FrameOrder, DestroyTakesEffectAtTheEndOfTheFrame)
 {
     auto& go = GameObject::Create("doomed");
