@@ -59,6 +59,10 @@ private:
     b2Transform placed_{};
     b2AABB box_{};
     bool moved_ = false;
+    // The transform's pose count and the offset when last placed: both unchanged, it stays put.
+    std::uint32_t placedPose_ = 0;
+    Vector2 placedOffset_;
+    bool placedKnown_ = false;
     // The z angle of the rotation `angleOf_`, kept so it is not worked out every step.
     Quaternion angleOf_;
     float angle_ = 0.0f;

@@ -160,7 +160,15 @@ void PhysicsWorld2D::UpdateContacts()
 
 void PhysicsWorld2D::SyncOne(Collider2D& c)
 {
-    const Transform::Pose pose = c.transform().WorldPose();
+    const Transform& transform = c.transform();
+    const std::uint32_t poseVersion = transform.PoseVersion();
+    if (c.placedKnown_ && poseVersion == c.placedPose_ && !c.shapeDirty_ &&
+        c.isTrigger == c.builtAsTrigger_ && c.offset() == c.placedOffset_)
+        return;
+    c.placedKnown_ = true;
+    c.placedPose_ = poseVersion;
+    c.placedOffset_ = c.offset();
+    const Transform::Pose pose = transform.WorldPose();
     const Vector2 builtFor{pose.scale.x, pose.scale.y};
     // A collider turned into or out of a trigger is built again, so Box2D looks for its contacts
     // anew under the changed filter; contacts it keeps are not heard again (see Dispatch).

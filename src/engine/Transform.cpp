@@ -231,6 +231,7 @@ void Transform::ComposeWorld() const
 void Transform::MarkSubtreeStale()
 {
     worldStale_ = true;
+    ++poseVersion_;
     for (const auto& child : gameObject().children_)
         child->transform().WorldChanged();
 }

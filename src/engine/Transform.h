@@ -91,6 +91,14 @@ public:
         Quaternion rotation;
         Vector3 scale; // lossy
     };
+    // Changes whenever the world pose may have changed (this node, an ancestor, or pending layout
+    // above it moved it): a reader that kept what it made of the pose at one count need not
+    // read the pose again while the count stays.
+    std::uint32_t PoseVersion() const
+    {
+        LayOutBeforeRead();
+        return poseVersion_;
+    }
     // The world position, rotation and scale, composed once per change.
     const Pose& WorldPose() const
     {
@@ -154,6 +162,7 @@ private:
     mutable Pose world_;
     mutable bool worldStale_ = true;
     bool underRect_ = false;
+    std::uint32_t poseVersion_ = 0;
     // layoutEpoch_ when this node and those above it were last found with no layout pending.
     mutable std::uint32_t layoutCleanEpoch_ = 0;
 };

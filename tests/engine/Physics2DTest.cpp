@@ -209,6 +209,53 @@ TEST_F(Physics2DTest, AColliderRescaledWhileTouchingIsNotEnteredAgain)
     EXPECT_EQ(log.seen, (std::vector<std::string>{"enter monster", "exit monster"}));
 }
 
+TEST_F(Physics2DTest, ACollidersContactsFollowWhateverMovesIt)
+{
+    // A trigger on a child of `holder` starts away from a target; one way or another it is
+    // brought onto it, then left alone.
+    enum class Move
+    {
+        Parent,
+        Self,
+        Offset,
+        Nothing
+    };
+    struct Case
+    {
+        Move move;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {Move::Parent, {"enter target"}},
+        {Move::Self, {"enter target"}},
+        {Move::Offset, {"enter target"}},
+        {Move::Nothing, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.move));
+        auto& target = Make<BoxCollider2D>("target", {0, 0, 0});
+        auto& holder = GameObject::Create("holder");
+        holder.transform().SetPosition({10, 0, 0});
+        auto& child = GameObject::Create("child", &holder.transform());
+        auto& trigger = child.AddComponent<CircleCollider2D>();
+        trigger.isTrigger = true;
+        auto& log = child.AddComponent<TriggerLog>();
+        Frames(5); // a few fixed steps: the trigger is placed and standing
+        ASSERT_TRUE(log.seen.empty());
+        if (c.move == Move::Parent)
+            holder.transform().SetPosition({0, 0, 0});
+        else if (c.move == Move::Self)
+            child.transform().SetPosition({0, 0, 0});
+        else if (c.move == Move::Offset)
+            trigger.SetOffset({-10, 0});
+        Frames(5);
+        EXPECT_EQ(log.seen, c.heard);
+        GameObject::DestroyImmediate(&holder);
+        GameObject::DestroyImmediate(&target.gameObject());
+    }
+}
+
 TEST_F(Physics2DTest, BoundsFollowScaleAndRotation)
 {
     auto& box = Make<BoxCollider2D>("box", {2, 1, 0});
