@@ -25,11 +25,6 @@ namespace engine
 
 Engine* Engine::current_ = nullptr;
 
-#if defined(__GXX_ABI_VERSION)
-// The base class's own table of hooks, to tell an overridden hook from the empty default.
-extern "C" const void* const _ZTVN6engine9ComponentE[];
-#endif
-
 namespace
 {
 // Frame deltas are floats summed in doubles; a step due "now" must not slip to the next frame.
@@ -135,38 +130,6 @@ bool Engine::HasCurrent()
 Scene& Engine::activeScene() const
 {
     return sceneManager_->GetActiveScene();
-}
-
-std::uint8_t Engine::HooksOf(const Component& component)
-{
-    constexpr std::uint8_t kAll = (1u << kPhaseCount) - 1;
-#if defined(__GXX_ABI_VERSION)
-    using Hook = void (Component::*)();
-    struct Representation
-    {
-        std::uintptr_t ptr;
-        std::ptrdiff_t adjust;
-    };
-    static_assert(sizeof(Hook) == sizeof(Representation));
-    const void* const* own = *reinterpret_cast<const void* const* const*>(&component);
-    const void* const* base = _ZTVN6engine9ComponentE + 2; // past offset-to-top and type info
-    std::uint8_t hooks = 1u << kEvery;
-    const Hook phaseHooks[] = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
-    for (std::size_t phase = 0; phase < std::size(phaseHooks); ++phase)
-    {
-        Representation r{};
-        std::memcpy(&r, &phaseHooks[phase], sizeof r);
-        if ((r.ptr & 1u) == 0)
-            return kAll;
-        const std::size_t slot = (r.ptr - 1) / sizeof(void*);
-        if (own[slot] != base[slot])
-            hooks |= static_cast<std::uint8_t>(1u << phase);
-    }
-    return hooks;
-#else
-    (void)component;
-    return kAll;
-#endif
 }
 
 void Engine::Register(Component& component)
