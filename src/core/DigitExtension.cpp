@@ -48,34 +48,35 @@ std::string DigitExtension::Format(double number, bool zeroPoint)
         return "0";
     if (std::isinf(number))
         return "Infinity";
-
-    // The exponent of the 7-digit scientific form picks the unit; its mantissa, already rounded
-    // to 7 digits, is what we show.
-    const std::string scientific = NetFormat::Format(number, "E6");
-    const std::size_t plus = scientific.find('+');
-    if (plus == std::string::npos)
+    if (std::isnan(number))
     {
         EditorDebug::LogWarning(NetFormat::Composite("Failed - ToCurrencyString({0})", {number}));
         return "0";
     }
-    const std::string_view exponentText = std::string_view(scientific).substr(plus + 1);
-    const std::optional<int> exponent = Culture::ParseInt(exponentText);
-    if (!exponent)
+
+    // The number to 7 digits, as "E6" writes it: its exponent picks the unit and its digits are
+    // what we show. Both roundings start from the one reading of the number's digits.
+    NetFormat::Digits digits = NetFormat::Significant(number);
+    NetFormat::Digits shown = digits;
+    NetFormat::Round(shown, 7);
+    const int exponent = shown.scale - 1;
+    std::string text;
+    if (exponent < 3)
     {
-        EditorDebug::LogWarning(NetFormat::Composite("Failed - ToCurrencyString({0}) : partsSplit[1] = {1}",
-                                                     {number, exponentText}));
-        return "0";
+        const int decimals = zeroPoint ? 0 : 1;
+        NetFormat::Round(digits, digits.scale + decimals);
+        NetFormat::AppendFixed(text, digits, decimals);
+        return text;
     }
 
-    if (*exponent < 3)
-        return NetFormat::Format(number, zeroPoint ? "F0" : "F1");
-
-    const std::string_view mantissaText = std::string_view(scientific).substr(0, scientific.find('E'));
-    const double mantissa = Culture::ParseDouble(mantissaText).value_or(0.0);
-    std::string text = NetFormat::Format(mantissa * std::pow(10.0, *exponent % 3), "F");
+    // The 7 digits in the unit's group of three, to two decimals, ".00" dropped.
+    shown.scale = 1 + exponent % 3;
+    NetFormat::Round(shown, shown.scale + 2);
+    NetFormat::AppendFixed(text, shown, 2);
     if (const std::size_t zeros = text.find(".00"); zeros != std::string::npos)
         text.erase(zeros, 3);
-    return text + CurrencyUnits()[static_cast<std::size_t>(*exponent / 3)];
+    text += CurrencyUnits()[static_cast<std::size_t>(exponent / 3)];
+    return text;
 }
 
 double DigitExtension::ToCurrencyDouble(std::string_view currencyString)

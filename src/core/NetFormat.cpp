@@ -13,16 +13,7 @@
 namespace
 {
 
-// A number as significant digits: value = 0.d1d2d3... x 10^scale. No trailing zeros; no digits
-// at all for zero.
-struct Number
-{
-    std::string digits;
-    int scale = 0;
-    bool negative = false;
-    // The digits a plain "G" shows.
-    int precision = 15;
-};
+using Number = NetFormat::Digits;
 
 struct Spec
 {
@@ -731,6 +722,23 @@ std::string NetFormat::Arg::Format(std::string_view format) const
                 return NetFormat::Format(value, format);
         },
         value_);
+}
+
+NetFormat::Digits NetFormat::Significant(double value)
+{
+    return RealToNumber(value, 15);
+}
+
+void NetFormat::Round(Digits& number, int count)
+{
+    RoundNumber(number, count);
+}
+
+void NetFormat::AppendFixed(std::string& out, const Digits& number, int decimals)
+{
+    if (number.negative)
+        out += '-';
+    FormatFixed(out, number, decimals, false);
 }
 
 std::string NetFormat::Format(double value, std::string_view format)

@@ -58,6 +58,23 @@ public:
             value_;
     };
 
+    // A number as significant digits: value = 0.d1d2d3... x 10^scale. No trailing zeros; no digits
+    // at all for zero.
+    struct Digits
+    {
+        std::string digits;
+        int scale = 0;
+        bool negative = false;
+        // The digits a plain "G" shows.
+        int precision = 15;
+    };
+    // The digits every format of a double starts from (15 significant ones), the pieces of "F"
+    // (rounding to `count` digits half away from zero, the fixed text with its sign), so that a
+    // text built of several roundings of one number reads its digits once.
+    static Digits Significant(double value);
+    static void Round(Digits& number, int count);
+    static void AppendFixed(std::string& out, const Digits& number, int decimals);
+
     static std::string Format(double value, std::string_view format);
     static std::string Format(float value, std::string_view format);
     static std::string Format(std::int64_t value, std::string_view format);

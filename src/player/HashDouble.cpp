@@ -14,10 +14,9 @@ HashDouble::HashDouble(double value) : keyNum_(HashKey::NextSlot(calKey_))
 
 void HashDouble::Encode(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t masked = std::bit_cast<std::uint64_t>(value) ^ Pad(keyNum_);
     for (int i = 0; i < 8; ++i)
-        value_[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    DoubleDataHash(value_, keyNum_);
+        value_[i] = static_cast<std::uint8_t>(masked >> (8 * i));
     assigned_ = true;
 }
 
@@ -25,12 +24,7 @@ double HashDouble::Decode() const
 {
     if (!assigned_)
         return 0.0;
-    auto image = value_;
-    DoubleDataHash(image, keyNum_);
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        bits |= static_cast<std::uint64_t>(image[i]) << (8 * i);
-    return std::bit_cast<double>(bits);
+    return std::bit_cast<double>(LittleEndian(value_) ^ Pad(keyNum_));
 }
 
 std::int32_t HashDouble::GetHashCode() const
@@ -53,9 +47,15 @@ std::string HashDouble::ToString(std::string_view format) const
     return NetFormat::Format(Decode(), format);
 }
 
-void HashDouble::DoubleDataHash(std::array<std::uint8_t, 8>& bytes, int slot)
+std::uint64_t HashDouble::LittleEndian(const std::array<std::uint8_t, 8>& b)
 {
-    const auto& pads = HashKey::BytePads(slot);
-    for (int i = 0; i < 8; ++i)
-        bytes[i] ^= pads[i];
+    // Written out in full, so that the compiler reads the eight bytes as one word.
+    return std::uint64_t{b[0]} | std::uint64_t{b[1]} << 8 | std::uint64_t{b[2]} << 16 |
+           std::uint64_t{b[3]} << 24 | std::uint64_t{b[4]} << 32 | std::uint64_t{b[5]} << 40 |
+           std::uint64_t{b[6]} << 48 | std::uint64_t{b[7]} << 56;
+}
+
+std::uint64_t HashDouble::Pad(int slot)
+{
+    return LittleEndian(HashKey::BytePads(slot));
 }

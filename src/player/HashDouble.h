@@ -30,7 +30,10 @@ public:
     friend bool operator==(const HashDouble&, const HashDouble&) = default;
 
 private:
-    static void DoubleDataHash(std::array<std::uint8_t, 8>& bytes, int slot);
+    // Byte i of the image is byte i of the number's little-endian form, mixed with pad byte i: the
+    // mixing is one exclusive or of the two as numbers.
+    static std::uint64_t LittleEndian(const std::array<std::uint8_t, 8>& bytes);
+    static std::uint64_t Pad(int slot);
 
     std::array<std::uint8_t, 8> value_{};
     std::int32_t keyNum_ = 0;

@@ -161,7 +161,8 @@ void Label::OnRectTransformDimensionsChange()
 
 void Label::RefreshVisuals()
 {
-    if (linesDirty_ || linesColor_ != drawColor())
+    // Only a listener needs the lines now; drawing rebuilds them when it reads them.
+    if (graphicUpdated.Count() != 0 && (linesDirty_ || linesColor_ != drawColor()))
         (void)lines();
 }
 

@@ -87,7 +87,8 @@ public:
     float minWidth() const override { return 0.0f; }
     float minHeight() const override { return 0.0f; }
 
-    // Raised after the lines were rebuilt (text, style, size or colour changed).
+    // Raised after the lines were rebuilt (text, style, size or colour changed): at the next canvas
+    // update while something listens, else when the lines are next read (drawn).
     mutable Event<> graphicUpdated;
 
     // The metrics every label measures with; nullptr restores the rough built-in estimate.

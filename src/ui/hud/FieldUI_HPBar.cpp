@@ -77,12 +77,9 @@ void FieldUI_HPBar::Disabled()
 
 void FieldUI_HPBar::FollowPivot()
 {
-    const engine::Vector3 at =
-        _pivotTrs ? _pivotTrs->transform().position() : _target->transform().position();
-    const engine::Vector3 now = transform().position();
-    const engine::Vector3 d = at - now;
-    if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f)
-        transform().SetPosition(at);
+    // Placed through the parent: the very place again changes nothing, and the bar's own pose is
+    // not composed only to be compared.
+    transform().SetPosition(_pivotTrs ? _pivotTrs->transform().position() : _target->transform().position());
 }
 
 void FieldUI_HPBar::LateUpdate()

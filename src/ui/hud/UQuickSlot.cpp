@@ -42,11 +42,6 @@ bool HasModules()
     return Player::SnapshotDataProperty().HasData() && Player::SnapshotDataProperty().HasModules();
 }
 
-Character* CurrentHero()
-{
-    return dynamic_cast<Character*>(ActorManager::PlayerCharacter());
-}
-
 void SetIconSize(engine::ui::Image& icon, engine::Vector2 size)
 {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&icon.transform()))
@@ -152,6 +147,35 @@ BaseSkill* UQuickSlot::LiveSkill(std::int64_t index)
     return skills ? BaseSkill::Of(skills->Item(index)) : nullptr;
 }
 
+BaseSkill* UQuickSlot::SlotSkill(std::size_t slot, std::int64_t index)
+{
+    if (_slotSkillTables != DataManager::Revision())
+    {
+        _slotSkillTables = DataManager::Revision();
+        _slotSkillIndex.fill(0);
+    }
+    if (_slotSkillIndex[slot] != index)
+    {
+        _slotSkillIndex[slot] = index;
+        _slotSkill[slot] = LiveSkill(index);
+    }
+    return _slotSkill[slot];
+}
+
+Character* UQuickSlot::CurrentHero()
+{
+    const engine::Ref<engine::Object> hero = Player::PlayerCharacter();
+    engine::Object* object = hero.Get();
+    if (!object)
+        return nullptr;
+    if (!(hero.handle() == _heroHandle))
+    {
+        _hero = dynamic_cast<Character*>(ActorManager::PlayerCharacter());
+        _heroHandle = hero.handle();
+    }
+    return _hero;
+}
+
 std::string_view UQuickSlot::IconOf(const std::string& address)
 {
     // Icons come from the content cache; one that is not there shows no picture.
@@ -188,7 +212,7 @@ void UQuickSlot::OnTrackingSkillState(int slot)
             target = eSkillState::Blank;
         else
         {
-            BaseSkill* skill = LiveSkill(index);
+            BaseSkill* skill = SlotSkill(At(slot), index);
             if (index != _skillKeyList[At(slot)])
             {
                 _skillKeyList[At(slot)] = index;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "ui/framework/UBaseSubUI.h"
 
@@ -17,6 +18,7 @@ class Image;
 } // namespace engine::ui
 class BaseCharacterSkill;
 class BaseSkill;
+class Character;
 class SwitchButton;
 
 // The skill row at the bottom of the battle: six slots for the equipped skills, the current hero's
@@ -54,6 +56,10 @@ private:
     void OnTrackingSkillState(int slot);
     void OnTrackingPassiveSkill();
     static BaseSkill* LiveSkill(std::int64_t index);
+    // The live skill of a slot's index, looked up again only when the index or the tables change.
+    BaseSkill* SlotSkill(std::size_t slot, std::int64_t index);
+    // The hero on the field, cast again only when another object is the hero.
+    Character* CurrentHero();
     static std::string_view IconOf(const std::string& address);
 
     SwitchButton* _autoSkillButton = nullptr;
@@ -76,6 +82,11 @@ private:
     std::array<engine::ui::Image*, SlotCount> _fillList{};
     std::array<std::int64_t, SlotCount> _skillKeyList{};
     std::array<eSkillState, SlotCount> _currentSkillStateList{};
+    std::array<std::int64_t, SlotCount> _slotSkillIndex{};
+    std::array<BaseSkill*, SlotCount> _slotSkill{};
+    std::uint64_t _slotSkillTables = 0;
+    engine::ObjectHandle _heroHandle{};
+    Character* _hero = nullptr;
 
     engine::ui::Button* _passiveButton = nullptr;
     engine::ui::Image* _passiveSkillIcon = nullptr;

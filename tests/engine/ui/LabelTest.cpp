@@ -219,6 +219,22 @@ TEST_F(LabelTest, TheGraphicUpdatedHookRunsOnceAfterEachChange)
     EXPECT_EQ(label.lines()[0].runs[0].text, "second");
 }
 
+TEST_F(LabelTest, WithNobodyListeningTheLinesAreLaidOutWhenRead)
+{
+    auto& label = MakeLabel({200, 100}, "first");
+    Frames(1);
+    label.SetText("second");
+    Frames(2);
+    // A listener that comes now hears of the rebuild the first read makes, and only of that.
+    int updates = 0;
+    label.graphicUpdated += [&] { ++updates; };
+    EXPECT_EQ(label.lines()[0].runs[0].text, "second");
+    EXPECT_EQ(updates, 1);
+    Frames(1);
+    (void)label.lines();
+    EXPECT_EQ(updates, 1);
+}
+
 TEST_F(LabelTest, TheUtf16ViewNeverCutsACodePoint)
 {
     const std::string text = "a\xF0\x9F\x98\x80\xED\x95\x9C"; // a, an emoji (two units), a Hangul syllable

@@ -145,15 +145,25 @@ TEST_F(LayoutGroupTest, AFrameWithoutChangesDoesNoLayout)
     auto& text = Centered("Text", &column, {}, {10, 10});
     auto& label = text.gameObject().AddComponent<Label>();
     label.SetText("x");
-    Frames(2);
+    // Frames as the window draws them: pending layout first, then the label's lines.
+    const auto drawnFrames = [&](int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            Frames(1);
+            LayoutRebuilder::RebuildPending();
+            (void)label.lines();
+        }
+    };
+    drawnFrames(2);
     const long settled = LayoutRebuilder::rebuildCount();
-    Frames(10);
+    drawnFrames(10);
     EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled);
     label.SetText("y");
     label.SetFontSize(30);
-    Frames(1);
+    drawnFrames(1);
     EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled + 1);
-    Frames(5);
+    drawnFrames(5);
     EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled + 1);
 }
 

@@ -132,6 +132,26 @@ TEST_F(UQuickSlotTest, AnEquippedSkillGoesThroughReadyInUseAndCoolingDownWithIts
     EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f);
 }
 
+TEST_F(UQuickSlotTest, ASlotFollowsItsSkillIntoTablesLoadedAgain)
+{
+    ASSERT_TRUE(skill);
+    MakeReady();
+    skill->Use();
+    skill->Update(1.5f);
+    Frames(1);
+    ASSERT_EQ(Row().ShownState(0), eSkillState::Using);
+
+    DataManager::LoadTables();
+    auto* fresh = dynamic_cast<BaseSkill*>(DataManager::Find<SkillTable>()->Item(kHail));
+    ASSERT_TRUE(fresh);
+    ASSERT_NE(fresh, skill);
+    skill = fresh;
+    MakeReady();
+    Frames(1);
+    EXPECT_EQ(Row().ShownState(0), eSkillState::Possible);
+    EXPECT_FLOAT_EQ(Image(Slot(0) + "/Img_Fill").fillAmount(), 0.0f);
+}
+
 TEST_F(UQuickSlotTest, ATapWithNoHeroOnTheFieldCastsNothing)
 {
     ASSERT_TRUE(skill);
