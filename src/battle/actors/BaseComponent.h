@@ -21,8 +21,8 @@ public:
     template <typename T, typename... Args>
     static T& Create(Actor& owner, Args&&... args);
 
-    virtual bool Activate() const { return _isActivate; }
-    virtual void Activate(bool value) { _isActivate = value; }
+    bool Activate() const { return _isActivate; }
+    void Activate(bool value) { _isActivate = value; }
     virtual void OnReset() {}
     virtual void OnDispose() {}
     virtual void OnUpdate(float /*delta*/) {}

@@ -57,6 +57,8 @@ private:
 
     std::map<eFSMState, std::unique_ptr<BaseState>> _fsmDictionary;
     eFSMState _currentState = eFSMState::Idle;
+    // The object of the current state in the dictionary, or null when the actor lacks it.
+    BaseState* _current = nullptr;
     ActorSearchingTool _searchingTool;
     ActorSearchingTool _specialSearchingTool;
     eCharacterType _characterType = eCharacterType::None;
