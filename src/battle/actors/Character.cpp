@@ -102,10 +102,16 @@ BaseCharacterSkill* Character::CharacterSkill() const
 {
     if (_characterType != eCharacterType::Main)
         return nullptr;
+    const SkillKey key{DataManager::Revision(), _index};
+    if (_skillBound && key == _skillKey)
+        return _skill;
     const CharacterTable* heroes = DataManager::Find<CharacterTable>();
     const Data::CharacterData* row = heroes ? heroes->Item(_index) : nullptr;
     const Data::CharacterSkillData* skill = row ? row->CharacterSkill() : nullptr;
-    return skill ? BaseCharacterSkill::Of(skill->Skill.get()) : nullptr;
+    _skill = skill ? BaseCharacterSkill::Of(skill->Skill.get()) : nullptr;
+    _skillKey = key;
+    _skillBound = true;
+    return _skill;
 }
 
 void Character::UseCharacterSkill()
