@@ -256,10 +256,11 @@ void Actor::Tick()
 {
     if (!TimeManager::Instance().IsActiveTimeFlow || FSMState() == eFSMState::Death)
         return;
-    WriteStateParameters(BattleSaveView::AccelMode() ? 2.0f : 1.0f);
+    const bool accelMode = BattleSaveView::AccelMode();
+    WriteStateParameters(accelMode ? 2.0f : 1.0f);
     const float delta = TimeManager::DeltaTime();
     OnUpdateComponent(delta);
-    DefaultAttackElapsedTime += delta * _statComponent->AttackSpeed();
+    DefaultAttackElapsedTime += delta * _statComponent->AttackSpeedInMode(accelMode);
 }
 
 void Actor::FixedTick()
@@ -329,7 +330,8 @@ void Actor::AddComponent(std::unique_ptr<BaseComponent> component)
     _componentDictionary[added->ComponentType()] = std::move(component);
     _componentOrder.clear();
     for (auto& [kind, registered] : _componentDictionary)
-        _componentOrder.push_back(registered.get());
+        if (registered->StepsOnFrame())
+            _componentOrder.push_back(registered.get());
     switch (added->ComponentType())
     {
     case eComponent::ControllerComponent:

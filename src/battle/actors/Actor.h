@@ -179,7 +179,7 @@ protected:
     ::SkinComponent* _skinComponent = nullptr;
     ::BuffComponent* _buffComponent = nullptr;
     engine::OrderedMap<eComponent, std::unique_ptr<BaseComponent>> _componentDictionary;
-    // The components in registry order, walked on every frame step without the map.
+    // The components with a frame step in registry order, walked without the map.
     std::vector<BaseComponent*> _componentOrder;
 };
 

@@ -27,6 +27,8 @@ public:
     virtual void OnDispose() {}
     virtual void OnUpdate(float /*delta*/) {}
     virtual void OnFixedUpdate(float /*fixedDelta*/) {}
+    // False for a kind whose OnUpdate does nothing: the actor leaves it out of its frame step.
+    virtual bool StepsOnFrame() const { return true; }
 
     // Re-initialises this component alone.
     void Reset() { OnReset(); }

@@ -40,6 +40,7 @@ public:
     void OnReset() override;
     void OnDispose() override {}
     void OnUpdate(float /*delta*/) override {}
+    bool StepsOnFrame() const override { return false; }
     void OnFixedUpdate(float fixedDelta) override;
 
     ActorSearchingTool& SearchingTool() { return _searchingTool; }

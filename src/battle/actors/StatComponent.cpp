@@ -164,6 +164,11 @@ double StatComponent::MeleeAttackDamage() const
 
 float StatComponent::AttackSpeed() const
 {
+    return AttackSpeedInMode(BattleSaveView::AccelMode());
+}
+
+float StatComponent::AttackSpeedInMode(bool accelMode) const
+{
     const SpeedKey key{CurrentRowKey(), StatRevision::Current(), _attackSpeed};
     if (!_speedKept || !(key == _speedKey))
     {
@@ -175,7 +180,7 @@ float StatComponent::AttackSpeed() const
     if (engine::Animator* animator = _owner->GetAnimator())
     {
         // Only this component writes the parameter: a value it wrote before is still there.
-        const float shown = BattleSaveView::AccelMode() ? speed * 2.0f : speed;
+        const float shown = accelMode ? speed * 2.0f : speed;
         if (!_animatorSpeedWritten || shown != _writtenAnimatorSpeed)
             animator->SetFloat(_attackSpeedHash, shown);
         _animatorSpeedWritten = true;

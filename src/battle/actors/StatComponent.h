@@ -29,6 +29,8 @@ public:
     double MeleeAttackDamage() const;
     // Also sets the owner's animator "AttackSpeed" (doubled in double speed).
     float AttackSpeed() const;
+    // The same, for a frame step that has read the double-speed mode already.
+    float AttackSpeedInMode(bool accelMode) const;
     float MoveSpeed() const;
     float Range() const;
     double Gold() const;
@@ -47,6 +49,7 @@ public:
 
     // Clears the modifiers but the attack-damage rate; the stage multipliers stay.
     void OnReset() override;
+    bool StepsOnFrame() const override { return false; }
     // Counts the resets, so that a buff started before one does not take off what it cleared.
     std::uint64_t ResetGeneration() const { return _resetGeneration; }
 
