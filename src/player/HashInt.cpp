@@ -9,18 +9,6 @@ HashInt::HashInt(std::int32_t value) : keyNum_(HashKey::NextSlot(calKey_))
     Encode(value);
 }
 
-std::int32_t HashInt::intDataHash(std::int32_t value)
-{
-    auto z = static_cast<std::uint32_t>(value);
-    z *= 0x9E3779B9u;
-    z ^= z >> 16;
-    z *= 0x85EBCA6Bu;
-    z ^= z >> 13;
-    z += 0xC2B2AE35u;
-    z ^= z >> 16;
-    return static_cast<std::int32_t>(z);
-}
-
 std::string HashInt::ToString() const
 {
     return std::to_string(Decode());

@@ -14,7 +14,17 @@ public:
     operator std::int32_t() const { return Decode(); } // NOLINT: implicit on purpose
 
     // The 32-bit integer mixing of a key; pure.
-    static std::int32_t intDataHash(std::int32_t value);
+    static constexpr std::int32_t intDataHash(std::int32_t value)
+    {
+        auto z = static_cast<std::uint32_t>(value);
+        z *= 0x9E3779B9u;
+        z ^= z >> 16;
+        z *= 0x85EBCA6Bu;
+        z ^= z >> 13;
+        z += 0xC2B2AE35u;
+        z ^= z >> 16;
+        return static_cast<std::int32_t>(z);
+    }
 
     // Identity: the same instance.
     bool Equals(const HashInt& other) const { return this == &other; }

@@ -14,7 +14,17 @@ public:
     operator std::int64_t() const { return Decode(); } // NOLINT: implicit on purpose
 
     // The integer mixing of a key; pure.
-    static std::int64_t LongDataHash(std::int64_t value);
+    static constexpr std::int64_t LongDataHash(std::int64_t value)
+    {
+        auto z = static_cast<std::uint64_t>(value);
+        z *= 0x9E3779B97F4A7C15ull;
+        z ^= z >> 30;
+        z *= 0xBF58476D1CE4E5B9ull;
+        z ^= z >> 27;
+        z += 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<std::int64_t>(z);
+    }
 
     // Same masked form in the same slot; the same number in two slots is not equal.
     bool Equals(const HashLong& other) const;

@@ -99,6 +99,7 @@ enum class eDerived : std::uint8_t
     RelicPlayerAttackDamagePlus,
     DoubleShotValue,
     TripleShotValue,
+    RelicEnemyMoveSpeedReduceRate,
     Count
 };
 
@@ -880,6 +881,12 @@ double Player::GetRelicEnemyDamageReduceRate()
 }
 
 float Player::GetRelicEnemyMoveSpeedReduceRate()
+{
+    return static_cast<float>(
+        Derived(eDerived::RelicEnemyMoveSpeedReduceRate, &RelicEnemyMoveSpeedReduceRateNow));
+}
+
+float Player::RelicEnemyMoveSpeedReduceRateNow()
 {
     float total = 0.0f;
     for (const auto& [relic, percent] : RelicIndexesContainer::EnemyMovementDecreaseKeyValue)

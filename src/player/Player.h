@@ -173,6 +173,7 @@ private:
     static double PartnerDamageRateNow();
     static float PartnerAttackSpeedNow();
     static float MoveSpeedNow();
+    static float RelicEnemyMoveSpeedReduceRateNow();
     static double TotalPartnerEffectOwnNow();
     static double TotalSkillEffectOwnNow();
     static double TotalRelicEffectOwnNow();

@@ -1,6 +1,10 @@
 #include "CharacterSkillFixture.h"
 #include "battle/skills/character/SonyaSkill.h"
 #include "core/ClientConst.h"
+#include "data/CharacterData.h"
+#include "data/CharacterSkillData.h"
+#include "data/CharacterTable.h"
+#include "data/loader/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,20 @@ TEST_F(BaseCharacterSkillTest, TheHeroFiresItInReachOnlyFromTheLevelThatUnlocksI
         hero->Clean(0.0f);
         foe->Clean(0.0f);
     }
+}
+
+TEST_F(BaseCharacterSkillTest, AHeroSpawnedAgainAsAnotherHeroHasTheOthersUniqueSkill)
+{
+    Character* hero = Hero(1);
+    ASSERT_NE(hero, nullptr);
+    BaseCharacterSkill* first = hero->CharacterSkill();
+    const Data::CharacterSkillData* second = DataManager::Get<CharacterTable>().Item(2)->CharacterSkill();
+    ASSERT_NE(second, nullptr);
+
+    hero->Spawn(2, hero->WorldID(), eCharacterType::Main, false);
+
+    EXPECT_EQ(hero->CharacterSkill(), BaseCharacterSkill::Of(second->Skill.get()));
+    EXPECT_NE(hero->CharacterSkill(), first);
 }
 
 TEST_F(BaseCharacterSkillTest, PartnersHaveNoUniqueSkill)

@@ -131,6 +131,39 @@ TEST_F(StatComponentTest, ReadingTheAttackSpeedSetsTheAnimatorDoubledInDoubleSpe
                     2.0f * speed);
 }
 
+TEST_F(StatComponentTest, TheHerosSpeedAndHPFollowThePlayersLevelsAndTheModifier)
+{
+    Character* hero = SpawnHero();
+    const StatComponent& stats = hero->StatComponent();
+    const float speed = stats.AttackSpeed();
+    const double hp = stats.HP();
+
+    Player::Data().SetAttackSpeed(Player::Data().AttackSpeed() + 10);
+    Player::Data().SetHP(Player::Data().HP() + 10);
+    EXPECT_GT(stats.AttackSpeed(), speed);
+    EXPECT_FLOAT_EQ(stats.AttackSpeed(), Player::GetAttackSpeed());
+    EXPECT_GT(stats.HP(), hp);
+    EXPECT_DOUBLE_EQ(stats.HP(), Player::GetHP() * Player::GetHPRate());
+
+    hero->StatComponent().AttackSpeed(0.5f);
+    EXPECT_FLOAT_EQ(stats.AttackSpeed(), Player::GetAttackSpeed() + 0.5f);
+}
+
+TEST_F(StatComponentTest, AnEnemySpawnedAgainAsAnotherMonsterReadsTheOtherRow)
+{
+    SpawnHero();
+    Monster* enemy = Slime(Scaler(1.0));
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_FLOAT_EQ(enemy->StatComponent().AttackSpeed(), 0.8f);
+    EXPECT_DOUBLE_EQ(enemy->StatComponent().HP(), 40.0);
+
+    // The thorn beetle's row: speed 0.7, move 2.6, HP 55.
+    enemy->Spawn(1002, enemy->WorldID(), eCharacterType::Enemy, false);
+    EXPECT_FLOAT_EQ(enemy->StatComponent().AttackSpeed(), 0.7f);
+    EXPECT_FLOAT_EQ(enemy->StatComponent().MoveSpeed(), 2.6f);
+    EXPECT_DOUBLE_EQ(enemy->StatComponent().HP(), 55.0);
+}
+
 TEST_F(StatComponentTest, APartnersDamageFollowsItsLevelAndTheHeros)
 {
     SpawnHero();

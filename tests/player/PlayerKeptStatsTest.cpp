@@ -64,6 +64,7 @@ std::vector<double> Stats()
             Player::GetTotalEquipmentEffectOwn(2),
             Player::GetTotalRelicEffectOwn(),
             Player::GetRelicPlayerAttackDamagePlus(),
+            Player::GetRelicEnemyMoveSpeedReduceRate(),
             Player::GetCombatPower()};
 }
 

@@ -15,8 +15,8 @@
 #include "battle/effects/EffectManager.h"
 #include "core/TimeManager.h"
 #include "core/Timer.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -256,10 +256,11 @@ void Actor::Tick()
 {
     if (!TimeManager::Instance().IsActiveTimeFlow || FSMState() == eFSMState::Death)
         return;
-    WriteStateParameters(BattleSaveView::AccelMode() ? 2.0f : 1.0f);
+    const bool accelMode = BattleSaveView::AccelMode();
+    WriteStateParameters(accelMode ? 2.0f : 1.0f);
     const float delta = TimeManager::DeltaTime();
     OnUpdateComponent(delta);
-    DefaultAttackElapsedTime += delta * _statComponent->AttackSpeed();
+    DefaultAttackElapsedTime += delta * _statComponent->AttackSpeedInMode(accelMode);
 }
 
 void Actor::FixedTick()
@@ -327,6 +328,10 @@ void Actor::AddComponent(std::unique_ptr<BaseComponent> component)
         return;
     BaseComponent* added = component.get();
     _componentDictionary[added->ComponentType()] = std::move(component);
+    _componentOrder.clear();
+    for (auto& [kind, registered] : _componentDictionary)
+        if (registered->StepsOnFrame())
+            _componentOrder.push_back(registered.get());
     switch (added->ComponentType())
     {
     case eComponent::ControllerComponent:
@@ -355,7 +360,7 @@ BaseComponent* Actor::GetComponent(eComponent kind) const
 
 void Actor::OnUpdateComponent(float delta)
 {
-    for (auto& [kind, component] : _componentDictionary)
+    for (BaseComponent* component : _componentOrder)
         if (component->Activate())
             component->OnUpdate(delta);
 }
@@ -369,11 +374,6 @@ std::vector<eComponent> Actor::ComponentOrder() const
 }
 
 // ---- properties ------------------------------------------------------------------------------------
-
-eFSMState Actor::FSMState() const
-{
-    return _controllerComponent ? _controllerComponent->State() : eFSMState::Idle;
-}
 
 engine::GameObject* Actor::TrailEffect() const
 {
@@ -401,8 +401,15 @@ void Actor::WriteStateParameters(float moveSpeed)
     engine::Animator* animator = _animator.Get();
     if (!animator)
         return;
-    animator->SetInteger(_stateHash, static_cast<int>(FSMState()) >> 1);
-    animator->SetFloat(_moveSpeedHash, moveSpeed);
+    // Only the actor writes these two: a value it wrote before is still there.
+    const int state = static_cast<int>(FSMState()) >> 1;
+    if (!_stateParametersWritten || state != _writtenState)
+        animator->SetInteger(_stateHash, state);
+    if (!_stateParametersWritten || moveSpeed != _writtenMoveSpeed)
+        animator->SetFloat(_moveSpeedHash, moveSpeed);
+    _stateParametersWritten = true;
+    _writtenState = state;
+    _writtenMoveSpeed = moveSpeed;
 }
 
 void Actor::ShowDamageText(eAttachmentTarget point, const AttackHandler& handler)

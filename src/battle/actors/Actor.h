@@ -4,6 +4,7 @@
 #include "battle/actors/Attachment.h"
 #include "battle/actors/AttackHandler.h"
 #include "battle/actors/BaseComponent.h"
+#include "battle/actors/ControllerComponent.h"
 #include "battle/actors/MultipleBoolChecker.h"
 #include "battle/actors/Narration.h"
 #include "engine/AnimationCurve.h"
@@ -22,7 +23,6 @@
 
 class BaseEffect;
 class BuffComponent;
-class ControllerComponent;
 class SkinComponent;
 class StatComponent;
 
@@ -106,7 +106,10 @@ public:
     // ---- read-only properties ----
     std::int64_t Index() const { return _index; }
     std::uint32_t WorldID() const { return _worldID; }
-    eFSMState FSMState() const;
+    eFSMState FSMState() const
+    {
+        return _controllerComponent ? _controllerComponent->State() : eFSMState::Idle;
+    }
     eCharacterType CharacterType() const { return _characterType; }
     bool IsClean() const { return _isClean; }
     engine::Animator* GetAnimator() const { return _animator.Get(); }
@@ -154,6 +157,10 @@ protected:
     engine::Ref<engine::Animator> _animator;
     int _stateHash = 0;
     int _moveSpeedHash = 0;
+    // What WriteStateParameters last wrote to the animator.
+    bool _stateParametersWritten = false;
+    int _writtenState = 0;
+    float _writtenMoveSpeed = 0.0f;
     double _missilesDamages = 0.0;
     double _currentHP = 0.0;
     ::MultipleBoolChecker _multipleBoolChecker;
@@ -172,6 +179,8 @@ protected:
     ::SkinComponent* _skinComponent = nullptr;
     ::BuffComponent* _buffComponent = nullptr;
     engine::OrderedMap<eComponent, std::unique_ptr<BaseComponent>> _componentDictionary;
+    // The components with a frame step in registry order, walked without the map.
+    std::vector<BaseComponent*> _componentOrder;
 };
 
 template <typename T, typename... Args>

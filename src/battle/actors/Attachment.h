@@ -5,6 +5,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
 
 // The anchor points of an actor, by target, gathered from its children once.
@@ -18,5 +20,11 @@ public:
     AttachmentElement* GetAttachmentElement(eAttachmentTarget target) const;
 
 private:
-    std::map<eAttachmentTarget, engine::Ref<AttachmentElement>> _attachmentDictionary;
+    // The targets the game names, by value; a template's other values in the map.
+    static constexpr std::size_t NamedTargets =
+        static_cast<std::size_t>(eAttachmentTarget::DamageTextPivot) + 1;
+    static bool IsNamed(eAttachmentTarget target) { return static_cast<std::size_t>(target) < NamedTargets; }
+    std::array<engine::Ref<AttachmentElement>, NamedTargets> _namedElements;
+    std::array<bool, NamedTargets> _named{};
+    std::map<eAttachmentTarget, engine::Ref<AttachmentElement>> _otherElements;
 };

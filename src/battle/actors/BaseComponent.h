@@ -21,12 +21,14 @@ public:
     template <typename T, typename... Args>
     static T& Create(Actor& owner, Args&&... args);
 
-    virtual bool Activate() const { return _isActivate; }
-    virtual void Activate(bool value) { _isActivate = value; }
+    bool Activate() const { return _isActivate; }
+    void Activate(bool value) { _isActivate = value; }
     virtual void OnReset() {}
     virtual void OnDispose() {}
     virtual void OnUpdate(float /*delta*/) {}
     virtual void OnFixedUpdate(float /*fixedDelta*/) {}
+    // False for a kind whose OnUpdate does nothing: the actor leaves it out of its frame step.
+    virtual bool StepsOnFrame() const { return true; }
 
     // Re-initialises this component alone.
     void Reset() { OnReset(); }

@@ -10,6 +10,9 @@
 #include "data/loader/DataManager.h"
 #include "player/SnapshotData.h"
 
+#include <algorithm>
+#include <type_traits>
+
 BattleComponent::BattleComponent(Actor& owner) : BaseComponent(owner, eComponent::BattleComponent)
 {
     OnReset();
@@ -52,19 +55,46 @@ void BattleComponent::ForEachSkill(F&& action)
     const SnapshotData* data = BattleSaveView::Data();
     if (!data)
         return;
+    BindSkills(*data);
+    for (const EquippedSkill& equipped : _skills)
+        action(*equipped.skill, equipped.isSlotSkill);
+}
+
+void BattleComponent::BindSkills(const SnapshotData& data)
+{
+    // The skill objects belong to the tables: the list holds while the slots and the tables do.
+    const auto& skillSlots = data.SelectSkillArray();
+    const auto& relicSlots = data.SelectRelicArray();
+    const auto& treasureSlots = data.SelectTreasureArray();
+    static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(skillSlots)>> +
+                      std::tuple_size_v<std::remove_cvref_t<decltype(relicSlots)>> +
+                      std::tuple_size_v<std::remove_cvref_t<decltype(treasureSlots)>> ==
+                  SlotCount);
+    const auto relicsAt = _boundSlots.begin() + skillSlots.size();
+    const auto treasuresAt = relicsAt + relicSlots.size();
+    const std::uint64_t tables = DataManager::Revision();
+    if (tables == _boundTables && std::equal(skillSlots.begin(), skillSlots.end(), _boundSlots.begin()) &&
+        std::equal(relicSlots.begin(), relicSlots.end(), relicsAt) &&
+        std::equal(treasureSlots.begin(), treasureSlots.end(), treasuresAt))
+        return;
+    _boundTables = tables;
+    std::copy(skillSlots.begin(), skillSlots.end(), _boundSlots.begin());
+    std::copy(relicSlots.begin(), relicSlots.end(), relicsAt);
+    std::copy(treasureSlots.begin(), treasureSlots.end(), treasuresAt);
+    _skills.clear();
     if (SkillTable* skills = DataManager::Find<SkillTable>())
-        for (const std::int64_t index : data->SelectSkillArray())
+        for (const std::int64_t index : skillSlots)
             if (index != 0)
                 if (BaseSkill* skill = BaseSkill::Of(skills->Item(index)))
-                    action(*skill, true);
+                    _skills.push_back({skill, true});
     if (RelicTable* relics = DataManager::Find<RelicTable>())
-        for (const std::int64_t index : data->SelectRelicArray())
+        for (const std::int64_t index : relicSlots)
             if (index != 0)
                 if (BaseSkill* skill = BaseSkill::Of(relics->GetSkillData(index)))
-                    action(*skill, false);
+                    _skills.push_back({skill, false});
     if (TreasureTable* treasures = DataManager::Find<TreasureTable>())
-        for (const std::int64_t index : data->SelectTreasureArray())
+        for (const std::int64_t index : treasureSlots)
             if (index != 0)
                 if (BaseSkill* skill = BaseSkill::Of(treasures->GetSkillData(index)))
-                    action(*skill, false);
+                    _skills.push_back({skill, false});
 }

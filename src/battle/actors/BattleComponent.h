@@ -2,7 +2,12 @@
 
 #include "battle/actors/BaseComponent.h"
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 class BaseSkill;
+class SnapshotData;
 
 // The hero's skills: the equipped slot, relic and treasure skills, bound, stepped and fired by
 // the hero. Every actor has one; it acts for the hero only.
@@ -26,4 +31,17 @@ private:
     // The equipped skills in order (slots, relics, treasures), with whether each is a slot skill.
     template <typename F>
     void ForEachSkill(F&& action);
+    // Looks the equipped skills up again when the slots, the record or the tables changed.
+    void BindSkills(const SnapshotData& data);
+
+    struct EquippedSkill
+    {
+        BaseSkill* skill;
+        bool isSlotSkill;
+    };
+    // What the bound list was made from: the three slot arrays one after another, and the tables.
+    static constexpr std::size_t SlotCount = 6 + 7 + 6;
+    std::array<std::int64_t, SlotCount> _boundSlots{};
+    std::uint64_t _boundTables = 0;
+    std::vector<EquippedSkill> _skills;
 };

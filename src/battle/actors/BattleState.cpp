@@ -15,11 +15,11 @@
 #include "core/ClientConst.h"
 #include "core/TimeManager.h"
 #include "data/CharacterTable.h"
-#include "data/loader/DataManager.h"
 #include "data/MonsterTable.h"
 #include "data/RelicData.h"
 #include "data/RelicIndexesContainer.h"
 #include "data/RelicTable.h"
+#include "data/loader/DataManager.h"
 #include "engine/Transform.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
@@ -54,6 +54,7 @@ BattleState::BattleState(ControllerComponent& controller)
     }
     _battleComponent = _owner->GetComponent<BattleComponent>(eComponent::BattleComponent);
     _chargeComponent = _owner->GetComponent<ChargeComponent>(eComponent::ChargeComponent);
+    _hero = dynamic_cast<Character*>(_owner);
 }
 
 void BattleState::OnStateEnter() {}
@@ -88,8 +89,8 @@ void BattleState::OnStateStay(float /*delta*/)
         return;
     }
 
-    if (auto* hero = dynamic_cast<Character*>(_owner))
-        hero->UseCharacterSkill();
+    if (_hero)
+        _hero->UseCharacterSkill();
     if (_battleComponent)
         _battleComponent->UseSkill();
 

@@ -12,6 +12,7 @@
 class Actor;
 class BattleComponent;
 class ChargeComponent;
+class Character;
 
 namespace Data
 {
@@ -72,5 +73,7 @@ private:
     int _overlapRelicType = 0;
     BattleComponent* _battleComponent = nullptr;
     ChargeComponent* _chargeComponent = nullptr;
+    // The owner as a hero, or null.
+    Character* _hero = nullptr;
     engine::Random _random;
 };

@@ -75,10 +75,10 @@ void Character::Tick()
     const float delta = TimeManager::DeltaTime();
     if (BaseCharacterSkill* skill = CharacterSkill())
         skill->Update(delta);
-    WriteStateParameters(TimeManager::Instance().ElastedTimeScale() *
-                         (BattleSaveView::AccelMode() ? 2.0f : 1.0f));
+    const bool accelMode = BattleSaveView::AccelMode();
+    WriteStateParameters(TimeManager::Instance().ElastedTimeScale() * (accelMode ? 2.0f : 1.0f));
     OnUpdateComponent(delta);
-    DefaultAttackElapsedTime += delta * StatComponent().AttackSpeed();
+    DefaultAttackElapsedTime += delta * StatComponent().AttackSpeedInMode(accelMode);
     RegenerateHP(delta);
 }
 
@@ -102,24 +102,30 @@ BaseCharacterSkill* Character::CharacterSkill() const
 {
     if (_characterType != eCharacterType::Main)
         return nullptr;
+    const SkillKey key{DataManager::Revision(), _index};
+    if (_skillBound && key == _skillKey)
+        return _skill;
     const CharacterTable* heroes = DataManager::Find<CharacterTable>();
     const Data::CharacterData* row = heroes ? heroes->Item(_index) : nullptr;
     const Data::CharacterSkillData* skill = row ? row->CharacterSkill() : nullptr;
-    return skill ? BaseCharacterSkill::Of(skill->Skill.get()) : nullptr;
+    _skill = skill ? BaseCharacterSkill::Of(skill->Skill.get()) : nullptr;
+    _skillKey = key;
+    _skillBound = true;
+    return _skill;
 }
 
 void Character::UseCharacterSkill()
 {
     BaseCharacterSkill* skill = CharacterSkill();
     const SnapshotData* data = BattleSaveView::Data();
-    if (!skill || !data)
+    // A skill still running is the common case: it is asked before the level is looked up by name.
+    if (!skill || !data || !skill->IsPossibleUse())
         return;
     const auto level = data->CharacterLevelDictionary().find(ClientConst::LongToString(_index));
     if (level == data->CharacterLevelDictionary().end() ||
         level->second < ClientConst::UniqueSkillActiveLevel)
         return;
-    if (skill->IsPossibleUse())
-        skill->Use();
+    skill->Use();
 }
 
 ChargeComponent* Character::Charge() const

@@ -60,4 +60,14 @@ private:
 
     float _hpRecoveryTime = 0.0f;
     engine::Random _random;
+    // The unique skill looked up for this life and these tables (the step asks every frame).
+    struct SkillKey
+    {
+        std::uint64_t tables = 0;
+        std::int64_t index = 0;
+        bool operator==(const SkillKey&) const = default;
+    };
+    mutable SkillKey _skillKey;
+    mutable bool _skillBound = false;
+    mutable BaseCharacterSkill* _skill = nullptr;
 };

@@ -19,6 +19,7 @@
 ControllerComponent::ControllerComponent(Actor& owner) : BaseComponent(owner, eComponent::ControllerComponent)
 {
     AddState<IdleState>(eFSMState::Idle);
+    _current = GetFSMState(_currentState);
 }
 
 ControllerComponent::~ControllerComponent() = default;
@@ -34,10 +35,11 @@ void ControllerComponent::State(eFSMState state)
                            _owner->Index(), static_cast<int>(state), static_cast<int>(_currentState));
         return;
     }
-    if (const auto current = _fsmDictionary.find(_currentState); current != _fsmDictionary.end())
-        current->second->OnStateExit();
+    if (_current)
+        _current->OnStateExit();
     _currentState = state;
-    next->second->OnStateEnter();
+    _current = next->second.get();
+    _current->OnStateEnter();
 }
 
 BaseState* ControllerComponent::GetFSMState(eFSMState state) const
@@ -106,6 +108,8 @@ void ControllerComponent::GenerateFSMState()
         engine::Log::Error("actor '{}' ({}) was spawned as kind {}, which has no states",
                            _owner->gameObject().name(), _owner->Index(), static_cast<int>(type));
     }
+    // The current state's object may have been replaced.
+    _current = GetFSMState(_currentState);
 }
 
 void ControllerComponent::OnReset()
@@ -118,6 +122,6 @@ void ControllerComponent::OnFixedUpdate(float fixedDelta)
 {
     if (_characterType == eCharacterType::None)
         return;
-    if (const auto current = _fsmDictionary.find(_currentState); current != _fsmDictionary.end())
-        current->second->OnStateStay(fixedDelta);
+    if (_current)
+        _current->OnStateStay(fixedDelta);
 }

@@ -40,6 +40,7 @@ public:
     void OnReset() override;
     void OnDispose() override {}
     void OnUpdate(float /*delta*/) override {}
+    bool StepsOnFrame() const override { return false; }
     void OnFixedUpdate(float fixedDelta) override;
 
     ActorSearchingTool& SearchingTool() { return _searchingTool; }
@@ -57,6 +58,8 @@ private:
 
     std::map<eFSMState, std::unique_ptr<BaseState>> _fsmDictionary;
     eFSMState _currentState = eFSMState::Idle;
+    // The object of the current state in the dictionary, or null when the actor lacks it.
+    BaseState* _current = nullptr;
     ActorSearchingTool _searchingTool;
     ActorSearchingTool _specialSearchingTool;
     eCharacterType _characterType = eCharacterType::None;

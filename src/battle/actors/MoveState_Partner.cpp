@@ -18,7 +18,11 @@ void MoveState_Partner::OnStateStay(float /*delta*/)
     const auto& offsets = ClientConst::PartnerOffset();
     const auto slot = static_cast<std::size_t>(_controller->PartnerNumber);
     const engine::Vector3 offset = slot < offsets.size() ? offsets[slot] : engine::Vector3::zero();
-    _owner->transform().SetPosition(hero->transform().position() + offset);
+    // A hero standing still leaves its partners where they are.
+    const engine::Vector3 place = hero->transform().position() + offset;
+    engine::Transform& transform = _owner->transform();
+    if (!(transform.position() == place))
+        transform.SetPosition(place);
 }
 
 void MoveState_Partner::OnStateExit() {}

@@ -11,15 +11,10 @@
 #include "data/loader/DataManager.h"
 #include "player/Player.h"
 #include "player/SnapshotData.h"
+#include "player/StatRevision.h"
 
 namespace
 {
-
-const Data::PartnerData* PartnerRow(std::int64_t index)
-{
-    const PartnerTable* partners = DataManager::Find<PartnerTable>();
-    return partners ? partners->Item(index) : nullptr;
-}
 
 // A relic counts when it is the one equipped for its own kind.
 bool IsRelicEquippedForItsType(std::int64_t index, const Data::RelicData** row = nullptr)
@@ -44,11 +39,41 @@ StatComponent::StatComponent(Actor& owner)
 {
 }
 
-::Status StatComponent::GetMonsterStatus() const
+StatComponent::RowKey StatComponent::CurrentRowKey() const
 {
+    return {DataManager::Revision(), _owner->Index(), _owner->CharacterType()};
+}
+
+void StatComponent::BindRows() const
+{
+    const RowKey key = CurrentRowKey();
+    if (_rowsBound && key == _rowKey)
+        return;
+    _rowKey = key;
+    _rowsBound = true;
     const MonsterTable* monsters = DataManager::Find<MonsterTable>();
-    const Data::MonsterData* row = monsters ? monsters->Item(_owner->Index()) : nullptr;
-    return row ? row->Status : ::Status{};
+    _monsterRow = monsters ? monsters->Item(key.index) : nullptr;
+    const PartnerTable* partners = DataManager::Find<PartnerTable>();
+    _partnerRow = partners ? partners->Item(key.index) : nullptr;
+}
+
+const Data::MonsterData* StatComponent::MonsterRow() const
+{
+    BindRows();
+    return _monsterRow;
+}
+
+const Data::PartnerData* StatComponent::PartnerRow() const
+{
+    BindRows();
+    return _partnerRow;
+}
+
+const ::Status& StatComponent::GetMonsterStatus() const
+{
+    static const ::Status none{};
+    const Data::MonsterData* row = MonsterRow();
+    return row ? row->Status : none;
 }
 
 double StatComponent::HP() const
@@ -57,7 +82,18 @@ double StatComponent::HP() const
     {
     case eCharacterType::Main:
     case eCharacterType::Partner:
-        return Player::GetHP() * Player::GetHPRate();
+    {
+        const std::uint64_t stats = StatRevision::Current();
+        const std::uint64_t tables = DataManager::Revision();
+        if (!_heroHPKept || stats != _heroHPStats || tables != _heroHPTables)
+        {
+            _keptHeroHP = Player::GetHP() * Player::GetHPRate();
+            _heroHPStats = stats;
+            _heroHPTables = tables;
+            _heroHPKept = true;
+        }
+        return _keptHeroHP;
+    }
     case eCharacterType::Enemy:
         return MonsterStatusScaler.HP * GetMonsterStatus().HP;
     case eCharacterType::None:
@@ -89,7 +125,7 @@ double StatComponent::AttackDamage() const
                Player::GetAttackDamage() * Player::GetAttackDamageRate() * (1.0 + _attackDamage);
     case eCharacterType::Partner:
     {
-        const Data::PartnerData* row = PartnerRow(_owner->Index());
+        const Data::PartnerData* row = PartnerRow();
         const SnapshotData* save = BattleSaveView::Data();
         if (!row || !save)
             return 0.0;
@@ -128,6 +164,33 @@ double StatComponent::MeleeAttackDamage() const
 
 float StatComponent::AttackSpeed() const
 {
+    return AttackSpeedInMode(BattleSaveView::AccelMode());
+}
+
+float StatComponent::AttackSpeedInMode(bool accelMode) const
+{
+    const SpeedKey key{CurrentRowKey(), StatRevision::Current(), _attackSpeed};
+    if (!_speedKept || !(key == _speedKey))
+    {
+        _keptSpeed = ComputeAttackSpeed();
+        _speedKey = key;
+        _speedKept = true;
+    }
+    const float speed = _keptSpeed;
+    if (engine::Animator* animator = _owner->GetAnimator())
+    {
+        // Only this component writes the parameter: a value it wrote before is still there.
+        const float shown = accelMode ? speed * 2.0f : speed;
+        if (!_animatorSpeedWritten || shown != _writtenAnimatorSpeed)
+            animator->SetFloat(_attackSpeedHash, shown);
+        _animatorSpeedWritten = true;
+        _writtenAnimatorSpeed = shown;
+    }
+    return speed;
+}
+
+float StatComponent::ComputeAttackSpeed() const
+{
     float speed = 0.0f;
     switch (_owner->CharacterType())
     {
@@ -136,7 +199,7 @@ float StatComponent::AttackSpeed() const
         break;
     case eCharacterType::Partner:
     {
-        const Data::PartnerData* row = PartnerRow(_owner->Index());
+        const Data::PartnerData* row = PartnerRow();
         speed = ((row ? row->AttackSpeed : 0.0f) + _attackSpeed) * Player::GetPartnerAttackSpeed() *
                 PartnerRelicAttackSpeedFactor(row);
         break;
@@ -147,8 +210,6 @@ float StatComponent::AttackSpeed() const
     case eCharacterType::None:
         break;
     }
-    if (engine::Animator* animator = _owner->GetAnimator())
-        animator->SetFloat(_attackSpeedHash, BattleSaveView::AccelMode() ? speed * 2.0f : speed);
     return speed;
 }
 
@@ -204,7 +265,7 @@ void StatComponent::OnReset()
 double StatComponent::PartnerRelicDamageFactor() const
 {
     double factor = 1.0;
-    const Data::PartnerData* row = PartnerRow(_owner->Index());
+    const Data::PartnerData* row = PartnerRow();
     if (!row)
         return factor;
     const Data::RelicData* relic = nullptr;
