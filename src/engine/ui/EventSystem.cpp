@@ -49,16 +49,7 @@ Graphic* EventSystem::Raycast(Vector2 screen, const Canvas** canvasOut)
         const Canvas* canvas = *it;
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
             continue;
-        Graphic* hit = nullptr;
-        canvas->ForEachGraphicTopFirst(
-            [&](Graphic& g)
-            {
-                if (!g.Raycast(screen, *canvas))
-                    return false;
-                hit = &g;
-                return true;
-            });
-        if (hit)
+        if (Graphic* hit = canvas->RaycastTopFirst(screen))
         {
             if (canvasOut)
                 *canvasOut = canvas;

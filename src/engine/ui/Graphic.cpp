@@ -136,8 +136,22 @@ std::array<Vector2, 4> Graphic::ScreenCorners(const Canvas& canvas, const WorldP
 {
     const auto local = rectTransform().GetLocalCorners();
     std::array<Vector2, 4> out;
+    // Canvas::WorldToScreenPoint and WorldPose::TransformPoint with their checks made once.
+    const bool turned = !pose.rotation.IsIdentity();
+    const CanvasCamera* cam =
+        canvas.renderMode() != RenderMode::ScreenSpaceOverlay ? canvas.worldCamera() : nullptr;
     for (std::size_t i = 0; i < 4; ++i)
-        out[i] = canvas.WorldToScreenPoint(pose.TransformPoint(local[i]));
+    {
+        const Vector3 scaled = Vector3::Scale(pose.scale, local[i]);
+        const Vector3 world = turned ? pose.position + pose.rotation * scaled : pose.position + scaled;
+        if (cam)
+        {
+            const Vector3 s = cam->WorldToScreenPoint(world);
+            out[i] = {s.x, s.y};
+        }
+        else
+            out[i] = {world.x, world.y};
+    }
     return out;
 }
 
@@ -185,6 +199,11 @@ RaycastMiss Graphic::RaycastCheck(Vector2 screen, const Canvas& canvas) const
         return RaycastMiss::Disabled;
     if (!raycastTarget_)
         return RaycastMiss::NotTarget;
+    return Reach(screen, canvas);
+}
+
+RaycastMiss Graphic::Reach(Vector2 screen, const Canvas& canvas) const
+{
     if (!InQuad(ScreenCorners(canvas), screen))
         return RaycastMiss::Outside;
     for (Transform* p = transform().parent(); p; p = p->parent())
