@@ -134,24 +134,27 @@ std::array<Vector2, 4> Graphic::ScreenCorners(const Canvas& canvas) const
 
 std::array<Vector2, 4> Graphic::ScreenCorners(const Canvas& canvas, const WorldPose& pose) const
 {
-    const auto local = rectTransform().GetLocalCorners();
-    std::array<Vector2, 4> out;
     // Canvas::WorldToScreenPoint and WorldPose::TransformPoint with their checks made once.
-    const bool turned = !pose.rotation.IsIdentity();
     const CanvasCamera* cam =
         canvas.renderMode() != RenderMode::ScreenSpaceOverlay ? canvas.worldCamera() : nullptr;
-    for (std::size_t i = 0; i < 4; ++i)
+    const auto onScreen = [cam](Vector3 world) -> Vector2
     {
-        const Vector3 scaled = Vector3::Scale(pose.scale, local[i]);
-        const Vector3 world = turned ? pose.position + pose.rotation * scaled : pose.position + scaled;
-        if (cam)
-        {
-            const Vector3 s = cam->WorldToScreenPoint(world);
-            out[i] = {s.x, s.y};
-        }
-        else
-            out[i] = {world.x, world.y};
+        if (!cam)
+            return {world.x, world.y};
+        const Vector3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    };
+    const auto local = rectTransform().GetLocalCorners();
+    if (pose.rotation.IsIdentity())
+    {
+        // Unturned, each screen axis follows its own local axis: two opposite corners give all four.
+        const Vector2 lo = onScreen(pose.position + Vector3::Scale(pose.scale, local[0]));
+        const Vector2 hi = onScreen(pose.position + Vector3::Scale(pose.scale, local[2]));
+        return {lo, Vector2{lo.x, hi.y}, hi, Vector2{hi.x, lo.y}};
     }
+    std::array<Vector2, 4> out;
+    for (std::size_t i = 0; i < 4; ++i)
+        out[i] = onScreen(pose.position + pose.rotation * Vector3::Scale(pose.scale, local[i]));
     return out;
 }
 
