@@ -99,6 +99,26 @@ TEST_F(EventSystemTest, MaskedAndHiddenPartsAreNeverHit)
     EXPECT_FALSE(driver.IsVisible("Canvas/Panel/Button"));
 }
 
+TEST_F(EventSystemTest, AMaskCutsAwayWhatLiesBelowItButNotItsOwnGraphic)
+{
+    // A framed button whose mask leaves a band at its top: its child and grandchild reach into
+    // the band and cover it.
+    int frame = 0, child = 0, grandchild = 0;
+    Button& framed = MakeButton("Frame", nullptr, {0, 300}, {200, 200}, &frame);
+    framed.gameObject().AddComponent<RectMask2D>().SetPadding({0, 0, 40, 0});
+    Button& inner = MakeButton("Child", &framed.transform(), {0, 0}, {200, 200}, &child);
+    MakeButton("Grandchild", &inner.transform(), {0, 50}, {100, 100}, &grandchild);
+    const Vector2 band{270, 480 + 300 + 80};
+    driver.Tap(band);
+    EXPECT_EQ(frame, 1);
+    EXPECT_EQ(child, 0);
+    EXPECT_EQ(grandchild, 0);
+    // Inside the mask the top-most of them takes the tap again.
+    driver.Tap({270, 480 + 300 + 40});
+    EXPECT_EQ(grandchild, 1);
+    EXPECT_EQ(frame, 1);
+}
+
 TEST_F(EventSystemTest, ListenersRunInOrderAndTheOverrideAfterThem)
 {
     std::vector<std::string> log;
