@@ -185,6 +185,28 @@ TEST_F(EventSystemTest, TheInverseMaskHoleLetsTheHighlightedButtonThrough)
     EXPECT_EQ(other, 0);
 }
 
+TEST_F(EventSystemTest, ThePointerOverQueryAnswersForWhatIsUnderTheFingerNow)
+{
+    int clicks = 0;
+    Button& back = MakeButton("Back", nullptr, {0, 300}, {300, 300}, &clicks);
+    Button& front = MakeButton("Front", nullptr, {0, 300}, {100, 100}, &clicks);
+    EventSystem& es = *EventSystem::current();
+    Input::PointerDown(0, {270, 780});
+    Frames(1); // the finger went down on Front
+    EXPECT_TRUE(es.IsPointerOverGameObject(0));
+    // Changed under the finger within the frame.
+    front.gameObject().SetActive(false);
+    EXPECT_TRUE(es.IsPointerOverGameObject(0)) << "Back is still under it";
+    back.gameObject().SetActive(false);
+    EXPECT_FALSE(es.IsPointerOverGameObject(0));
+    front.gameObject().SetActive(true);
+    EXPECT_TRUE(es.IsPointerOverGameObject(0));
+    front.targetGraphic()->SetRaycastTarget(false);
+    EXPECT_FALSE(es.IsPointerOverGameObject(0));
+    Input::PointerUp(0, {270, 780});
+    Frames(1);
+}
+
 TEST_F(EventSystemTest, ThePointerOverUiQueryTellsScreensFromTheField)
 {
     int clicks = 0;
