@@ -65,6 +65,8 @@ struct Screen
     std::unique_ptr<Engine> engine;
     std::vector<Label*> levels;
     Canvas* canvas = nullptr;
+    Image* headerImage = nullptr;
+    Image* firstRow = nullptr;
     int nodes = 0;
 
     Screen()
@@ -77,7 +79,8 @@ struct Screen
         canvas = &root.AddComponent<Canvas>();
         ++nodes;
         GameObject& header = Node("Header", root);
-        header.AddComponent<Image>();
+        headerImage = &header.AddComponent<Image>();
+        Rect(header).SetAnchoredPosition({0, 880}); // above the list
         GameObject& list = Node("List", root);
         Rect(list).SetSizeDelta({1000, 1600});
         list.AddComponent<Image>();
@@ -96,7 +99,9 @@ struct Screen
         while (nodes + 6 <= 1000)
         {
             GameObject& row = Node("Row", content);
-            row.AddComponent<Image>();
+            Image& rowImage = row.AddComponent<Image>();
+            if (!firstRow)
+                firstRow = &rowImage;
             row.AddComponent<Button>();
             row.AddComponent<LayoutElement>().SetPreferredHeight(120);
             Node("Icon", row).AddComponent<Image>();
@@ -175,5 +180,23 @@ void UiCanvasWalk(benchmark::State& state)
     state.counters["vertices"] = static_cast<double>(vertices.size());
 }
 BENCHMARK(UiCanvasWalk)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A tap's hit test on that screen, at the first row's centre (0: every row after it draws over it
+// and is tested first) and at the header's (1: the list's mask keeps the walk out of its rows).
+void UiRaycast(benchmark::State& state)
+{
+    Screen screen;
+    const Image* target = state.range(0) == 0 ? screen.firstRow : screen.headerImage;
+    const Vector2 at = target->ScreenRect(*screen.canvas).center();
+    const Graphic* hit = nullptr;
+    for (auto _ : state)
+    {
+        hit = EventSystem::Raycast(at);
+        benchmark::DoNotOptimize(hit);
+    }
+    if (!hit || !hit->transform().IsChildOf(target->transform()))
+        state.SkipWithError("the raycast missed its target");
+}
+BENCHMARK(UiRaycast)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/IPointerHandler.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
@@ -24,12 +24,19 @@ constexpr int kFramesBetweenTaps = 3;
 
 engine::Vector2 HeadlessTapper::CenterOf(const engine::GameObject& object)
 {
-    auto* rt = dynamic_cast<engine::RectTransform*>(&object.transform());
+    const engine::RectTransform* rt = object.transform().AsRectTransform();
     if (!rt)
         return {};
-    const auto corners = rt->GetWorldCorners();
-    const engine::Vector2 a = engine::ui::RectTransformUtility::WorldToScreenPoint(*rt, corners[0]);
-    const engine::Vector2 b = engine::ui::RectTransformUtility::WorldToScreenPoint(*rt, corners[2]);
+    // Two opposite corners are enough; the canvas is looked up once for both.
+    const auto local = rt->GetLocalCorners();
+    const engine::Vector3 lo = rt->TransformPoint(local[0]);
+    const engine::Vector3 hi = rt->TransformPoint(local[2]);
+    const engine::ui::Canvas* canvas = engine::ui::Canvas::Above(object);
+    const auto onScreen = [canvas](engine::Vector3 world) {
+        return canvas ? canvas->WorldToScreenPoint(world) : engine::Vector2{world.x, world.y};
+    };
+    const engine::Vector2 a = onScreen(lo);
+    const engine::Vector2 b = onScreen(hi);
     return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
 }
 
@@ -72,45 +79,57 @@ engine::GameObject* HeadlessTapper::Find(std::string_view path)
     return nullptr;
 }
 
-bool HeadlessTapper::CanTap(std::string_view path)
+engine::GameObject* HeadlessTapper::TapTarget(engine::GameObject* object)
+{
+    if (!object || !object->activeInHierarchy())
+        return nullptr;
+    engine::GameObject* target = engine::ui::EventSystem::FindTapHandler(object);
+    if (!target)
+        return nullptr;
+    // A selectable is a pointer handler: only those are cast.
+    for (const auto& c : target->components())
+        if (engine::ui::IPointerHandler* h = c->AsPointerHandler())
+            if (auto* s = dynamic_cast<engine::ui::Selectable*>(h); s && !s->isDestroying())
+                return s->IsInteractable() ? target : nullptr;
+    return target;
+}
+
+std::optional<engine::Vector2> HeadlessTapper::Reach(std::string_view path)
 {
     engine::GameObject* object = Find(path);
-    if (!object || !object->activeInHierarchy())
-        return false;
-    using engine::ui::EventSystem;
-    engine::GameObject* target = EventSystem::FindTapHandler(object);
+    engine::GameObject* target = TapTarget(object);
     if (!target)
-        return false;
-    if (auto* s = target->GetComponent<engine::ui::Selectable>(); s && !s->IsInteractable())
-        return false;
-    const engine::ui::Canvas* canvas = nullptr;
-    engine::ui::Graphic* hit = EventSystem::Raycast(CenterOf(*object), &canvas);
-    return hit && EventSystem::FindTapHandler(&hit->gameObject()) == target;
+        return std::nullopt;
+    using engine::ui::EventSystem;
+    const engine::Vector2 at = CenterOf(*object);
+    engine::ui::Graphic* hit = EventSystem::Raycast(at);
+    if (!hit || EventSystem::FindTapHandler(&hit->gameObject()) != target)
+        return std::nullopt;
+    return at;
+}
+
+bool HeadlessTapper::CanTap(std::string_view path)
+{
+    return Reach(path).has_value();
 }
 
 bool HeadlessTapper::Covered(std::string_view path)
 {
-    engine::GameObject* object = Find(path);
-    if (!object || !object->activeInHierarchy())
-        return false;
-    engine::GameObject* target = engine::ui::EventSystem::FindTapHandler(object);
-    if (!target)
-        return false;
-    if (auto* s = target->GetComponent<engine::ui::Selectable>(); s && !s->IsInteractable())
-        return false;
-    return !CanTap(path);
+    return TapTarget(Find(path)) && !CanTap(path);
 }
 
 bool HeadlessTapper::TapNow(std::string_view path)
 {
     // A press in the frame of the last release would not be seen as a new tap.
-    if (down_ || wait_ > 0 || !CanTap(path))
+    if (down_ || wait_ > 0)
         return false;
-    const engine::Vector2 at = CenterOf(*Find(path));
-    x_ = at.x;
-    y_ = at.y;
+    const std::optional<engine::Vector2> at = Reach(path);
+    if (!at)
+        return false;
+    x_ = at->x;
+    y_ = at->y;
     target_ = path;
-    engine::Input::PointerDown(0, at);
+    engine::Input::PointerDown(0, *at);
     down_ = true;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Vector2.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ public:
 
 private:
     static engine::GameObject* Find(std::string_view path);
+    // What a tap on `object` works on, when it is shown and interactable.
+    static engine::GameObject* TapTarget(engine::GameObject* object);
+    // Where a tap at `path` goes when it would reach it now: the object's centre.
+    static std::optional<engine::Vector2> Reach(std::string_view path);
 
     std::vector<std::string> paths_;
     bool down_ = false;

@@ -141,7 +141,7 @@ bool PlunderMove::Due() const
 
 bool PlunderMove::Tap(HeadlessTapper& tapper, const std::string& path, int frames)
 {
-    if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
+    if (!tapper.TapNow(path))
         return false;
     // Down this frame, up the next, handled the one after (longer where the screen moves).
     wait_ = frames;

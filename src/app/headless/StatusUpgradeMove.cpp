@@ -80,12 +80,23 @@ std::string_view RowButton(eStatusType stat)
                        UStatusButtonElement::kButtonPath);
 }
 
-// How well the hero fights on the table values of the stats at these levels: damage per second
-// (attack, speed, critical hits, extra shots) times what it takes (hit points and some recovery).
-double Fight(const std::array<std::int64_t, 8>& levels)
+using StatValues = std::array<double, 8>;
+
+// The stats' table values at these levels.
+StatValues ValuesAt(const std::array<std::int64_t, 8>& levels)
 {
     const StatusTable& table = DataManager::Get<StatusTable>();
-    auto value = [&](eStatusType s) { return table.GetValue(s, levels[static_cast<std::size_t>(s)]); };
+    StatValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = table.GetValue(static_cast<eStatusType>(i), levels[i]);
+    return values;
+}
+
+// How well the hero fights on these table values of the stats: damage per second (attack,
+// speed, critical hits, extra shots) times what it takes (hit points and some recovery).
+double Fight(const StatValues& values)
+{
+    auto value = [&](eStatusType s) { return values[static_cast<std::size_t>(s)]; };
     const double chance = std::clamp(value(eStatusType::CriticalProbability) * 0.01, 0.0, 1.0);
     const double critical = 1.0 + chance * value(eStatusType::CriticalDamage) * 0.01;
     const double damage = value(eStatusType::AttackDamage) * value(eStatusType::AttackSpeed) * critical *
@@ -126,7 +137,9 @@ std::optional<eStatusType> StatusUpgradeMove::Choice()
         if (const auto stat = QuestTable::StatOf(quest->ConditionType))
             if (levels[static_cast<std::size_t>(*stat)] < quest->ConditionAmount && affordable(*stat))
                 return stat;
-    const double now = std::log(Fight(levels));
+    // One stat's level more changes only that stat's value.
+    const StatValues values = ValuesAt(levels);
+    const double now = std::log(Fight(values));
     std::optional<eStatusType> best;
     double bestGain = 0.0;
     // The best value for the gold, bought once the gold covers it: gold spent on a poorer stat
@@ -136,8 +149,8 @@ std::optional<eStatusType> StatusUpgradeMove::Choice()
         const auto stat = static_cast<eStatusType>(i);
         if (!buyable(stat))
             continue;
-        std::array<std::int64_t, 8> next = levels;
-        ++next[i];
+        StatValues next = values;
+        next[i] = table.GetValue(stat, levels[i] + 1);
         const double price = std::max(table.GetGold(stat, levels[i]), 1.0);
         const double gain = (std::log(Fight(next)) - now) / price;
         if (gain > bestGain)
@@ -286,7 +299,7 @@ bool StatusUpgradeMove::ChallengeBoss(HeadlessTapper& tapper)
     const Data::StageData* stage = DataManager::Get<StageTable>().Item(Player::Data().CurrentStageIndex());
     if (stage == nullptr)
         return false;
-    const double fight = Fight(Levels());
+    const double fight = Fight(ValuesAt(Levels()));
     // The fight the boss met, whoever started it.
     if (stage->StageType == eStageType::Boss)
         lastChallenge_ = fight;

@@ -102,7 +102,7 @@ bool StoreSummonMove::Sliding()
 
 bool StoreSummonMove::Tap(HeadlessTapper& tapper, const std::string& path)
 {
-    if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
+    if (!tapper.TapNow(path))
         return false;
     // Down this frame, up the next, handled the one after.
     wait_ = 3;

@@ -15,7 +15,7 @@ bool TapPace::Landing()
 
 bool TapPace::Tap(HeadlessTapper& tapper, std::string_view path, int frames)
 {
-    if (!HeadlessTapper::CanTap(path) || !tapper.TapNow(path))
+    if (!tapper.TapNow(path))
         return false;
     wait_ = frames;
     return true;

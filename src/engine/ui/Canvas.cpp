@@ -141,6 +141,48 @@ void Canvas::LateUpdate()
     UIBehaviour::FlushRefreshes();
 }
 
+Graphic* Canvas::HitBelow(const Transform& t, Vector2 screen) const
+{
+    // One pass over the node's components: its graphics (tested after the children, which draw
+    // over them) and whether a mask of its own cuts the point away from everything below.
+    constexpr std::size_t kKept = 4;
+    Graphic* graphics[kKept];
+    std::size_t count = 0;
+    bool clipped = false;
+    const auto& components = t.gameObject().components();
+    for (const auto& c : components)
+    {
+        UIBehaviour* ui = c->AsUIBehaviour();
+        if (!ui)
+            continue;
+        if (Graphic* g = ui->AsGraphic())
+        {
+            if (count < kKept)
+                graphics[count] = g;
+            ++count;
+        }
+        else if (const IClipper* clipper = ui->AsClipper(); clipper && !clipped && clipper->IsClipping())
+            clipped = !clipper->ScreenClipRect(*this).Contains(screen);
+    }
+    if (!clipped)
+        for (int i = t.childCount() - 1; i >= 0; --i)
+            if (const Transform& child = t.GetChild(i); child.gameObject().activeInHierarchy())
+                if (Graphic* hit = HitBelow(child, screen))
+                    return hit;
+    if (count <= kKept)
+    {
+        while (count > 0)
+            if (Graphic* g = graphics[--count]; g->RaycastShown(screen, *this))
+                return g;
+        return nullptr;
+    }
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        if (UIBehaviour* ui = (*it)->AsUIBehaviour())
+            if (Graphic* g = ui->AsGraphic(); g && g->RaycastShown(screen, *this))
+                return g;
+    return nullptr;
+}
+
 const std::vector<Canvas*>& Canvas::DrawOrder()
 {
     auto& all = All();

@@ -68,11 +68,11 @@ public:
     {
         Walk(transform(), ClipRect{}, WorldPose::Of(transform()), fn);
     }
-    // The same walk, top-most first (the order raycasts test in).
-    template <typename Fn>
-    bool ForEachGraphicTopFirst(Fn&& fn) const
+    // The top-most graphic of this canvas that a pointer at `screen` hits (children over their
+    // parent, later siblings over earlier ones); nullptr when none.
+    Graphic* RaycastTopFirst(Vector2 screen) const
     {
-        return WalkBack(transform(), fn);
+        return gameObject().activeInHierarchy() ? HitBelow(transform(), screen) : nullptr;
     }
 
     // Every live root canvas in draw order (back to front).
@@ -117,22 +117,8 @@ private:
             Walk(child, below, pose.Child(child), fn);
         }
     }
-    template <typename Fn>
-    bool WalkBack(const Transform& t, Fn& fn) const
-    {
-        const GameObject& go = t.gameObject();
-        if (!go.activeInHierarchy())
-            return false;
-        for (int i = t.childCount() - 1; i >= 0; --i)
-            if (WalkBack(t.GetChild(i), fn))
-                return true;
-        const auto& components = go.components();
-        for (auto it = components.rbegin(); it != components.rend(); ++it)
-            if (UIBehaviour* ui = (*it)->AsUIBehaviour())
-                if (Graphic* g = ui->AsGraphic(); g && fn(*g))
-                    return true;
-        return false;
-    }
+    // The walk of RaycastTopFirst over a shown node and what lies below it.
+    Graphic* HitBelow(const Transform& t, Vector2 screen) const;
     static std::vector<Canvas*>& All();
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

@@ -24,6 +24,7 @@ EventSystem* EventSystem::current()
 void EventSystem::Awake()
 {
     pointers_.reserve(10);
+    seen_.reserve(10);
     if (!Current())
         Current() = this;
 }
@@ -49,16 +50,7 @@ Graphic* EventSystem::Raycast(Vector2 screen, const Canvas** canvasOut)
         const Canvas* canvas = *it;
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
             continue;
-        Graphic* hit = nullptr;
-        canvas->ForEachGraphicTopFirst(
-            [&](Graphic& g)
-            {
-                if (!g.Raycast(screen, *canvas))
-                    return false;
-                hit = &g;
-                return true;
-            });
-        if (hit)
+        if (Graphic* hit = canvas->RaycastTopFirst(screen))
         {
             if (canvasOut)
                 *canvasOut = canvas;
@@ -74,11 +66,41 @@ GameObject* EventSystem::HitObject(Vector2 screen)
     return g ? &g->gameObject() : nullptr;
 }
 
+GameObject* EventSystem::HitObjectSeen(const Touch& touch)
+{
+    Graphic* g = Raycast(touch.position);
+    seen_.push_back({touch.fingerId, touch.position, g});
+    return g ? &g->gameObject() : nullptr;
+}
+
+bool EventSystem::StillHit(const Graphic& graphic, Vector2 screen)
+{
+    LayoutRebuilder::RebuildPending();
+    if (!graphic.gameObject().activeInHierarchy())
+        return false;
+    const Canvas* canvas = Canvas::Above(graphic.gameObject());
+    if (!canvas)
+        return false;
+    const Canvas& root = canvas->rootCanvas();
+    return root.isActiveAndEnabled() && graphic.Raycast(screen, root);
+}
+
 bool EventSystem::IsPointerOverGameObject(int fingerId) const
 {
     for (const Touch& t : Input::touches())
-        if ((fingerId < 0 || t.fingerId == fingerId) && Raycast(t.position))
+    {
+        if (fingerId >= 0 && t.fingerId != fingerId)
+            continue;
+        // Any hit will do: the one this frame's walk found, if it still takes the point, spares
+        // another walk.
+        bool over = false;
+        for (const Seen& s : seen_)
+            if (s.fingerId == t.fingerId && s.position == t.position)
+                if (const Graphic* g = s.hit.Get())
+                    over = StillHit(*g, t.position);
+        if (over || Raycast(t.position))
             return true;
+    }
     return false;
 }
 
@@ -203,6 +225,7 @@ void EventSystem::Update()
 {
     for (Pointer& p : pointers_)
         p.seen = false;
+    seen_.clear();
     for (const Touch& t : Input::touches())
     {
         Pointer* p = nullptr;
@@ -220,7 +243,7 @@ void EventSystem::Update()
         PointerEventData& d = p->data;
         d.delta = t.position - d.position;
         d.position = t.position;
-        GameObject* hit = HitObject(t.position);
+        GameObject* hit = HitObjectSeen(t);
         if (t.phase == TouchPhase::Began)
         {
             d.delta = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Input.h"
 #include "engine/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -53,8 +54,20 @@ private:
         bool seen = false;
     };
 
+    // What this frame's raycast of a touch found under it: still hit, it answers the pointer-over
+    // query without another walk.
+    struct Seen
+    {
+        int fingerId = 0;
+        Vector2 position;
+        Ref<Graphic> hit;
+    };
+
     static void Send(GameObject* target, PointerEventType type, PointerEventData& data, bool onlyLive);
     static GameObject* HitObject(Vector2 screen);
+    GameObject* HitObjectSeen(const Touch& touch);
+    // The graphic takes a hit at `screen` as a raycast would find it now.
+    static bool StillHit(const Graphic& graphic, Vector2 screen);
     void Press(PointerEventData& d, GameObject* hit);
     void Move(PointerEventData& d);
     void Release(PointerEventData& d, GameObject* hit, bool allowClick);
@@ -62,6 +75,7 @@ private:
     static Ref<EventSystem>& Current();
 
     std::vector<Pointer> pointers_;
+    std::vector<Seen> seen_;
     float dragThreshold_ = 10.0f;
 };
 

@@ -134,10 +134,27 @@ std::array<Vector2, 4> Graphic::ScreenCorners(const Canvas& canvas) const
 
 std::array<Vector2, 4> Graphic::ScreenCorners(const Canvas& canvas, const WorldPose& pose) const
 {
+    // Canvas::WorldToScreenPoint and WorldPose::TransformPoint with their checks made once.
+    const CanvasCamera* cam =
+        canvas.renderMode() != RenderMode::ScreenSpaceOverlay ? canvas.worldCamera() : nullptr;
+    const auto onScreen = [cam](Vector3 world) -> Vector2
+    {
+        if (!cam)
+            return {world.x, world.y};
+        const Vector3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    };
     const auto local = rectTransform().GetLocalCorners();
+    if (pose.rotation.IsIdentity())
+    {
+        // Unturned, each screen axis follows its own local axis: two opposite corners give all four.
+        const Vector2 lo = onScreen(pose.position + Vector3::Scale(pose.scale, local[0]));
+        const Vector2 hi = onScreen(pose.position + Vector3::Scale(pose.scale, local[2]));
+        return {lo, Vector2{lo.x, hi.y}, hi, Vector2{hi.x, lo.y}};
+    }
     std::array<Vector2, 4> out;
     for (std::size_t i = 0; i < 4; ++i)
-        out[i] = canvas.WorldToScreenPoint(pose.TransformPoint(local[i]));
+        out[i] = onScreen(pose.position + pose.rotation * Vector3::Scale(pose.scale, local[i]));
     return out;
 }
 
@@ -185,6 +202,11 @@ RaycastMiss Graphic::RaycastCheck(Vector2 screen, const Canvas& canvas) const
         return RaycastMiss::Disabled;
     if (!raycastTarget_)
         return RaycastMiss::NotTarget;
+    return Reach(screen, canvas);
+}
+
+RaycastMiss Graphic::Reach(Vector2 screen, const Canvas& canvas) const
+{
     if (!InQuad(ScreenCorners(canvas), screen))
         return RaycastMiss::Outside;
     for (Transform* p = transform().parent(); p; p = p->parent())

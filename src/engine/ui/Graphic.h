@@ -71,7 +71,13 @@ public:
     RaycastMiss RaycastCheck(Vector2 screen, const Canvas& canvas) const;
     bool Raycast(Vector2 screen, const Canvas& canvas) const
     {
-        return RaycastCheck(screen, canvas) == RaycastMiss::None;
+        return gameObject().activeInHierarchy() && RaycastShown(screen, canvas);
+    }
+    // The same test for a graphic whose node a walk already found shown: the flags first, as
+    // most graphics a walk meets are not hit.
+    bool RaycastShown(Vector2 screen, const Canvas& canvas) const
+    {
+        return raycastTarget_ && enabled() && Reach(screen, canvas) == RaycastMiss::None;
     }
 
     // The geometry must be built again (colour, size, sprite, fill changed).
@@ -93,6 +99,9 @@ protected:
 
 private:
     friend class UIComponents;
+
+    // The geometric part of the hit test: rectangle, masks above, inverse-mask holes.
+    RaycastMiss Reach(Vector2 screen, const Canvas& canvas) const;
 
     Color color_ = Color::white();
     Color tint_ = Color::white();

@@ -15,7 +15,11 @@ struct WorldPose
     Quaternion rotation = Quaternion::identity();
     Vector3 scale = Vector3::one();
 
-    static WorldPose Of(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+    static WorldPose Of(const Transform& t)
+    {
+        const Transform::Pose& world = t.WorldPose();
+        return {world.position, world.rotation, world.scale};
+    }
     WorldPose Child(const Transform& child) const
     {
         return {TransformPoint(child.localPosition()), rotation * child.localRotation(),

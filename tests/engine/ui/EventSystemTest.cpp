@@ -99,6 +99,26 @@ TEST_F(EventSystemTest, MaskedAndHiddenPartsAreNeverHit)
     EXPECT_FALSE(driver.IsVisible("Canvas/Panel/Button"));
 }
 
+TEST_F(EventSystemTest, AMaskCutsAwayWhatLiesBelowItButNotItsOwnGraphic)
+{
+    // A framed button whose mask leaves a band at its top: its child and grandchild reach into
+    // the band and cover it.
+    int frame = 0, child = 0, grandchild = 0;
+    Button& framed = MakeButton("Frame", nullptr, {0, 300}, {200, 200}, &frame);
+    framed.gameObject().AddComponent<RectMask2D>().SetPadding({0, 0, 40, 0});
+    Button& inner = MakeButton("Child", &framed.transform(), {0, 0}, {200, 200}, &child);
+    MakeButton("Grandchild", &inner.transform(), {0, 50}, {100, 100}, &grandchild);
+    const Vector2 band{270, 480 + 300 + 80};
+    driver.Tap(band);
+    EXPECT_EQ(frame, 1);
+    EXPECT_EQ(child, 0);
+    EXPECT_EQ(grandchild, 0);
+    // Inside the mask the top-most of them takes the tap again.
+    driver.Tap({270, 480 + 300 + 40});
+    EXPECT_EQ(grandchild, 1);
+    EXPECT_EQ(frame, 1);
+}
+
 TEST_F(EventSystemTest, ListenersRunInOrderAndTheOverrideAfterThem)
 {
     std::vector<std::string> log;
@@ -163,6 +183,28 @@ TEST_F(EventSystemTest, TheInverseMaskHoleLetsTheHighlightedButtonThrough)
     EXPECT_NE(std::string(covered.message()).find("'Canvas/Dim'"), std::string::npos) << covered.message();
     driver.Tap(driver.Center("Canvas/Other"));
     EXPECT_EQ(other, 0);
+}
+
+TEST_F(EventSystemTest, ThePointerOverQueryAnswersForWhatIsUnderTheFingerNow)
+{
+    int clicks = 0;
+    Button& back = MakeButton("Back", nullptr, {0, 300}, {300, 300}, &clicks);
+    Button& front = MakeButton("Front", nullptr, {0, 300}, {100, 100}, &clicks);
+    EventSystem& es = *EventSystem::current();
+    Input::PointerDown(0, {270, 780});
+    Frames(1); // the finger went down on Front
+    EXPECT_TRUE(es.IsPointerOverGameObject(0));
+    // Changed under the finger within the frame.
+    front.gameObject().SetActive(false);
+    EXPECT_TRUE(es.IsPointerOverGameObject(0)) << "Back is still under it";
+    back.gameObject().SetActive(false);
+    EXPECT_FALSE(es.IsPointerOverGameObject(0));
+    front.gameObject().SetActive(true);
+    EXPECT_TRUE(es.IsPointerOverGameObject(0));
+    front.targetGraphic()->SetRaycastTarget(false);
+    EXPECT_FALSE(es.IsPointerOverGameObject(0));
+    Input::PointerUp(0, {270, 780});
+    Frames(1);
 }
 
 TEST_F(EventSystemTest, ThePointerOverUiQueryTellsScreensFromTheField)
