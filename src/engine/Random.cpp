@@ -89,9 +89,7 @@ Random& Random::Shared()
 void Random::Seed(std::uint64_t seed)
 {
     seed_ = seed;
-    // seed_seq's algorithm is fixed by the standard, so this stays portable.
-    TwoWordSeedSequence sequence(seed);
-    engine_.seed(sequence);
+    engine_.reset();
 }
 
 float Random::Range(float min, float max)
@@ -128,7 +126,13 @@ float Random::Value()
 
 std::uint32_t Random::NextUInt32()
 {
-    return static_cast<std::uint32_t>(engine_());
+    if (!engine_) [[unlikely]]
+    {
+        // seed_seq's algorithm is fixed by the standard, so this stays portable.
+        TwoWordSeedSequence sequence(seed_);
+        engine_.emplace(sequence);
+    }
+    return static_cast<std::uint32_t>((*engine_)());
 }
 
 std::uint64_t Random::NextUInt64()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace engine
@@ -41,7 +42,9 @@ public:
 private:
     std::uint64_t Below(std::uint64_t bound);
 
-    std::mt19937 engine_;
+    // Made from the seed at the first draw: most owners (actors, effects) are seeded again and
+    // again and never draw, and making the generator's state is most of a seeding's cost.
+    std::optional<std::mt19937> engine_;
     std::uint64_t seed_ = 0;
 };
 
