@@ -172,13 +172,13 @@ Graphic* Canvas::HitBelow(const Transform& t, Vector2 screen) const
     if (count <= kKept)
     {
         while (count > 0)
-            if (Graphic* g = graphics[--count]; g->RaycastShown(screen, *this))
+            if (Graphic* g = graphics[--count]; g->RaycastShownUnder(screen, *this))
                 return g;
         return nullptr;
     }
     for (auto it = components.rbegin(); it != components.rend(); ++it)
         if (UIBehaviour* ui = (*it)->AsUIBehaviour())
-            if (Graphic* g = ui->AsGraphic(); g && g->RaycastShown(screen, *this))
+            if (Graphic* g = ui->AsGraphic(); g && g->RaycastShownUnder(screen, *this))
                 return g;
     return nullptr;
 }

@@ -202,14 +202,19 @@ RaycastMiss Graphic::RaycastCheck(Vector2 screen, const Canvas& canvas) const
         return RaycastMiss::Disabled;
     if (!raycastTarget_)
         return RaycastMiss::NotTarget;
-    return Reach(screen, canvas);
+    return Reach(screen, canvas, transform().parent());
 }
 
-RaycastMiss Graphic::Reach(Vector2 screen, const Canvas& canvas) const
+const Transform* Graphic::CanvasParent(const Canvas& canvas)
+{
+    return canvas.transform().parent();
+}
+
+RaycastMiss Graphic::Reach(Vector2 screen, const Canvas& canvas, const Transform* masksFrom) const
 {
     if (!InQuad(ScreenCorners(canvas), screen))
         return RaycastMiss::Outside;
-    for (Transform* p = transform().parent(); p; p = p->parent())
+    for (const Transform* p = masksFrom; p; p = p->parent())
         for (const auto& c : p->gameObject().components())
             if (const IClipper* clipper = c->AsUIBehaviour() ? c->AsUIBehaviour()->AsClipper() : nullptr;
                 clipper && clipper->IsClipping())

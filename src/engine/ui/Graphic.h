@@ -77,7 +77,15 @@ public:
     // most graphics a walk meets are not hit.
     bool RaycastShown(Vector2 screen, const Canvas& canvas) const
     {
-        return raycastTarget_ && enabled() && Reach(screen, canvas) == RaycastMiss::None;
+        return raycastTarget_ && enabled() &&
+               Reach(screen, canvas, transform().parent()) == RaycastMiss::None;
+    }
+    // The same for a graphic that a walk down from the canvas's node reached past every mask on the
+    // way: only the masks above the canvas are left to test.
+    bool RaycastShownUnder(Vector2 screen, const Canvas& canvas) const
+    {
+        return raycastTarget_ && enabled() &&
+               Reach(screen, canvas, CanvasParent(canvas)) == RaycastMiss::None;
     }
 
     // The geometry must be built again (colour, size, sprite, fill changed).
@@ -100,8 +108,9 @@ protected:
 private:
     friend class UIComponents;
 
-    // The geometric part of the hit test: rectangle, masks above, inverse-mask holes.
-    RaycastMiss Reach(Vector2 screen, const Canvas& canvas) const;
+    // The geometric part of the hit test: rectangle, the masks from `masksFrom` up, inverse-mask holes.
+    RaycastMiss Reach(Vector2 screen, const Canvas& canvas, const Transform* masksFrom) const;
+    static const Transform* CanvasParent(const Canvas& canvas);
 
     Color color_ = Color::white();
     Color tint_ = Color::white();

@@ -119,6 +119,25 @@ TEST_F(EventSystemTest, AMaskCutsAwayWhatLiesBelowItButNotItsOwnGraphic)
     EXPECT_EQ(frame, 1);
 }
 
+TEST_F(EventSystemTest, AMaskAboveTheCanvasCutsAwayItsButtonsToo)
+{
+    // The canvas sits in a masked frame: the walk down from the canvas never meets that mask.
+    auto& frameObject = GameObject::Create("Frame", nullptr, true);
+    auto& frame = static_cast<RectTransform&>(frameObject.transform());
+    frame.SetSizeDelta({200, 100});
+    frame.SetPosition({270, 480 + 300, 0});
+    frameObject.AddComponent<RectMask2D>();
+    canvasObject->transform().SetParent(&frame, false);
+    int outside = 0, inside = 0;
+    MakeButton("Outside", nullptr, {}, {200, 200}, &outside);
+    MakeButton("Inside", nullptr, {0, 300}, {100, 100}, &inside);
+    Frames(1);
+    driver.Tap({270, 480});
+    EXPECT_EQ(outside, 0);
+    driver.Tap({270, 480 + 300});
+    EXPECT_EQ(inside, 1);
+}
+
 TEST_F(EventSystemTest, ListenersRunInOrderAndTheOverrideAfterThem)
 {
     std::vector<std::string> log;
