@@ -73,17 +73,18 @@ void LayoutRebuilder::MarkDirty(RectTransform& rect)
     if (rebuilding_)
         return; // sizes set by the pass itself
     RectTransform* root = &rect;
+    // A hidden node has no live controller: a subtree that goes hidden stops at once.
     while (RectTransform* p = ParentRect(*root))
     {
-        if (!HasController(*p, true))
+        if (!p->gameObject().activeInHierarchy() || !HasController(*p, true))
             break;
         root = p;
     }
-    // A change that no controller lays out needs no layout; a hidden root is marked again, by
-    // its elements and controllers, when it is shown.
-    if (root == &rect && !HasController(rect, false))
-        return;
+    // A hidden root is marked again, by its elements and controllers, when it is shown; a change
+    // that no controller lays out needs no layout.
     if (!root->gameObject().activeInHierarchy())
+        return;
+    if (root == &rect && !HasController(rect, false))
         return;
     RectTransform::SetLayoutPass(&LayoutRebuilder::Rebuild);
     root->SetLayoutPending(true);
