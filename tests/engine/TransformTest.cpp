@@ -78,6 +78,14 @@ TEST_F(WorldPose, ChildrenFollowEveryChangeAboveThem)
              t.R().SetLocalRotation(Quaternion::Euler({0, 0, 90}));
          },
          {-1, 0, 3}},
+        {"turning the root a quarter turn and back",
+         [](Tree& t)
+         {
+             t.R().SetLocalRotation(Quaternion::Euler({0, 0, 90}));
+             (void)t.L().InverseTransformPoint({0, 0, 0});
+             t.R().SetLocalRotation(Quaternion::identity());
+         },
+         {1, 2, 3}},
         {"reparenting the middle with its local values",
          [](Tree& t) { t.M().SetParent(&t.O(), false); },
          {0, 7, 3}},
@@ -135,11 +143,14 @@ TEST_F(WorldPose, ChildrenFollowEveryChangeAboveThem)
         Tree tree;
         ExpectNear(tree.L().position(), {1, 2, 3}, "before");
         ExpectNear(tree.M().position(), {1, 2, 0}, "before");
+        ExpectNear(tree.L().InverseTransformPoint({2, 3, 4}), {1, 1, 1}, "before, into the leaf");
         c.change(tree);
         ExpectNear(tree.L().position(), c.leafPosition, "leaf position");
         ExpectNear(tree.L().lossyScale(), c.leafScale, "leaf scale");
         ExpectNear(tree.L().TransformPoint({0, 0, 0}), c.leafPosition, "leaf origin");
         ExpectNear(tree.L().InverseTransformPoint(c.leafPosition), {0, 0, 0}, "back to the leaf");
+        ExpectNear(tree.L().InverseTransformPoint(tree.L().TransformPoint({1, 1, 1})), {1, 1, 1},
+                   "there and back off the leaf's origin");
     }
 }
 
