@@ -4,6 +4,7 @@
 #include "engine/Quaternion.h"
 #include "support/EngineFixture.h"
 
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -165,6 +166,20 @@ TEST_F(WorldPose, AChildMadeUnderAMovedParentStartsFromItsParent)
     parent.transform().SetLocalRotation(Quaternion::Euler({0, 0, 90}));
     ExpectNear(child.transform().position(), {2, 0, 0}, "after a quarter turn");
     ExpectNear(child.transform().eulerAngles(), {0, 0, 90}, "rotation follows");
+}
+
+// A turn about z alone is made without the two identity factors; it must come out as the full
+// composition to the bit, or placements read back from it would drift.
+TEST(EulerTurn, AboutZAloneIsExactlyTheComposedTurn)
+{
+    for (const float z : {0.0f, -0.0f, 1e-7f, 30.0f, -45.5f, 90.0f, 180.0f, -270.0f, 359.999f, 1080.0f})
+    {
+        const Quaternion composed = Quaternion::AngleAxis(0.0f, {0, 1, 0}) *
+                                    Quaternion::AngleAxis(0.0f, {1, 0, 0}) *
+                                    Quaternion::AngleAxis(z, {0, 0, 1});
+        const Quaternion turn = Quaternion::Euler(0.0f, 0.0f, z);
+        EXPECT_EQ(std::memcmp(&turn, &composed, sizeof turn), 0) << "z = " << z;
+    }
 }
 
 } // namespace
