@@ -33,6 +33,13 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis)
 
 Quaternion Quaternion::Euler(Vector3 d)
 {
+    // A turn about z alone (what every 2D turn is) is its z factor: the two identity factors
+    // would change nothing but the sign of a zero, which the sum below clears the same way.
+    if (d.x == 0.0f && d.y == 0.0f && std::isfinite(d.z))
+    {
+        const Quaternion qz = AngleAxis(d.z, {0, 0, 1});
+        return {0.0f, 0.0f, qz.z + 0.0f, qz.w};
+    }
     const Quaternion qx = AngleAxis(d.x, {1, 0, 0});
     const Quaternion qy = AngleAxis(d.y, {0, 1, 0});
     const Quaternion qz = AngleAxis(d.z, {0, 0, 1});

@@ -214,24 +214,36 @@ void Transform::ComposeWorld() const
     if (const Transform* p = parent())
     {
         const Pose& up = p->WorldPose();
+        p->childComposed_ = true;
         const Vector3 offset = Vector3::Scale(up.scale, localPosition_);
-        if (up.rotation.IsIdentity())
+        if (!p->worldTurned_)
+        {
             world_ = {up.position + offset, localRotation_, Vector3::Scale(up.scale, localScale_)};
+            worldTurned_ = localTurned_;
+        }
         else
+        {
             world_ = {up.position + up.rotation * offset, up.rotation * localRotation_,
                       Vector3::Scale(up.scale, localScale_)};
+            worldTurned_ = !world_.rotation.IsIdentity();
+        }
     }
     else
     {
         world_ = {localPosition_, localRotation_, localScale_};
+        worldTurned_ = localTurned_;
     }
     worldStale_ = false;
+    inverseStale_ = true;
 }
 
 void Transform::MarkSubtreeStale()
 {
     worldStale_ = true;
     ++poseVersion_;
+    if (!childComposed_)
+        return;
+    childComposed_ = false;
     for (const auto& child : gameObject().children_)
         child->transform().WorldChanged();
 }
@@ -252,16 +264,20 @@ Vector3 Transform::TransformPoint(Vector3 local) const
 {
     const Pose& w = WorldPose();
     const Vector3 scaled = Vector3::Scale(w.scale, local);
-    return w.position + (w.rotation.IsIdentity() ? scaled : w.rotation * scaled);
+    return w.position + (worldTurned_ ? w.rotation * scaled : scaled);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
     const Pose& w = WorldPose();
     const Vector3 moved = world - w.position;
-    const Vector3 unrotated = w.rotation.IsIdentity() ? moved : Quaternion::Inverse(w.rotation) * moved;
-    const Vector3& s = w.scale;
-    return {unrotated.x * SafeInverse(s.x), unrotated.y * SafeInverse(s.y), unrotated.z * SafeInverse(s.z)};
+    const Vector3 unrotated = worldTurned_ ? Quaternion::Inverse(w.rotation) * moved : moved;
+    if (inverseStale_)
+    {
+        inverseScale_ = {SafeInverse(w.scale.x), SafeInverse(w.scale.y), SafeInverse(w.scale.z)};
+        inverseStale_ = false;
+    }
+    return Vector3::Scale(unrotated, inverseScale_);
 }
 
 } // namespace engine

@@ -60,6 +60,7 @@ public:
         if (SameBits(q, localRotation_))
             return;
         localRotation_ = q;
+        localTurned_ = !q.IsIdentity();
         WorldChanged();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -148,7 +149,8 @@ private:
 
     void ComposeWorld() const;
     // A stale pose has only stale poses below it (a pose is composed from its parent's), so the
-    // walk stops at the first one already stale.
+    // walk stops at the first one already stale, and skips the children of a node none of whose
+    // children was composed since it last went stale.
     void WorldChanged()
     {
         if (!worldStale_)
@@ -160,7 +162,17 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     mutable Pose world_;
+    // Reciprocals of the world scale (0 for a zero axis), worked out at the first inverse
+    // transform of each pose rather than at every one.
+    mutable Vector3 inverseScale_ = Vector3::one();
     mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
+    // Set when a child composes its pose; while clear, every child's pose is stale.
+    mutable bool childComposed_ = false;
+    // Whether the local and the world rotation turn at all: most objects do not, and the
+    // composition and the inverse skip the rotation for them.
+    bool localTurned_ = false;
+    mutable bool worldTurned_ = false;
     bool underRect_ = false;
     std::uint32_t poseVersion_ = 0;
     // layoutEpoch_ when this node and those above it were last found with no layout pending.

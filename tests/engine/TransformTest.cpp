@@ -4,6 +4,7 @@
 #include "engine/Quaternion.h"
 #include "support/EngineFixture.h"
 
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,14 @@ TEST_F(WorldPose, ChildrenFollowEveryChangeAboveThem)
              t.R().SetLocalRotation(Quaternion::Euler({0, 0, 90}));
          },
          {-1, 0, 3}},
+        {"turning the root a quarter turn and back",
+         [](Tree& t)
+         {
+             t.R().SetLocalRotation(Quaternion::Euler({0, 0, 90}));
+             (void)t.L().InverseTransformPoint({0, 0, 0});
+             t.R().SetLocalRotation(Quaternion::identity());
+         },
+         {1, 2, 3}},
         {"reparenting the middle with its local values",
          [](Tree& t) { t.M().SetParent(&t.O(), false); },
          {0, 7, 3}},
@@ -135,11 +144,14 @@ TEST_F(WorldPose, ChildrenFollowEveryChangeAboveThem)
         Tree tree;
         ExpectNear(tree.L().position(), {1, 2, 3}, "before");
         ExpectNear(tree.M().position(), {1, 2, 0}, "before");
+        ExpectNear(tree.L().InverseTransformPoint({2, 3, 4}), {1, 1, 1}, "before, into the leaf");
         c.change(tree);
         ExpectNear(tree.L().position(), c.leafPosition, "leaf position");
         ExpectNear(tree.L().lossyScale(), c.leafScale, "leaf scale");
         ExpectNear(tree.L().TransformPoint({0, 0, 0}), c.leafPosition, "leaf origin");
         ExpectNear(tree.L().InverseTransformPoint(c.leafPosition), {0, 0, 0}, "back to the leaf");
+        ExpectNear(tree.L().InverseTransformPoint(tree.L().TransformPoint({1, 1, 1})), {1, 1, 1},
+                   "there and back off the leaf's origin");
     }
 }
 
@@ -154,6 +166,20 @@ TEST_F(WorldPose, AChildMadeUnderAMovedParentStartsFromItsParent)
     parent.transform().SetLocalRotation(Quaternion::Euler({0, 0, 90}));
     ExpectNear(child.transform().position(), {2, 0, 0}, "after a quarter turn");
     ExpectNear(child.transform().eulerAngles(), {0, 0, 90}, "rotation follows");
+}
+
+// A turn about z alone is made without the two identity factors; it must come out as the full
+// composition to the bit, or placements read back from it would drift.
+TEST(EulerTurn, AboutZAloneIsExactlyTheComposedTurn)
+{
+    for (const float z : {0.0f, -0.0f, 1e-7f, 30.0f, -45.5f, 90.0f, 180.0f, -270.0f, 359.999f, 1080.0f})
+    {
+        const Quaternion composed = Quaternion::AngleAxis(0.0f, {0, 1, 0}) *
+                                    Quaternion::AngleAxis(0.0f, {1, 0, 0}) *
+                                    Quaternion::AngleAxis(z, {0, 0, 1});
+        const Quaternion turn = Quaternion::Euler(0.0f, 0.0f, z);
+        EXPECT_EQ(std::memcmp(&turn, &composed, sizeof turn), 0) << "z = " << z;
+    }
 }
 
 } // namespace

@@ -70,6 +70,8 @@ void FieldUI_SpeachBubble::Enable(Actor& actor, const std::string& text)
         Disable();
         return;
     }
+    const engine::ui::Canvas* canvas = _bubbleIma->canvas();
+    _rootCanvas = canvas ? &canvas->rootCanvas() : nullptr;
     _speachText->SetText(text);
     const engine::Vector2 size = _speachText->GetPreferredValues(kMaxTextWidth) + kPadding;
     static_cast<engine::RectTransform&>(transform()).SetSizeDelta(size);
@@ -85,6 +87,7 @@ void FieldUI_SpeachBubble::Disable()
     _side = eCharacterType::None;
     _target = nullptr;
     _attachmentElement = nullptr;
+    _rootCanvas = nullptr;
     ReturnToPool();
 }
 
@@ -92,8 +95,8 @@ void FieldUI_SpeachBubble::Follow()
 {
     engine::Vector3 at = _attachmentElement->transform().position();
     // A long line over an actor near the edge stays on screen whole.
-    const engine::ui::Canvas* canvas = _bubbleIma->canvas();
-    const engine::ui::CanvasCamera* eye = canvas ? canvas->rootCanvas().worldCamera() : nullptr;
+    const engine::ui::Canvas* root = _rootCanvas.Get();
+    const engine::ui::CanvasCamera* eye = root ? root->worldCamera() : nullptr;
     if (eye && engine::Input::screenHeight() > 0)
     {
         const float halfView = eye->orthographicSize * static_cast<float>(engine::Input::screenWidth()) /

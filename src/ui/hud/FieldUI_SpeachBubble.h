@@ -12,6 +12,7 @@ class Actor;
 class AttachmentElement;
 namespace engine::ui
 {
+class Canvas;
 class Image;
 class Label;
 } // namespace engine::ui
@@ -46,5 +47,8 @@ private:
     std::uint32_t _targetLife = 0;
     eCharacterType _side = eCharacterType::None;
     engine::Ref<AttachmentElement> _attachmentElement;
+    // The canvas whose camera frames the field, found once per showing: the bubble stays under
+    // the same layer while it shows.
+    engine::Ref<engine::ui::Canvas> _rootCanvas;
     float _elapsedTime = 0.0f;
 };
