@@ -350,8 +350,10 @@ void Engine::ForEachActive(Phase phase, Fn&& fn)
         walks_[phase] = &walk;
     for (; walk.index < walk.end; ++walk.index)
     {
+        // The lists hold enabled components only: they leave as they are disabled or destroyed.
         Component* c = list[walk.index];
-        if (c && c->enableCalled_ && c->started_ && !c->destroying_)
+        assert(!c || (c->enableCalled_ && !c->destroying_));
+        if (c && c->started_)
             fn(*c);
     }
     --walkDepth_[phase];

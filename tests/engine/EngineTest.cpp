@@ -279,6 +279,25 @@ TEST_F(FrameOrder, DestroyImmediateDuringUpdateSkipsTheVictim)
     EXPECT_EQ(gLog.back(), "v.OnDestroy");
 }
 
+TEST_F(FrameOrder, AComponentDestroyedOnItsOwnDuringUpdateLeavesTheFrameAtOnce)
+{
+    struct Killer : Behaviour
+    {
+        Ref<Recorder> victim;
+        void Update() override { GameObject::DestroyImmediate(victim.Get()); }
+    };
+    auto& killer = GameObject::Create("killer").AddComponent<Killer>();
+    auto& victim = GameObject::Create("victim");
+    killer.victim = &victim.AddComponent<Recorder>("v");
+    victim.AddComponent<Recorder>("w");
+    gLog.clear();
+    Frames(2);
+    std::erase_if(gLog, [](const std::string& e) { return e.ends_with(".Start") || e.ends_with(".Fixed"); });
+    EXPECT_EQ(gLog, (std::vector<std::string>{"v.OnDisable", "v.OnDestroy", "w.Update", "w.Late", "w.Update",
+                                              "w.Late"}))
+        << "its neighbour goes on";
+}
+
 TEST_F(FrameOrder, FocusAndQuitReachTheStartedComponentsOfBothScenesByExecutionOrder)
 {
     // Hears focus and quit; on focus it may destroy another listener's object.
