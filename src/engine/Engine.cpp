@@ -256,8 +256,6 @@ void Engine::Track(Component& component)
 
 void Engine::MergeAdded()
 {
-    if (added_.empty())
-        return;
     for (int depth : walkDepth_)
         if (depth > 0)
             return;
@@ -341,7 +339,8 @@ void Engine::RunStarts()
 template <typename Fn>
 void Engine::ForEachActive(Phase phase, Fn&& fn)
 {
-    MergeAdded();
+    if (!added_.empty())
+        MergeAdded();
     auto& list = phases_[phase];
     Walk walk{0, list.size()};
     Walk* outer = walks_[phase];
@@ -381,8 +380,9 @@ void Engine::Tick()
     if (drainMainThread)
         drainMainThread();
 
-    // 3. fixed steps
-    RunStarts();
+    // 3. fixed steps (most frames start nothing: the call is only made for a queue to run)
+    if (!startQueue_.empty())
+        RunStarts();
     accumulator_ += frameDelta;
     const double fixed = options_.fixedDeltaTime;
     const double frameStartTime = t.time;
@@ -409,7 +409,8 @@ void Engine::Tick()
     t.time = frameStartTime + frameDelta;
 
     // 4. Update
-    RunStarts();
+    if (!startQueue_.empty())
+        RunStarts();
     ForEachActive(kUpdate, [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
 
     // 5. routines
