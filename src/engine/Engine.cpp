@@ -239,7 +239,8 @@ void Engine::RemoveFromPhases(Component& component)
 
 void Engine::Track(Component& component)
 {
-    if (component.inPhases_ || component.sequence_ == 0)
+    // Most components have no per-frame hook (labels, images, transforms): nothing to place.
+    if (component.hooks_ == 0 || component.inPhases_ || component.sequence_ == 0)
         return;
     for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
     {
