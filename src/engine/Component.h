@@ -97,7 +97,6 @@ private:
     bool enableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroying_ = false;
-    bool tracked_ = false;   // in the engine's frame lists (enabled since their last compaction)
     bool inPhases_ = false;  // in the per-frame hook lists, which hold enabled components only
     std::uint8_t hooks_ = 0; // which per-frame hooks this type overrides, one bit per phase
     bool behaviour_ = false; // a Behaviour, which may own routines (read without a dynamic_cast)

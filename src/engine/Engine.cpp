@@ -145,19 +145,10 @@ void Engine::Unregister(Component& component)
 {
     if (component.sequence_ == 0)
         return;
-    if (component.tracked_)
-    {
-        auto added = std::find(added_.begin(), added_.end(), &component);
-        if (added != added_.end())
+    if (!added_.empty())
+        if (auto added = std::find(added_.begin(), added_.end(), &component); added != added_.end())
             added_.erase(added);
-        RemoveFromPhases(component);
-        auto& every = phases_[kEvery];
-        if (auto it = std::find(every.begin(), every.end(), &component); it != every.end())
-            *it = nullptr; // compacted at a safe point, never during a walk
-        component.tracked_ = false;
-        dirty_ = true;
-        ++idleEntries_;
-    }
+    RemoveFromPhases(component);
     component.sequence_ = 0;
 }
 
@@ -201,16 +192,13 @@ void Engine::Insert(Phase phase, Component& component)
 
 void Engine::NoteDisabled(Component& component)
 {
-    dirty_ = true;
-    if (component.tracked_)
-        ++idleEntries_;
     RemoveFromPhases(component);
 }
 
 void Engine::InsertInPhases(Component& component)
 {
     component.inPhases_ = true;
-    for (std::uint8_t phase = 0; phase < kEvery; ++phase)
+    for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
         if ((component.hooks_ & (1u << phase)) != 0)
             Insert(static_cast<Phase>(phase), component);
 }
@@ -220,7 +208,7 @@ void Engine::RemoveFromPhases(Component& component)
     if (!component.inPhases_)
         return;
     component.inPhases_ = false;
-    for (std::uint8_t phase = 0; phase < kEvery; ++phase)
+    for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
     {
         if ((component.hooks_ & (1u << phase)) == 0)
             continue;
@@ -251,35 +239,14 @@ void Engine::RemoveFromPhases(Component& component)
 
 void Engine::Track(Component& component)
 {
-    if (component.tracked_)
-    {
-        // Enabled again: its place in the list of every component was kept.
-        if (idleEntries_ > 0)
-            --idleEntries_;
-    }
-    else
-    {
-        if (component.sequence_ == 0)
-            return;
-        component.tracked_ = true;
-        for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
-        {
-            if ((component.hooks_ & (1u << phase)) == 0)
-                continue;
-            if (walkDepth_[phase] > 1)
-            {
-                added_.push_back(&component); // nested walks: the outer index cannot be kept
-                return;
-            }
-        }
-        Insert(kEvery, component);
-    }
-    if (component.inPhases_)
+    // Most components have no per-frame hook (labels, images, transforms): nothing to place.
+    if (component.hooks_ == 0 || component.inPhases_ || component.sequence_ == 0)
         return;
-    for (std::uint8_t phase = 0; phase < kEvery; ++phase)
+    for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
     {
         if ((component.hooks_ & (1u << phase)) != 0 && walkDepth_[phase] > 1)
         {
+            // Nested walks: the outer index cannot be kept.
             if (std::find(added_.begin(), added_.end(), &component) == added_.end())
                 added_.push_back(&component);
             return;
@@ -290,16 +257,11 @@ void Engine::Track(Component& component)
 
 void Engine::MergeAdded()
 {
-    if (added_.empty())
-        return;
     for (int depth : walkDepth_)
         if (depth > 0)
             return;
-    auto& every = phases_[kEvery];
     for (Component* c : added_)
     {
-        if (std::find(every.begin(), every.end(), c) == every.end())
-            Insert(kEvery, *c);
         // One disabled while it waited joins the per-frame lists when it is enabled again.
         if (!c->inPhases_ && c->enableCalled_ && !c->destroying_)
             InsertInPhases(*c);
@@ -309,31 +271,38 @@ void Engine::MergeAdded()
 
 void Engine::Compact()
 {
-    // Idle entries cost a flag test per walk; leaving a few spares re-sorting the reused ones.
-    constexpr std::size_t kIdleSlack = 32;
-    if (walking_ > 0)
+    if (walking_ > 0 || !phaseHoles_)
         return;
-    if (phaseHoles_)
-    {
-        phaseHoles_ = false;
-        for (std::uint8_t phase = 0; phase < kEvery; ++phase)
-            std::erase(phases_[phase], nullptr);
-    }
-    if (!dirty_ || idleEntries_ * 4 < phases_[kEvery].size() + kIdleSlack)
+    phaseHoles_ = false;
+    for (auto& list : phases_)
+        std::erase(list, nullptr);
+}
+
+void Engine::CollectEnabled(const GameObject& object, std::vector<Component*>& out)
+{
+    // An object hidden in the hierarchy has no enabled component, nor have its children.
+    if (!object.activeInHierarchy_)
         return;
-    dirty_ = false;
-    idleEntries_ = 0;
-    // The list of every tracked component decides who leaves; the phase lists follow it.
-    std::erase_if(phases_[kEvery],
-                  [](Component* c)
-                  {
-                      if (!c)
-                          return true;
-                      if (c->enableCalled_ && !c->destroying_)
-                          return false;
-                      c->tracked_ = false;
-                      return true;
-                  });
+    for (const auto& c : object.components_)
+        if (c->sequence_ != 0 && c->enableCalled_ && c->started_ && !c->destroying_)
+            out.push_back(c.get());
+    for (const auto& child : object.children_)
+        CollectEnabled(*child, out);
+}
+
+template <typename Fn>
+void Engine::Broadcast(Fn&& fn)
+{
+    std::vector<Component*> found;
+    for (const Scene* scene : {&activeScene(), persistentScene_.get()})
+        for (std::size_t i = 0; i < scene->rootCount(); ++i)
+            CollectEnabled(*scene->rootAt(i), found);
+    std::sort(found.begin(), found.end(), ComesBefore);
+    // A handler may destroy or switch off the ones after it.
+    const std::vector<Ref<Component>> refs(found.begin(), found.end());
+    for (const Ref<Component>& ref : refs)
+        if (Component* c = ref.Get(); c && c->enableCalled_ && c->started_ && !c->destroying_)
+            fn(*c);
 }
 
 void Engine::QueueStart(Component& component)
@@ -371,7 +340,8 @@ void Engine::RunStarts()
 template <typename Fn>
 void Engine::ForEachActive(Phase phase, Fn&& fn)
 {
-    MergeAdded();
+    if (!added_.empty())
+        MergeAdded();
     auto& list = phases_[phase];
     Walk walk{0, list.size()};
     Walk* outer = walks_[phase];
@@ -380,8 +350,10 @@ void Engine::ForEachActive(Phase phase, Fn&& fn)
         walks_[phase] = &walk;
     for (; walk.index < walk.end; ++walk.index)
     {
+        // The lists hold enabled components only: they leave as they are disabled or destroyed.
         Component* c = list[walk.index];
-        if (c && c->enableCalled_ && c->started_ && !c->destroying_)
+        assert(!c || (c->enableCalled_ && !c->destroying_));
+        if (c && c->started_)
             fn(*c);
     }
     --walkDepth_[phase];
@@ -409,8 +381,9 @@ void Engine::Tick()
     if (drainMainThread)
         drainMainThread();
 
-    // 3. fixed steps
-    RunStarts();
+    // 3. fixed steps (most frames start nothing: the call is only made for a queue to run)
+    if (!startQueue_.empty())
+        RunStarts();
     accumulator_ += frameDelta;
     const double fixed = options_.fixedDeltaTime;
     const double frameStartTime = t.time;
@@ -437,7 +410,8 @@ void Engine::Tick()
     t.time = frameStartTime + frameDelta;
 
     // 4. Update
-    RunStarts();
+    if (!startQueue_.empty())
+        RunStarts();
     ForEachActive(kUpdate, [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
 
     // 5. routines
@@ -463,7 +437,10 @@ void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend)
 
 std::size_t Engine::TrackedComponents() const
 {
-    return phases_[kEvery].size();
+    std::size_t entries = added_.size();
+    for (const auto& list : phases_)
+        entries += list.size();
+    return entries;
 }
 
 void Engine::RunFrames(std::int64_t frames)
@@ -487,14 +464,13 @@ void Engine::FlushDestroys()
 
 void Engine::SendApplicationFocus(bool focus)
 {
-    ForEachActive(kEvery, [focus](Component& c)
-                  { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focus); }); });
+    Broadcast([focus](Component& c)
+              { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focus); }); });
 }
 
 void Engine::SendApplicationQuit()
 {
-    ForEachActive(kEvery,
-                  [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    Broadcast([](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 std::string Engine::RoutineEntry::Name() const

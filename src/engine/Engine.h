@@ -76,8 +76,8 @@ public:
     void SendApplicationFocus(bool focus);
     void SendApplicationQuit();
 
-    // What the frames walk (for the benchmarks that watch it over long play): the components
-    // with a place in the frame, and the routines.
+    // What the frames walk (for the benchmarks that watch it over long play): the entries of the
+    // per-frame hook lists, and the routines.
     std::size_t TrackedComponents() const;
     std::size_t RoutineCount() const { return routines_.size(); }
 
@@ -108,7 +108,6 @@ private:
         kFixedUpdate,
         kUpdate,
         kLateUpdate,
-        kEvery, // every enabled component, for the rare broadcasts
         kPhaseCount
     };
     struct Walk
@@ -123,6 +122,11 @@ private:
     void RemoveFromPhases(Component& component);
     void NoteDisabled(Component& component);
     void Compact();
+    // The rare broadcasts (focus, quit) find the enabled components in the scene trees, so no
+    // list of every component has to be kept up to date as pooled objects come and go.
+    template <typename Fn>
+    void Broadcast(Fn&& fn);
+    static void CollectEnabled(const GameObject& object, std::vector<Component*>& out);
     void MergeAdded();
     void RunStarts();
     template <typename Fn>
@@ -145,19 +149,13 @@ private:
     double accumulator_ = 0.0;
     bool inFrame_ = false;
     int walking_ = 0;         // nested walks over the frame lists: no compaction meanwhile
-    bool dirty_ = false;      // a tracked component was disabled or destroyed: compaction may pay
     bool phaseHoles_ = false; // a per-frame list holds nullptr (left by a nested walk): compact it
-    // About how many list entries are of disabled or destroyed components. They stay until
-    // there are enough to be worth a compaction, so an object switched off and on again (pooled
-    // effects, actors) keeps its places instead of being sorted in anew.
-    std::size_t idleEntries_ = 0;
     std::uint64_t nextSequence_ = 1;
     std::uint64_t nextRoutineId_ = 1;
 
     // Per phase, the enabled components whose type overrides its hook, sorted by
-    // (ExecutionOrder, sequence). The per-frame lists lose a component as soon as it is disabled,
-    // so a frame walks no idle entries (pooled objects spend most of their life switched off);
-    // the list of every tracked component keeps disabled ones until the next compaction.
+    // (ExecutionOrder, sequence). The lists lose a component as soon as it is disabled, so a
+    // frame walks no idle entries (pooled objects spend most of their life switched off).
     std::vector<Component*> phases_[kPhaseCount];
     int walkDepth_[kPhaseCount] = {};
     Walk* walks_[kPhaseCount] = {}; // the one walk over each list, so insertions can keep it exact

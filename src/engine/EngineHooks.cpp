@@ -30,7 +30,7 @@ std::uint8_t Engine::HooksOf(const Component& component)
     static_assert(sizeof(Hook) == sizeof(Representation));
     const void* const* own = *reinterpret_cast<const void* const* const*>(&component);
     const void* const* base = _ZTVN6engine9ComponentE + 2; // past offset-to-top and type info
-    std::uint8_t hooks = 1u << kEvery;
+    std::uint8_t hooks = 0;
     const Hook phaseHooks[] = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
     for (std::size_t phase = 0; phase < std::size(phaseHooks); ++phase)
     {

@@ -260,6 +260,7 @@ void GameObject::DestroyImmediate(Object* object)
     if (c->enableCalled_)
     {
         c->enableCalled_ = false;
+        engine.NoteDisabled(*c);
         c->OnDisable();
         c->TellActiveAndEnabled();
     }

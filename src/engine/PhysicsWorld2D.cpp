@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 #include <cmath>
@@ -196,7 +197,10 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
     const Vector2 at{centre.x, centre.y};
     if (!rebuild && at == c.placedAt_ && angle == c.placedAngle_)
         return;
-    c.placed_.Set({at.x * kBox2DPerUnit, at.y * kBox2DPerUnit}, angle);
+    // Sine and cosine only for an angle that changed (by its bits, so the rotation is the very one).
+    if (rebuild || std::bit_cast<std::uint32_t>(angle) != std::bit_cast<std::uint32_t>(c.placedAngle_))
+        c.placed_.q.Set(angle);
+    c.placed_.p.Set(at.x * kBox2DPerUnit, at.y * kBox2DPerUnit);
     c.shape_->ComputeAABB(&c.box_, c.placed_, 0);
     c.moved_ = true;
     c.placedAt_ = at;

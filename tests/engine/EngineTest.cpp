@@ -152,7 +152,7 @@ TEST_F(FrameOrder, ObjectsSwitchedOffAndOnKeepTheirPlaceInTheFrame)
 {
     struct Case
     {
-        int switchedOff; // a few stay in the frame lists, many get the lists compacted
+        int switchedOff; // a few or most of them
         int framesOff;
         bool destroyOne; // one of the switched-off objects is destroyed meanwhile
     };
@@ -277,6 +277,65 @@ TEST_F(FrameOrder, DestroyImmediateDuringUpdateSkipsTheVictim)
     Frames(1);
     EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "v.Update"), 0);
     EXPECT_EQ(gLog.back(), "v.OnDestroy");
+}
+
+TEST_F(FrameOrder, AComponentDestroyedOnItsOwnDuringUpdateLeavesTheFrameAtOnce)
+{
+    struct Killer : Behaviour
+    {
+        Ref<Recorder> victim;
+        void Update() override { GameObject::DestroyImmediate(victim.Get()); }
+    };
+    auto& killer = GameObject::Create("killer").AddComponent<Killer>();
+    auto& victim = GameObject::Create("victim");
+    killer.victim = &victim.AddComponent<Recorder>("v");
+    victim.AddComponent<Recorder>("w");
+    gLog.clear();
+    Frames(2);
+    std::erase_if(gLog, [](const std::string& e) { return e.ends_with(".Start") || e.ends_with(".Fixed"); });
+    EXPECT_EQ(gLog, (std::vector<std::string>{"v.OnDisable", "v.OnDestroy", "w.Update", "w.Late", "w.Update",
+                                              "w.Late"}))
+        << "its neighbour goes on";
+}
+
+TEST_F(FrameOrder, FocusAndQuitReachTheStartedComponentsOfBothScenesByExecutionOrder)
+{
+    // Hears focus and quit; on focus it may destroy another listener's object.
+    struct Listener : Behaviour
+    {
+        Listener(std::string tag, int order) : tag(std::move(tag)), order(order) {}
+        int ExecutionOrder() const override { return order; }
+        void OnApplicationFocus(bool focus) override
+        {
+            gLog.push_back(tag + (focus ? ".Focus" : ".Blur"));
+            if (GameObject* v = victim.Get())
+                GameObject::DestroyImmediate(v);
+        }
+        void OnApplicationQuit() override { gLog.push_back(tag + ".Quit"); }
+        std::string tag;
+        int order;
+        Ref<GameObject> victim;
+    };
+    auto& root = GameObject::Create("root");
+    root.AddComponent<Listener>("root", 0);
+    GameObject::Create("child", &root.transform()).AddComponent<Listener>("child", -1);
+    auto& kept = GameObject::Create("kept");
+    GameObject::DontDestroyOnLoad(kept);
+    auto& keeper = kept.AddComponent<Listener>("kept", 0);
+    auto& hidden = GameObject::Create("hidden", &root.transform());
+    hidden.AddComponent<Listener>("hidden", 0);
+    hidden.SetActive(false);
+    root.AddComponent<Listener>("off", 0).SetEnabled(false);
+    auto& doomed = GameObject::Create("doomed");
+    doomed.AddComponent<Listener>("doomed", 5);
+    Frames(1);
+    GameObject::Create("new").AddComponent<Listener>("new", 0); // its Start has not run yet
+    keeper.victim = &doomed;
+    gLog.clear();
+    engine().SendApplicationFocus(false);
+    engine().SendApplicationQuit();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"child.Blur", "root.Blur", "kept.Blur", "child.Quit",
+                                              "root.Quit", "kept.Quit"}));
 }
 
 TEST_F(FrameOrder, RefDoesNotAnswerForAReusedSlot)

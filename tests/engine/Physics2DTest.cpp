@@ -256,6 +256,30 @@ TEST_F(Physics2DTest, ACollidersContactsFollowWhateverMovesIt)
     }
 }
 
+TEST_F(Physics2DTest, ABarTurnedWhileItMovesIsFoundAsItStands)
+{
+    auto& bar = Make<BoxCollider2D>("bar", {0, 0, 0});
+    bar.SetSize({4, 0.2f});
+    struct Step
+    {
+        Vector3 at;
+        float angle;
+    };
+    // Turned in place, moved without turning, then turned back while moving.
+    const Step steps[] = {{{0, 0, 0}, 90}, {{10, 0, 0}, 90}, {{20, 0, 0}, 0}, {{30, 0, 0}, 0}};
+    std::array<Collider2D*, 2> hits{};
+    for (const Step& s : steps)
+    {
+        SCOPED_TRACE(testing::Message() << s.at.x << " at " << s.angle);
+        bar.transform().SetPosition(s.at);
+        bar.transform().SetEulerAngles({0, 0, s.angle});
+        Frames(1);
+        const bool upright = s.angle == 90;
+        EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({s.at.x, 1.5f}, 0.1f, hits), upright ? 1 : 0);
+        EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({s.at.x + 1.5f, 0}, 0.1f, hits), upright ? 0 : 1);
+    }
+}
+
 TEST_F(Physics2DTest, BoundsFollowScaleAndRotation)
 {
     auto& box = Make<BoxCollider2D>("box", {2, 1, 0});
