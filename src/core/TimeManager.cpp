@@ -46,8 +46,14 @@ float TimeManager::DeltaTime()
 
 float TimeManager::FixedDeltaTime()
 {
-    const TimeManager& self = Instance();
-    return engine::Time::fixedDeltaTime() * (self.AccelMode() ? 2.0f : 1.0f) * self._effectiveTimeScale;
+    TimeManager& self = Instance();
+    // Every actor and missile asks on every fixed step; the save is asked once a frame.
+    if (const std::int64_t frame = engine::Time::frameCount(); self._fixedAccelFrame != frame)
+    {
+        self._fixedAccelFrame = frame;
+        self._fixedAccel = self.AccelMode();
+    }
+    return engine::Time::fixedDeltaTime() * (self._fixedAccel ? 2.0f : 1.0f) * self._effectiveTimeScale;
 }
 
 void TimeManager::SetElastedTimeScale(float scale)

@@ -30,7 +30,8 @@ public:
     // time, doubled in double speed, times the time scale.
     static float DeltaTime();
     // The fixed step, doubled in double speed, times the time scale; the time flow does not stop
-    // it, so fixed-step code checks IsActiveTimeFlow itself.
+    // it, so fixed-step code checks IsActiveTimeFlow itself. Double speed is read on its first
+    // call in a frame: the fixed steps run before anything of the frame can switch it.
     static float FixedDeltaTime();
     // The time scale combat runs at: the set scale, or the lowest one a holder keeps, if lower.
     float ElastedTimeScale() const { return _effectiveTimeScale; }
@@ -107,6 +108,8 @@ private:
     float _effectiveTimeScale = 1.0f;
     std::int64_t _deltaFrame = -1; // the frame whose step _deltaTime holds
     float _deltaTime = 0.0f;
+    std::int64_t _fixedAccelFrame = -1; // the frame whose double-speed mode _fixedAccel holds
+    bool _fixedAccel = false;
 
     SaveFieldsSource _saveFields;
     DateTime _debugUtcNow{};

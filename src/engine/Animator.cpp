@@ -25,6 +25,8 @@ bool Animator::ConsumeTrigger(int id)
     if (!p || p->value == 0.0f)
         return false;
     p->value = 0.0f;
+    --nonZero_;
+    writeStamp_ = ++lastWriteStamp_;
     return true;
 }
 
@@ -82,18 +84,18 @@ void Animator::FireEvents(const AnimatorState& state, float from, float to)
     }
 }
 
-void Animator::Update()
+void Animator::Step()
 {
-    if (states.empty())
-        return;
-    for (const AnimatorTransition& t : transitions)
-        if (const int id = StringToHash(t.trigger); IsTriggerSet(id))
-            if (const AnimatorState* to = FindState(t.to))
-            {
-                ConsumeTrigger(id);
-                Enter(to);
-                return;
-            }
+    // A transition needs its trigger set: with every parameter at 0 none can move.
+    if (nonZero_ > 0)
+        for (const AnimatorTransition& t : transitions)
+            if (const int id = StringToHash(t.trigger); IsTriggerSet(id))
+                if (const AnimatorState* to = FindState(t.to))
+                {
+                    ConsumeTrigger(id);
+                    Enter(to);
+                    return;
+                }
     const AnimatorState* state = FindState(currentState_);
     if (!state)
         return;

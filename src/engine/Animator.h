@@ -108,6 +108,9 @@ public:
     // Changes whenever a trigger of this animator is set, to a number no animator had before; 0
     // while none ever was. While it reads the same, no TriggerCount of the animator changed.
     std::uint64_t triggerStamp() const { return triggerStamp_; }
+    // Changes whenever a parameter of this animator is written (or a trigger consumed), to a
+    // number no animator had before. While it reads the same, every parameter holds its value.
+    std::uint64_t writeStamp() const { return writeStamp_; }
 
     // ---- clips ----
     std::vector<AnimatorState> states;
@@ -122,9 +125,15 @@ public:
 
 protected:
     void OnEnable() override;
-    void Update() override;
+    // Most animators play no clips: they only keep parameters.
+    void Update() override
+    {
+        if (!states.empty())
+            Step();
+    }
 
 private:
+    void Step();
     const AnimatorState* FindState(std::string_view name) const;
     void Enter(const AnimatorState* state);
     void FireEvents(const AnimatorState& state, float from, float to);
@@ -146,7 +155,9 @@ private:
         if (!p)
             p = &AddParameter(id);
         p->type = type;
+        nonZero_ += (value != 0.0f) - (p->value != 0.0f);
         p->value = value;
+        writeStamp_ = ++lastWriteStamp_;
         if (type == ParameterType::Trigger && value != 0.0f)
             CountTrigger(*p);
     }
@@ -158,6 +169,10 @@ private:
     Parameter& AddParameter(int id);
     void CountTrigger(Parameter& p);
     std::uint64_t triggerStamp_ = 0;
+    std::uint64_t writeStamp_ = 0;
+    static inline std::uint64_t lastWriteStamp_ = 0;
+    // How many parameters hold a value other than 0: while none does, no trigger is set.
+    int nonZero_ = 0;
 
     // An actor has a dozen parameters, read and written every frame: a short list searched in
     // order beats hashing.

@@ -56,6 +56,7 @@ SkeletonAnimation::TrackEntry& SkeletonAnimation::Start(int track, std::string_v
             std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.number > track; });
         slot = &*tracks_.insert(at, Track{track, nullptr});
     }
+    ++starts_;
     std::shared_ptr<TrackEntry>& entry = slot->entry;
     if (entry && entry.use_count() == 1)
     {
@@ -89,6 +90,7 @@ void SkeletonAnimation::ClearTrack(int track)
     Track* t = FindTrack(track);
     if (!t)
         return;
+    ++starts_;
     std::shared_ptr<TrackEntry> entry = std::move(t->entry);
     tracks_.erase(tracks_.begin() + (t - tracks_.data()));
     // Effects clear their track and start it again each time they show: keep the entry for that.
@@ -155,6 +157,27 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
     };
     constexpr int kDeathState = 4, kMoveState = 1, kTagState = 8, kChargeState = 32;
 
+    // Most frames change nothing the choice reads: the state's loop goes on, a one-shot plays
+    // on, a dead figure lies still.
+    if (settled_ && animator.writeStamp() == settledWrites_ && starts_ == settledStarts_ &&
+        animations.version() == actsVersion_)
+    {
+        if (!settledWhilePlaying_)
+            return;
+        const TrackEntry* playing = GetCurrent(0);
+        if (playing && playing->time < playing->duration)
+            return;
+    }
+    // What this step chose stands until one of those changes (or, for a one-shot, it ends).
+    auto settle = [&](bool whilePlaying)
+    {
+        settled_ = true;
+        settledWhilePlaying_ = whilePlaying;
+        settledWrites_ = animator.writeStamp();
+        settledStarts_ = starts_;
+    };
+    settled_ = false;
+
     bool died = false, hit = false, attacked = false;
     // Most frames set no trigger: then the counts read last time still stand.
     if (!following_ || animator.triggerStamp() != seenTriggerStamp_)
@@ -184,6 +207,7 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
         stateAtDeath_ = state;
         sawDeathState_ = state == kDeathState;
         PlayFirstOf({Act::Die, Act::Death}, false);
+        settle(false);
         return;
     }
     if (dead_)
@@ -191,21 +215,27 @@ void SkeletonAnimation::FollowAnimator(const Animator& animator)
         // A pooled actor back for a new life: its state left death, or moved on from where it died.
         sawDeathState_ = sawDeathState_ || state == kDeathState;
         if (state == kDeathState || (!sawDeathState_ && state == stateAtDeath_))
+        {
+            settle(false);
             return;
+        }
         dead_ = false;
     }
-    if (hit && PlayFirstOf({Act::Hit}, false))
+    if ((hit && PlayFirstOf({Act::Hit}, false)) || (attacked && PlayFirstOf({Act::Attack}, false)))
+    {
+        settle(true);
         return;
-    if (attacked && PlayFirstOf({Act::Attack}, false))
-        return;
+    }
     const TrackEntry* current = GetCurrent(0);
     if (current && !current->loop && current->time < current->duration)
-        return; // a one-shot plays to its end
-    if (state == kChargeState && PlayFirstOf({Act::Skill}, true))
+    {
+        settle(true); // a one-shot plays to its end
         return;
-    if ((state == kMoveState || state == kTagState) && PlayFirstOf({Act::Move}, true))
-        return;
-    PlayFirstOf({Act::Idle}, true);
+    }
+    if (state != kChargeState || !PlayFirstOf({Act::Skill}, true))
+        if ((state != kMoveState && state != kTagState) || !PlayFirstOf({Act::Move}, true))
+            PlayFirstOf({Act::Idle}, true);
+    settle(false);
 }
 
 void SkeletonAnimation::Advance(float delta)

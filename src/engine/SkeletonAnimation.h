@@ -100,6 +100,13 @@ private:
     std::uint64_t actsVersion_ = 0;      // the version of `animations` actLengths_ was read from
     std::array<std::optional<float>, static_cast<std::size_t>(Act::Count)> actLengths_{};
     bool following_ = false;
+    // What the follow chose stands while the animator's parameters, the tracks and the
+    // animations stay as they were then (and, while a one-shot plays, until it ends).
+    bool settled_ = false;
+    bool settledWhilePlaying_ = false;
+    std::uint64_t settledWrites_ = 0; // the animator's write stamp when it settled
+    std::uint64_t settledStarts_ = 0; // starts_ when it settled
+    std::uint64_t starts_ = 0;        // counts the animations started and the tracks cleared
     bool dead_ = false;
     bool sawDeathState_ = false;
     int stateAtDeath_ = 0;

@@ -202,6 +202,27 @@ TEST_F(FigureFollowTest, TheAnimatorsStateAndTriggersPickTheAnimation)
     EXPECT_EQ(Playing(), "idle");
 }
 
+// Whatever else starts or clears track 0, the state's loop takes it back on the next frame.
+TEST_F(FigureFollowTest, TheStatesLoopTakesTrackZeroBack)
+{
+    animator->SetInteger("State", 1);
+    Frames(1);
+    ASSERT_EQ(Playing(), "move");
+    Frames(10);
+    skeleton->SetAnimation(0, "idle", true);
+    Frames(1);
+    EXPECT_EQ(Playing(), "move");
+    skeleton->ClearTrack(0);
+    Frames(1);
+    EXPECT_EQ(Playing(), "move");
+    animator->SetFloat("MoveSpeed", 2.0f); // a parameter the choice does not read
+    Frames(1);
+    EXPECT_EQ(Playing(), "move");
+    animator->SetInteger("State", 0);
+    Frames(1);
+    EXPECT_EQ(Playing(), "idle");
+}
+
 TEST_F(FigureFollowTest, NewAnimationsTakeOverAtOnce)
 {
     animator->SetInteger("State", 1);
