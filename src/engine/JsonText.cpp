@@ -3,6 +3,9 @@
 #include "engine/QuotedText.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <fmt/format.h>
 #include <utility>
 
@@ -50,10 +53,136 @@ std::size_t TooDeepAt(std::string_view text, int limit)
     return std::string_view::npos;
 }
 
+// The text without the whitespace between its tokens, so the reader goes over each byte of it once
+// (most of a pretty-printed file is indentation). A run of whitespace between two bare tokens (a
+// number or a word) stays one space, so no two tokens run together and the text reads as the same
+// tokens. False, leaving `out` unfinished, for a text that holds a NUL or nests deeper than `limit`:
+// those are reported from the text as it stands.
+enum class Byte : std::uint8_t
+{
+    Bare,
+    Space,
+    Quote,
+    Open,
+    Close,
+    Mark, // : and ,
+    Nul,
+};
+
+constexpr std::array<Byte, 256> kBytes = []
+{
+    std::array<Byte, 256> bytes{};
+    for (const unsigned char c : {' ', '\n', '\r', '\t'})
+        bytes[c] = Byte::Space;
+    bytes['"'] = Byte::Quote;
+    bytes['['] = bytes['{'] = Byte::Open;
+    bytes[']'] = bytes['}'] = Byte::Close;
+    bytes[':'] = bytes[','] = Byte::Mark;
+    bytes[0] = Byte::Nul;
+    return bytes;
+}();
+
+// Within a string: the bytes that are not simply copied (the closing quote is looked for apart).
+constexpr std::array<bool, 256> kInString = []
+{
+    std::array<bool, 256> bytes{};
+    bytes['\\'] = bytes[0] = true;
+    return bytes;
+}();
+
+Byte KindOf(char c)
+{
+    return kBytes[static_cast<unsigned char>(c)];
+}
+
+bool Compact(std::string_view text, int limit, std::string& out)
+{
+    // Written through a pointer into room for the whole text: the compacted text is never longer.
+    out.resize(text.size());
+    char* const begin = out.data();
+    char* w = begin;
+    int depth = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end)
+    {
+        const char c = *p;
+        switch (KindOf(c))
+        {
+        case Byte::Space:
+        {
+            // Indentation comes in long runs of spaces: eight at a time.
+            constexpr std::uint64_t kSpaces = 0x2020202020202020u;
+            while (p != end)
+            {
+                if (std::uint64_t eight; end - p >= 8 && (std::memcpy(&eight, p, 8), eight == kSpaces))
+                    p += 8;
+                else if (KindOf(*p) == Byte::Space)
+                    ++p;
+                else
+                    break;
+            }
+            if (p != end && w != begin && KindOf(w[-1]) == Byte::Bare && KindOf(*p) == Byte::Bare)
+                *w++ = ' ';
+            continue;
+        }
+        case Byte::Quote:
+            *w++ = *p++;
+            while (p != end && *p != '"')
+            {
+                if (kInString[static_cast<unsigned char>(*p)])
+                {
+                    if (*p == '\0')
+                        return false;
+                    if (p + 1 != end) // an escape: the byte after the backslash is taken as it is
+                        *w++ = *p++;
+                }
+                *w++ = *p++;
+            }
+            if (p != end)
+                *w++ = *p++;
+            continue;
+        case Byte::Open:
+            if (++depth > limit)
+                return false;
+            break;
+        case Byte::Close:
+            --depth;
+            break;
+        case Byte::Nul:
+            return false;
+        case Byte::Bare:
+        case Byte::Mark:
+            break;
+        }
+        *w++ = c;
+        ++p;
+    }
+    out.resize(static_cast<std::size_t>(w - begin));
+    return true;
+}
+
 template <typename Json>
 JsonText::Result<Json> ParseAs(std::string_view text, std::string_view source, std::size_t maxBytes)
 {
     JsonText::Result<Json> parsed;
+    if (text.size() <= maxBytes)
+    {
+        // Most texts are sound: read them compacted, and a failing one again as it stands, whose
+        // lines and columns the message gives.
+        std::string compact;
+        if (Compact(text, JsonText::kMaxDepth, compact))
+        {
+            try
+            {
+                parsed.value = Json::parse(compact);
+                return parsed;
+            }
+            catch (const nlohmann::json::exception&)
+            {
+            }
+        }
+    }
     const std::string where = QuotedText::Of(source);
     if (text.size() > maxBytes)
     {

@@ -133,17 +133,26 @@ void PhysicsWorld2D::UpdateContacts()
                       Record(t.a, t.b, false);
                       return true;
                   });
+    // The pair search reads the boxes side by side rather than through each collider.
     const std::size_t n = colliders_.size();
+    placements_.clear();
+    for (const Collider2D* c : colliders_)
+        placements_.push_back({c->box_, c->moved_, c->builtAsTrigger_});
     for (std::size_t i = 0; i < n; ++i)
     {
-        Collider2D& a = *colliders_[i];
-        if (!a.moved_)
+        const Placement pa = placements_[i];
+        if (!pa.moved)
             continue;
+        Collider2D& a = *colliders_[i];
         for (std::size_t j = 0; j < n; ++j)
         {
+            const Placement& pb = placements_[j];
+            // A pair of two moved colliders is looked at once, from the one made first. Two solid
+            // colliders are never a trigger contact.
+            if (j == i || (pb.moved && j < i) || (!pa.trigger && !pb.trigger) || !BoxesMeet(pa.box, pb.box))
+                continue;
             Collider2D& b = *colliders_[j];
-            // A pair of two moved colliders is looked at once, from the one made first.
-            if (j == i || (b.moved_ && j < i) || !BoxesMeet(a.box_, b.box_) || !MayTouch(a, b))
+            if (!MayTouch(a, b))
                 continue;
             Collider2D* first = i < j ? &a : &b;
             Collider2D* second = i < j ? &b : &a;

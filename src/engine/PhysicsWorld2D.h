@@ -4,6 +4,7 @@
 #include "engine/Vector2.h"
 
 #include <array>
+#include <box2d/b2_collision.h>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -76,8 +77,17 @@ private:
     void Dispatch();
     static void Send(Collider2D& self, Collider2D& other, bool enter);
 
+    // Where a collider stands for the pair search, kept beside colliders_ by index.
+    struct Placement
+    {
+        b2AABB box;
+        bool moved;
+        bool trigger;
+    };
+
     std::vector<Collider2D*> colliders_; // in creation order
-    std::vector<Contact> contacts_;      // the pairs touching now
+    std::vector<Placement> placements_;
+    std::vector<Contact> contacts_; // the pairs touching now
     std::vector<ContactEvent> pending_;
     std::vector<ContactEvent> dispatching_;
     std::vector<Collider2D*> overlapFound_;

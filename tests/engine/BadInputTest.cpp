@@ -104,6 +104,32 @@ TEST(BadInput, ANulCharacterInJsonIsRefusedWhereItIs)
     }
 }
 
+// Texts are read without the whitespace between their tokens; spaces inside strings stay, and
+// tokens that only whitespace parts are still two tokens, refused where they stand in the file.
+TEST(BadInput, WhitespaceBetweenTokensNeverJoinsThem)
+{
+    for (const char* text : {"{ \"a b\" :\r\n\t\" x\\t y \" , \"c\\\" d\" : [ 1 , -2.5e3 , true , null ] }",
+                             "[\"\\\\\", \"]\" ,\"{\"]", "  \n 7 \n"})
+    {
+        const auto parsed = JsonText::Parse(text, "x.json");
+        ASSERT_TRUE(parsed.Ok()) << text << ": " << parsed.error;
+        EXPECT_EQ(parsed.value, nlohmann::json::parse(text)) << text;
+    }
+    struct Refused
+    {
+        const char* text;
+        const char* at;
+    };
+    for (const Refused& r : {Refused{"[1\n  2]", "at line 2, column 3"}, Refused{"[true\tfalse]", "column 11"},
+                             Refused{"{\"a\": 1\n\n \"b\": 2}", "at line 3, column 4"},
+                             Refused{"[1 2", "column 4"}, Refused{"[- 1]", "column 3"}})
+    {
+        const auto parsed = JsonText::Parse(r.text, "x.json");
+        EXPECT_FALSE(parsed.Ok()) << r.text << " read as " << parsed.value.dump();
+        EXPECT_NE(parsed.error.find(r.at), std::string::npos) << r.text << ": " << parsed.error;
+    }
+}
+
 // Stored documents keep their keys in order and are bounded in depth like every other document.
 TEST(BadInput, OrderedDocumentsKeepTheirOrderAndTheDepthLimit)
 {
