@@ -41,6 +41,23 @@ bool Touch(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Tr
     return out.distance < 10.0f * b2_epsilon * PhysicsWorld2D::kBox2DPerUnit;
 }
 
+// Box2D's box of a polygon placed without a turn, without its rotation of each corner. The corner
+// sums are Box2D's but for the sign of a zero, which the skin added after them takes away, so the
+// box is the very one Box2D makes.
+void UnturnedBox(const b2PolygonShape& shape, b2Vec2 at, b2AABB& box)
+{
+    b2Vec2 lower = shape.m_vertices[0];
+    b2Vec2 upper = lower;
+    for (int i = 1; i < shape.m_count; ++i)
+    {
+        lower = b2Min(lower, shape.m_vertices[i]);
+        upper = b2Max(upper, shape.m_vertices[i]);
+    }
+    const b2Vec2 r(shape.m_radius, shape.m_radius);
+    box.lowerBound = (lower + at) - r;
+    box.upperBound = (upper + at) + r;
+}
+
 // Boxes that meet, or come within the distance Box2D still counts as touching.
 bool BoxesMeet(const b2AABB& a, const b2AABB& b)
 {
@@ -210,7 +227,10 @@ void PhysicsWorld2D::SyncOne(Collider2D& c)
     if (rebuild || std::bit_cast<std::uint32_t>(angle) != std::bit_cast<std::uint32_t>(c.placedAngle_))
         c.placed_.q.Set(angle);
     c.placed_.p.Set(at.x * kBox2DPerUnit, at.y * kBox2DPerUnit);
-    c.shape_->ComputeAABB(&c.box_, c.placed_, 0);
+    if (c.placed_.q.s == 0.0f && c.placed_.q.c == 1.0f && c.shape_->m_type == b2Shape::e_polygon)
+        UnturnedBox(static_cast<const b2PolygonShape&>(*c.shape_), c.placed_.p, c.box_);
+    else
+        c.shape_->ComputeAABB(&c.box_, c.placed_, 0);
     c.moved_ = true;
     c.placedAt_ = at;
     c.placedAngle_ = angle;

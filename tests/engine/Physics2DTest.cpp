@@ -192,6 +192,32 @@ TEST_F(Physics2DTest, TwoCollidersMovingInTheSameStepMeetAndPartOnce)
     EXPECT_EQ(monsterLog.seen, (std::vector<std::string>{"enter missile", "exit missile"}));
 }
 
+// Box2D's boxes have a thin skin (a hundredth of a unit here): two boxes that far apart touch.
+TEST_F(Physics2DTest, BoxesTouchWithinTheirSkinsWhereverTheyStand)
+{
+    struct Case
+    {
+        Vector3 at;
+        float gap;
+        bool touch;
+    };
+    for (const Case& c :
+         {Case{{0, 0, 0}, 0.0f, true}, Case{{0, 0, 0}, 0.015f, true}, Case{{0, 0, 0}, 0.03f, false},
+          Case{{-40.25f, -7.5f, 0}, 0.015f, true}, Case{{-40.25f, -7.5f, 0}, 0.03f, false}})
+    {
+        auto& trigger = Make<BoxCollider2D>("hit box", c.at);
+        trigger.isTrigger = true;
+        auto& log = trigger.gameObject().AddComponent<TriggerLog>();
+        auto& target = Make<BoxCollider2D>("monster", c.at + Vector3(3, 0, 0));
+        Frames(2);
+        target.transform().SetPosition(c.at - Vector3(1 + c.gap, 0, 0)); // from the right to the left
+        Frames(2);
+        EXPECT_EQ(log.seen.size(), c.touch ? 1u : 0u) << c.at.x << " gap " << c.gap;
+        GameObject::DestroyImmediate(&trigger.gameObject());
+        GameObject::DestroyImmediate(&target.gameObject());
+    }
+}
+
 TEST_F(Physics2DTest, AColliderRescaledWhileTouchingIsNotEnteredAgain)
 {
     auto& trigger = Make<BoxCollider2D>("hit box", {0, 0, 0});
