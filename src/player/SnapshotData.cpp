@@ -15,6 +15,7 @@ std::int64_t RefillCount(eContentsType type)
 
 SnapshotData::SnapshotData(DateTime now)
 {
+    ++recordsMade_;
     // In declaration order, so the masked values take their slots in that order.
 #define IDLERPG_INIT_VALUE(type, name, range, value) fields_.name = type(value);
 #define IDLERPG_INIT_MASKED(masked, plain, name, field, range, value) Set##name(static_cast<plain>(value));
@@ -34,6 +35,8 @@ std::unique_ptr<SnapshotData> SnapshotData::Clone() const
 
 void SnapshotData::CopyField(SnapshotField field, const SnapshotData& from)
 {
+    if (field != SnapshotField::Count)
+        ++writes_[At(field)];
     if (StatRevision::InputOf(field) != StatRevision::eInput::None)
         StatRevision::Changed();
     switch (field)

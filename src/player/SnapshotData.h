@@ -47,7 +47,7 @@ public:
     // A new player's record; `now` (UTC) stamps the account creation and the timers that start with it.
     explicit SnapshotData(DateTime now);
     // The bare record Clone fills; the tag keeps it out of other hands.
-    explicit SnapshotData(CloneTag) {}
+    explicit SnapshotData(CloneTag) { ++recordsMade_; }
     SnapshotData(SnapshotData&&) = delete;
     SnapshotData& operator=(SnapshotData&&) = delete;
 
@@ -115,18 +115,33 @@ public:
     // Copies one property from another record as it is held (masked numbers keep their form and slot).
     void CopyField(SnapshotField field, const SnapshotData& from);
 
+    // Moves at every write of `field` in any record (a collection handed out for editing counts as
+    // written) and at every record made: a reader that kept what it read of a field of one record
+    // at one count need not read it again while the record and the count stay.
+    static std::uint64_t Revision(SnapshotField field)
+    {
+        return recordsMade_ + writes_[At(field)];
+    }
+
 private:
+    static constexpr std::size_t At(SnapshotField field)
+    {
+        return static_cast<std::size_t>(field);
+    }
+
     // A write of a field the stats are worked out from moves the stat revision. A collection
     // handed out for editing counts as changed.
     template <SnapshotField F>
     static void NoteEdit()
     {
+        ++writes_[At(F)];
         if constexpr (StatRevision::InputOf(F) != StatRevision::eInput::None)
             StatRevision::Changed();
     }
     template <SnapshotField F, typename T>
     static void NoteValue(const T& before, const T& after)
     {
+        ++writes_[At(F)];
         if constexpr (StatRevision::InputOf(F) == StatRevision::eInput::Running)
         {
             if ((before > T{}) != (after > T{}))
@@ -150,4 +165,7 @@ private:
     };
 
     Fields fields_;
+
+    static inline std::uint64_t recordsMade_ = 0;
+    static inline std::array<std::uint64_t, SnapshotFieldCount> writes_{};
 };

@@ -1,12 +1,16 @@
 #include "player/SnapshotData.h"
 
 #include "SnapshotSamples.h"
+#include "player/KeptCharacterLevel.h"
 #include "player/SnapshotDocument.h"
 #include "player/SnapshotRange.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -131,6 +135,63 @@ TEST(SnapshotData, StoresKeepToTheRangeAndSumsSaturateAtTheCap)
     EXPECT_EQ(data.CurrentLibraryPatternID(), -1);
     EXPECT_EQ(data.DailyADGemCount(), 0);
     EXPECT_EQ(data.GuideBitMask(), -9);
+}
+
+TEST(SnapshotData, AKeptLevelFollowsEveryWayTheLevelMapIsWritten)
+{
+    SnapshotData live(Now);
+    live.CharacterLevelDictionary().insert_or_assign("2", 4);
+    SnapshotData other(Now);
+    other.SetCharacterLevelDictionary({{"2", 9}});
+    std::unique_ptr<SnapshotData> copy;
+    struct Case
+    {
+        const char* write;
+        // Writes, and names the record read after it.
+        std::function<const SnapshotData&()> apply;
+        std::optional<std::int64_t> level;
+    };
+    const std::vector<Case> cases{
+        {"a level raised in the map handed out",
+         [&]() -> const SnapshotData&
+         {
+             live.CharacterLevelDictionary().at("2") = 5;
+             return live;
+         },
+         5},
+        {"the whole map stored",
+         [&]() -> const SnapshotData&
+         {
+             live.SetCharacterLevelDictionary({{"1", 1}});
+             return live;
+         },
+         std::nullopt},
+        {"the map copied from another record",
+         [&]() -> const SnapshotData&
+         {
+             live.CopyField(SnapshotField::CharacterLevelDictionary, other);
+             return live;
+         },
+         9},
+        {"another record read",
+         [&]() -> const SnapshotData&
+         {
+             copy = live.Clone();
+             live.CharacterLevelDictionary().at("2") = 6;
+             return *copy;
+         },
+         9},
+        {"the first record read again", [&]() -> const SnapshotData& { return live; }, 6},
+    };
+    KeptCharacterLevel kept;
+    ASSERT_EQ(kept.Of(live, "2"), 4);
+    for (const Case& c : cases)
+    {
+        const SnapshotData& record = c.apply();
+        EXPECT_EQ(kept.Of(record, "2"), c.level) << c.write;
+    }
+    EXPECT_EQ(kept.Of(live, "1"), std::nullopt) << "another character asked";
+    EXPECT_EQ(kept.Of(live, "2"), 6);
 }
 
 TEST(SnapshotData, CloneReadsTheSameAndSharesNothing)

@@ -67,7 +67,14 @@ void Image::SetOverrideSprite(std::string_view path)
 
 const Sprite* Image::activeSpriteInfo() const
 {
-    return Sprite::Find(activeSprite());
+    const std::string& path = activeSprite();
+    if (spriteInfoGeneration_ != Sprite::Generation() || path != spriteInfoPath_)
+    {
+        spriteInfo_ = Sprite::Find(path);
+        spriteInfoPath_ = path;
+        spriteInfoGeneration_ = Sprite::Generation();
+    }
+    return spriteInfo_;
 }
 
 void Image::SetType(ImageType type)

@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,12 @@ private:
 
     std::string sprite_;
     std::string overrideSprite_;
+    // The sprite last looked up (for the layout's size queries and the drawing), the path it was
+    // looked up by and the sprite cache's generation then (none yet: no generation is all ones):
+    // looked up again only when either differs.
+    mutable const Sprite* spriteInfo_ = nullptr;
+    mutable std::string spriteInfoPath_;
+    mutable std::uint64_t spriteInfoGeneration_ = ~std::uint64_t{0};
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     int fillOrigin_ = 0;

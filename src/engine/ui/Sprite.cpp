@@ -134,6 +134,7 @@ const Sprite* Sprite::Find(std::string_view path)
 
 void Sprite::Clear()
 {
+    ++generation_;
     Cache().clear();
 }
 

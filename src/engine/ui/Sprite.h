@@ -3,6 +3,7 @@
 #include "engine/Vector2.h"
 #include "engine/ui/RectOffset.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ public:
     static const Sprite* Find(std::string_view path);
     // Forgets every sprite looked up (after the assets folder changed).
     static void Clear();
+    // Moves at every Clear: a sprite found at one count stays where it is while the count stays.
+    static std::uint64_t Generation() { return generation_; }
+
+private:
+    static inline std::uint64_t generation_ = 0;
 };
 
 } // namespace engine::ui

@@ -183,13 +183,12 @@ std::string_view UQuickSlot::IconOf(const std::string& address)
     return picture ? std::string_view(*picture) : std::string_view();
 }
 
-bool UQuickSlot::IsPossibleToUsePassiveSkill() const
+bool UQuickSlot::IsPossibleToUsePassiveSkill()
 {
-    if (!Player::SnapshotDataProperty().HasData() || !ClientConst::HasLongToString(_characterSkillOwnerIdx))
+    if (!Player::SnapshotDataProperty().HasData() || !_characterSkillOwnerKey)
         return false;
-    const auto& levels = Player::Data().CharacterLevelDictionary();
-    const auto found = levels.find(ClientConst::LongToString(_characterSkillOwnerIdx));
-    return found != levels.end() && found->second >= ClientConst::UniqueSkillActiveLevel;
+    const auto level = _ownerLevel.Of(Player::Record(), *_characterSkillOwnerKey);
+    return level && *level >= ClientConst::UniqueSkillActiveLevel;
 }
 
 void UQuickSlot::LateUpdate()
@@ -335,6 +334,9 @@ void UQuickSlot::OnTrackingPassiveSkill()
     if (hero->Index() != _characterSkillOwnerIdx)
     {
         _characterSkillOwnerIdx = hero->Index();
+        _characterSkillOwnerKey = ClientConst::HasLongToString(_characterSkillOwnerIdx)
+                                      ? &ClientConst::LongToString(_characterSkillOwnerIdx)
+                                      : nullptr;
         _characterSkill = hero->CharacterSkill();
     }
     if (!IsPossibleToUsePassiveSkill())

@@ -3,6 +3,7 @@
 #include "core/Enums.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
+#include "player/KeptCharacterLevel.h"
 #include "ui/framework/UBaseSubUI.h"
 
 #include <array>
@@ -34,7 +35,7 @@ public:
     void Enable() override;
     void Disable() override;
 
-    bool IsPossibleToUsePassiveSkill() const;
+    bool IsPossibleToUsePassiveSkill();
     void OnChangeState(int slot, eSkillState state);
     void OnChangePassiveState(eSkillState state);
 
@@ -93,5 +94,8 @@ private:
     engine::ui::Image* _passiveFillImage = nullptr;
     eSkillState _currentPassiveState = eSkillState::None;
     std::int64_t _characterSkillOwnerIdx = -1;
+    // The owner's key in the save's level map; nullptr for an index the map cannot hold.
+    const std::string* _characterSkillOwnerKey = nullptr;
+    KeptCharacterLevel _ownerLevel;
     BaseCharacterSkill* _characterSkill = nullptr;
 };

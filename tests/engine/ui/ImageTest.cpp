@@ -3,11 +3,13 @@
 #include "UiFixture.h"
 #include "engine/Resources.h"
 #include "engine/ui/InverseMask.h"
+#include "engine/ui/Sprite.h"
 #include "support/PngHeader.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 using namespace engine::ui;
@@ -157,6 +159,39 @@ TEST_F(ImageTest, NativeSizeAndLayoutSizeComeFromTheSprite)
     image.SetSprite("UI/Missing");
     image.SetNativeSize(); // no image, nothing to size to
     EXPECT_EQ(rt.rect().size(), Vector2(64, 48));
+}
+
+TEST_F(ImageTest, TheLayoutSizeFollowsTheSpriteThroughEveryChangeOfPicture)
+{
+    assets.Write("UI/Wide.png", testing_support::PngHeader(64, 48));
+    assets.Write("UI/Small.png", testing_support::PngHeader(32, 16));
+    auto& rt = Centered("img", nullptr, {}, {10, 10});
+    auto& image = rt.gameObject().AddComponent<Image>();
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        float width;
+        float height;
+    } cases[] = {
+        {"a sprite set", [&] { image.SetSprite("UI/Wide"); }, 64, 48},
+        {"another sprite set", [&] { image.SetSprite("UI/Small"); }, 32, 16},
+        {"an override shown", [&] { image.SetOverrideSprite("UI/Wide"); }, 64, 48},
+        {"the override taken off", [&] { image.SetOverrideSprite(""); }, 32, 16},
+        {"the picture replaced and the sprites forgotten",
+         [&]
+         {
+             assets.Write("UI/Small.png", testing_support::PngHeader(100, 10));
+             Sprite::Clear();
+         },
+         100, 10},
+    };
+    for (const auto& c : cases)
+    {
+        c.apply();
+        EXPECT_FLOAT_EQ(image.preferredWidth(), c.width) << c.change;
+        EXPECT_FLOAT_EQ(image.preferredHeight(), c.height) << c.change;
+    }
 }
 
 TEST_F(ImageTest, AnInverseMaskCutsAHoleThatFollowsItsTarget)

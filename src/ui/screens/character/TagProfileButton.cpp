@@ -51,9 +51,9 @@ void TagProfileButton::Initialize()
     _btn->onClick.Add([this] { OnClickTag(); });
 }
 
-bool TagProfileButton::IsOwned() const
+bool TagProfileButton::IsOwned()
 {
-    return !_stringIndex.empty() && Player::Data().CharacterLevelDictionary().contains(_stringIndex);
+    return !_stringIndex.empty() && _level.Of(Player::Record(), _stringIndex).has_value();
 }
 
 void TagProfileButton::Enable(std::int64_t index)
@@ -82,11 +82,9 @@ void TagProfileButton::Enable(std::int64_t index)
 
 void TagProfileButton::LocalRefresh()
 {
-    const auto& levels = Player::Data().CharacterLevelDictionary();
-    const auto level = levels.find(_stringIndex);
-    if (level != levels.end())
+    if (const auto level = _level.Of(Player::Record(), _stringIndex))
     {
-        _levelText->SetText(fmt::format("Lv {}", level->second));
+        _levelText->SetText(fmt::format("Lv {}", *level));
         _levelText->SetColor(_levelTextColor);
         return;
     }

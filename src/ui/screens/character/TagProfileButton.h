@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "player/KeptCharacterLevel.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,10 +38,11 @@ protected:
 
 private:
     friend class CharacterScreenComponents;
-    bool IsOwned() const;
+    bool IsOwned();
 
     std::int64_t _index = 0;
     std::string _stringIndex;
+    KeptCharacterLevel _level;
     std::string _lockPath = "Img_Lock";
     std::string _gradePath = "Img_Grade";
     engine::GameObject* lockImgObj = nullptr;

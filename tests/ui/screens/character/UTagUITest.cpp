@@ -97,6 +97,17 @@ TEST_F(UTagUITest, ATapOnAnOwnedCharacterTagsItAndStartsTheCooldownThatIgnoresTa
     EXPECT_FLOAT_EQ(TimeManager::Instance().TagTime, 5.0f) << "accepted once the cooldown is over";
 }
 
+TEST_F(UTagUITest, ACharacterGrantedWhileTheListIsOpenCanBeTaggedAtOnce)
+{
+    OpenList();
+    ASSERT_TRUE(driver.Click(ButtonOf(2)));
+    Frames(1);
+    ASSERT_FLOAT_EQ(TimeManager::Instance().TagTime, 0.0f) << "not owned yet";
+    Own(2, 1);
+    ASSERT_TRUE(driver.Click(ButtonOf(2)));
+    EXPECT_FLOAT_EQ(TimeManager::Instance().TagTime, 5.0f);
+}
+
 TEST_F(UTagUITest, ASlideReversedMidwayClosesFromWhereItIs)
 {
     ASSERT_TRUE(driver.Click(Tag(UTagUI::kProfilePath)));
