@@ -586,6 +586,9 @@ void Engine::StopRoutine(std::uint64_t id)
 
 void Engine::StopRoutinesOf(const Behaviour& owner)
 {
+    // Every object switched off asks; most run no routine.
+    if (owner.liveRoutines_ == 0)
+        return;
     for (auto& e : routines_)
     {
         if (owner.liveRoutines_ == 0)

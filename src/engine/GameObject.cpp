@@ -122,7 +122,9 @@ void GameObject::Activate()
             c->enableCalled_ = true;
             c->OnEnable();
             c->TellActiveAndEnabled();
-            engine.QueueStart(*c);
+            // A started component with no per-frame hook (a transform, a label) has nowhere to go.
+            if (c->hooks_ != 0 || !c->started_)
+                engine.QueueStart(*c);
         }
     }
     for (std::size_t i = 0; i < children_.size() && activeInHierarchy_; ++i)
@@ -145,7 +147,8 @@ void GameObject::Deactivate()
         if (c->enableCalled_)
         {
             c->enableCalled_ = false;
-            engine.NoteDisabled(*c);
+            if (c->inPhases_)
+                engine.NoteDisabled(*c);
             c->OnDisable();
             c->TellActiveAndEnabled();
         }

@@ -2,6 +2,7 @@
 
 #include "BattleWorld.h"
 #include "EffectFixture.h"
+#include "battle/actors/Attachment.h"
 #include "battle/actors/BuffComponent.h"
 #include "battle/actors/Character.h"
 #include "battle/actors/Monster.h"
@@ -350,6 +351,22 @@ TEST_F(BaseEffectHitTest, WhatAHitterTouchesDecidesWhetherItHits)
         farOne.Clean(0.0f);
         Frames(1);
     }
+}
+
+TEST_F(BaseEffectHitTest, AShotAtAnActorFliesToItsBodyAnchor)
+{
+    Monster* slime = SpawnEnemy(kSlime, {8.0f, 0.0f, 0.0f});
+    ASSERT_NE(slime, nullptr);
+    const AttachmentElement* body = slime->Attachment().GetAttachmentElement(eAttachmentTarget::Body);
+    ASSERT_NE(body, nullptr);
+    const engine::Vector3 aim = body->transform().position();
+    ASSERT_NE(aim.y, slime->transform().position().y) << "the anchor must stand apart from the feet";
+    BaseEffect& missile = Spawn(kHeroMissile, {0.0f, 0.6f, 0.0f});
+    missile.SetVelocity(*slime);
+    // The default lifetime is the flight to the aim point.
+    const float distance = engine::Vector2::Distance({0.0f, 0.6f}, {aim.x, aim.y});
+    EXPECT_NEAR(missile.TargetDurationTime() * missile.Speed, distance, 1e-4f);
+    EXPECT_EQ(missile.Target(), slime);
 }
 
 TEST_F(BaseEffectHitTest, AHomingEffectWhoseTargetDiesEndsWithItsChain)

@@ -204,6 +204,11 @@ void BaseEffect::OnTriggerEnter2D(engine::Collider2D& other)
 {
     if (!_isActive || !HasAttribute(_builderAttribute, eEffectAttribute::Overlap))
         return;
+    // A homing hitter hits its target alone: what it flies through on the way is let go without
+    // a search for the actor it belongs to.
+    if (_target.WorldID() != 0)
+        if (const Actor* target = _target.Get(); !target || !other.transform().IsChildOf(target->transform()))
+            return;
     Actor* actor = other.gameObject().GetComponentInParent<Actor>(true);
     if (!actor)
         return;
@@ -286,10 +291,10 @@ void BaseEffect::ApplyPostEffect(Actor& actor)
 
 BaseEffect& BaseEffect::SetVelocity(Actor& target)
 {
+    // The actor keeps its attachment from its start: no search through its components per shot.
     engine::Vector3 aim = target.transform().position();
-    if (const auto* attachment = target.gameObject().GetComponentInChildren<Attachment>(true))
-        if (const AttachmentElement* body = attachment->GetAttachmentElement(eAttachmentTarget::Body))
-            aim = body->transform().position();
+    if (const AttachmentElement* body = target.Attachment().GetAttachmentElement(eAttachmentTarget::Body))
+        aim = body->transform().position();
     return SetVelocity(&target, aim.x, aim.y);
 }
 
