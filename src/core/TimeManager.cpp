@@ -31,29 +31,20 @@ double TotalSeconds(TimeSpan span)
 
 } // namespace
 
-float TimeManager::DeltaTime()
+float TimeManager::WorkOutDeltaTime()
 {
-    TimeManager& self = Instance();
-    const std::int64_t frame = engine::Time::frameCount();
-    if (self._deltaFrame == frame)
-        return self._deltaTime;
-    self._deltaFrame = frame;
-    self._deltaTime = self.IsActiveTimeFlow ? engine::Time::unscaledDeltaTime() *
-                                                  (self.AccelMode() ? 2.0f : 1.0f) * self._effectiveTimeScale
-                                            : 0.0f;
-    return self._deltaTime;
+    _deltaFrame = engine::Time::frameCount();
+    _deltaTime = IsActiveTimeFlow
+                     ? engine::Time::unscaledDeltaTime() * (AccelMode() ? 2.0f : 1.0f) * _effectiveTimeScale
+                     : 0.0f;
+    return _deltaTime;
 }
 
-float TimeManager::FixedDeltaTime()
+void TimeManager::ReadFixedAccel()
 {
-    TimeManager& self = Instance();
     // Every actor and missile asks on every fixed step; the save is asked once a frame.
-    if (const std::int64_t frame = engine::Time::frameCount(); self._fixedAccelFrame != frame)
-    {
-        self._fixedAccelFrame = frame;
-        self._fixedAccel = self.AccelMode();
-    }
-    return engine::Time::fixedDeltaTime() * (self._fixedAccel ? 2.0f : 1.0f) * self._effectiveTimeScale;
+    _fixedAccelFrame = engine::Time::frameCount();
+    _fixedAccel = AccelMode();
 }
 
 void TimeManager::SetElastedTimeScale(float scale)

@@ -4,6 +4,7 @@
 #include "core/ITimeSaveFields.h"
 #include "core/TSingletonMono.h"
 #include "core/Timer.h"
+#include "engine/Time.h"
 
 #include <array>
 #include <cstdint>
@@ -28,11 +29,22 @@ public:
     // The game step of this frame, computed on its first read in the frame and the same for
     // every later reader of that frame: 0 while the time flow is off, else the unscaled frame
     // time, doubled in double speed, times the time scale.
-    static float DeltaTime();
+    // Inline: every actor asks on every frame step, and after the first ask it is a load.
+    static float DeltaTime()
+    {
+        TimeManager& self = Instance();
+        return self._deltaFrame == engine::Time::frameCount() ? self._deltaTime : self.WorkOutDeltaTime();
+    }
     // The fixed step, doubled in double speed, times the time scale; the time flow does not stop
     // it, so fixed-step code checks IsActiveTimeFlow itself. Double speed is read on its first
     // call in a frame: the fixed steps run before anything of the frame can switch it.
-    static float FixedDeltaTime();
+    static float FixedDeltaTime()
+    {
+        TimeManager& self = Instance();
+        if (self._fixedAccelFrame != engine::Time::frameCount())
+            self.ReadFixedAccel();
+        return engine::Time::fixedDeltaTime() * (self._fixedAccel ? 2.0f : 1.0f) * self._effectiveTimeScale;
+    }
     // The time scale combat runs at: the set scale, or the lowest one a holder keeps, if lower.
     float ElastedTimeScale() const { return _effectiveTimeScale; }
     void SetElastedTimeScale(float scale);
@@ -94,6 +106,9 @@ protected:
 
 private:
     bool AccelMode() const;
+    // The first asks in a frame, out of line.
+    float WorkOutDeltaTime();
+    void ReadFixedAccel();
     void TickTimers();
 
     std::vector<std::shared_ptr<Timer>> _timerList;

@@ -41,12 +41,42 @@ void Animator::BindEvent(std::string name, ClipHandler handler)
     handlers_[std::move(name)] = handler;
 }
 
-const AnimatorState* Animator::FindState(std::string_view name) const
+int Animator::FindState(std::string_view name) const
 {
-    for (const AnimatorState& s : states)
-        if (s.name == name)
-            return &s;
-    return nullptr;
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Animator::SetStates(std::vector<AnimatorState> states)
+{
+    const std::string playing = CurrentState();
+    states_ = std::move(states);
+    current_ = playing.empty() ? -1 : FindState(playing);
+    Resolve();
+}
+
+void Animator::SetTransitions(std::vector<AnimatorTransition> transitions)
+{
+    transitions_ = std::move(transitions);
+    Resolve();
+}
+
+void Animator::Resolve()
+{
+    nextOf_.clear();
+    for (const AnimatorState& s : states_)
+        nextOf_.push_back(s.next.empty() ? -1 : FindState(s.next));
+    moves_.clear();
+    for (const AnimatorTransition& t : transitions_)
+        moves_.push_back({StringToHash(t.trigger), FindState(t.to)});
+}
+
+const std::string& Animator::CurrentState() const
+{
+    static const std::string none;
+    return current_ >= 0 ? states_[static_cast<std::size_t>(current_)].name : none;
 }
 
 void Animator::Play(std::string_view state)
@@ -54,24 +84,24 @@ void Animator::Play(std::string_view state)
     Enter(FindState(state));
 }
 
-void Animator::Enter(const AnimatorState* state)
+void Animator::Enter(int state)
 {
-    currentState_ = state ? state->name : std::string();
+    current_ = state;
     stateTime_ = 0.0f;
     // A clip event at the very start fires on entry.
-    if (state)
-        FireEvents(*state, -1.0f, 0.0f);
+    if (state >= 0)
+        FireEvents(states_[static_cast<std::size_t>(state)], -1.0f, 0.0f);
 }
 
 void Animator::OnEnable()
 {
-    if (!states.empty())
-        Enter(&states.front());
+    if (!states_.empty())
+        Enter(0);
 }
 
 void Animator::FireEvents(const AnimatorState& state, float from, float to)
 {
-    const std::string entered = currentState_;
+    const int entered = current_;
     for (const AnimatorClipEvent& e : state.events)
     {
         if (e.time <= from || e.time > to)
@@ -79,7 +109,7 @@ void Animator::FireEvents(const AnimatorState& state, float from, float to)
         if (auto it = handlers_.find(e.function); it != handlers_.end() && it->second)
             it->second();
         // A handler that changed the state or hid the object ends this clip's events.
-        if (currentState_ != entered || !isActiveAndEnabled())
+        if (current_ != entered || !isActiveAndEnabled())
             return;
     }
 }
@@ -88,27 +118,26 @@ void Animator::Step()
 {
     // A transition needs its trigger set: with every parameter at 0 none can move.
     if (nonZero_ > 0)
-        for (const AnimatorTransition& t : transitions)
-            if (const int id = StringToHash(t.trigger); IsTriggerSet(id))
-                if (const AnimatorState* to = FindState(t.to))
-                {
-                    ConsumeTrigger(id);
-                    Enter(to);
-                    return;
-                }
-    const AnimatorState* state = FindState(currentState_);
-    if (!state)
+        for (const Move& m : moves_)
+            if (m.to >= 0 && IsTriggerSet(m.trigger))
+            {
+                ConsumeTrigger(m.trigger);
+                Enter(m.to);
+                return;
+            }
+    const int playing = current_;
+    if (playing < 0)
         return;
+    const AnimatorState& state = states_[static_cast<std::size_t>(playing)];
     const float dt = (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
     const float from = stateTime_;
     stateTime_ += dt;
-    const float end = state->length;
-    FireEvents(*state, from, std::min(stateTime_, end));
-    if (currentState_ != state->name || !isActiveAndEnabled())
+    const float end = state.length;
+    FireEvents(state, from, std::min(stateTime_, end));
+    if (current_ != playing || !isActiveAndEnabled())
         return;
-    if (stateTime_ >= end && !state->next.empty())
-        if (const AnimatorState* next = FindState(state->next))
-            Enter(next);
+    if (const int next = nextOf_[static_cast<std::size_t>(playing)]; stateTime_ >= end && next >= 0)
+        Enter(next);
 }
 
 } // namespace engine

@@ -113,13 +113,16 @@ public:
     std::uint64_t writeStamp() const { return writeStamp_; }
 
     // ---- clips ----
-    std::vector<AnimatorState> states;
-    std::vector<AnimatorTransition> transitions;
+    const std::vector<AnimatorState>& states() const { return states_; }
+    const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
+    // A state playing when the states are replaced plays on if the new ones have its name.
+    void SetStates(std::vector<AnimatorState> states);
+    void SetTransitions(std::vector<AnimatorTransition> transitions);
     bool unscaledTime = true;
     // What a clip event of that name calls (one handler per name; binding again replaces it).
     void BindEvent(std::string name, ClipHandler handler);
     // The state playing; empty without states.
-    const std::string& CurrentState() const { return currentState_; }
+    const std::string& CurrentState() const;
     float StateTime() const { return stateTime_; }
     void Play(std::string_view state);
 
@@ -128,18 +131,31 @@ protected:
     // Most animators play no clips: they only keep parameters.
     void Update() override
     {
-        if (!states.empty())
+        if (!states_.empty())
             Step();
     }
 
 private:
     void Step();
-    const AnimatorState* FindState(std::string_view name) const;
-    void Enter(const AnimatorState* state);
+    // The first state of that name, or -1.
+    int FindState(std::string_view name) const;
+    // The names of next states and transition targets as state indices, and the triggers as ids:
+    // the frame then looks nothing up by name.
+    void Resolve();
+    void Enter(int state);
     void FireEvents(const AnimatorState& state, float from, float to);
 
+    std::vector<AnimatorState> states_;
+    std::vector<AnimatorTransition> transitions_;
+    std::vector<int> nextOf_; // by state: the state its clip moves on to, or -1 to hold
+    struct Move
+    {
+        int trigger = 0;
+        int to = -1;
+    };
+    std::vector<Move> moves_; // by transition
     std::unordered_map<std::string, ClipHandler> handlers_;
-    std::string currentState_;
+    int current_ = -1; // the state playing, or -1
     float stateTime_ = 0.0f;
 
     struct Parameter

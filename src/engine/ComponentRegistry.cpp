@@ -87,8 +87,8 @@ void ComponentRegistry::RegisterEngineComponents()
         .Field("sortingLayerName", &Renderer::sortingLayerName);
     Register<Animator>("Animator")
         .Field("speed", &Animator::speed)
-        .Field("states", &Animator::states)
-        .Field("transitions", &Animator::transitions)
+        .Property("states", &Animator::states, &Animator::SetStates)
+        .Property("transitions", &Animator::transitions, &Animator::SetTransitions)
         .Field("unscaledTime", &Animator::unscaledTime);
     Register<SkeletonAnimation>("SkeletonAnimation")
         .Field("animations", &SkeletonAnimation::animations)

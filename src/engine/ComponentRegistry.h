@@ -46,8 +46,8 @@ public:
         template <typename M, typename Owner>
         Builder& Field(std::string name, M Owner::*member);
         // A field behind a getter and a setter (a member that must do more than store).
-        template <typename M, typename GetOwner, typename SetOwner>
-        Builder& Property(std::string name, M (GetOwner::*getter)() const, void (SetOwner::*setter)(M));
+        template <typename G, typename M, typename GetOwner, typename SetOwner>
+        Builder& Property(std::string name, G (GetOwner::*getter)() const, void (SetOwner::*setter)(M));
 
     private:
         Type& type_;
@@ -80,9 +80,9 @@ ComponentRegistry::Builder<T>& ComponentRegistry::Builder<T>::Field(std::string 
 }
 
 template <typename T>
-template <typename M, typename GetOwner, typename SetOwner>
+template <typename G, typename M, typename GetOwner, typename SetOwner>
 ComponentRegistry::Builder<T>& ComponentRegistry::Builder<T>::Property(std::string name,
-                                                                       M (GetOwner::*getter)() const,
+                                                                       G (GetOwner::*getter)() const,
                                                                        void (SetOwner::*setter)(M))
 {
     static_assert(std::is_base_of_v<GetOwner, T> && std::is_base_of_v<SetOwner, T>,

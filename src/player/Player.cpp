@@ -161,8 +161,12 @@ struct Player::State
 
 Player::State& Player::Hub()
 {
-    static State& state = CreateHub();
-    return state;
+    // Constant-initialised, so no guard: each ask after the first is a load and a test, small enough
+    // for the getters to inline. The player belongs to the main thread.
+    static State* state = nullptr;
+    if (!state) [[unlikely]]
+        state = &CreateHub();
+    return *state;
 }
 
 [[gnu::noinline]] Player::State& Player::CreateHub()

@@ -61,10 +61,10 @@ TEST_F(AnimatorTest, ClipsCallTheirEventsOnTimeFromEveryEnableAndTriggersMoveOn)
 {
     auto& go = GameObject::Create("panel");
     auto& a = go.AddComponent<Animator>();
-    a.states = {{"Open", 0.5f, {{0.0f, "Start"}, {0.5f, "Done"}}, "Idle"},
-                {"Idle", 0.0f, {}, ""},
-                {"Final", 0.0f, {}, ""}};
-    a.transitions = {{"ChangeTrigger", "Final"}};
+    a.SetStates({{"Open", 0.5f, {{0.0f, "Start"}, {0.5f, "Done"}}, "Idle"},
+                 {"Idle", 0.0f, {}, ""},
+                 {"Final", 0.0f, {}, ""}});
+    a.SetTransitions({{"ChangeTrigger", "Final"}});
     int starts = 0;
     int done = 0;
     struct Calls
@@ -93,6 +93,39 @@ TEST_F(AnimatorTest, ClipsCallTheirEventsOnTimeFromEveryEnableAndTriggersMoveOn)
     Frames(60);
     EXPECT_EQ(done, 1) << "the jump skipped the rest of the opening clip";
     Time::SetTimeScale(1.0f);
+}
+
+// States and transitions come from the template one after the other, in either order, and may be
+// set again: a trigger and a clip's end move to the state the lists name as they read now.
+TEST_F(AnimatorTest, StatesAndTransitionsSetInAnyOrderOrAgainMoveByTheirCurrentNames)
+{
+    auto& go = GameObject::Create("panel");
+    auto& a = go.AddComponent<Animator>();
+    const int trigger = Animator::StringToHash("Go");
+    a.SetTransitions({{"Go", "Last"}});
+    a.SetStates({{"First", 0.5f, {}, "Last"}, {"Last", 0.0f, {}, ""}});
+    go.SetActive(false);
+    go.SetActive(true);
+    a.SetTrigger(trigger);
+    Frames(1);
+    EXPECT_EQ(a.CurrentState(), "Last") << "the transition named a state set after it";
+
+    a.SetTransitions({{"Go", "First"}});
+    a.SetTrigger(trigger);
+    Frames(1);
+    EXPECT_EQ(a.CurrentState(), "First") << "the transitions were set again";
+
+    // The same names in another order, the clip moving on to another state: the playing one plays on.
+    a.SetStates({{"Other", 0.0f, {}, ""}, {"Last", 0.0f, {}, ""}, {"First", 0.5f, {}, "Other"}});
+    EXPECT_EQ(a.CurrentState(), "First");
+    Frames(40);
+    EXPECT_EQ(a.CurrentState(), "Other") << "the clip's end moved on by the states set last";
+    a.SetTrigger(trigger);
+    Frames(1);
+    EXPECT_EQ(a.CurrentState(), "First") << "the transition's state, found among the states set last";
+
+    a.SetStates({{"Else", 0.0f, {}, ""}});
+    EXPECT_EQ(a.CurrentState(), "") << "the playing state is gone";
 }
 
 } // namespace

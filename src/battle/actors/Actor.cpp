@@ -398,14 +398,19 @@ void Actor::SetHitTranslateCurveKeys(std::vector<engine::Vector2> keys)
 
 void Actor::WriteStateParameters(float moveSpeed)
 {
+    // Only the actor writes these two: a value it wrote before is still there, and most frames
+    // write nothing.
+    const int state = static_cast<int>(FSMState()) >> 1;
+    const bool newState = !_stateParametersWritten || state != _writtenState;
+    const bool newSpeed = !_stateParametersWritten || moveSpeed != _writtenMoveSpeed;
+    if (!newState && !newSpeed)
+        return;
     engine::Animator* animator = _animator.Get();
     if (!animator)
         return;
-    // Only the actor writes these two: a value it wrote before is still there.
-    const int state = static_cast<int>(FSMState()) >> 1;
-    if (!_stateParametersWritten || state != _writtenState)
+    if (newState)
         animator->SetInteger(_stateHash, state);
-    if (!_stateParametersWritten || moveSpeed != _writtenMoveSpeed)
+    if (newSpeed)
         animator->SetFloat(_moveSpeedHash, moveSpeed);
     _stateParametersWritten = true;
     _writtenState = state;

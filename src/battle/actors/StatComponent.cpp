@@ -177,15 +177,15 @@ float StatComponent::AttackSpeedInMode(bool accelMode) const
         _speedKept = true;
     }
     const float speed = _keptSpeed;
-    if (engine::Animator* animator = _owner->GetAnimator())
-    {
-        // Only this component writes the parameter: a value it wrote before is still there.
-        const float shown = accelMode ? speed * 2.0f : speed;
-        if (!_animatorSpeedWritten || shown != _writtenAnimatorSpeed)
+    // Only this component writes the parameter: a value it wrote before is still there.
+    if (const float shown = accelMode ? speed * 2.0f : speed;
+        !_animatorSpeedWritten || shown != _writtenAnimatorSpeed)
+        if (engine::Animator* animator = _owner->GetAnimator())
+        {
             animator->SetFloat(_attackSpeedHash, shown);
-        _animatorSpeedWritten = true;
-        _writtenAnimatorSpeed = shown;
-    }
+            _animatorSpeedWritten = true;
+            _writtenAnimatorSpeed = shown;
+        }
     return speed;
 }
 

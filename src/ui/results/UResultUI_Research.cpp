@@ -59,7 +59,7 @@ void UResultUI_Research::Enable()
 void UResultUI_Research::ExitAnimation()
 {
     // Without a closing clip there is nothing to wait for.
-    if (_animator && !_animator->states.empty())
+    if (_animator && !_animator->states().empty())
         _animator->SetTrigger("OnExit");
     else
         Disable();
