@@ -2,6 +2,7 @@
 
 #include "ServiceWorld.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,49 @@ TEST_F(DocumentStoreTest, AFieldUpdateMergesIntoTheStoredBodyWhoeverWroteItLast)
     EXPECT_EQ(Get("User", "me").body, (Json{{"Gold", 7}, {"Stage", 4}, {"Name", "b"}}));
     ASSERT_EQ(Update("me", {{"Gold", 8}}), Status::Ok);
     EXPECT_EQ(Get("User", "me").body, (Json{{"Gold", 8}, {"Stage", 4}, {"Name", "b"}}));
+}
+
+// The store's own whole writes and deletions between two updates are what the next update starts
+// from, as another writer's are: an update never brings back a body written over or deleted.
+TEST_F(DocumentStoreTest, AnUpdateAfterTheStoresOwnWriteOrDeletionStartsFromIt)
+{
+    std::string error;
+    const struct
+    {
+        const char* between;
+        std::function<void()> write;
+        Status update;
+        std::optional<Json> stored;
+    } cases[] = {
+        {"a whole write",
+         [&] {
+             ASSERT_EQ(Set("me", {{"Gold", 5}, {"Stage", 9}}), Status::Ok);
+         },
+         Status::Ok, Json{{"Gold", 6}, {"Stage", 9}}},
+        {"an admin whole write",
+         [&] {
+             ASSERT_EQ(store.AdminSet("User", "me", {{"Stage", 9}}, error), Status::Ok);
+         },
+         Status::Ok, Json{{"Stage", 9}, {"Gold", 6}}},
+        {"a deletion",
+         [&] { ASSERT_EQ(Write([&](auto done) { store.Delete("User", "me", done); }), Status::Ok); },
+         Status::NotFound, std::nullopt},
+        {"an admin deletion", [&] { ASSERT_EQ(store.AdminDelete("User", "me", error), Status::Ok); },
+         Status::NotFound, std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(Set("me", {{"Gold", 1}, {"Name", "a"}}), Status::Ok);
+        ASSERT_EQ(Update("me", {{"Gold", 2}}), Status::Ok);
+        ASSERT_EQ(Update("me", {{"Gold", 3}}), Status::Ok);
+        c.write();
+        EXPECT_EQ(Update("me", {{"Gold", 6}}), c.update) << c.between;
+        const DocumentStore::Read read = Get("User", "me");
+        if (c.stored)
+            EXPECT_EQ(read.body, *c.stored) << c.between;
+        else
+            EXPECT_EQ(read.status, Status::NotFound) << c.between;
+    }
 }
 
 // Each update writes over the values the last one left in the kept body; the stored text is the

@@ -310,6 +310,7 @@ DocumentStore::Status SqliteDocumentStore::SetNow(const std::string& collection,
         error = collection + "/" + id + ": a document is a JSON object";
         return Status::Faulted;
     }
+    kept_.stored.reset();
     try
     {
         const auto text = BodyText(body, collection + "/" + id, error);
@@ -339,6 +340,12 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
     try
     {
         SqliteDatabase::Transaction transaction(*db_);
+        // Read in the transaction: no other connection commits before this one does.
+        const std::int64_t version = db_->DataVersion();
+        const bool storedIsKept =
+            kept_.valid && kept_.stored == version && kept_.collection == collection && kept_.id == id;
+        kept_.stored.reset();
+        if (!storedIsKept)
         {
             // The names and the text outlive the statements, which are done with before they return.
             auto read = db_->Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
@@ -386,6 +393,7 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
         write.BindKept(1, collection).BindKept(2, id).BindKept(3, kept_.text);
         write.Step();
         transaction.Commit();
+        kept_.stored = version;
         return Status::Ok;
     }
     catch (const std::exception& e)
@@ -399,6 +407,7 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
 DocumentStore::Status SqliteDocumentStore::DeleteNow(const std::string& collection, const std::string& id,
                                                      std::string& error)
 {
+    kept_.stored.reset();
     try
     {
         auto stmt = db_->Prepare("DELETE FROM documents WHERE collection = ?1 AND id = ?2");

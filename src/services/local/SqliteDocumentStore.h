@@ -102,6 +102,9 @@ private:
         std::string text;
         Json body;
         bool valid = false;
+        // The stored row holds `text` while the database's data version is this one: no other
+        // connection committed since, and every write of this store's own but an update clears it.
+        std::optional<std::int64_t> stored;
         // Writes `text`, made once: a writer of its own for each update would allocate.
         std::optional<nlohmann::detail::serializer<Json>> writer;
     };
