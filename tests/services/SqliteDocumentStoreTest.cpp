@@ -176,6 +176,33 @@ TEST_F(DocumentStoreTest, AFieldWrittenOverKeepsNothingOfWhatItHeld)
     }
 }
 
+// After any run of updates the stored text is the merged body as one dump writes it: members
+// changed in any order, the first and the last, several at once or none, escaped keys, new ones.
+TEST_F(DocumentStoreTest, TheStoredTextIsTheWholeDumpOfTheMergedBody)
+{
+    Json expected{{"Gold", 1}, {"Na\"m\u00eb", "a\\b"}, {"List", Json::array({1, 2})}, {"Last", "x"}};
+    ASSERT_EQ(Set("me", expected), Status::Ok);
+    const std::vector<Json> updates{
+        Json{{"Last", "a longer text than the one before"}, {"Gold", 2.5}},
+        Json{{"Gold", 1000}},
+        Json{{"List", Json::array({3, Json{{"k", "v"}}})}, {"Last", ""}},
+        Json{{"Na\"m\u00eb", "\u00e9\t and more"}},
+        Json::object(),
+        Json{{"New", 7}, {"Gold", 4}},
+        Json{{"New", "eight"}},
+        Json{{"Last", "z"}, {"Gold", 5}, {"Na\"m\u00eb", nullptr}},
+    };
+    for (const Json& update : updates)
+    {
+        ASSERT_EQ(Update("me", update), Status::Ok);
+        for (const auto& [key, value] : update.items())
+            expected[key] = value;
+        auto stored = db->Prepare("SELECT body FROM documents WHERE id = 'me'");
+        ASSERT_TRUE(stored.Step());
+        EXPECT_EQ(stored.Text(0), expected.dump()) << "after " << update.dump();
+    }
+}
+
 TEST_F(DocumentStoreTest, AnUpdateOfAMissingDocumentIsRefusedAndCreatesNothing)
 {
     EXPECT_EQ(Update("me", {{"Gold", 1}}), Status::NotFound);
