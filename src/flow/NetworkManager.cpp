@@ -813,16 +813,21 @@ void NetworkManager::UploadDatabase()
 {
     if (!MayWrite())
         return;
-    SnapshotDataProperty& owner = Player::SnapshotDataProperty();
-    Json fields = owner.GetChangeParameters();
-    if (fields.empty())
+    // The set of the last upload is written over once the store and its answer have let go of it
+    // (the store reads it before it answers); until then a new one is made.
+    if (!_fieldSet || _fieldSet.use_count() > 1)
+        _fieldSet = std::make_shared<Json>(Json::object());
+    SnapshotDataProperty::ChangeSetFill fields(*_fieldSet);
+    Player::SnapshotDataProperty().GetChangeParameters(fields);
+    if (fields.Count() == 0)
         return;
     _fieldRetryPending = false;
     StampWrite();
-    fields["CommitDate"] = SnapshotDocument::WriteDate(Player::Data().CommitDate());
+    SnapshotDocument::WriteDateInto(fields.Next("CommitDate"), Player::Data().CommitDate());
+    fields.Finish();
     ++_inFlight;
     // The store and the answer share the fields; neither changes them.
-    auto sent = std::make_shared<const Json>(std::move(fields));
+    std::shared_ptr<const Json> sent = _fieldSet;
     auto answer = Guarded(
         [this, sent, sentAt = engine::Time::realtimeSinceStartup()](Status status, const std::string& error)
         { OnFieldsWritten(*sent, status, error, sentAt); });

@@ -226,6 +226,8 @@ private:
     double _forceRetryIn = 0.0;
     double _forceBackoff = 0.0;
     std::vector<std::function<void(bool)>> _forceCompletions;
+    // The fields of the last upload, written over by the next one.
+    std::shared_ptr<Json> _fieldSet;
     // Failed field uploads wait in the change set for their retry.
     bool _fieldRetryPending = false;
     double _fieldRetryIn = 0.0;

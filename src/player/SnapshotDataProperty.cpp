@@ -498,9 +498,49 @@ void SnapshotDataProperty::SetIdleReward(const IdleRewardStruct& reward)
 
 // ---- uploads --------------------------------------------------------------------------------------
 
+SnapshotDataProperty::ChangeSetFill::ChangeSetFill(ChangeSet& set)
+    : set_((set.is_object() ? set : set = ChangeSet::object()).get_ref<ChangeSet::object_t&>()),
+      next_(set_.begin())
+{
+}
+
+SnapshotDataProperty::ChangeSet& SnapshotDataProperty::ChangeSetFill::Next(std::string_view name)
+{
+    ++count_;
+    // The names come in one fixed order, so the kept entry for `name` can only be ahead, and the
+    // ones before it were not changed this time.
+    auto kept = next_;
+    while (kept != set_.end() && kept->first != name)
+        ++kept;
+    if (kept == set_.end())
+    {
+        // New since the last set: it goes at the end, so whatever is still ahead cannot stay.
+        while (next_ != set_.end())
+            next_ = set_.erase(next_);
+        return set_.emplace(std::string(name), nullptr).first->second;
+    }
+    while (next_ != kept)
+        next_ = set_.erase(next_);
+    return (next_++)->second;
+}
+
+void SnapshotDataProperty::ChangeSetFill::Finish()
+{
+    while (next_ != set_.end())
+        next_ = set_.erase(next_);
+}
+
 SnapshotDataProperty::ChangeSet SnapshotDataProperty::GetChangeParameters()
 {
     ChangeSet changes = ChangeSet::object();
+    ChangeSetFill fill(changes);
+    GetChangeParameters(fill);
+    fill.Finish();
+    return changes;
+}
+
+void SnapshotDataProperty::GetChangeParameters(ChangeSetFill& changes)
+{
     AddChangePlayerData(changes);
     AddChangeDateTime(changes);
     AddChangeBlessData(changes);
@@ -527,7 +567,6 @@ SnapshotDataProperty::ChangeSet SnapshotDataProperty::GetChangeParameters()
     AddChangeAttendanceData(changes);
     AddChangeConsentPreferences(changes);
     pending_.reset();
-    return changes;
 }
 
 void SnapshotDataProperty::RestoreChangeParameters(const ChangeSet& failed)
@@ -545,14 +584,13 @@ void SnapshotDataProperty::SendWithNextSet(const std::vector<SnapshotField>& fie
         pending_.set(static_cast<std::size_t>(field));
 }
 
-void SnapshotDataProperty::Track(ChangeSet& changes, SnapshotField field, bool same)
+void SnapshotDataProperty::Track(ChangeSetFill& changes, SnapshotField field, bool same)
 {
     if (same && !pending_.test(static_cast<std::size_t>(field)))
         return;
     // Only what differs is copied into the shadow copy: the rest already reads the same, so the shadow
     // ends up as a clone of the live record without copying every collection on every upload.
-    changes.get_ref<ChangeSet::object_t&>().emplace(std::string(SnapshotFieldName(field)),
-                                                    SnapshotDocument::WriteField(*_data, field));
+    SnapshotDocument::WriteFieldInto(changes.Next(SnapshotFieldName(field)), *_data, field);
     _prevData->CopyField(field, *_data);
 }
 
@@ -560,7 +598,7 @@ void SnapshotDataProperty::Track(ChangeSet& changes, SnapshotField field, bool s
 #define IDLERPG_CHANGE(name)                                                                                 \
     Track(changes, SnapshotField::name, Same(std::as_const(*_prevData).name(), std::as_const(*_data).name()))
 
-void SnapshotDataProperty::AddChangePlayerData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangePlayerData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(IsValid);
     IDLERPG_CHANGE(IsFirstLogin);
@@ -595,7 +633,7 @@ void SnapshotDataProperty::AddChangePlayerData(ChangeSet& changes)
     IDLERPG_CHANGE(IsStageClearUpdateReward);
 }
 
-void SnapshotDataProperty::AddChangeDateTime(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeDateTime(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(CommitWeek);
     IDLERPG_CHANGE(IdleRewardDate);
@@ -603,7 +641,7 @@ void SnapshotDataProperty::AddChangeDateTime(ChangeSet& changes)
     IDLERPG_CHANGE(DailyQuestRefreshedDate);
 }
 
-void SnapshotDataProperty::AddChangeBlessData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeBlessData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(GoldObtainBlessLevel);
     IDLERPG_CHANGE(AttackDamageBlessLevel);
@@ -616,7 +654,7 @@ void SnapshotDataProperty::AddChangeBlessData(ChangeSet& changes)
     IDLERPG_CHANGE(CooltimeReduceBlessExp);
 }
 
-void SnapshotDataProperty::AddChangeConetnsData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeConetnsData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(Gold);
     IDLERPG_CHANGE(Gem);
@@ -631,7 +669,7 @@ void SnapshotDataProperty::AddChangeConetnsData(ChangeSet& changes)
     IDLERPG_CHANGE(LastRaceStageIndex);
 }
 
-void SnapshotDataProperty::AddChangePreferenceData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangePreferenceData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(AutoSkill);
     IDLERPG_CHANGE(AutoBless);
@@ -639,7 +677,7 @@ void SnapshotDataProperty::AddChangePreferenceData(ChangeSet& changes)
     IDLERPG_CHANGE(AccelModeTime);
 }
 
-void SnapshotDataProperty::AddChangeContentsData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeContentsData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(BossRushKeyCount);
     IDLERPG_CHANGE(BossRushSelectLevel);
@@ -658,7 +696,7 @@ void SnapshotDataProperty::AddChangeContentsData(ChangeSet& changes)
     IDLERPG_CHANGE(AbsoluteRingChallengeLevel);
 }
 
-void SnapshotDataProperty::AddChangeCharacterData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeCharacterData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(MainCharacter);
     IDLERPG_CHANGE(PartnerCharacter);
@@ -666,7 +704,7 @@ void SnapshotDataProperty::AddChangeCharacterData(ChangeSet& changes)
     IDLERPG_CHANGE(CharacterExpDictionary);
 }
 
-void SnapshotDataProperty::AddChangeBonusData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeBonusData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(BossRushBonusKeyCount);
     IDLERPG_CHANGE(SBDBonusKeyCount);
@@ -681,13 +719,13 @@ void SnapshotDataProperty::AddChangeBonusData(ChangeSet& changes)
     IDLERPG_CHANGE(DrawPartnerBonusTime);
 }
 
-void SnapshotDataProperty::AddChangeMasteryData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeMasteryData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(MasteryPoint);
     IDLERPG_CHANGE(MasteryLevelDictionary);
 }
 
-void SnapshotDataProperty::AddChangeResearchData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeResearchData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(ResearchPoint);
     IDLERPG_CHANGE(ResearchLevelDictionary);
@@ -697,7 +735,7 @@ void SnapshotDataProperty::AddChangeResearchData(ChangeSet& changes)
     IDLERPG_CHANGE(ResearchCount);
 }
 
-void SnapshotDataProperty::AddChangeTraitData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeTraitData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(TraitPoint);
     IDLERPG_CHANGE(TraitArray);
@@ -705,7 +743,7 @@ void SnapshotDataProperty::AddChangeTraitData(ChangeSet& changes)
     IDLERPG_CHANGE(TraitLock);
 }
 
-void SnapshotDataProperty::AddChangeStatusData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeStatusData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(AttackDamage);
     IDLERPG_CHANGE(AttackSpeed);
@@ -717,7 +755,7 @@ void SnapshotDataProperty::AddChangeStatusData(ChangeSet& changes)
     IDLERPG_CHANGE(TripleShot);
 }
 
-void SnapshotDataProperty::AddChangeEquipment(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeEquipment(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(EquipmentDrawEXP);
     IDLERPG_CHANGE(EquipWeapon);
@@ -726,7 +764,7 @@ void SnapshotDataProperty::AddChangeEquipment(ChangeSet& changes)
     IDLERPG_CHANGE(EquipmentExpDictionary);
 }
 
-void SnapshotDataProperty::AddChangeSkillData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeSkillData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(SkillDrawEXP);
     IDLERPG_CHANGE(SelectSkillArray);
@@ -734,7 +772,7 @@ void SnapshotDataProperty::AddChangeSkillData(ChangeSet& changes)
     IDLERPG_CHANGE(SkillExpDictionary);
 }
 
-void SnapshotDataProperty::AddChangePartnerData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangePartnerData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(PartnerDrawEXP);
     IDLERPG_CHANGE(SelectPartnerArray);
@@ -742,30 +780,30 @@ void SnapshotDataProperty::AddChangePartnerData(ChangeSet& changes)
     IDLERPG_CHANGE(PartnerExpDictionary);
 }
 
-void SnapshotDataProperty::AddChangeRelicData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeRelicData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(SelectRelicArray);
     IDLERPG_CHANGE(RelicLevelDictionary);
 }
 
-void SnapshotDataProperty::AddChangeTreasureData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeTreasureData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(SelectTreasureArray);
     IDLERPG_CHANGE(TreasureLevelDictionary);
 }
 
-void SnapshotDataProperty::AddChangeEncyclopediaData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeEncyclopediaData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(EncyclopediaLevelDictionary);
 }
 
-void SnapshotDataProperty::AddChangeDailyQuestsData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeDailyQuestsData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(DailyQuestsDictionary);
     IDLERPG_CHANGE(DailyQuestsReceivedList);
 }
 
-void SnapshotDataProperty::AddChangeLibraryData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeLibraryData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(LibraryRewardTimerActivated);
     IDLERPG_CHANGE(LibraryVoidnessRewardDate);
@@ -783,7 +821,7 @@ void SnapshotDataProperty::AddChangeLibraryData(ChangeSet& changes)
     IDLERPG_CHANGE(LibraryFifthLineHPStates);
 }
 
-void SnapshotDataProperty::AddChangePlunderData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangePlunderData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(PlunderBuildingLastReceivedDate);
     IDLERPG_CHANGE(PlunderBuildingAccumulatedAssets);
@@ -797,7 +835,7 @@ void SnapshotDataProperty::AddChangePlunderData(ChangeSet& changes)
     IDLERPG_CHANGE(IsPlunderRewardPurchased);
 }
 
-void SnapshotDataProperty::AddChangeSeasonPass(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeSeasonPass(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(SelectSeason);
     IDLERPG_CHANGE(IsPremiumPass);
@@ -810,19 +848,19 @@ void SnapshotDataProperty::AddChangeSeasonPass(ChangeSet& changes)
     IDLERPG_CHANGE(SeasonPremiumRewardTakeMask);
 }
 
-void SnapshotDataProperty::AddChangeRouletteData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeRouletteData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(DailyRouletteSpinRemainedCount);
     IDLERPG_CHANGE(RouletteLastReceivedDate);
 }
 
-void SnapshotDataProperty::AddChangeAttendanceData(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeAttendanceData(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(AttendanceReceivedIndex);
     IDLERPG_CHANGE(AttendanceLastReceivedDate);
 }
 
-void SnapshotDataProperty::AddChangeConsentPreferences(ChangeSet& changes)
+void SnapshotDataProperty::AddChangeConsentPreferences(ChangeSetFill& changes)
 {
     IDLERPG_CHANGE(Consented);
     IDLERPG_CHANGE(ConsentDateTime);

@@ -13,6 +13,7 @@
 #include <bitset>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class PlayerAdvertisement;
@@ -83,10 +84,31 @@ public:
     void OnConnectedUpdate(float engineDeltaTime);
 
     // ---- uploads ----
+    // Writes a change set over the one an earlier upload left: an entry whose name comes again, in
+    // the same place among the others, is kept with the storage of its value, so that the uploads
+    // of a running game, which mostly carry the same fields, allocate little. Entries not reached
+    // again are dropped by Finish.
+    class ChangeSetFill
+    {
+    public:
+        explicit ChangeSetFill(ChangeSet& set);
+        // The value to write under `name`, after the names given so far.
+        ChangeSet& Next(std::string_view name);
+        std::size_t Count() const { return count_; }
+        void Finish();
+
+    private:
+        ChangeSet::object_t& set_;
+        ChangeSet::object_t::iterator next_;
+        std::size_t count_ = 0;
+    };
+
     // Every field that differs from the shadow copy (and every field handed back by
     // RestoreChangeParameters or SendWithNextSet), under its property name; the shadow copy then
     // matches the live record. Empty when nothing changed.
     ChangeSet GetChangeParameters();
+    // The same set, through `fill` (not finished, so that the uploader can add its own fields).
+    void GetChangeParameters(ChangeSetFill& fill);
     // Hands back a set that could not be delivered: its fields go out again with the next set, with the
     // values they have then. Names that are no property (the uploader's "CommitDate") are ignored.
     void RestoreChangeParameters(const ChangeSet& failed);
@@ -154,32 +176,32 @@ private:
     DateTime Today() const;
     void GiveVersionGift();
 
-    void Track(ChangeSet& changes, SnapshotField field, bool same);
-    void AddChangePlayerData(ChangeSet& changes);
-    void AddChangeDateTime(ChangeSet& changes);
-    void AddChangeBlessData(ChangeSet& changes);
-    void AddChangeConetnsData(ChangeSet& changes);
-    void AddChangePreferenceData(ChangeSet& changes);
-    void AddChangeContentsData(ChangeSet& changes);
-    void AddChangeCharacterData(ChangeSet& changes);
-    void AddChangeBonusData(ChangeSet& changes);
-    void AddChangeMasteryData(ChangeSet& changes);
-    void AddChangeResearchData(ChangeSet& changes);
-    void AddChangeTraitData(ChangeSet& changes);
-    void AddChangeStatusData(ChangeSet& changes);
-    void AddChangeEquipment(ChangeSet& changes);
-    void AddChangeSkillData(ChangeSet& changes);
-    void AddChangePartnerData(ChangeSet& changes);
-    void AddChangeRelicData(ChangeSet& changes);
-    void AddChangeTreasureData(ChangeSet& changes);
-    void AddChangeEncyclopediaData(ChangeSet& changes);
-    void AddChangeDailyQuestsData(ChangeSet& changes);
-    void AddChangeLibraryData(ChangeSet& changes);
-    void AddChangePlunderData(ChangeSet& changes);
-    void AddChangeSeasonPass(ChangeSet& changes);
-    void AddChangeRouletteData(ChangeSet& changes);
-    void AddChangeAttendanceData(ChangeSet& changes);
-    void AddChangeConsentPreferences(ChangeSet& changes);
+    void Track(ChangeSetFill& changes, SnapshotField field, bool same);
+    void AddChangePlayerData(ChangeSetFill& changes);
+    void AddChangeDateTime(ChangeSetFill& changes);
+    void AddChangeBlessData(ChangeSetFill& changes);
+    void AddChangeConetnsData(ChangeSetFill& changes);
+    void AddChangePreferenceData(ChangeSetFill& changes);
+    void AddChangeContentsData(ChangeSetFill& changes);
+    void AddChangeCharacterData(ChangeSetFill& changes);
+    void AddChangeBonusData(ChangeSetFill& changes);
+    void AddChangeMasteryData(ChangeSetFill& changes);
+    void AddChangeResearchData(ChangeSetFill& changes);
+    void AddChangeTraitData(ChangeSetFill& changes);
+    void AddChangeStatusData(ChangeSetFill& changes);
+    void AddChangeEquipment(ChangeSetFill& changes);
+    void AddChangeSkillData(ChangeSetFill& changes);
+    void AddChangePartnerData(ChangeSetFill& changes);
+    void AddChangeRelicData(ChangeSetFill& changes);
+    void AddChangeTreasureData(ChangeSetFill& changes);
+    void AddChangeEncyclopediaData(ChangeSetFill& changes);
+    void AddChangeDailyQuestsData(ChangeSetFill& changes);
+    void AddChangeLibraryData(ChangeSetFill& changes);
+    void AddChangePlunderData(ChangeSetFill& changes);
+    void AddChangeSeasonPass(ChangeSetFill& changes);
+    void AddChangeRouletteData(ChangeSetFill& changes);
+    void AddChangeAttendanceData(ChangeSetFill& changes);
+    void AddChangeConsentPreferences(ChangeSetFill& changes);
 
     PlayerContext context_;
     std::unique_ptr<SnapshotData> _prevData;

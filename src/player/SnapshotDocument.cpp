@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <fmt/format.h>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -128,38 +129,103 @@ Json WriteReal(float value)
     return wide;
 }
 
+void AssignText(Json& into, const std::string& text)
+{
+    if (into.is_string())
+        into.get_ref<Json::string_t&>() = text;
+    else
+        into = text;
+}
+
+template <typename Map>
+bool SameKeys(const Json& into, const Map& map)
+{
+    if (!into.is_object() || into.size() != map.size())
+        return false;
+    auto it = into.get_ref<const Json::object_t&>().begin();
+    for (const auto& entry : map)
+        if ((it++)->first != entry.first)
+            return false;
+    return true;
+}
+
+// `into` made the document value of `value`, in the storage it already has where the two have one
+// shape (a text, an array, a map with the same keys in order): a change set written over the last
+// one allocates only for what grew or changed shape.
 template <typename T>
-Json Encode(const T& value)
+void EncodeInto(Json& into, const T& value)
 {
     if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T>)
-        return value;
+        into = value;
     else if constexpr (std::is_floating_point_v<T>)
-        return WriteReal(value);
+        into = WriteReal(value);
     else if constexpr (std::is_same_v<T, std::string>)
-        return value;
+        AssignText(into, value);
     else if constexpr (std::is_same_v<T, SnapshotData::Text>)
-        return value ? Json(*value) : Json(nullptr);
+    {
+        if (value)
+            AssignText(into, *value);
+        else
+            into = nullptr;
+    }
     else if constexpr (std::is_same_v<T, DateTime>)
-        return SnapshotDocument::WriteDate(value);
+        SnapshotDocument::WriteDateInto(into, value);
     else if constexpr (IsStdArray<T>::value || IsVector<T>::value)
     {
-        Json array = Json::array();
-        auto& elements = array.template get_ref<Json::array_t&>();
-        elements.reserve(value.size());
-        for (const auto& element : value)
-            elements.push_back(Encode(element));
-        return array;
+        if (!into.is_array())
+            into = Json::array();
+        auto& elements = into.template get_ref<Json::array_t&>();
+        elements.resize(value.size());
+        auto element = elements.begin();
+        for (const auto& item : value)
+            EncodeInto(*element++, item);
     }
     else
     {
         static_assert(IsOrderedMap<T>::value);
-        Json object = Json::object();
-        auto& entries = object.template get_ref<Json::object_t&>();
+        if (SameKeys(into, value))
+        {
+            auto entry = into.template get_ref<Json::object_t&>().begin();
+            for (const auto& [key, item] : value)
+                EncodeInto((entry++)->second, item);
+            return;
+        }
+        into = Json::object();
+        auto& entries = into.template get_ref<Json::object_t&>();
         entries.reserve(value.size());
-        for (const auto& [key, element] : value)
-            entries.emplace(key, Encode(element));
-        return object;
+        for (const auto& [key, item] : value)
+            EncodeInto(entries.emplace(key, nullptr).first->second, item);
     }
+}
+
+template <typename T>
+Json Encode(const T& value)
+{
+    Json document;
+    EncodeInto(document, value);
+    return document;
+}
+
+// The date form of the document, written over `out`.
+void FormatDate(std::string& out, DateTime value)
+{
+    using namespace std::chrono;
+    // A date the form cannot carry would make the document unreadable; keep it at the nearest end.
+    value = std::clamp(value, DateTimeMinValue, DateTimeMaxValue);
+    const std::int64_t ticks = TicksOf(value);
+    const std::int64_t dayNumber = ticks / TicksPerDay;
+    std::int64_t rest = ticks % TicksPerDay;
+    const year_month_day date{sys_days{days{dayNumber - DaysToUnixEpoch}}};
+    const auto hour = rest / (3600 * TicksPerSecond);
+    rest %= 3600 * TicksPerSecond;
+    const auto minute = rest / (60 * TicksPerSecond);
+    rest %= 60 * TicksPerSecond;
+    const auto second = rest / TicksPerSecond;
+    const auto fraction = rest % TicksPerSecond;
+    out.clear();
+    fmt::format_to(std::back_inserter(out), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}Z",
+                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                   static_cast<unsigned>(date.day()), hour, minute, second, fraction);
 }
 
 // ---- reading ------------------------------------------------------------------------------------
@@ -630,13 +696,14 @@ SnapshotDocument::ReadResult SnapshotDocument::Read(const Json& document, DateTi
     return result;
 }
 
-SnapshotDocument::Json SnapshotDocument::WriteField(const SnapshotData& data, SnapshotField field)
+void SnapshotDocument::WriteFieldInto(Json& into, const SnapshotData& data, SnapshotField field)
 {
     switch (field)
     {
 #define IDLERPG_FIELD_VALUE(type, name, ...)                                                                 \
     case SnapshotField::name:                                                                                \
-        return Encode(data.name());
+        EncodeInto(into, data.name());                                                                       \
+        return;
 #define IDLERPG_FIELD_MASKED(masked, plain, name, ...) IDLERPG_FIELD_VALUE(plain, name)
         IDLERPG_SNAPSHOT_FIELDS(IDLERPG_FIELD_VALUE, IDLERPG_FIELD_VALUE, IDLERPG_FIELD_MASKED,
                                 IDLERPG_FIELD_MASKED)
@@ -645,12 +712,19 @@ SnapshotDocument::Json SnapshotDocument::WriteField(const SnapshotData& data, Sn
     case SnapshotField::Count:
         break;
     }
-    return nullptr;
+    into = nullptr;
 }
 
 SnapshotDocument::Json SnapshotDocument::WriteDate(DateTime value)
 {
     return DateText(value);
+}
+
+void SnapshotDocument::WriteDateInto(Json& into, DateTime value)
+{
+    if (!into.is_string())
+        into = Json::string_t{};
+    FormatDate(into.get_ref<Json::string_t&>(), value);
 }
 
 std::optional<DateTime> SnapshotDocument::ReadDate(const Json& value)
@@ -662,22 +736,9 @@ std::optional<DateTime> SnapshotDocument::ReadDate(const Json& value)
 
 std::string SnapshotDocument::DateText(DateTime value)
 {
-    using namespace std::chrono;
-    // A date the form cannot carry would make the document unreadable; keep it at the nearest end.
-    value = std::clamp(value, DateTimeMinValue, DateTimeMaxValue);
-    const std::int64_t ticks = TicksOf(value);
-    const std::int64_t dayNumber = ticks / TicksPerDay;
-    std::int64_t rest = ticks % TicksPerDay;
-    const year_month_day date{sys_days{days{dayNumber - DaysToUnixEpoch}}};
-    const auto hour = rest / (3600 * TicksPerSecond);
-    rest %= 3600 * TicksPerSecond;
-    const auto minute = rest / (60 * TicksPerSecond);
-    rest %= 60 * TicksPerSecond;
-    const auto second = rest / TicksPerSecond;
-    const auto fraction = rest % TicksPerSecond;
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}Z", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), hour, minute,
-                       second, fraction);
+    std::string text;
+    FormatDate(text, value);
+    return text;
 }
 
 std::optional<DateTime> SnapshotDocument::ParseDateText(std::string_view text)

@@ -57,10 +57,12 @@ public:
     // Builds a record from a document; `now` is the creation time of the new record it starts from.
     static ReadResult Read(const Json& document, DateTime now);
 
-    // The document value of one property.
-    static Json WriteField(const SnapshotData& data, SnapshotField field);
+    // The document value of one property, written over `into` in the storage it has where the two
+    // have one shape (a text, an array, a map with the same keys in order).
+    static void WriteFieldInto(Json& into, const SnapshotData& data, SnapshotField field);
     // The date form of the document, also for the fields the uploader adds itself ("CommitDate").
     static Json WriteDate(DateTime value);
+    static void WriteDateInto(Json& into, DateTime value);
     static std::optional<DateTime> ReadDate(const Json& value);
     static std::string DateText(DateTime value);
     static std::optional<DateTime> ParseDateText(std::string_view text);

@@ -6,7 +6,9 @@
 #include "engine/Clock.h"
 #include "player/PlayerAnalytics.h"
 #include "player/PlayerParnter.h"
+#include "player/SnapshotDocument.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -116,6 +118,67 @@ TEST_F(SaveOwner, EditsYieldExactlyTheirFields)
         c.edit(Data());
         EXPECT_EQ(Keys(owner.GetChangeParameters()), c.fields) << c.what;
         EXPECT_TRUE(owner.GetChangeParameters().empty()) << c.what << ": the shadow copy caught up";
+    }
+}
+
+// A set written over the last one, the uploader's own field after it, holds exactly what a new set
+// would: nothing of an entry, a longer text, a map key or an element the last set had is left.
+TEST_F(SaveOwner, AChangeSetWrittenOverTheLastHoldsWhatANewOneWould)
+{
+    SnapshotDataProperty twin(PlayerContext{&network, &preference, &clock, "1.0.10"});
+    const std::vector<std::function<void(SnapshotData&)>> edits = {
+        [](SnapshotData& d)
+        {
+            d.SetGold(5);
+            d.SetKillCount(1);
+            d.SetJoinDate(std::string("a text long enough to need storage of its own"));
+            d.PurchasingState().insert_or_assign("first_long_enough_product", 1);
+            d.PurchasingState().insert_or_assign("second", 2);
+            d.SetIdleRewardDate(Utc(2024, 3, 5, 11));
+            d.UsedCoupon() = {1, 2, 3};
+        },
+        [](SnapshotData& d) { d.SetKillCount(2); },
+        [](SnapshotData& d)
+        {
+            d.SetIsValid(false);
+            d.SetGold(6);
+            d.SetKillCount(3);
+        },
+        [](SnapshotData& d)
+        {
+            d.SetJoinDate(std::nullopt);
+            d.PurchasingState().erase("first_long_enough_product");
+            d.SetIdleRewardDate(Utc(2024, 3, 6, 12));
+            d.UsedCoupon() = {4};
+        },
+        [](SnapshotData& d)
+        {
+            d.SetJoinDate(std::string("short"));
+            d.SetPurchasingState({{"third", 3}, {"second", 2}});
+            d.UsedCoupon().push_back(5);
+        },
+        [](SnapshotData&) {},
+        [](SnapshotData& d) { d.SetGold(7); },
+    };
+    owner.New();
+    twin.New();
+    Json kept = Json::object();
+    DateTime stamp = Utc(2024, 3, 5, 10);
+    for (std::size_t step = 0; step < edits.size(); ++step)
+    {
+        edits[step](Data());
+        edits[step](twin.Data());
+        stamp += std::chrono::minutes(1);
+        SnapshotDataProperty::ChangeSetFill fill(kept);
+        owner.GetChangeParameters(fill);
+        Json expected = twin.GetChangeParameters();
+        if (fill.Count() > 0)
+        {
+            SnapshotDocument::WriteDateInto(fill.Next("CommitDate"), stamp);
+            expected["CommitDate"] = SnapshotDocument::WriteDate(stamp);
+        }
+        fill.Finish();
+        EXPECT_EQ(kept.dump(), expected.dump()) << "step " << step;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ServiceWorld.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -101,6 +102,49 @@ TEST_F(DocumentStoreTest, AFieldUpdateMergesIntoTheStoredBodyWhoeverWroteItLast)
     EXPECT_EQ(Get("User", "me").body, (Json{{"Gold", 8}, {"Stage", 4}, {"Name", "b"}}));
 }
 
+// The store's own whole writes and deletions between two updates are what the next update starts
+// from, as another writer's are: an update never brings back a body written over or deleted.
+TEST_F(DocumentStoreTest, AnUpdateAfterTheStoresOwnWriteOrDeletionStartsFromIt)
+{
+    std::string error;
+    const struct
+    {
+        const char* between;
+        std::function<void()> write;
+        Status update;
+        std::optional<Json> stored;
+    } cases[] = {
+        {"a whole write",
+         [&] {
+             ASSERT_EQ(Set("me", {{"Gold", 5}, {"Stage", 9}}), Status::Ok);
+         },
+         Status::Ok, Json{{"Gold", 6}, {"Stage", 9}}},
+        {"an admin whole write",
+         [&] {
+             ASSERT_EQ(store.AdminSet("User", "me", {{"Stage", 9}}, error), Status::Ok);
+         },
+         Status::Ok, Json{{"Stage", 9}, {"Gold", 6}}},
+        {"a deletion",
+         [&] { ASSERT_EQ(Write([&](auto done) { store.Delete("User", "me", done); }), Status::Ok); },
+         Status::NotFound, std::nullopt},
+        {"an admin deletion", [&] { ASSERT_EQ(store.AdminDelete("User", "me", error), Status::Ok); },
+         Status::NotFound, std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(Set("me", {{"Gold", 1}, {"Name", "a"}}), Status::Ok);
+        ASSERT_EQ(Update("me", {{"Gold", 2}}), Status::Ok);
+        ASSERT_EQ(Update("me", {{"Gold", 3}}), Status::Ok);
+        c.write();
+        EXPECT_EQ(Update("me", {{"Gold", 6}}), c.update) << c.between;
+        const DocumentStore::Read read = Get("User", "me");
+        if (c.stored)
+            EXPECT_EQ(read.body, *c.stored) << c.between;
+        else
+            EXPECT_EQ(read.status, Status::NotFound) << c.between;
+    }
+}
+
 // Each update writes over the values the last one left in the kept body; the stored text is the
 // merged body's and nothing of the longer, reordered or other-typed value it replaced is left.
 TEST_F(DocumentStoreTest, AFieldWrittenOverKeepsNothingOfWhatItHeld)
@@ -129,6 +173,33 @@ TEST_F(DocumentStoreTest, AFieldWrittenOverKeepsNothingOfWhatItHeld)
         auto stored = db->Prepare("SELECT body FROM documents WHERE id = 'me'");
         ASSERT_TRUE(stored.Step());
         EXPECT_EQ(stored.Text(0), expected.dump()) << "after writing " << value.dump();
+    }
+}
+
+// After any run of updates the stored text is the merged body as one dump writes it: members
+// changed in any order, the first and the last, several at once or none, escaped keys, new ones.
+TEST_F(DocumentStoreTest, TheStoredTextIsTheWholeDumpOfTheMergedBody)
+{
+    Json expected{{"Gold", 1}, {"Na\"m\u00eb", "a\\b"}, {"List", Json::array({1, 2})}, {"Last", "x"}};
+    ASSERT_EQ(Set("me", expected), Status::Ok);
+    const std::vector<Json> updates{
+        Json{{"Last", "a longer text than the one before"}, {"Gold", 2.5}},
+        Json{{"Gold", 1000}},
+        Json{{"List", Json::array({3, Json{{"k", "v"}}})}, {"Last", ""}},
+        Json{{"Na\"m\u00eb", "\u00e9\t and more"}},
+        Json::object(),
+        Json{{"New", 7}, {"Gold", 4}},
+        Json{{"New", "eight"}},
+        Json{{"Last", "z"}, {"Gold", 5}, {"Na\"m\u00eb", nullptr}},
+    };
+    for (const Json& update : updates)
+    {
+        ASSERT_EQ(Update("me", update), Status::Ok);
+        for (const auto& [key, value] : update.items())
+            expected[key] = value;
+        auto stored = db->Prepare("SELECT body FROM documents WHERE id = 'me'");
+        ASSERT_TRUE(stored.Step());
+        EXPECT_EQ(stored.Text(0), expected.dump()) << "after " << update.dump();
     }
 }
 

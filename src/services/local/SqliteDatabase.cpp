@@ -317,9 +317,18 @@ void SqliteDatabase::Execute(const char* sql)
     }
 }
 
+std::int64_t SqliteDatabase::DataVersion()
+{
+    auto version = Prepare("PRAGMA data_version");
+    version.Step();
+    return version.Int(0);
+}
+
+// Through kept statements: each save is a transaction, and a text run through sqlite3_exec is
+// prepared again every time.
 SqliteDatabase::Transaction::Transaction(SqliteDatabase& db) : db_(db)
 {
-    db_.Execute("BEGIN IMMEDIATE");
+    db_.Prepare("BEGIN IMMEDIATE").Step();
 }
 
 SqliteDatabase::Transaction::~Transaction()
@@ -328,7 +337,7 @@ SqliteDatabase::Transaction::~Transaction()
     {
         try
         {
-            db_.Execute("ROLLBACK");
+            db_.Prepare("ROLLBACK").Step();
         }
         catch (const std::exception&)
         {
@@ -339,7 +348,7 @@ SqliteDatabase::Transaction::~Transaction()
 
 void SqliteDatabase::Transaction::Commit()
 {
-    db_.Execute("COMMIT");
+    db_.Prepare("COMMIT").Step();
     done_ = true;
 }
 

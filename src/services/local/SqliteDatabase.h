@@ -82,6 +82,9 @@ public:
     Statement Prepare(std::string_view sql);
     // Runs statements without parameters.
     void Execute(const char* sql);
+    // A number that changes whenever another connection (of this process or another) has committed
+    // to the file since it was last asked; this connection's own commits leave it.
+    std::int64_t DataVersion();
     const std::filesystem::path& File() const { return file_; }
 
 private:

@@ -146,8 +146,9 @@ void SqliteDocumentStore::Get(const std::string& collection, const std::string& 
         });
 }
 
-void SqliteDocumentStore::Write(Ticket ticket, std::function<Status(std::string& error)> apply,
-                                WriteDone done)
+// The call is held in the job itself: one block a write, not one more for the call.
+template <typename Apply>
+void SqliteDocumentStore::Write(Ticket ticket, Apply apply, WriteDone done)
 {
     worker_.Post(
         [ticket = std::move(ticket), apply = std::move(apply), done = std::move(done)]() mutable
@@ -310,6 +311,7 @@ DocumentStore::Status SqliteDocumentStore::SetNow(const std::string& collection,
         error = collection + "/" + id + ": a document is a JSON object";
         return Status::Faulted;
     }
+    kept_.stored.reset();
     try
     {
         const auto text = BodyText(body, collection + "/" + id, error);
@@ -339,6 +341,12 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
     try
     {
         SqliteDatabase::Transaction transaction(*db_);
+        // Read in the transaction: no other connection commits before this one does.
+        const std::int64_t version = db_->DataVersion();
+        const bool storedIsKept =
+            kept_.valid && kept_.stored == version && kept_.collection == collection && kept_.id == id;
+        kept_.stored.reset();
+        if (!storedIsKept)
         {
             // The names and the text outlive the statements, which are done with before they return.
             auto read = db_->Prepare("SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
@@ -361,31 +369,44 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
                 kept_.body = std::move(*body);
             }
         }
+        // The kept text lays out the kept body unless the body was read again just now.
+        bool laidOut = kept_.valid && kept_.spans.size() == kept_.body.size();
         // From here the kept text is the one about to be written; a write that does not land leaves
         // it unlike the stored one, so the next update reads the stored one again.
         kept_.valid = true;
+        kept_.changed.clear();
         // Found by reference: the body's operator[] takes its key by value, a copy per field.
         for (const auto& [key, value] : fields.items())
             if (const auto at = kept_.body.find(key); at != kept_.body.end())
+            {
                 AssignKeeping(*at, value);
+                kept_.changed.push_back(&*at);
+            }
             else
+            {
                 kept_.body[key] = value;
-        kept_.text.clear();
+                laidOut = false;
+            }
         if (!kept_.writer)
-            kept_.writer.emplace(nlohmann::detail::output_adapter<char, std::string>(kept_.text), ' ');
-        kept_.writer->dump(kept_.body, false, false, 0);
-        if (kept_.text.size() > DocumentStore::kMaxDocumentBytes)
+            kept_.writer.emplace(nlohmann::detail::output_adapter<char, std::string>(kept_.next), ' ');
+        if (laidOut)
+            SpliceKept();
+        else
+            LayOutKept();
+        if (kept_.next.size() > DocumentStore::kMaxDocumentBytes)
         {
             error = fmt::format(
                 "{}/{}: the document would take {} bytes, more than the {} a store reads back; not written",
-                collection, id, kept_.text.size(), DocumentStore::kMaxDocumentBytes);
+                collection, id, kept_.next.size(), DocumentStore::kMaxDocumentBytes);
             kept_.valid = false;
             return Status::Faulted;
         }
+        std::swap(kept_.text, kept_.next);
         auto write = db_->Prepare("UPDATE documents SET body = ?3 WHERE collection = ?1 AND id = ?2");
         write.BindKept(1, collection).BindKept(2, id).BindKept(3, kept_.text);
         write.Step();
         transaction.Commit();
+        kept_.stored = version;
         return Status::Ok;
     }
     catch (const std::exception& e)
@@ -396,9 +417,64 @@ DocumentStore::Status SqliteDocumentStore::UpdateNow(const std::string& collecti
     }
 }
 
+// As a whole dump writes an object: {"key":value,...}, without spaces.
+void SqliteDocumentStore::LayOutKept()
+{
+    const auto& members = kept_.body.get_ref<const Json::object_t&>();
+    kept_.spans.resize(members.size());
+    kept_.next.clear();
+    kept_.next += '{';
+    auto span = kept_.spans.begin();
+    for (const auto& [key, value] : members)
+    {
+        if (span != kept_.spans.begin())
+            kept_.next += ',';
+        kept_.key.get_ref<Json::string_t&>() = key;
+        kept_.writer->dump(kept_.key, false, false, 0);
+        kept_.next += ':';
+        span->begin = kept_.next.size();
+        kept_.writer->dump(value, false, false, 0);
+        span->end = kept_.next.size();
+        ++span;
+    }
+    kept_.next += '}';
+}
+
+void SqliteDocumentStore::SpliceKept()
+{
+    const std::string& text = kept_.text;
+    kept_.next.clear();
+    // Where the text still to copy starts, and how far the members after the last changed one move.
+    std::size_t copied = 0;
+    std::ptrdiff_t moved = 0;
+    std::size_t left = kept_.changed.size();
+    auto span = kept_.spans.begin();
+    for (const auto& [key, value] : kept_.body.get_ref<const Json::object_t&>())
+    {
+        if (left > 0 && std::find(kept_.changed.begin(), kept_.changed.end(), &value) != kept_.changed.end())
+        {
+            --left;
+            kept_.next.append(text, copied, span->begin - copied);
+            copied = span->end;
+            span->begin = kept_.next.size();
+            kept_.writer->dump(value, false, false, 0);
+            span->end = kept_.next.size();
+            moved = static_cast<std::ptrdiff_t>(span->end) - static_cast<std::ptrdiff_t>(copied);
+        }
+        else
+        {
+            span->begin = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(span->begin) + moved);
+            span->end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(span->end) + moved);
+        }
+        ++span;
+    }
+    kept_.next.append(text, copied);
+}
+
 DocumentStore::Status SqliteDocumentStore::DeleteNow(const std::string& collection, const std::string& id,
                                                      std::string& error)
 {
+    kept_.stored.reset();
     try
     {
         auto stmt = db_->Prepare("DELETE FROM documents WHERE collection = ?1 AND id = ?2");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace services
 {
@@ -81,8 +82,10 @@ private:
                  const ServiceConfig::Injection& injection) const;
     // Empty when the session may do it, else why not.
     std::string Refusal(const std::string& collection, const std::string& id, Access access) const;
-    // A write through the queue: `apply` runs on the store's thread unless the ticket refused it.
-    void Write(Ticket ticket, std::function<Status(std::string& error)> apply, WriteDone done);
+    // A write through the queue: `apply(error)` runs on the store's thread unless the ticket
+    // refused it.
+    template <typename Apply>
+    void Write(Ticket ticket, Apply apply, WriteDone done);
 
     // ---- on the store's thread ----
     Read ReadNow(const std::string& collection, const std::string& id);
@@ -101,10 +104,31 @@ private:
         std::string id;
         std::string text;
         Json body;
+        // Where each member's value of `body` sits in `text`, in the body's order: an update writes
+        // the changed values only and copies the text between them.
+        struct Span
+        {
+            std::size_t begin = 0;
+            std::size_t end = 0;
+        };
+        std::vector<Span> spans;
         bool valid = false;
-        // Writes `text`, made once: a writer of its own for each update would allocate.
+        // The stored row holds `text` while the database's data version is this one: no other
+        // connection committed since, and every write of this store's own but an update clears it.
+        std::optional<std::int64_t> stored;
+        // The text of the next write, built beside `text` and then swapped with it.
+        std::string next;
+        // The values of the members changed by the update under way.
+        std::vector<const Json*> changed;
+        // A key as a JSON text, escaped as a whole dump escapes it.
+        Json key = Json::string_t{};
+        // Writes into `next`, made once: a writer of its own for each update would allocate.
         std::optional<nlohmann::detail::serializer<Json>> writer;
     };
+    // `kept_.next` made the text of the whole kept body, member by member.
+    void LayOutKept();
+    // `kept_.next` made the kept text with the values of the changed members written again.
+    void SpliceKept();
     Kept kept_;
     SessionUid session_;
     ServiceConfig::Store injections_;
